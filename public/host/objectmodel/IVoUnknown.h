@@ -1,0 +1,97 @@
+#pragma once
+
+#include "host/objectmodel/ObjectModelIDs.h"
+
+class BossClass;
+class IDataBase;
+class VoControllingUnknown;
+
+/// The base of every interface. An object, called a boss, is a bundle of implementations, one for each of its
+/// interfaces. They share one reference count and live as long as the boss does.
+///
+/// Code outside the object model uses `Query` and `InterfacePtr` in place of the three calls here.
+class IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_IVOUNKNOWN;
+
+    IVoUnknown(const IVoUnknown&) = delete;
+    IVoUnknown& operator=(const IVoUnknown&) = delete;
+    virtual ~IVoUnknown() = default;
+
+    /// Another interface of the same boss, with a reference added; nil when the boss has none.
+    IVoUnknown* QueryInterface(VoIID iid) const;
+    void AddRef() const;
+    void Release() const;
+
+    VoControllingUnknown& GetBoss() const { return *boss_; }
+
+protected:
+    IVoUnknown() = default;
+    void JoinBoss(VoControllingUnknown& boss) { boss_ = &boss; }
+
+private:
+    VoControllingUnknown* boss_ = nullptr;
+};
+
+/// A boss. It makes each implementation when that is first asked for.
+class VoControllingUnknown : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_ICONTROLLINGUNKNOWN;
+
+    /// The boss starts without a reference.
+    explicit VoControllingUnknown(ClassID classID);
+    ~VoControllingUnknown() override;
+
+    /// The interface, borrowed; nil when the class has none or its implementation is not installed.
+    IVoUnknown* Find(VoIID iid);
+
+    /// Whether `Find` would answer, without making the implementation.
+    bool Carries(VoIID iid) const;
+
+    ClassID GetClassID() const { return classID_; }
+    IDataBase* GetDataBase() const { return database_; }
+    UID GetUID() const { return uid_; }
+
+protected:
+    /// Deletes the boss. An override may keep it for reuse instead.
+    virtual void LastReferenceReleased();
+
+private:
+    friend IVoUnknown;
+    friend class BossAccess;
+    struct Slot;
+
+    IVoUnknown* MakeImplementation(std::size_t row);
+
+    const BossClass* class_;
+    Slot* slots_;
+    IDataBase* database_ = nullptr;
+    uint64_t birthEpoch_ = 0;
+    ClassID classID_;
+    UID uid_;
+    int32_t references_ = 0;
+};
+
+inline IVoUnknown* IVoUnknown::QueryInterface(VoIID iid) const {
+    IVoUnknown* found = boss_->Find(iid);
+    if (found) AddRef();
+    return found;
+}
+
+inline void IVoUnknown::AddRef() const { ++boss_->references_; }
+
+inline void IVoUnknown::Release() const {
+    if (--boss_->references_ == 0) boss_->LastReferenceReleased();
+}
+
+/// The class of an interface's boss; none for nil.
+inline ClassID GetClass(const IVoUnknown* object) { return object ? object->GetBoss().GetClassID() : kInvalidClass; }
+
+/// Nil for nil, and for a boss that is not persistent.
+inline IDataBase* GetDataBase(const IVoUnknown* object) { return object ? object->GetBoss().GetDataBase() : nullptr; }
+inline UID GetUID(const IVoUnknown* object) { return object ? object->GetBoss().GetUID() : kInvalidUID; }
+
+/// Whether two interfaces belong to one boss. Nil is the same as nil.
+inline bool IsSameObject(const IVoUnknown* a, const IVoUnknown* b) {
+    return a && b ? &a->GetBoss() == &b->GetBoss() : a == b;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+class IVoStream;
+
+using WideString = std::u16string;
+
+/// UTF-16 text, which may be the key of a translation. Strings compare by their text alone.
+class VoString {
+public:
+    VoString() = default;
+
+    /// A literal is a translation key.
+    VoString(const char* key) : VoString(FromUTF8(key)) { translatable_ = true; }
+
+    /// Text that is shown as it stands.
+    explicit VoString(WideString text) : text_(std::move(text)) {}
+
+    /// Text that is shown as it stands. Ill-formed input gives U+FFFD, in either direction.
+    static VoString FromUTF8(std::string_view text);
+    std::string ToUTF8() const;
+
+    const WideString& Text() const { return text_; }
+    bool IsEmpty() const { return text_.empty(); }
+
+    bool IsTranslatable() const { return translatable_; }
+    void SetTranslatable(bool translatable) { translatable_ = translatable; }
+
+    VoString& Append(const VoString& tail) {
+        text_ += tail.text_;
+        return *this;
+    }
+    VoString& AppendNumber(int64_t number) { return Append(FromUTF8(std::to_string(number))); }
+
+    void ReadWrite(IVoStream& stream);
+
+    bool operator==(const VoString& other) const { return text_ == other.text_; }
+    auto operator<=>(const VoString& other) const { return text_ <=> other.text_; }
+
+private:
+    WideString text_;
+    bool translatable_ = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const VoString& text);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "host/database/InvalHandler.h"
+#include "host/database/UIDRef.h"
+
+/// Objects in memory, found by UID. It lives within a session, and its undo steps end with it.
+class DataBase final : public IDataBase {
+public:
+    enum class Undo { kRecorded, kNone };
+
+    explicit DataBase(Undo undo = Undo::kRecorded) : undo_(undo) {}
+    DataBase(const DataBase&) = delete;
+    ~DataBase();
+
+    static DataBase& Of(IDataBase& database) { return static_cast<DataBase&>(database); }
+
+    UID GetRootUID() const override { return root_; }
+    UID NewUID(ClassID classID) override;
+    void DeleteUID(UID uid) override;
+    VoControllingUnknown* FindBoss(UID uid) const override;
+    bool IsModified() const override { return modified_; }
+    bool SupportsUndo() const override { return undo_ == Undo::kRecorded; }
+
+    void SetRootUID(UID root) { root_ = root; }
+    void SetModified(bool modified) { modified_ = modified; }
+
+    /// False under a `DBChangesMonitorDisabler`.
+    bool IsMonitored() const { return disablers_ == 0; }
+
+    /// Every living object, in the order of the UIDs.
+    std::vector<VoControllingUnknown*> Objects() const;
+
+    /// For opening a file: makes an object under a UID of its own, without telling anyone. Nil when the class is
+    /// unknown or the UID is invalid or taken.
+    VoControllingUnknown* Recreate(UID uid, ClassID classID);
+
+    /// The highest UID handed out so far, which a file keeps so that a dead UID stays dead.
+    UID GetLastUID() const { return last_; }
+    void ReserveUIDsUpTo(UID last) { last_ = std::max(last_, last); }
+
+    /// For undo: puts `boss`, or nothing, under a UID and returns what was there.
+    InterfacePtr<VoControllingUnknown> Exchange(UID uid, InterfacePtr<VoControllingUnknown> boss);
+
+    void AttachInvalHandler(std::unique_ptr<IInvalHandler> handler);
+    IInvalHandler* FindInvalHandler(InvalHandlerID id) const;
+
+private:
+    friend DBChangesMonitorDisabler;
+
+    // Pages keep a lookup at two loads without letting one high UID claim gigabytes.
+    static constexpr uint32_t kPageSize = 4096;
+    using Page = std::array<InterfacePtr<VoControllingUnknown>, kPageSize>;
+
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::vector<std::unique_ptr<IInvalHandler>> invalHandlers_;
+    UID root_;
+    UID last_;
+    int disablers_ = 0;
+    Undo undo_;
+    bool modified_ = false;
+};

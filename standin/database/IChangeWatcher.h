@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+
+#include "host/objectmodel/IVoUnknown.h"
+#include "objectmodel/BossTable.h"
+
+inline constexpr VoIID IID_ICHANGEWATCHER{HashName("IChangeWatcher")};
+inline constexpr ServiceID kChangeWatcherService{HashName("ChangeWatcher")};
+
+/// A part of the stand-in that follows the changes of every database, as a provider of `kChangeWatcherService`.
+class IChangeWatcher : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_ICHANGEWATCHER;
+
+    /// Before each change to stored data other than a cache, be it undoable or not. Not during undo and redo.
+    virtual void WillChange(VoControllingUnknown& /*object*/, VoIID /*iid*/) {}
+    virtual void Created(VoControllingUnknown& /*object*/) {}
+    virtual void WillDelete(VoControllingUnknown& /*object*/) {}
+
+    /// A command's `Do` or `DoDynamic` has returned, or a sequence is ending, at any depth.
+    virtual void WorkDone() {}
+
+    /// The outermost command or sequence has changed something and is about to succeed. Commands that run now join its
+    /// undo step, and one that fails rolls the step back.
+    virtual void FinishBatch() {}
+
+    /// Undo, redo or a rollback has put these objects back. One may be listed twice, or be dead now. Nothing that
+    /// changes during this call is recorded.
+    virtual void Restored(std::span<VoControllingUnknown* const> /*objects*/) {}
+
+    /// The outermost command or sequence was rolled back whole, in place of `FinishBatch` or after it.
+    virtual void BatchDiscarded() {}
+
+    virtual void WillClose(IDataBase& /*database*/) {}
+};

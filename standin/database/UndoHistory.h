@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "database/IChangeWatcher.h"
+#include "host/commands/ICommand.h"
+#include "host/database/InvalHandler.h"
+
+class DataBase;
+
+/// One reversible change. `Undo` and `Redo` alternate, and each finds the model as the other left it.
+class Edit {
+public:
+    virtual ~Edit() = default;
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
+};
+
+/// For an implementation with `Storage::kEdits`, in place of `PreDirty`: announces the change that is about to be made
+/// and keeps the edit that reverses it. The implementation stays alive for as long as the edit does.
+void RecordEdit(const IVoUnknown* implementation, std::unique_ptr<Edit> edit);
+
+/// The undo steps of a session, and the one that is being gathered. A step costs what it changed.
+class UndoHistory {
+public:
+    struct Step {
+        struct Entry {
+            InterfacePtr<VoControllingUnknown> object;
+            std::unique_ptr<Edit> edit;
+        };
+
+        VoString name;
+        std::vector<Entry> entries;
+        std::vector<InterfacePtr<ICommand>> commands;  ///< Those that succeeded: they broadcast again on undo and redo.
+        std::vector<std::unique_ptr<IInvalCookie>> cookies;
+        std::vector<const IDataBase*> databases;
+
+        void Touch(const IDataBase* database);
+        void Append(Step&& later);
+    };
+
+    void SetWatchers(std::vector<InterfacePtr<IChangeWatcher>> watchers) { watchers_ = std::move(watchers); }
+    std::span<const InterfacePtr<IChangeWatcher>> Watchers() const { return watchers_; }
+
+    // What the database reports. A change outside every step joins the last one.
+    void WillChange(const IVoUnknown& implementation, std::unique_ptr<Edit> edit);
+    void Created(VoControllingUnknown& object);
+    void Delete(VoControllingUnknown& object);
+    void Forget(IDataBase& database);
+
+    // What the command processor reports. Savepoints nest; each is either released or rolled back.
+    void OpenSavepoint();
+    void ReleaseSavepoint();
+    void RollBack();
+    void AddCommand(ICommand& command);
+    void Collect(IDataBase& database, IInvalHandler& handler);
+
+    /// Whether anything changed since the last call.
+    bool TakeChangeFlag() { return std::exchange(changed_, false); }
+
+    /// Ends the gathering: as a new step when a name is given and something changed, else as part of the last step.
+    void Commit(std::optional<VoString> name);
+
+    /// Ends the gathering after its changes were rolled back.
+    void Discard();
+
+    /// The step that moved to the other stack, or nil when there was none.
+    const Step* Undo();
+    const Step* Redo();
+
+    int UndoCount() const { return static_cast<int>(done_.size()); }
+    int RedoCount() const { return static_cast<int>(undone_.size()); }
+    bool IsRestoring() const { return restoring_; }
+    void Clear();
+
+private:
+    struct Savepoint {
+        std::size_t entries;
+        std::size_t commands;
+        std::size_t newlyModified;
+        uint64_t outerEpoch;
+    };
+
+    /// Marks the database as modified, and answers whether the change is to be undoable.
+    bool NoteChange(DataBase& database);
+    void Record(VoControllingUnknown& object, std::unique_ptr<Edit> edit);
+    void Snapshot(VoControllingUnknown& object, std::size_t row);
+    void EndCollecting();
+    void TellRestored(std::span<const Step::Entry> entries);
+    const Step* Replay(std::vector<Step>& from, std::vector<Step>& to, bool forwards);
+
+    Step open_;
+    std::vector<Step> done_;
+    std::vector<Step> undone_;
+    std::vector<Savepoint> savepoints_;
+    std::vector<DataBase*> newlyModified_;
+    std::vector<IInvalHandler*> collecting_;
+    std::vector<InterfacePtr<IChangeWatcher>> watchers_;
+
+    // Every savepoint begins a new epoch. What was snapshotted or made in or after the current one is safe already.
+    uint64_t epoch_ = 1;
+    uint64_t lastEpoch_ = 1;
+    bool changed_ = false;
+    bool restoring_ = false;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/objectmodel/IObjectModelRegistry.h"
+#include "objectmodel/BossTable.h"
+
+/// A boss class with everything that the tables say of it, and a hash table from interface to row.
+class BossClass {
+public:
+    struct Row : InterfaceRow {
+        const ImplementationHooks* hooks;  ///< All nil while the implementation is not installed.
+    };
+
+    BossClass(ClassID base, std::vector<Row> rows, std::vector<ServiceID> services);
+
+    /// The index of an interface's row, or -1.
+    int FindRow(VoIID iid) const {
+        for (uint32_t at = Hash(iid);; at = (at + 1) & mask_) {
+            if (buckets_[at].iid == iid || !buckets_[at].iid) return buckets_[at].row;
+        }
+    }
+
+    /// In the order of their interface IDs.
+    std::span<const Row> Rows() const { return rows_; }
+    std::span<const ServiceID> Services() const { return services_; }
+    ClassID Base() const { return base_; }
+
+    BossFactory factory = nullptr;
+
+private:
+    struct Bucket {
+        VoIID iid;
+        int row = -1;
+    };
+
+    uint32_t Hash(VoIID iid) const { return (iid.Get() * 0x9E3779B1 >> 16) & mask_; }
+
+    std::vector<Bucket> buckets_;
+    uint32_t mask_;
+    std::vector<Row> rows_;
+    std::vector<ServiceID> services_;
+    ClassID base_;
+};
+
+/// The classes and implementations of the process.
+namespace ObjectModel {
+
+/// Nil for a class that no table names.
+const BossClass* FindClass(ClassID id);
+
+/// In ascending order.
+std::span<const ClassID> AllClasses();
+
+struct InstalledImplementation {
+    ImplementationID id;
+    ImplementationHooks hooks;
+};
+
+/// What plug-ins have handed in, in the order in which it came.
+std::span<const InstalledImplementation> InstalledImplementations();
+std::span<const ClassID> InstalledBossFactories();
+void UninstallPlugIns();
+
+/// Rows that name an implementation of the stand-in that does not exist, and the like. Empty when all is well.
+std::vector<std::string> FindTableFaults();
+
+int LiveBossCount();
+
+}  // namespace ObjectModel
+
+struct VoControllingUnknown::Slot {
+    IVoUnknown* implementation = nullptr;
+    uint64_t snapshotEpoch : 63 = 0;
+    bool underConstruction : 1 = false;
+};
+
+/// The side of a boss that only the database and the undo history see.
+class BossAccess {
+public:
+    static const BossClass& ClassOf(const VoControllingUnknown& boss) { return *boss.class_; }
+    static VoControllingUnknown::Slot& SlotOf(const VoControllingUnknown& boss, std::size_t row) {
+        return boss.slots_[row];
+    }
+    static uint64_t& BirthEpoch(VoControllingUnknown& boss) { return boss.birthEpoch_; }
+
+    static void Place(VoControllingUnknown& boss, IDataBase* database, UID uid) {
+        boss.database_ = database;
+        boss.uid_ = uid;
+    }
+
+    /// The row that an implementation was made for; none while its constructor runs.
+    static std::optional<std::size_t> RowOf(const IVoUnknown& implementation);
+};
