@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/objectmodel/IDType.h"
+
+inline constexpr VoIID IID_IFRAMECONTENTSUITE{0x19F};
+inline constexpr VoIID IID_ISTORYPROPERTIESSUITE{0x1E6};
+inline constexpr VoIID IID_IPAGEITEMVISIBILITYSUITE{0x2C60};
+inline constexpr VoIID IID_IPAGEITEMLOCKSUITE{0x1E29F};
+inline constexpr VoIID IID_IALIGNANDDISTRIBUTESUITE{0x1E2A0};
+inline constexpr VoIID IID_IGROUPITEMSUITE{0x1E2A1};
+inline constexpr VoIID IID_IGUIDEDATASUITE{0x1E2A2};
+inline constexpr VoIID IID_IGEOMETRYSUITE{0x1E2A3};
+inline constexpr VoIID IID_ITRANSFORMSUITE{0x1E2A4};
+inline constexpr VoIID IID_IPATHOPERATIONSUITE{0x1E2A5};
