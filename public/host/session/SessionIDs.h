@@ -23,5 +23,3 @@ inline constexpr VoIID IID_ISESSIONSETTINGS_CHANGE{0x1A665};  ///< Protocol: pan
 inline constexpr ClassID kSetTransformPrefsCmdBoss{0x516};
 inline constexpr ClassID kPanelContentsChange{0x1A601};
 inline constexpr ClassID kPanelLayoutChange{0x1A602};
-
-inline constexpr ServiceID kShutdownNotifierService{0x11D};
