@@ -6,8 +6,8 @@ inline constexpr ErrorCode kOutOfBoundsError = 0x2C01;  ///< The item would leav
 inline constexpr ErrorCode kTooSmallError = 0x2C02;
 inline constexpr ErrorCode kTooLargeError = 0x2C03;  ///< Too far beyond the allowed area, or not finite.
 inline constexpr ErrorCode kSingularMatrixError = 0x2C04;
-inline constexpr ErrorCode kDegenerateResizeError =
-    0x2C05;  ///< A line or point would gain a dimension, or a shape lose one.
+/// A line or point would gain a dimension, or a shape lose one.
+inline constexpr ErrorCode kDegenerateResizeError = 0x2C05;
 inline constexpr ErrorCode kInvalidBoundsError = 0x2C06;  ///< Empty bounds, or not one rectangle per item.
 inline constexpr ErrorCode kInvalidPathError = 0x2C07;    ///< No such path, or the point is unchanged.
 inline constexpr ErrorCode kInvalidPointIndexError = 0x2C08;

@@ -2,16 +2,16 @@
 
 #include "host/objectmodel/IDType.h"
 
-inline constexpr VoIID IID_IGRAPHICATTRIBUTEOWNER{
-    0x6E02};  ///< IGraphicAttributeOwner: the effective attributes of an item or the defaults.
+/// IGraphicAttributeOwner: the effective attributes of an item or the defaults.
+inline constexpr VoIID IID_IGRAPHICATTRIBUTEOWNER{0x6E02};
 inline constexpr VoIID IID_IGRAPHICSTYLEATTRIBUTEBOSSLIST{0x6E03};
 inline constexpr VoIID IID_IGRAPHICSTATE{0x6E06};  ///< IGraphicState: the current stroke and fill of a database.
-inline constexpr VoIID IID_IGRAPHICATTRIBUTETARGET{
-    0x6E08};  ///< IGraphicAttributeTarget: which attributes an item accepts.
+/// IGraphicAttributeTarget: which attributes an item accepts.
+inline constexpr VoIID IID_IGRAPHICATTRIBUTETARGET{0x6E08};
 inline constexpr VoIID IID_IGRAPHICATTRIBUTEINFO{0x6E1D};
 inline constexpr VoIID IID_IGRAPHICSTATE_CHANGE{0x6E22};  ///< Protocol: the default attributes changed.
-inline constexpr VoIID IID_IREMOVEATTRIBUTESCMDDATA{
-    0x6E2B};  ///< IRemoveAttributesCmdData: the attribute classes to remove.
+/// IRemoveAttributesCmdData: the attribute classes to remove.
+inline constexpr VoIID IID_IREMOVEATTRIBUTESCMDDATA{0x6E2B};
 inline constexpr VoIID IID_IGFXSTATEATTRLISTDATA{0x6E2F};
 inline constexpr VoIID IID_IAPPLYATTRIBUTESCMDDATA{0x6E30};  ///< IApplyAttributesCmdData: the attributes to apply.
 inline constexpr VoIID IID_INEWITEMGRAPHICDEFAULTS{0x6E31};
@@ -33,8 +33,8 @@ inline constexpr VoIID IID_ISWATCHREPLACEMENTDATA{0x1F24};
 inline constexpr VoIID IID_ISWATCHMAPPINGDATA{0x1F25};
 inline constexpr VoIID IID_ISWATCHREFERENCEDATA{0x1F27};
 inline constexpr VoIID IID_IXPUTILS{0x10818};
-inline constexpr VoIID IID_IEFFECTSCALINGUTILS{
-    0x1081D};  ///< IEffectScalingUtils: scales the sizes of transparency effects.
+/// IEffectScalingUtils: scales the sizes of transparency effects.
+inline constexpr VoIID IID_IEFFECTSCALINGUTILS{0x1081D};
 
 inline constexpr ClassID kStrokeSwatchAttrBoss{0x6E64};
 inline constexpr ClassID kStrokeWeightAttrBoss{0x6E65};

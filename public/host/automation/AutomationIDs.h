@@ -4,7 +4,7 @@
 
 inline constexpr VoIID IID_IRECORDEDTRANSFORMACTIONS{0x1612C};
 inline constexpr VoIID IID_IRECORDEDACTION{0x16126};  ///< IRecordedAction: one user action, ready to be replayed.
-inline constexpr VoIID IID_IAUTOMATIONTARGETUTILS{
-    0x16136};                                            ///< IAutomationTargetUtils: records the target of an event.
+/// IAutomationTargetUtils: records the target of an event.
+inline constexpr VoIID IID_IAUTOMATIONTARGETUTILS{0x16136};
 inline constexpr VoIID IID_IAUTOMATIONMANAGER{0x7001F};  ///< IAutomationManager: switches recording on and off.
 inline constexpr VoIID IID_IREPLAYTARGETUTILS{0x1E0};  ///< IReplayTargetUtils: makes the target of a replay from items.

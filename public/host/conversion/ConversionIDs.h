@@ -3,8 +3,8 @@
 #include "host/objectmodel/IDType.h"
 
 inline constexpr VoIID IID_ICONVERSIONPROVIDER{0x70014};
-inline constexpr VoIID IID_IPHASE2CONVERSION{
-    0x18A};  ///< IPhase2Conversion: the document and its stored format versions.
+/// IPhase2Conversion: the document and its stored format versions.
+inline constexpr VoIID IID_IPHASE2CONVERSION{0x18A};
 inline constexpr VoIID IID_ICONTENTITERATORREGISTER{0x70015};
 inline constexpr VoIID IID_IERRORSTRINGSERVICE{0x70016};
 

@@ -9,12 +9,12 @@ inline constexpr VoIID IID_ISPREADLIST{0x501};
 inline constexpr VoIID IID_ISPREAD{0x502};
 inline constexpr VoIID IID_IMASTERSPREADLIST{0x1401};
 inline constexpr VoIID IID_IMASTERSPREAD{0x1402};  ///< IMasterSpread: marks a spread as a master.
-inline constexpr VoIID IID_IMASTEROVERRIDEABLE{
-    0x1405};  ///< IMasterOverrideable: an item's standing towards master overrides.
+/// IMasterOverrideable: an item's standing towards master overrides.
+inline constexpr VoIID IID_IMASTEROVERRIDEABLE{0x1405};
 inline constexpr VoIID IID_IMASTERITEMLINK{0x140C};  ///< IMasterItemLink: the master item that an item is tied to.
 inline constexpr VoIID IID_ILAYOUTCONSTRAINTUTILS{0x1408};
-inline constexpr VoIID IID_IMASTEROVERRIDESTATE{
-    0x1421};  ///< IMasterOverrideState: the two conditions under which a selection may be grouped.
+/// IMasterOverrideState: the two conditions under which a selection may be grouped.
+inline constexpr VoIID IID_IMASTEROVERRIDESTATE{0x1421};
 inline constexpr VoIID IID_IPAGELIST{0x52C};
 inline constexpr VoIID IID_IPAGEMARGINS{0x513};
 inline constexpr VoIID IID_IPAGECOLUMNS{0x514};      ///< IPageColumns: a page's column count, gutter and direction.
@@ -22,12 +22,12 @@ inline constexpr VoIID IID_IPAGELAYOUTPREFS{0x515};  ///< IPageLayoutPrefs: page
 inline constexpr VoIID IID_IRULERZEROPOINT{0x51C};   ///< IRulerZeroPoint: where the user put the rulers' zero.
 inline constexpr VoIID IID_IMARGINPREFS{0x51E};  ///< IMarginPrefs: the margins of pages that have none of their own.
 inline constexpr VoIID IID_ICOORDINATEPREFS{0x803};  ///< ICoordinatePrefs: what the rulers are measured from.
-inline constexpr VoIID IID_ILAYOUTADJUSTMENTPREFS{
-    0x7001};                                      ///< ILayoutAdjustmentPrefs: whether items follow a resized page.
+/// ILayoutAdjustmentPrefs: whether items follow a resized page.
+inline constexpr VoIID IID_ILAYOUTADJUSTMENTPREFS{0x7001};
 inline constexpr VoIID IID_IBINDINGINDEX{0x530};  ///< IBindingIndex: the page of a spread at which it is bound.
 inline constexpr VoIID IID_ISPREADUTILS{0x548};   ///< ISpreadUtils: a spread's binding and whether it is a master.
-inline constexpr VoIID IID_IMASTERVISIBILITYUTILS{
-    0x5F13};  ///< IMasterVisibilityUtils: whether the items of master spreads are shown.
+/// IMasterVisibilityUtils: whether the items of master spreads are shown.
+inline constexpr VoIID IID_IMASTERVISIBILITYUTILS{0x5F13};
 inline constexpr VoIID IID_ILAYOUTPAGEUTILS{0x832};
 inline constexpr VoIID IID_ISECTIONLIST{0x4C02};
 inline constexpr VoIID IID_ISECTION{0x70002};  ///< ISection: a run of pages.
@@ -43,10 +43,10 @@ inline constexpr VoIID IID_IGUIDEUTILS{0x3303};
 inline constexpr VoIID IID_IGUIDELISTUTILS{0x3309};
 inline constexpr VoIID IID_ILOCKEDITEMLIST{0x2C72};  ///< ILockedItemList: the locked items of a spread.
 inline constexpr VoIID IID_IHIDDENITEMLIST{0x2C61};  ///< IHiddenItemList: the hidden items of a spread.
-inline constexpr VoIID IID_IFREESTANDINGITEMLIST{
-    0x7319};  ///< IFreeStandingItemList: a document's items that are on no spread.
-inline constexpr VoIID IID_IITEMCHANGETRACKER{
-    0x16132};  ///< IItemChangeTracker: told, on the root, of items about to change.
+/// IFreeStandingItemList: a document's items that are on no spread.
+inline constexpr VoIID IID_IFREESTANDINGITEMLIST{0x7319};
+/// IItemChangeTracker: told, on the root, of items about to change.
+inline constexpr VoIID IID_IITEMCHANGETRACKER{0x16132};
 inline constexpr VoIID IID_IPRESENTATIONLIST{0x16436};      ///< IPresentationList: the windows that show a document.
 inline constexpr VoIID IID_ISPREADTRANSFORM_CHANGE{0x554};  ///< Protocol: a spread was transformed.
 inline constexpr VoIID IID_IPAGETRANSFORM_CHANGE{0x558};    ///< Protocol: a page was transformed.

@@ -4,27 +4,27 @@
 
 inline constexpr VoIID IID_IADORNMENTSHAPE{0x2C24};
 inline constexpr VoIID IID_IADORNMENTHANDLESHAPE{0x2C26};
-inline constexpr VoIID IID_IGLOBALADORNMENTLIST{
-    0x2C9C};  ///< IGlobalAdornmentList: the session's adornments for every item.
+/// IGlobalAdornmentList: the session's adornments for every item.
+inline constexpr VoIID IID_IGLOBALADORNMENTLIST{0x2C9C};
 inline constexpr VoIID IID_IDRWEVTHANDLER{0x70010};
 inline constexpr VoIID IID_IDRWEVTDISPATCHER{0x70011};  ///< IDrwEvtDispatcher: passes draw events to their handlers.
 inline constexpr VoIID IID_ICONTROLVIEW{0x601};
 inline constexpr VoIID IID_IVIEWPORT{0x1602};
 inline constexpr VoIID IID_ISCREENPORT{0x162F};  ///< IScreenPort: marks a port that draws on the screen.
-inline constexpr VoIID IID_INONMARKINGPORTPROVIDER{
-    0x16D1};                                            ///< INonMarkingPortProvider: a view port that draws nothing.
+/// INonMarkingPortProvider: a view port that draws nothing.
+inline constexpr VoIID IID_INONMARKINGPORTPROVIDER{0x16D1};
 inline constexpr VoIID IID_IPORTDRAWINGUTILS{0x5A03};   ///< IPortDrawingUtils: the box and mark of a text frame's port.
 inline constexpr VoIID IID_IDISPLAYPREFS{0x1C8};        ///< IDisplayPrefs: the session's display settings.
 inline constexpr VoIID IID_IVIEWDISPLAYSETTING{0x1CA};  ///< IViewDisplaySetting: the display setting of a view.
-inline constexpr VoIID IID_IDISPLAYOVERRIDEMANAGER{
-    0x16314};  ///< IDisplayOverrideManager: per-item display settings of a document.
+/// IDisplayOverrideManager: per-item display settings of a document.
+inline constexpr VoIID IID_IDISPLAYOVERRIDEMANAGER{0x16314};
 inline constexpr VoIID IID_ITHUMBNAILPREFS{0x535};  ///< IThumbnailPrefs: whether thumbnails show frame edges.
-inline constexpr VoIID IID_ILAYOUTCONTROLDATA{
-    0x1D00C};                                        ///< ILayoutControlData: the document and spread that a view shows.
+/// ILayoutControlData: the document and spread that a view shows.
+inline constexpr VoIID IID_ILAYOUTCONTROLDATA{0x1D00C};
 inline constexpr VoIID IID_ILAYOUTHITTEST{0x1D011};  ///< ILayoutHitTest: the item at a point of a view.
 inline constexpr VoIID IID_ITOOLUTILS{0x19B};        ///< IToolUtils: finds tools.
-inline constexpr VoIID IID_ILIVESHAPETOOLDATA{
-    0x1D058};  ///< ILiveShapeToolData: the mode and handle of the live-shape tool.
+/// ILiveShapeToolData: the mode and handle of the live-shape tool.
+inline constexpr VoIID IID_ILIVESHAPETOOLDATA{0x1D058};
 inline constexpr VoIID IID_ILIVESHAPEPREFS{0x16412};  ///< ILiveShapePrefs: whether the main live-shape handle shows.
 inline constexpr VoIID IID_ITRACKERREGISTRY{0x134};   ///< ITrackerRegistry: makes the trackers that carry out drags.
 inline constexpr VoIID IID_IHANDLETIP{0x6401};        ///< IHandleTip: describes the handle under the pointer.

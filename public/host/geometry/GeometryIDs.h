@@ -11,5 +11,5 @@ inline constexpr VoIID IID_IPOINTLISTDATA{0x100D};
 inline constexpr VoIID IID_IRECTDATA{0x1023};
 inline constexpr VoIID IID_IPATHGEOMETRYCHANGEHOOK{0x6210};
 inline constexpr VoIID IID_IPOLYGONCONVERTER{0x70001};
-inline constexpr VoIID IID_IREFERENCEPOINTUTILS{
-    0x1610D};  ///< IReferencePointUtils: where an item's reference points lie.
+/// IReferencePointUtils: where an item's reference points lie.
+inline constexpr VoIID IID_IREFERENCEPOINTUTILS{0x1610D};

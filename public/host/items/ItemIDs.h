@@ -15,10 +15,10 @@ inline constexpr VoIID IID_IPATHHANDLESHAPE{0x16D3};  ///< IPathHandleShape: the
 inline constexpr VoIID IID_IPLACEDGRAPHIC{0x171F};    ///< IPlacedGraphic: marks graphic content of a frame.
 inline constexpr VoIID IID_IMEDIACONTENT{0x14017};    ///< IMediaContent: marks sound or movie content of a frame.
 inline constexpr VoIID IID_IFORMFIELD{0x1450A};       ///< IFormField: marks an interactive container.
-inline constexpr VoIID IID_IMULTISTATEOBJECT{
-    0x1450F};  ///< IMultiStateObject: alternative contents, one of them active.
-inline constexpr VoIID IID_IFIXEDCONTENTTYPE{
-    0x1452E};  ///< IFixedContentType: marks an item whose content type can't change.
+/// IMultiStateObject: alternative contents, one of them active.
+inline constexpr VoIID IID_IMULTISTATEOBJECT{0x1450F};
+/// IFixedContentType: marks an item whose content type can't change.
+inline constexpr VoIID IID_IFIXEDCONTENTTYPE{0x1452E};
 inline constexpr VoIID IID_IMULTISTATEUTILS{0x14532};   ///< IMultiStateUtils: switches the active state.
 inline constexpr VoIID IID_IIMAGEATTRIBUTES{0x1707};    ///< IImageAttributes: an image's size, depth and resolution.
 inline constexpr VoIID IID_IGRAPHICPROXY{0x170A};       ///< IGraphicProxy: names a graphic's preview.
@@ -34,11 +34,11 @@ inline constexpr VoIID IID_IMATHMLCREATIONUTILS{0x6632};  ///< IMathMLCreationUt
 inline constexpr VoIID IID_IMATHMLUTILS{0x70007};
 inline constexpr VoIID IID_IITEMCONTEXT{0x537};
 inline constexpr VoIID IID_IFLEXCHILDORDERLIST{0x21B04};
-inline constexpr VoIID IID_IITEMVETOUTILS{
-    0x20533};  ///< IItemVetoUtils: items whose lock and visibility must not change.
+/// IItemVetoUtils: items whose lock and visibility must not change.
+inline constexpr VoIID IID_IITEMVETOUTILS{0x20533};
 inline constexpr VoIID IID_IGROUPCMDDATA{0x401};
-inline constexpr VoIID IID_IDUPLICATECMDDATA{
-    0xF01};  ///< IDuplicateCmdData: items, target and offset of a duplicate or paste.
+/// IDuplicateCmdData: items, target and offset of a duplicate or paste.
+inline constexpr VoIID IID_IDUPLICATECMDDATA{0xF01};
 inline constexpr VoIID IID_IKEEPLAYERSDATA{0xF05};  ///< IKeepLayersData: the layers that the copies return to.
 inline constexpr VoIID IID_ICLASSIDLISTDATA{0x1022};
 inline constexpr VoIID IID_IBASEVISITOR{0x70008};

@@ -2,16 +2,16 @@
 
 #include "host/objectmodel/IDType.h"
 
-inline constexpr VoIID IID_IPATHTRANSFORMDATA{
-    0x6201};  ///< IPathTransformData: where a new path goes, and under which matrix.
-inline constexpr VoIID IID_IPATHSELECTIONDATA{
-    0x816};  ///< IPathSelectionData: the selected points that a command works on.
+/// IPathTransformData: where a new path goes, and under which matrix.
+inline constexpr VoIID IID_IPATHTRANSFORMDATA{0x6201};
+/// IPathSelectionData: the selected points that a command works on.
+inline constexpr VoIID IID_IPATHSELECTIONDATA{0x816};
 inline constexpr VoIID IID_IPATHOPERATIONUTILS{0x620B};
 inline constexpr VoIID IID_IPATHSCRIPTUTILS{0x620D};  ///< IPathScriptUtils: finds the path item behind a script object.
 inline constexpr VoIID IID_ICHANGESHAPECMDDATA{0x620E};
 inline constexpr VoIID IID_ILIVESHAPEUTILS{0x6E49};  ///< ILiveShapeUtils: live corners and their handles.
-inline constexpr VoIID IID_IDOCUMENTPATHACTIONUTILS{
-    0x18503};  ///< IDocumentPathActionUtils: runs the document's path action.
+/// IDocumentPathActionUtils: runs the document's path action.
+inline constexpr VoIID IID_IDOCUMENTPATHACTIONUTILS{0x18503};
 inline constexpr VoIID IID_IDOCUMENTPATHACTION{0x18505};  ///< IDocumentPathAction: the state and items of that action.
 
 inline constexpr ClassID kSetPathGeometryCmdBoss{0x6214};

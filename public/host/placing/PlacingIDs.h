@@ -7,8 +7,8 @@ inline constexpr VoIID IID_IPLACEGUNUTILS{0x7318};
 inline constexpr VoIID IID_IPLACEGUNCMDUTILS{0x7316};  ///< IPlaceGunCmdUtils: steps and unloads the place gun.
 inline constexpr VoIID IID_ILOADEDSNIPPET{0x7314};  ///< ILoadedSnippet: marks a loaded object that holds several items.
 inline constexpr VoIID IID_ISNIPPETITEMLIST{0x102A};  ///< ISnippetItemList: the items of a loaded snippet.
-inline constexpr VoIID IID_ILOADEDSCRIPTOBJECTS{
-    0x2C1E};  ///< ILoadedScriptObjects: the script objects of a loaded object.
+/// ILoadedScriptObjects: the script objects of a loaded object.
+inline constexpr VoIID IID_ILOADEDSCRIPTOBJECTS{0x2C1E};
 inline constexpr VoIID IID_IPLACEITEMNOTIFYING{0x2CA4};
 inline constexpr VoIID IID_ISCRAPITEM{0x2C0A};  ///< IScrapItem: registered UIDs, and the command that deletes the item.
 inline constexpr VoIID IID_ICOPYUTILS{0x16102};        ///< ICopyUtils: copies items between databases.
@@ -20,10 +20,10 @@ inline constexpr VoIID IID_ILINKUTILS{0x8C4D};         ///< ILinkUtils: the link
 inline constexpr VoIID IID_ILINKINFOPROVIDER{0x8C50};  ///< ILinkInfoProvider: one fact about a link, as text.
 inline constexpr VoIID IID_ISTOREDDATALINK{0x8C13};    ///< IStoredDataLink: names an item's embedded data.
 inline constexpr VoIID IID_ILINKEDITEMSSUITE{0x8C2B};  ///< ILinkedItemsSuite: the selected items that have links.
-inline constexpr VoIID IID_IEDITORIGINALUTILS{
-    0x8C57};  ///< IEditOriginalUtils: opens linked content in its application.
-inline constexpr VoIID IID_ILINKEDELEMENTUTILS{
-    0x8C5D};  ///< ILinkedElementUtils: whether an object stands for an XML element.
+/// IEditOriginalUtils: opens linked content in its application.
+inline constexpr VoIID IID_IEDITORIGINALUTILS{0x8C57};
+/// ILinkedElementUtils: whether an object stands for an XML element.
+inline constexpr VoIID IID_ILINKEDELEMENTUTILS{0x8C5D};
 inline constexpr VoIID IID_IMANAGEDCONTENTUTILS{0xA480};  ///< IManagedContentUtils: content that a workflow manages.
 inline constexpr VoIID IID_IWORKFLOWUTILS{0x1BE03};       ///< IWorkflowUtils: present while a workflow is installed.
 

@@ -8,8 +8,8 @@ inline constexpr VoIID IID_ISCRIPTPROVIDER{0x7002A};
 inline constexpr VoIID IID_ISCRIPTREQUESTDATA{0x7002B};
 inline constexpr VoIID IID_ISCRIPTERRORUTILS{0x770C};
 inline constexpr VoIID IID_IPRIVATESCRIPTUTILS{0x7715};
-inline constexpr VoIID IID_ISCRIPTEVENTTARGET{
-    0x7710};  ///< IScriptEventTarget: dispatches events to an object's listeners.
+/// IScriptEventTarget: dispatches events to an object's listeners.
+inline constexpr VoIID IID_ISCRIPTEVENTTARGET{0x7710};
 inline constexpr VoIID IID_ISCRIPTENUMPROVIDER{0x1626};  ///< IScriptEnumProvider: the script enumeration of a class.
 inline constexpr VoIID IID_ISTROKESTYLESCRIPTUTILS{0x5A04};
 

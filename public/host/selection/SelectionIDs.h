@@ -15,8 +15,8 @@ inline constexpr VoIID IID_ILAYOUTSELECTIONSUITE{0x70022};
 inline constexpr VoIID IID_IPATHSELECTION{0x1D004};
 inline constexpr VoIID IID_IPATHPOINTSELECTION{0x1D038};
 inline constexpr VoIID IID_IPATHSELECTIONSUITE{0x2C62};  ///< IPathSelectionSuite: which items have selected points.
-inline constexpr VoIID IID_IPATHSELECTIONMODEUTILS{
-    0x1D03E};  ///< IPathSelectionModeUtils: also finds layout views and their spreads.
+/// IPathSelectionModeUtils: also finds layout views and their spreads.
+inline constexpr VoIID IID_IPATHSELECTIONMODEUTILS{0x1D03E};
 inline constexpr VoIID IID_ISELECTIONHITUTILS{0x1D048};
 inline constexpr VoIID IID_ISPREADTARGETITEM{0x1D055};
 inline constexpr VoIID IID_IREFERENCEPOINTDATA{0x70023};
@@ -34,5 +34,5 @@ inline constexpr ClassID kAbstractSelectionBoss{0x70026};
 inline constexpr ClassID kLayoutSelectionBoss{0x70027};
 inline constexpr ClassID kTextSelectionBoss{0x70028};
 inline constexpr ClassID kSpreadSelectionBoss{0x70029};
-inline constexpr ClassID kSelectionItemsChange{
-    0x2C62};  ///< The message that extensions receive about the selected items.
+/// The message that extensions receive about the selected items.
+inline constexpr ClassID kSelectionItemsChange{0x2C62};

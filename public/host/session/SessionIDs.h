@@ -5,16 +5,16 @@
 inline constexpr VoIID IID_ITRANSFORMSESSIONPREFS{0x529};
 inline constexpr VoIID IID_ITRANSFORMPREFSCMDDATA{0x52A};
 inline constexpr VoIID IID_ITRANSFORMOPTIONS{0x1CD};  ///< ITransformOptions: the transform options of a context.
-inline constexpr VoIID IID_IAUTOLAYOUTADJUSTPREFS{
-    0x140F};                                              ///< IAutoLayoutAdjustPrefs: held off while a page is changed.
+/// IAutoLayoutAdjustPrefs: held off while a page is changed.
+inline constexpr VoIID IID_IAUTOLAYOUTADJUSTPREFS{0x140F};
 inline constexpr VoIID IID_ILOCKOVERRIDE{0x7018};         ///< ILockOverride: lets locked items be changed.
 inline constexpr VoIID IID_ILOCKREPORTINGUTILS{0x16413};  ///< ILockReportingUtils: whether position locks are reported.
-inline constexpr VoIID IID_ISCRIPTINGSTATE{
-    0x2CA0};  ///< IScriptingState: what a script is doing to items; -1 for nothing.
+/// IScriptingState: what a script is doing to items; -1 for nothing.
+inline constexpr VoIID IID_ISCRIPTINGSTATE{0x2CA0};
 inline constexpr VoIID IID_ISESSIONKIND{0x1645D};  ///< ISessionKind: the kind of application that is running.
 inline constexpr VoIID IID_IUSAGELOGGER{0x16168};
-inline constexpr VoIID IID_ITRANSFORMUSAGERECORDER{
-    0x16471};                                         ///< ITransformUsageRecorder: counts transformations by kind.
+/// ITransformUsageRecorder: counts transformations by kind.
+inline constexpr VoIID IID_ITRANSFORMUSAGERECORDER{0x16471};
 inline constexpr VoIID IID_ICLASSNAMEUTILS{0x16326};  ///< IClassNameUtils: the class and class name of an object.
 inline constexpr VoIID IID_ILAYOUTUPDATESTATEUTILS{0x1B412};
 inline constexpr VoIID IID_IFLEXLAYOUTTOASTUTILS{0x2308B};

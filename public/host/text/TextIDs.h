@@ -11,8 +11,8 @@ inline constexpr VoIID IID_ITEXTPARCELLIST{0x191};
 inline constexpr VoIID IID_IMULTICOLUMNTEXTFRAME{0x276};
 inline constexpr VoIID IID_ITEXTFRAMEAUTOSIZEDATA{0xCA12};
 inline constexpr VoIID IID_ITEXTFRAMECOLUMN{0xCA13};  ///< ITextFrameColumn: one column of a text frame.
-inline constexpr VoIID IID_IOVERSETMARKERSTATE{
-    0xCA3A};                                        ///< IOversetMarkerState: whether a story shows its overset marker.
+/// IOversetMarkerState: whether a story shows its overset marker.
+inline constexpr VoIID IID_IOVERSETMARKERSTATE{0xCA3A};
 inline constexpr VoIID IID_IFRAMEGRIDDATA{0xCD0E};  ///< IFrameGridData: the character grid of a text frame.
 inline constexpr VoIID IID_ITEXTFRAMEOPTIONSDATA{0x2A8};
 inline constexpr VoIID IID_ITEXTFRAMEPREFS{0x244};        ///< ITextFramePrefs: the story settings of new text frames.
@@ -29,15 +29,15 @@ inline constexpr VoIID IID_INOTERANGE{0xA42D};       ///< INoteRange: the text o
 inline constexpr VoIID IID_ITRACKEDCHANGEUTILS{0xA417};  ///< ITrackedChangeUtils: the text of a tracked change.
 inline constexpr VoIID IID_ISTORYEDITUTILS{0xA418};      ///< IStoryEditUtils: readies stories and items for editing.
 inline constexpr VoIID IID_ILASTFRAMEFINDER{0xAB0C};     ///< ILastFrameFinder: the last frame of a story that is shown.
-inline constexpr VoIID IID_IFRAMECOLORSERVICE{
-    0x24122};  ///< IFrameColorService: overrides the edge colour of text frames.
+/// IFrameColorService: overrides the edge colour of text frames.
+inline constexpr VoIID IID_IFRAMECOLORSERVICE{0x24122};
 inline constexpr VoIID IID_INEWTEXTFRAMEUTILS{0x1D307};  ///< INewTextFrameUtils: finishes a frame converted to text.
 
 inline constexpr VoIID IID_IINLINEDATA{0x254};
 inline constexpr VoIID IID_IINLINEANCHOR{0x282};  ///< IInlineAnchor: the story and index of an inline, for scripts.
 inline constexpr VoIID IID_IANCHOREDOBJECTDATA{0x23B};  ///< IAnchoredObjectData: how an anchored object is positioned.
-inline constexpr VoIID IID_IDEFERREDANCHOREDOBJECTLIST{
-    0x248};  ///< IDeferredAnchoredObjectList: anchored objects to draw on top.
+/// IDeferredAnchoredObjectList: anchored objects to draw on top.
+inline constexpr VoIID IID_IDEFERREDANCHOREDOBJECTLIST{0x248};
 inline constexpr VoIID IID_IPLACEDITEMADAPTER{0xCA38};
 inline constexpr VoIID IID_ITEXTONPATHDATA{0xB301};
 inline constexpr VoIID IID_ITEXTONPATHFRAME{0xB302};  ///< ITextOnPathFrame: marks the frame of a text on a path.

@@ -2,8 +2,8 @@
 
 #include "host/objectmodel/IDType.h"
 
-inline constexpr VoIID IID_ICONVERTTOTEXTCMDDATA{
-    0x2C48};  ///< IConvertToTextCmdData: a value to hand on with each new text frame.
+/// IConvertToTextCmdData: a value to hand on with each new text frame.
+inline constexpr VoIID IID_ICONVERTTOTEXTCMDDATA{0x2C48};
 
 inline constexpr ClassID kConvertFrameToItemCmdBoss{0x2C1E};  ///< To unassigned.
 inline constexpr ClassID kConvertItemToFrameCmdBoss{0x2C1F};  ///< To graphic.

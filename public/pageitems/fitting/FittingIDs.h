@@ -6,14 +6,14 @@ inline constexpr VoIID IID_IFRAMECONTENTUTILS{0x2C32};
 inline constexpr VoIID IID_IFRAMECONTENTFACADE{0x2C56};
 inline constexpr VoIID IID_ISETFITTINGOPTIONSCMDDATA{0x2C0B};
 inline constexpr VoIID IID_IALIGNCONTENTINFRAMECMDDATA{0x2C18};
-inline constexpr VoIID IID_IFILLPROPORTIONALLYDATA{
-    0x2C43};  ///< An IBoolData: fill the frame instead of fitting into it.
+/// An IBoolData: fill the frame instead of fitting into it.
+inline constexpr VoIID IID_IFILLPROPORTIONALLYDATA{0x2C43};
 inline constexpr VoIID IID_IFITTINGOPTIONS_CHANGE{0x2C34};  ///< Protocol: stored fitting options changed.
 inline constexpr VoIID IID_ICLIPSETTINGS{0x8802};
 inline constexpr VoIID IID_ISETCLIPVALUESCMDDATA{0x8803};
 inline constexpr VoIID IID_IPRIVATECONTENTAWAREFITMANAGER{0x2CA1};
-inline constexpr VoIID IID_ICONTENTAWAREFITPREFS{
-    0x1B926};  ///< IContentAwareFitPrefs: whether content-aware fitting is the default.
+/// IContentAwareFitPrefs: whether content-aware fitting is the default.
+inline constexpr VoIID IID_ICONTENTAWAREFITPREFS{0x1B926};
 
 inline constexpr ClassID kFitContentToFrameCmdBoss{0x2C2A};
 inline constexpr ClassID kFitContentPropCmdBoss{0x2C2B};
