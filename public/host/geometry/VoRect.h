@@ -79,7 +79,9 @@ struct VoRect {
 
     [[nodiscard]] constexpr VoRect Normalized() const { return Spanning(LeftTop(), RightBottom()); }
 
-    constexpr VoRect& MoveRel(VoPoint offset) { return *this = FromCorners(LeftTop() + offset, RightBottom() + offset); }
+    constexpr VoRect& MoveRel(VoPoint offset) {
+        return *this = FromCorners(LeftTop() + offset, RightBottom() + offset);
+    }
     constexpr VoRect& MoveTo(VoPoint leftTop) { return *this = FromCorners(leftTop, leftTop + Dimensions()); }
 
     /// Negative amounts grow it.
@@ -106,8 +108,9 @@ struct VoRect {
 };
 
 inline constexpr VoRect kEmptyRect{};
-inline constexpr VoRect kInfiniteRect{-std::numeric_limits<VoReal>::infinity(), -std::numeric_limits<VoReal>::infinity(),
-                                      std::numeric_limits<VoReal>::infinity(), std::numeric_limits<VoReal>::infinity()};
+inline constexpr VoRect kInfiniteRect{-std::numeric_limits<VoReal>::infinity(),
+                                      -std::numeric_limits<VoReal>::infinity(), std::numeric_limits<VoReal>::infinity(),
+                                      std::numeric_limits<VoReal>::infinity()};
 
 [[nodiscard]] constexpr VoRect Union(VoRect r, const VoRect& s) { return r.Union(s); }
 
