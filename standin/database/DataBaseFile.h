@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+#include "database/DataBase.h"
+#include "database/DataBaseImage.h"
+#include "database/FileError.h"
+
+// Everything here reports failure by a `FileError` whose message names the file.
+
+/// Saves completely or not at all, and then counts the database as unmodified.
+void SaveDataBase(DataBase& database, const std::filesystem::path& path);
+
+struct OpenedDataBase {
+    std::unique_ptr<DataBase> database;  ///< Not yet adopted by the session.
+    FormatVersions storedVersions;       ///< As the file had them.
+};
+
+/// Reads the whole file, which is not needed afterwards. No other database is touched.
+OpenedDataBase OpenDataBase(const std::filesystem::path& path);
+
+/// The halves of the two above that deal with the file. They take any image, in whatever formats.
+void WriteImage(const DataBaseImage& image, const std::filesystem::path& path);
+DataBaseImage ReadImage(const std::filesystem::path& path);
