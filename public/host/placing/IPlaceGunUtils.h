@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/database/UIDList.h"
+#include "host/placing/PlacingIDs.h"
+
+/// Keeps the place gun, which holds the content that is loaded for placing, in step with the layout.
+class IPlaceGunUtils : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_IPLACEGUNUTILS;
+
+    /// The items have been given parents, so the place gun must not offer them any more.
+    virtual void ItemsAddedToHierarchy(const UIDList& items) = 0;
+
+    virtual void ItemPlaced(const UIDRef& item) = 0;
+
+    /// A frame has been made for an item of the place gun.
+    virtual void FramePlaced(const UIDRef& frame) = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/database/UIDRef.h"
+#include "host/text/TextIDs.h"
+#include "host/values/ErrorCode.h"
+
+/// The rules of tables. A host without tables has none.
+class ITableUtils : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_ITABLEUTILS;
+
+    /// `kSuccess`, or why the item may not become part of the content of a graphic cell.
+    virtual ErrorCode CheckCellContent(const UIDRef& item) const = 0;
+};
