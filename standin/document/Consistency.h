@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class IDataBase;
+
+/// What is wrong with the shape of a document, a line for each fault: a dangling reference, a parent and a child that
+/// disagree, a cycle, a spread whose layers are not the document's, a matrix that is not finite. Safe on any data, and
+/// repairs nothing.
+std::vector<std::string> FindStructureFaults(IDataBase& document);
+
+/// Those faults or, when there are none, the remembered bounds that differ from measured ones.
+std::vector<std::string> FindInconsistencies(IDataBase& document);

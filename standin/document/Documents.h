@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "host/database/UIDRef.h"
+#include "host/document/IDocumentLayer.h"
+#include "host/values/VoReal.h"
+
+/// The pages of a new spread, in points.
+struct PageSetup {
+    int32_t pages = 1;
+    VoReal width = 612;
+    VoReal height = 792;
+    VoReal margin = 36;
+};
+
+/// Makes, extends, saves and opens the documents of the running session. A document is named by its root.
+namespace Documents {
+
+/// An unmodified document with one layer and one spread, whose pages are centred on the pasteboard's origin.
+UIDRef New(const PageSetup& setup = {});
+
+/// Each of these is one undo step. A new spread's pasteboard lies below the last one's.
+UIDRef AddSpread(const UIDRef& document, const PageSetup& setup = {});
+UIDRef AddMasterSpread(const UIDRef& document, const PageSetup& setup = {});
+
+/// A document layer in front of the others, with its spread layers.
+UIDRef AddLayer(const UIDRef& document, const LayerSettings& settings);
+
+/// Why it failed, in words for the user; empty on success.
+[[nodiscard]] std::string Save(const UIDRef& document, const std::filesystem::path& file);
+
+struct Opened {
+    UIDRef document;
+    std::string error;  ///< Why there is no document.
+};
+
+/// Refuses a file that cannot be read, and one whose document is inconsistent.
+[[nodiscard]] Opened Open(const std::filesystem::path& file);
+
+void Close(const UIDRef& document);
+
+}  // namespace Documents
