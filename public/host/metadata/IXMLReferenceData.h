@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/database/UIDRef.h"
+#include "host/metadata/MetadataIDs.h"
+
+/// On an object that belongs to the document's XML structure.
+class IXMLReferenceData : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_IXMLREFERENCEDATA;
+
+    /// The object that holds the element; none while this one is untagged.
+    virtual UIDRef GetReferencedObject() const = 0;
+};

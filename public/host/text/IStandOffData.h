@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/objectmodel/IVoUnknown.h"
+#include "host/text/TextIDs.h"
+
+/// How text keeps clear of an item.
+enum class WrapMode : int32_t { kNone = 0, kBoundingBox = 1, kContour = 2 };
+
+/// Where the outline of `WrapMode::kContour` comes from.
+enum class ContourKind : int32_t { kOwnPath = 0, kPlacedGraphic = 6 };
+
+/// On page items, and as the default on a document's workspace: the text wrap.
+class IStandOffData : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_ISTANDOFFDATA;
+
+    virtual WrapMode GetWrapMode() const = 0;
+    virtual void SetWrapMode(WrapMode mode) = 0;
+
+    virtual ContourKind GetContourKind() const = 0;
+    virtual void SetContourKind(ContourKind kind) = 0;
+
+    /// The stand-off that this wrap is drawn with, or none.
+    virtual UID GetStandOffUID() const = 0;
+};

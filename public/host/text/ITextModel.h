@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/objectmodel/InterfacePtr.h"
+#include "host/text/TextIDs.h"
+
+class IFrameList;
+
+using TextIndex = int32_t;
+
+/// A story: text that flows through frames. A text frame has one child, its text content, whose children are the
+/// columns that show the story.
+class ITextModel : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_ITEXTMODEL;
+
+    /// Counts the character that ends every story.
+    virtual TextIndex GetTotalLength() const = 0;
+
+    /// The object that carries the story's `IFrameList` and `IMultiColumnTextFrame`.
+    virtual UID GetFrameListUID() const = 0;
+    virtual InterfacePtr<IFrameList> QueryFrameList() const = 0;
+
+    /// Whose text the character is: the story's own, or that of a footnote or a table. None outside the story.
+    virtual UID GetTextOwnerAt(TextIndex index) const = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "host/commands/ICommand.h"
+#include "host/text/ITextFrameColumn.h"
+
+class IHierarchy;
+
+/// An object that a character of a story stands for.
+struct OwnedItem {
+    TextIndex index = 0;
+    UID uid;
+    ClassID classID;
+
+    bool operator==(const OwnedItem&) const = default;
+};
+
+/// How the text of a new story runs.
+struct StoryFlags {
+    bool isHorizontal = true;
+    bool isLeftToRight = true;
+    bool hasFrameGrid = false;
+};
+
+class ITextUtils : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_ITEXTUTILS;
+
+    /// The frame that a column belongs to; nil for nil.
+    virtual InterfacePtr<IHierarchy> QueryFrameOfColumn(const ITextFrameColumn* column) const = 0;
+
+    /// From `start` up to, but without, `end`; in text order.
+    virtual std::vector<OwnedItem> GetOwnedItemsInRange(const ITextModel& story, TextIndex start,
+                                                        TextIndex end) const = 0;
+
+    /// Whether the story has more text than its frames show.
+    virtual bool IsOverset(const IFrameList& frames) const = 0;
+
+    /// An unprocessed command that gives an empty frame a new story, and leaves the text content in its item list.
+    /// Nil for what is no frame.
+    virtual InterfacePtr<ICommand> CreateTextFrameCommand(const UIDRef& frame, StoryFlags flags) const = 0;
+};
