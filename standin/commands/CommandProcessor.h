@@ -2,10 +2,9 @@
 
 #include <optional>
 
+#include "database/UndoHistory.h"
 #include "host/commands/ICommand.h"
 #include "host/values/ErrorCode.h"
-
-class UndoHistory;
 
 /// Runs commands and sequences, and decides where undo steps begin and end.
 class CommandProcessor {
@@ -15,12 +14,16 @@ public:
     ErrorCode Process(ICommand& command);
     ErrorCode ProcessDynamic(ICommand& command);
 
+    /// Takes back the live changes of a command whose final `Do` will not come.
+    void AbandonDynamicCommand();
+
     /// The name of the step that was undone or redone; none when there is no such step, or one is still open.
     std::optional<VoString> Undo();
     std::optional<VoString> Redo();
 
     void BeginSequence(const VoString& name);
     void EndSequence();
+    void RollBackToSavepoint();
     void BeginAutoUndo() { ++autoUndoDepth_; }
     void EndAutoUndo();
 
@@ -28,6 +31,7 @@ public:
     bool IsInAutoUndo() const { return autoUndoDepth_ > 0; }
 
 private:
+    bool IsReplaying() const { return replaying_ || history_.IsRestoring(); }
     void Enter(ICommand::Undoability undoability);
     void Enter(ICommand& command);
     void Leave();
@@ -35,6 +39,7 @@ private:
     void TellWorkDone();
     void FinishBatch();
     void SettleLooseChanges();
+    std::optional<VoString> Replay(const UndoHistory::Step* (UndoHistory::*replay)());
 
     UndoHistory& history_;
     InterfacePtr<ICommand> dynamicCommand_;

@@ -18,7 +18,7 @@ public:
     virtual void Created(VoControllingUnknown& /*object*/) {}
     virtual void WillDelete(VoControllingUnknown& /*object*/) {}
 
-    /// A command's `Do` or `DoDynamic` has returned, or a sequence is ending, at any depth.
+    /// No setter is under way: a `Do` or `DoDynamic` has returned, or a sequence begins or ends, at any depth.
     virtual void WorkDone() {}
 
     /// The outermost command or sequence has changed something and is about to succeed. Commands that run now join its

@@ -28,7 +28,7 @@ public:
     struct Step {
         struct Entry {
             InterfacePtr<VoControllingUnknown> object;
-            std::unique_ptr<Edit> edit;
+            std::unique_ptr<Edit> edit;  ///< Nil, like the object, once their database has closed.
         };
 
         VoString name;
@@ -39,6 +39,7 @@ public:
 
         void Touch(const IDataBase* database);
         void Append(Step&& later);
+        void Forget(const IDataBase& database);
     };
 
     void SetWatchers(std::vector<InterfacePtr<IChangeWatcher>> watchers) { watchers_ = std::move(watchers); }
@@ -55,9 +56,12 @@ public:
     void ReleaseSavepoint();
     void RollBack();
     void AddCommand(ICommand& command);
-    void Collect(IDataBase& database, IInvalHandler& handler);
 
-    /// Whether anything changed since the last call.
+    /// False when no step is open.
+    bool Collect(IDataBase& database, IInvalHandler& handler);
+
+    /// Whether anything changed since the flag was last taken.
+    bool HasChanged() const { return changed_; }
     bool TakeChangeFlag() { return std::exchange(changed_, false); }
 
     /// Ends the gathering: as a new step when a name is given and something changed, else as part of the last step.
@@ -67,8 +71,8 @@ public:
     void Discard();
 
     /// The step that moved to the other stack, or nil when there was none.
-    const Step* Undo();
-    const Step* Redo();
+    const Step* Undo() { return Replay(done_, undone_, &Edit::Undo, &IInvalCookie::Undo); }
+    const Step* Redo() { return Replay(undone_, done_, &Edit::Redo, &IInvalCookie::Redo); }
 
     int UndoCount() const { return static_cast<int>(done_.size()); }
     int RedoCount() const { return static_cast<int>(undone_.size()); }
@@ -89,14 +93,16 @@ private:
     void Snapshot(VoControllingUnknown& object, std::size_t row);
     void EndCollecting();
     void TellRestored(std::span<const Step::Entry> entries);
-    const Step* Replay(std::vector<Step>& from, std::vector<Step>& to, bool forwards);
+    const Step* Replay(std::vector<Step>& from, std::vector<Step>& to, void (Edit::*apply)(),
+                       void (IInvalCookie::*applyCookie)());
+    void BeginEpoch() { epoch_ = ++lastEpoch_; }
 
     Step open_;
     std::vector<Step> done_;
     std::vector<Step> undone_;
     std::vector<Savepoint> savepoints_;
     std::vector<DataBase*> newlyModified_;
-    std::vector<IInvalHandler*> collecting_;
+    std::vector<std::pair<const IDataBase*, IInvalHandler*>> collecting_;
     std::vector<InterfacePtr<IChangeWatcher>> watchers_;
 
     // Every savepoint begins a new epoch. What was snapshotted or made in or after the current one is safe already.

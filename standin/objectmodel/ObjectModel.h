@@ -24,6 +24,12 @@ public:
         }
     }
 
+    /// Whether the class has the interface, and its implementation is installed.
+    bool Carries(VoIID iid) const {
+        const int row = FindRow(iid);
+        return row >= 0 && rows_[row].hooks->create;
+    }
+
     /// In the order of their interface IDs.
     std::span<const Row> Rows() const { return rows_; }
     std::span<const ServiceID> Services() const { return services_; }
@@ -75,7 +81,7 @@ int LiveBossCount();
 struct VoControllingUnknown::Slot {
     IVoUnknown* implementation = nullptr;
     uint64_t snapshotEpoch : 63 = 0;
-    bool underConstruction : 1 = false;
+    bool closed : 1 = false;  ///< No implementation may be made now: one is under way, or the boss is dying.
 };
 
 /// The side of a boss that only the database and the undo history see.

@@ -58,6 +58,9 @@ private:
 /// A fresh session with the module loaded. The test fails when an assertion was reported that it did not expect, or a
 /// reference leaked.
 class SessionFixture : public testing::Test {
+    int bossesBefore_;
+    std::vector<std::string> unexcused_;
+
 protected:
     SessionFixture();
     ~SessionFixture() override;
@@ -78,7 +81,4 @@ protected:
     VoString ExpectUndoable(const std::function<void()>& action);
 
     std::unique_ptr<Session> session;
-
-private:
-    std::vector<std::string> unexcused_;
 };

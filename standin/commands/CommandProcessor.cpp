@@ -1,0 +1,151 @@
+#include "commands/CommandProcessor.h"
+
+#include "host/commands/CmdUtils.h"
+#include "host/values/ScopedValue.h"
+#include "objectmodel/Session.h"
+
+using Undoability = ICommand::Undoability;
+
+ErrorCode CommandProcessor::Process(ICommand& command) {
+    if (!Verify(!IsReplaying(), "No command may run during undo or redo")) return kFailure;
+    const InterfacePtr<ICommand> running(&command);
+    if (dynamicCommand_ == running) {
+        dynamicCommand_ = nullptr;
+    } else {
+        Enter(command);
+    }
+    {
+        const ScopeExit leave([this] { Leave(); });
+        Run(command, &ICommand::Do, CommandState::kDone);
+        if (!ErrorUtils::HasFailed()) {
+            history_.AddCommand(command);
+            command.DoNotify();
+        }
+    }
+    return ErrorUtils::VoGetGlobalErrorCode();
+}
+
+ErrorCode CommandProcessor::ProcessDynamic(ICommand& command) {
+    if (!Verify(!IsReplaying(), "No command may run during undo or redo")) return kFailure;
+    if (dynamicCommand_ != &command) {
+        if (!Verify(!dynamicCommand_, "Another command is running dynamically")) return kFailure;
+        Enter(command);
+        dynamicCommand_ = InterfacePtr<ICommand>(&command);
+    }
+    Run(command, &ICommand::DoDynamic, CommandState::kDoneDynamically);
+    return ErrorUtils::VoGetGlobalErrorCode();
+}
+
+void CommandProcessor::AbandonDynamicCommand() {
+    if (!std::exchange(dynamicCommand_, nullptr)) return;
+    ErrorUtils::VoSetGlobalErrorCode(kFailure);
+    Leave();
+}
+
+void CommandProcessor::Run(ICommand& command, void (ICommand::*work)(), CommandState after) {
+    try {
+        (command.*work)();
+    } catch (...) {
+        // The scopes that the exception leaves must roll back.
+        ErrorUtils::VoSetGlobalErrorCode(kFailure);
+        throw;
+    }
+    TellWorkDone();
+    command.SetCommandState(after);
+}
+
+void CommandProcessor::BeginSequence(const VoString& name) {
+    Enter(Undoability::kRegularUndo);
+    TellWorkDone();
+    if (stepName_.IsEmpty()) stepName_ = name;
+}
+
+void CommandProcessor::EndSequence() {
+    TellWorkDone();
+    Leave();
+}
+
+void CommandProcessor::RollBackToSavepoint() {
+    const GlobalErrorStatePreserver callersCode;
+    // What the watchers still owe for the changes so far must be rolled back with those changes.
+    TellWorkDone();
+    history_.RollBack();
+}
+
+void CommandProcessor::EndAutoUndo() {
+    if (--autoUndoDepth_ == 0 && depth_ == 0 && !IsReplaying()) SettleLooseChanges();
+}
+
+void CommandProcessor::Enter(ICommand& command) {
+    command.SetUpTarget();
+    Enter(command.GetUndoability());
+    if (makesStep_ && stepName_.IsEmpty()) stepName_ = command.GetName();
+}
+
+void CommandProcessor::Enter(Undoability undoability) {
+    if (depth_ == 0 && !IsReplaying()) {
+        SettleLooseChanges();
+        ErrorUtils::VoSetGlobalErrorCode(kSuccess);
+        makesStep_ = undoability != Undoability::kAutoUndo && !IsInAutoUndo();
+        stepName_ = {};
+        history_.OpenSavepoint();
+    }
+    ++depth_;
+}
+
+void CommandProcessor::Leave() {
+    if (depth_ > 1 || IsReplaying()) {
+        --depth_;
+        return;
+    }
+    FinishBatch();
+    if (ErrorUtils::HasFailed()) {
+        RollBackToSavepoint();
+        depth_ = 0;
+        history_.Discard();
+    } else {
+        history_.ReleaseSavepoint();
+        depth_ = 0;
+        history_.Commit(makesStep_ ? std::optional(std::move(stepName_)) : std::nullopt);
+    }
+}
+
+void CommandProcessor::TellWorkDone() {
+    for (const auto& watcher : history_.Watchers()) watcher->WorkDone();
+}
+
+void CommandProcessor::FinishBatch() {
+    // What one watcher changes may concern another.
+    while (!ErrorUtils::HasFailed() && history_.TakeChangeFlag()) {
+        TellWorkDone();
+        for (const auto& watcher : history_.Watchers()) watcher->FinishBatch();
+    }
+}
+
+void CommandProcessor::SettleLooseChanges() {
+    if (!history_.HasChanged()) return;
+    const GlobalErrorStatePreserver callersCode;
+    ErrorUtils::VoSetGlobalErrorCode(kSuccess);
+    {
+        const ScopedValue inside(depth_, 1);
+        makesStep_ = false;
+        FinishBatch();
+    }
+    history_.Commit(std::nullopt);
+}
+
+std::optional<VoString> CommandProcessor::Undo() { return Replay(&UndoHistory::Undo); }
+std::optional<VoString> CommandProcessor::Redo() { return Replay(&UndoHistory::Redo); }
+
+std::optional<VoString> CommandProcessor::Replay(const UndoHistory::Step* (UndoHistory::*replay)()) {
+    if (IsStepOpen() || IsReplaying()) return std::nullopt;
+    SettleLooseChanges();
+    ErrorUtils::VoSetGlobalErrorCode(kSuccess);
+    const ScopedValue replaying(replaying_, true);
+    const UndoHistory::Step* step = (history_.*replay)();
+    if (!step) return std::nullopt;
+    for (const auto& command : step->commands) {
+        if (command) command->DoNotify();
+    }
+    return step->name;
+}

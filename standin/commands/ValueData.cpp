@@ -1,0 +1,57 @@
+#include "host/commands/CommandData.h"
+#include "host/values/IVoStream.h"
+#include "objectmodel/HostImplementation.h"
+
+namespace {
+
+void Xfer(IVoStream& stream, bool& value) { stream.XferBool(value); }
+void Xfer(IVoStream& stream, int32_t& value) { stream.XferInt32(value); }
+void Xfer(IVoStream& stream, VoReal& value) { stream.XferReal(value); }
+void Xfer(IVoStream& stream, VoString& value) { value.ReadWrite(stream); }
+void Xfer(IVoStream& stream, UIDRef& value) { stream.XferReference(value.uid); }
+
+template <class I>
+class StoredValueData : public CValueData<I> {
+public:
+    using CValueData<I>::CValueData;
+
+    void Set(typename I::Value value) override { this->Store(this->value_, value); }
+    void ReadWrite(IVoStream& stream) { Xfer(stream, this->value_); }
+};
+
+/// Names an object of its own database.
+class StoredUIDData final : public StoredValueData<IUIDData> {
+public:
+    explicit StoredUIDData(IVoUnknown* boss) : StoredValueData(boss) { value_.database = GetDataBase(boss); }
+
+    void Set(UIDRef value) override { StoredValueData::Set({value_.database, value.uid}); }
+};
+
+using BoolData = CValueData<IBoolData>;
+using IntData = CValueData<IIntData>;
+using RealData = CValueData<IRealData>;
+using StringData = CValueData<IStringData>;
+using ClassIDData = CValueData<IClassIDData>;
+using UIDData = CValueData<IUIDData>;
+using UIDListData = CValueData<IUIDListData>;
+using DynamicCmdState = CValueData<IDynamicCmdState>;
+using StoredBoolData = StoredValueData<IBoolData>;
+using StoredIntData = StoredValueData<IIntData>;
+using StoredRealData = StoredValueData<IRealData>;
+using StoredStringData = StoredValueData<IStringData>;
+
+}  // namespace
+
+DEFINE_HOST_IMPLEMENTATION(BoolData);
+DEFINE_HOST_IMPLEMENTATION(IntData);
+DEFINE_HOST_IMPLEMENTATION(RealData);
+DEFINE_HOST_IMPLEMENTATION(StringData);
+DEFINE_HOST_IMPLEMENTATION(ClassIDData);
+DEFINE_HOST_IMPLEMENTATION(UIDData);
+DEFINE_HOST_IMPLEMENTATION(UIDListData);
+DEFINE_HOST_IMPLEMENTATION(DynamicCmdState);
+DEFINE_HOST_IMPLEMENTATION(StoredBoolData);
+DEFINE_HOST_IMPLEMENTATION(StoredIntData);
+DEFINE_HOST_IMPLEMENTATION(StoredRealData);
+DEFINE_HOST_IMPLEMENTATION(StoredStringData);
+DEFINE_HOST_IMPLEMENTATION(StoredUIDData);

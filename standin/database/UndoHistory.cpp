@@ -1,0 +1,286 @@
+#include "database/UndoHistory.h"
+
+#include <algorithm>
+#include <iterator>
+#include <ranges>
+
+#include "database/DataBase.h"
+#include "database/MemoryStream.h"
+#include "host/values/ScopedValue.h"
+#include "objectmodel/ObjectModel.h"
+#include "objectmodel/Session.h"
+
+namespace {
+
+/// The other state of one implementation, as bytes. Undo and redo both trade it for the present one.
+class SnapshotEdit final : public Edit {
+public:
+    SnapshotEdit(IVoUnknown& implementation, const BossClass::Row& row)
+        : implementation_(implementation), row_(row), bytes_(Capture()) {}
+
+    static ImplementationHooks::Transfer HookOf(const BossClass::Row& row) {
+        return row.hooks->readWrite ? row.hooks->readWrite : row.hooks->snapshotReadWrite;
+    }
+
+    void Undo() override {
+        const std::string other = std::exchange(bytes_, Capture());
+        ReadStream stream(other);
+        HookOf(row_)(&implementation_, stream, row_.implementation);
+    }
+    void Redo() override { Undo(); }
+
+private:
+    /// Goes through one buffer, so that the kept copy is allocated once and has no slack.
+    std::string Capture() const {
+        static std::string buffer;
+        buffer.clear();
+        WriteStream stream(buffer);
+        HookOf(row_)(&implementation_, stream, row_.implementation);
+        return buffer;
+    }
+
+    IVoUnknown& implementation_;
+    const BossClass::Row& row_;
+    std::string bytes_;
+};
+
+/// The birth or the death of an object. A dead object waits in the history, whole.
+class LifeEdit final : public Edit {
+public:
+    explicit LifeEdit(VoControllingUnknown& object) : object_(object) {}
+
+    void Undo() override {
+        DataBase& database = DataBase::Of(*object_.GetDataBase());
+        const UID uid = object_.GetUID();
+        database.Exchange(uid, InterfacePtr<VoControllingUnknown>(database.IsValidUID(uid) ? nullptr : &object_));
+    }
+    void Redo() override { Undo(); }
+
+private:
+    VoControllingUnknown& object_;
+};
+
+template <class T>
+void MoveAppend(std::vector<T>& to, std::vector<T>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+}  // namespace
+
+void RecordEdit(const IVoUnknown* implementation, std::unique_ptr<Edit> edit) {
+    if (GetDataBase(implementation)) Session::Current().History().WillChange(*implementation, std::move(edit));
+}
+
+void UndoHistory::Step::Touch(const IDataBase* database) {
+    if (database && std::ranges::find(databases, database) == databases.end()) databases.push_back(database);
+}
+
+void UndoHistory::Step::Append(Step&& later) {
+    MoveAppend(entries, later.entries);
+    MoveAppend(commands, later.commands);
+    MoveAppend(cookies, later.cookies);
+    for (const IDataBase* database : later.databases) Touch(database);
+}
+
+void UndoHistory::Step::Forget(const IDataBase& database) {
+    if (std::erase(databases, &database) == 0) return;
+    // The places are kept, since open savepoints count them.
+    std::ranges::fill(commands, nullptr);
+    for (Entry& entry : entries) {
+        if (GetDataBase(entry.object) != &database) continue;
+        entry.edit = nullptr;
+        entry.object = nullptr;
+    }
+}
+
+void UndoHistory::WillChange(const IVoUnknown& implementation, std::unique_ptr<Edit> edit) {
+    VoControllingUnknown& object = implementation.GetBoss();
+    DataBase& database = DataBase::Of(*object.GetDataBase());
+    if (restoring_ || database.FindBoss(object.GetUID()) != &object) return;
+    const auto index = BossAccess::RowOf(implementation);
+    if (!index) return;
+    const BossClass::Row& row = BossAccess::ClassOf(object).Rows()[*index];
+    if (row.storage == Storage::kCache) return;
+
+    for (const auto& watcher : watchers_) watcher->WillChange(object, row.iid);
+    if (!NoteChange(database) || row.storage == Storage::kOutsideUndo) return;
+    if (edit) {
+        Record(object, std::move(edit));
+    } else if (row.storage == Storage::kSnapshots) {
+        Snapshot(object, *index);
+    }
+}
+
+void UndoHistory::Created(VoControllingUnknown& object) {
+    if (NoteChange(DataBase::Of(*object.GetDataBase()))) {
+        BossAccess::BirthEpoch(object) = epoch_;
+        Record(object, std::make_unique<LifeEdit>(object));
+    }
+    for (const auto& watcher : watchers_) watcher->Created(object);
+}
+
+void UndoHistory::Delete(VoControllingUnknown& object) {
+    const InterfacePtr<VoControllingUnknown> dying(&object);
+    DataBase& database = DataBase::Of(*object.GetDataBase());
+    for (const auto& watcher : watchers_) watcher->WillDelete(object);
+    if (!database.Exchange(object.GetUID(), nullptr)) return;
+    if (NoteChange(database)) Record(object, std::make_unique<LifeEdit>(object));
+}
+
+void UndoHistory::Forget(IDataBase& database) {
+    for (const auto& watcher : watchers_) watcher->WillClose(database);
+    std::erase_if(collecting_, [&](const auto& collector) { return collector.first == &database; });
+    std::ranges::replace(newlyModified_, &DataBase::Of(database), nullptr);
+    open_.Forget(database);
+    for (std::vector<Step>* steps : {&done_, &undone_}) {
+        for (Step& step : *steps) step.Forget(database);
+        std::erase_if(*steps, [](const Step& step) {
+            return std::ranges::none_of(step.entries, [](const Step::Entry& entry) { return entry.edit != nullptr; });
+        });
+    }
+}
+
+bool UndoHistory::NoteChange(DataBase& database) {
+    if (restoring_) return false;
+    changed_ = true;
+    if (!database.IsMonitored()) return false;
+    if (!database.IsModified()) {
+        database.SetModified(true);
+        newlyModified_.push_back(&database);
+    }
+    return database.SupportsUndo();
+}
+
+void UndoHistory::Record(VoControllingUnknown& object, std::unique_ptr<Edit> edit) {
+    open_.Touch(object.GetDataBase());
+    open_.entries.push_back({InterfacePtr<VoControllingUnknown>(&object), std::move(edit)});
+}
+
+void UndoHistory::Snapshot(VoControllingUnknown& object, std::size_t row) {
+    auto& slot = BossAccess::SlotOf(object, row);
+    const BossClass::Row& described = BossAccess::ClassOf(object).Rows()[row];
+    if (slot.snapshotEpoch >= epoch_ || BossAccess::BirthEpoch(object) >= epoch_) return;
+    if (!SnapshotEdit::HookOf(described)) return;
+    slot.snapshotEpoch = epoch_;
+    Record(object, std::make_unique<SnapshotEdit>(*slot.implementation, described));
+}
+
+void UndoHistory::OpenSavepoint() {
+    savepoints_.push_back({open_.entries.size(), open_.commands.size(), newlyModified_.size(), epoch_});
+    BeginEpoch();
+}
+
+void UndoHistory::ReleaseSavepoint() {
+    epoch_ = savepoints_.back().outerEpoch;
+    savepoints_.pop_back();
+}
+
+void UndoHistory::RollBack() {
+    const Savepoint savepoint = savepoints_.back();
+    ReleaseSavepoint();
+    const ScopedValue restoring(restoring_, true);
+    const auto undone = std::span(open_.entries).subspan(savepoint.entries);
+    for (const Step::Entry& entry : undone | std::views::reverse) {
+        if (!entry.edit) continue;
+        entry.edit->Undo();
+        // Its snapshots are about to go, so it needs new ones.
+        for (std::size_t row = 0; row < BossAccess::ClassOf(*entry.object).Rows().size(); ++row) {
+            BossAccess::SlotOf(*entry.object, row).snapshotEpoch = 0;
+        }
+    }
+    TellRestored(undone);
+    for (DataBase* database : std::span(newlyModified_).subspan(savepoint.newlyModified)) {
+        if (database) database->SetModified(false);
+    }
+    newlyModified_.resize(savepoint.newlyModified);
+    open_.commands.resize(savepoint.commands);
+    open_.entries.resize(savepoint.entries);
+}
+
+void UndoHistory::AddCommand(ICommand& command) {
+    open_.Touch(command.GetTarget());
+    open_.Touch(command.GetItemList().GetDataBase());
+    open_.commands.emplace_back(&command);
+}
+
+bool UndoHistory::Collect(IDataBase& database, IInvalHandler& handler) {
+    if (savepoints_.empty()) return false;
+    const std::pair<const IDataBase*, IInvalHandler*> collector(&database, &handler);
+    if (std::ranges::find(collecting_, collector) == collecting_.end()) collecting_.push_back(collector);
+    return true;
+}
+
+void UndoHistory::EndCollecting() {
+    for (const auto& [database, handler] : collecting_) {
+        if (auto cookie = handler->EndCollecting()) open_.cookies.push_back(std::move(cookie));
+    }
+    collecting_.clear();
+}
+
+void UndoHistory::Commit(std::optional<VoString> name) {
+    EndCollecting();
+    Step step = std::exchange(open_, {});
+    newlyModified_.clear();
+    BeginEpoch();
+
+    const bool changedModel = !step.entries.empty();
+    if (changedModel) {
+        undone_.clear();
+    } else {
+        step.commands.clear();
+    }
+    if (changedModel && name) {
+        step.name = std::move(*name);
+        done_.push_back(std::move(step));
+    } else if (!done_.empty()) {
+        done_.back().Append(std::move(step));
+    }
+}
+
+void UndoHistory::Discard() {
+    EndCollecting();
+    const Step step = std::exchange(open_, {});
+    changed_ = false;
+    BeginEpoch();
+    for (const auto& cookie : step.cookies | std::views::reverse) cookie->Undo();
+    for (const auto& watcher : watchers_) watcher->BatchDiscarded();
+}
+
+void UndoHistory::TellRestored(std::span<const Step::Entry> entries) {
+    std::vector<VoControllingUnknown*> objects;
+    for (const Step::Entry& entry : entries) {
+        if (entry.object && (objects.empty() || objects.back() != entry.object)) objects.push_back(entry.object);
+    }
+    if (objects.empty()) return;
+    for (const auto& watcher : watchers_) watcher->Restored(objects);
+}
+
+const UndoHistory::Step* UndoHistory::Replay(std::vector<Step>& from, std::vector<Step>& to, void (Edit::*apply)(),
+                                             void (IInvalCookie::*applyCookie)()) {
+    if (from.empty()) return nullptr;
+    Step& step = to.emplace_back(std::move(from.back()));
+    from.pop_back();
+    BeginEpoch();
+
+    // Each replay runs against the direction of the one before, so the lists are kept in the order of the last.
+    std::ranges::reverse(step.entries);
+    std::ranges::reverse(step.commands);
+    std::ranges::reverse(step.cookies);
+
+    const ScopedValue restoring(restoring_, true);
+    for (const Step::Entry& entry : step.entries) {
+        if (!entry.edit) continue;
+        (*entry.edit.*apply)();
+        DataBase::Of(*entry.object->GetDataBase()).SetModified(true);
+    }
+    TellRestored(step.entries);
+    for (const auto& cookie : step.cookies) (*cookie.*applyCookie)();
+    return &step;
+}
+
+void UndoHistory::Clear() {
+    open_ = {};
+    done_.clear();
+    undone_.clear();
+    BeginEpoch();
+}

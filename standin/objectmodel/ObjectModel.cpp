@@ -1,0 +1,184 @@
+#include "objectmodel/ObjectModel.h"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+#include "objectmodel/HostImplementation.h"
+
+namespace {
+
+/// What static initialisers and plug-ins contribute. Rows point into `hooks`, whose nodes never move.
+struct Contributions {
+    std::map<ClassID, std::vector<BossEntry>> entries;
+    std::unordered_map<ImplementationID, ImplementationHooks> hooks;
+    std::vector<ObjectModel::InstalledImplementation> installed;
+    std::vector<ClassID> factories;
+    std::vector<std::string> faults;
+};
+
+Contributions& Contributed() {
+    static Contributions contributions;
+    return contributions;
+}
+
+std::string Describe(ClassID id, VoIID iid, const char* fault) {
+    std::ostringstream text;
+    text << std::hex << std::showbase << "class " << id.Get() << ", interface " << iid.Get() << ": " << fault;
+    return text.str();
+}
+
+ClassID BaseOf(ClassID id) {
+    const auto found = Contributed().entries.find(id);
+    if (found == Contributed().entries.end()) return kInvalidClass;
+    const auto naming = std::ranges::find_if(found->second, [](const BossEntry& entry) { return bool(entry.base); });
+    return naming == found->second.end() ? kInvalidClass : naming->base;
+}
+
+BossClass Merge(ClassID id) {
+    std::map<VoIID, BossClass::Row> byInterface;
+    std::vector<ServiceID> services;
+    for (ClassID level = id; level; level = BaseOf(level)) {
+        const auto found = Contributed().entries.find(level);
+        if (found == Contributed().entries.end()) break;
+        for (const BossEntry& entry : found->second) {
+            services.insert(services.end(), entry.services.begin(), entry.services.end());
+            for (const InterfaceRow& row : entry.rows) {
+                byInterface.try_emplace(row.iid, BossClass::Row{row, &Contributed().hooks[row.implementation]});
+            }
+        }
+    }
+    std::vector<BossClass::Row> rows;
+    for (const auto& [iid, row] : byInterface) rows.push_back(row);
+    return BossClass(BaseOf(id), std::move(rows), std::move(services));
+}
+
+struct Classes {
+    Classes() {
+        for (const auto& [id, entries] : Contributed().entries) {
+            byID.emplace(id, Merge(id));
+            ids.push_back(id);
+        }
+    }
+
+    std::unordered_map<ClassID, BossClass> byID;
+    std::vector<ClassID> ids;
+};
+
+Classes& KnownClasses() {
+    static Classes classes;
+    return classes;
+}
+
+class ObjectModelRegistry final : public CVoUnknown<IObjectModelRegistry> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    void InstallBossFactory(PluginID, ClassID classID, BossFactory createBoss) override {
+        Contributed().factories.push_back(classID);
+        const auto found = KnownClasses().byID.find(classID);
+        if (found != KnownClasses().byID.end()) found->second.factory = createBoss;
+    }
+
+    void InstallImplementation(PluginID, ImplementationID id, const ImplementationHooks& hooks) override {
+        Contributed().installed.push_back({id, hooks});
+        Contributed().hooks[id] = hooks;
+    }
+};
+
+}  // namespace
+
+DEFINE_HOST_IMPLEMENTATION(ObjectModelRegistry);
+
+HostImplementation::HostImplementation(const char* name, const ImplementationHooks& hooks) {
+    ImplementationHooks& installed = Contributed().hooks[ImplementationID(HashName(name))];
+    if (installed.create) Contributed().faults.push_back(std::string("two implementations are called ") + name);
+    installed = hooks;
+}
+
+BossEntry Boss(ClassID id, ClassID base, std::initializer_list<InterfaceRow> rows) { return {id, base, rows, {}}; }
+BossEntry Boss(ClassID id, std::initializer_list<InterfaceRow> rows) { return Boss(id, kInvalidClass, rows); }
+BossEntry AddTo(ClassID id, std::initializer_list<InterfaceRow> rows) { return Boss(id, rows); }
+
+BossEntry CommandBoss(ClassID id, ImplementationID command, std::initializer_list<InterfaceRow> data) {
+    BossEntry entry = Boss(id, data);
+    entry.rows.push_back({IID_ICOMMAND, command});
+    return entry;
+}
+
+BossEntry ServiceBoss(ClassID id, std::initializer_list<ServiceID> services, std::initializer_list<InterfaceRow> rows) {
+    BossEntry entry = Boss(id, rows);
+    entry.rows.push_back({IID_IZ3SERVICEPROVIDER, "TableServiceProvider"_impl});
+    entry.services = services;
+    return entry;
+}
+
+BossTable::BossTable(std::initializer_list<BossEntry> entries) {
+    for (const BossEntry& entry : entries) Contributed().entries[entry.id].push_back(entry);
+}
+
+BossClass::BossClass(ClassID base, std::vector<Row> rows, std::vector<ServiceID> services)
+    : buckets_(std::bit_ceil(4 * rows.size() + 1)),
+      mask_(static_cast<uint32_t>(buckets_.size() - 1)),
+      rows_(std::move(rows)),
+      services_(std::move(services)),
+      base_(base) {
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        uint32_t at = Hash(rows_[row].iid);
+        while (buckets_[at].iid) at = (at + 1) & mask_;
+        buckets_[at] = {rows_[row].iid, static_cast<int>(row)};
+    }
+}
+
+bool ClassHasInterface(ClassID classID, VoIID iid) {
+    const BossClass* bossClass = ObjectModel::FindClass(classID);
+    return bossClass && bossClass->Carries(iid);
+}
+
+bool IsSubclass(ClassID classID, ClassID base) {
+    while (classID && classID != base) {
+        const BossClass* bossClass = ObjectModel::FindClass(classID);
+        classID = bossClass ? bossClass->Base() : kInvalidClass;
+    }
+    return bool(classID);
+}
+
+namespace ObjectModel {
+
+const BossClass* FindClass(ClassID id) {
+    const auto& classes = KnownClasses().byID;
+    const auto found = classes.find(id);
+    return found == classes.end() ? nullptr : &found->second;
+}
+
+std::span<const ClassID> AllClasses() { return KnownClasses().ids; }
+std::span<const InstalledImplementation> InstalledImplementations() { return Contributed().installed; }
+std::span<const ClassID> InstalledBossFactories() { return Contributed().factories; }
+
+void UninstallPlugIns() {
+    for (const auto& installed : Contributed().installed) Contributed().hooks[installed.id] = {};
+    for (auto& [id, bossClass] : KnownClasses().byID) bossClass.factory = nullptr;
+    Contributed().installed.clear();
+    Contributed().factories.clear();
+}
+
+std::vector<std::string> FindTableFaults() {
+    std::vector<std::string> faults = Contributed().faults;
+    for (const auto& [id, entries] : Contributed().entries) {
+        std::map<VoIID, int> mentions;
+        for (const BossEntry& entry : entries) {
+            for (const InterfaceRow& row : entry.rows) {
+                const bool isHosts = row.implementation.Get() & kNamedIDBit;
+                if (isHosts && !Contributed().hooks[row.implementation].create) {
+                    faults.push_back(Describe(id, row.iid, "no implementation has that name"));
+                }
+                if (++mentions[row.iid] == 2) faults.push_back(Describe(id, row.iid, "listed twice"));
+            }
+        }
+    }
+    return faults;
+}
+
+}  // namespace ObjectModel

@@ -1,0 +1,80 @@
+#include "host/objectmodel/InterfacePtr.h"
+#include "objectmodel/ObjectModel.h"
+
+namespace {
+
+int liveBosses = 0;
+
+bool IsBossItself(VoIID iid) { return iid == IID_IVOUNKNOWN || iid == IID_ICONTROLLINGUNKNOWN; }
+
+const BossClass& ClassOrEmpty(ClassID id) {
+    if (const BossClass* known = ObjectModel::FindClass(id)) return *known;
+    static const BossClass kEmpty(kInvalidClass, {}, {});
+    return kEmpty;
+}
+
+}  // namespace
+
+VoControllingUnknown::VoControllingUnknown(ClassID classID)
+    : class_(&ClassOrEmpty(classID)), slots_(new Slot[class_->Rows().size()]), classID_(classID) {
+    JoinBoss(*this);
+    ++liveBosses;
+}
+
+VoControllingUnknown::~VoControllingUnknown() {
+    // A destructor that queries a sibling must not bring the count to zero a second time.
+    references_ = 1;
+    const auto rows = class_->Rows();
+    for (std::size_t row = 0; row < rows.size(); ++row) slots_[row].closed = true;
+    for (std::size_t row = rows.size(); row-- > 0;) {
+        if (IVoUnknown* implementation = std::exchange(slots_[row].implementation, nullptr)) {
+            rows[row].hooks->destroy(implementation);
+        }
+    }
+    delete[] slots_;
+    --liveBosses;
+}
+
+IVoUnknown* VoControllingUnknown::Find(VoIID iid) {
+    const int row = class_->FindRow(iid);
+    if (row < 0) return IsBossItself(iid) ? this : nullptr;
+    if (IVoUnknown* made = slots_[row].implementation) [[likely]] {
+        return made;
+    }
+    return MakeImplementation(row);
+}
+
+bool VoControllingUnknown::Carries(VoIID iid) const { return class_->Carries(iid) || IsBossItself(iid); }
+
+void VoControllingUnknown::LastReferenceReleased() { delete this; }
+
+IVoUnknown* VoControllingUnknown::MakeImplementation(std::size_t row) {
+    Slot& slot = slots_[row];
+    const auto create = class_->Rows()[row].hooks->create;
+    if (!create || slot.closed) return nullptr;
+
+    // The constructor may query its siblings, and theirs may query back, before anyone holds the boss.
+    slot.closed = true;
+    ++references_;
+    slot.implementation = create(this);
+    --references_;
+    slot.closed = false;
+    return slot.implementation;
+}
+
+InterfacePtr<IVoUnknown> CreateBoss(ClassID classID) {
+    const BossClass* bossClass = ObjectModel::FindClass(classID);
+    if (!bossClass) return nullptr;
+    return InterfacePtr<IVoUnknown>(bossClass->factory ? bossClass->factory(classID)
+                                                       : new VoControllingUnknown(classID));
+}
+
+std::optional<std::size_t> BossAccess::RowOf(const IVoUnknown& implementation) {
+    const VoControllingUnknown& boss = implementation.GetBoss();
+    for (std::size_t row = 0, count = boss.class_->Rows().size(); row < count; ++row) {
+        if (boss.slots_[row].implementation == &implementation) return row;
+    }
+    return std::nullopt;
+}
+
+int ObjectModel::LiveBossCount() { return liveBosses; }

@@ -1,0 +1,83 @@
+#include "host/values/VoString.h"
+
+#include <bit>
+#include <ostream>
+
+#include "host/values/IVoStream.h"
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kHighSurrogates = 0xD800;
+constexpr char32_t kLowSurrogates = 0xDC00;
+constexpr char32_t kBeyondSurrogates = 0xE000;
+constexpr char32_t kBeyondOneUnit = 0x10000;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+/// The least code point that needs so many bytes of UTF-8.
+constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+
+bool IsSurrogate(char32_t c) { return c >= kHighSurrogates && c < kBeyondSurrogates; }
+
+char32_t TakeCodePoint(std::string_view& rest) {
+    const auto lead = static_cast<unsigned char>(rest.front());
+    rest.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return kReplacement;
+    char32_t c = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (rest.empty() || (rest.front() & 0xC0) != 0x80) return kReplacement;
+        c = c << 6 | (rest.front() & 0x3F);
+        rest.remove_prefix(1);
+    }
+    return c < kLeastOfLength[length] || c > kLastCodePoint || IsSurrogate(c) ? kReplacement : c;
+}
+
+char32_t TakeCodePoint(std::u16string_view& rest) {
+    const char32_t first = rest.front();
+    rest.remove_prefix(1);
+    if (!IsSurrogate(first)) return first;
+    const char32_t second = rest.empty() ? 0 : rest.front();
+    if (first >= kLowSurrogates || second < kLowSurrogates || second >= kBeyondSurrogates) return kReplacement;
+    rest.remove_prefix(1);
+    return kBeyondOneUnit + ((first - kHighSurrogates) << 10) + (second - kLowSurrogates);
+}
+
+void Put(WideString& text, char32_t c) {
+    if (c >= kBeyondOneUnit) {
+        text += static_cast<char16_t>(kHighSurrogates + ((c - kBeyondOneUnit) >> 10));
+        c = kLowSurrogates + (c & 0x3FF);
+    }
+    text += static_cast<char16_t>(c);
+}
+
+void Put(std::string& text, char32_t c) {
+    int length = 4;
+    while (c < kLeastOfLength[length]) --length;
+    const unsigned leadBits = length == 1 ? 0 : 0xFF00 >> length;
+    text += static_cast<char>(leadBits | c >> 6 * (length - 1));
+    for (int shift = 6 * (length - 2); shift >= 0; shift -= 6) text += static_cast<char>(0x80 | (c >> shift & 0x3F));
+}
+
+template <class To, class View>
+To Recode(View rest) {
+    To text;
+    text.reserve(rest.size());
+    while (!rest.empty()) Put(text, TakeCodePoint(rest));
+    return text;
+}
+
+}  // namespace
+
+VoString VoString::FromUTF8(std::string_view text) { return VoString(Recode<WideString>(text)); }
+
+std::string VoString::ToUTF8() const { return Recode<std::string>(std::u16string_view(text_)); }
+
+void VoString::ReadWrite(IVoStream& stream) {
+    stream.XferBool(translatable_);
+    text_.resize(stream.XferCount(text_.size(), sizeof(char16_t)));
+    stream.XferBytes(text_.data(), text_.size() * sizeof(char16_t));
+}
+
+std::ostream& operator<<(std::ostream& out, const VoString& text) { return out << text.ToUTF8(); }

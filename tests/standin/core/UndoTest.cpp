@@ -1,0 +1,177 @@
+#include "Counter.h"
+#include "commands/CommandProcessor.h"
+
+using UndoSteps = CounterFixture;
+
+TEST_F(UndoSteps, RestoreChangedCreatedAndDeletedObjectsWithoutRunningTheCommandAgain) {
+    UIDRef made;
+    int runs = 0;
+    int broadcasts = 0;
+    const auto work = [&] {
+        ++runs;
+        Set(a, 1);
+        Set(a, 2);
+        Set(b, 3);
+        database.DeleteUID(b.uid);
+        Set(made = NewCounter(), 4);
+    };
+    const auto command = MakeCommand("Mixed", {work, [&] { ++broadcasts; }});
+    EXPECT_EQ(ExpectUndoable([&] { CmdUtils::ProcessCommand(command); }), "Mixed");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(broadcasts, 3);
+    EXPECT_EQ(Get(made), 4);
+    EXPECT_EQ(GetClass(b), kInvalidClass);
+
+    Undo();
+    EXPECT_FALSE(Query<IIntData>(made));
+    EXPECT_EQ(Get(b), 0);
+    Run("Another", [&] { EXPECT_NE(NewCounter(), made); });
+    EXPECT_FALSE(session->Processor().Redo());
+}
+
+TEST_F(UndoSteps, AreNamedByTheOutermostNameAndNeedAChange) {
+    const auto inSequence = [&](const VoString& name, int32_t value) {
+        const CmdUtils::SequenceContext sequence(name);
+        Run("First", [&] { Run("Nested", [&] { Set(a, value); }); });
+        Run("Second", [] {});
+        Set(b, value);
+    };
+    EXPECT_EQ(ExpectUndoable([&] { inSequence("Outer", 1); }), "Outer");
+    EXPECT_EQ(ExpectUndoable([&] { inSequence({}, 2); }), "First");
+    ExpectNoChange([&] { inSequence("Same again", 2); });
+}
+
+TEST_F(UndoSteps, AFailureStaysSetAndRollsBackTheWholeStep) {
+    int broadcasts = 0;
+    ExpectNoChange([&] {
+        CmdUtils::SequenceContext sequence("Doomed");
+        Set(a, 1);
+        database.DeleteUID(b.uid);
+        NewCounter();
+        Run("Fails", Fail);
+        const auto later = MakeCommand("Later", {[&] { Set(a, 2); }, [&] { ++broadcasts; }});
+        EXPECT_EQ(CmdUtils::ProcessCommand(later), kFailure);
+        EXPECT_EQ(Get(a), 2);
+        EXPECT_EQ(sequence.End(), kFailure);
+    });
+    EXPECT_EQ(broadcasts, 0);
+    EXPECT_FALSE(database.IsModified());
+    EXPECT_TRUE(ErrorUtils::HasFailed());
+    ExpectUndoable([&] { EXPECT_EQ(Run("Fresh", [&] { Set(a, 3); }), kSuccess); });
+}
+
+TEST_F(UndoSteps, AnExceptionRollsBack) {
+    const auto work = [&] {
+        Set(a, 1);
+        throw std::runtime_error("out of luck");
+    };
+    ExpectNoChange([&] { EXPECT_THROW(Run("Throws", work), std::runtime_error); });
+}
+
+TEST_F(UndoSteps, AnAbortedSequenceRollsBackOnlyItself) {
+    UIDRef made;
+    ExpectUndoable([&] {
+        const CmdUtils::SequenceContext outer("Outer");
+        Set(a, 1);
+        Set(made = NewCounter(), 1);
+        CmdUtils::AbortableSequence inner;
+        for (const UIDRef& counter : {a, b, made}) Set(counter, 2);
+        inner.Abort();
+        EXPECT_EQ(std::tuple(Get(a), Get(b), Get(made)), std::tuple(1, 0, 1));
+        Set(b, 3);
+        const CmdUtils::AbortableSequence kept;
+        for (const UIDRef& counter : {a, made}) Set(counter, 4);
+    });
+    EXPECT_EQ(std::tuple(Get(a), Get(b), Get(made)), std::tuple(4, 3, 4));
+}
+
+TEST_F(UndoSteps, AnAutoUndoCommandJoinsTheStepBeforeIt) {
+    RunAutoUndo([&] { Set(b, 1); });
+    EXPECT_EQ(UndoCount(), 0);
+    const VoString name = ExpectUndoable([&] {
+        Run("Step", [&] { Set(a, 1); });
+        RunAutoUndo([&] { Set(a, 2); });
+        RunAutoUndo([&] {
+            Set(a, 3);
+            Fail();
+        });
+    });
+    EXPECT_EQ(name, "Step");
+    EXPECT_EQ(Get(a), 2);
+}
+
+TEST_F(UndoSteps, FillingACacheLeavesHistoryErrorAndDocumentAlone) {
+    Run("Step", [&] { Set(a, 1); });
+    Undo();
+    database.SetModified(false);
+    Fail();
+    {
+        const CmdUtils::AutoUndoSequencePtr filling;
+        PreDirty(Query<IIntData>(a), false);
+    }
+    EXPECT_TRUE(ErrorUtils::HasFailed());
+    EXPECT_FALSE(database.IsModified());
+    EXPECT_EQ(Redo(), "Step");
+}
+
+TEST_F(UndoSteps, SomeChangesAreNeverUndone) {
+    Run("Unmonitored", [&] {
+        const DBChangesMonitorDisabler unmonitored(&database);
+        Set(a, 1);
+    });
+    EXPECT_FALSE(database.IsModified());
+    Run("Outside undo", [&] { Query<IIntData>(a, IID_IUNRECORDED)->Set(1); });
+    EXPECT_TRUE(database.IsModified());
+    EXPECT_EQ(UndoCount(), 0);
+}
+
+TEST_F(UndoSteps, LiveChangesAndTheFinalDoAreOneStep) {
+    std::vector<CommandState> states;
+    ICommand* self = nullptr;
+    const auto drag = MakeCommand("Drag", {[&] {
+                                      states.push_back(self->GetCommandState());
+                                      Set(a, Get(a) + 1);
+                                  }});
+    self = drag;
+    ExpectUndoable([&] {
+        CmdUtils::ProcessDynamicCommand(drag);
+        CmdUtils::ProcessDynamicCommand(drag);
+        EXPECT_FALSE(session->Processor().Undo());
+        CmdUtils::ProcessCommand(drag);
+    });
+    EXPECT_EQ(states,
+              (std::vector{CommandState::kNew, CommandState::kDoneDynamically, CommandState::kDoneDynamically}));
+    EXPECT_TRUE(drag->IsDone());
+}
+
+TEST_F(UndoSteps, ClosingADataBaseKeepsWhatTheStepsDidToOthers) {
+    DataBase& other = session->Adopt(std::make_unique<DataBase>());
+    UIDRef stranger;
+    Run("Both", [&] {
+        stranger = {&other, other.NewUID(kCounterBoss)};
+        Set(a, 1);
+    });
+    Run("Other alone", [&] { Set(stranger, 1); });
+    session->Close(other);
+    EXPECT_EQ(Undo(), "Both");
+    EXPECT_EQ(Get(a), 0);
+}
+
+TEST_F(UndoSteps, CompoundsHandNewItemsOnAndStopAtAnError) {
+    const auto compound = [](ClassID id, std::vector<InterfacePtr<ICommand>> children) {
+        const auto command = CmdUtils::CreateCommand(id);
+        for (const auto& child : children) Query<ICompoundCmdData>(command)->Append(child);
+        return command;
+    };
+    const auto maker = MakeCommand("Make", {[] {}});
+    maker->SetItemList(b);
+    const auto user = MakeCommand("Use", {[&] { Set(a, 1); }});
+    const auto whole = compound(kCompoundCmdBoss, {compound(kItemCompoundCmdBoss, {maker, user})});
+    EXPECT_EQ(ExpectUndoable([&] { CmdUtils::ProcessCommand(whole); }), "Make");
+    EXPECT_EQ(user->GetItemList(), UIDList(b));
+    EXPECT_EQ(whole->GetItemList(), UIDList(b));
+
+    const auto never = MakeCommand("Never", {[] {}});
+    EXPECT_EQ(CmdUtils::ProcessCommand(compound(kCompoundCmdBoss, {MakeCommand("Fails", {Fail}), never})), kFailure);
+    EXPECT_FALSE(never->IsDone());
+}
