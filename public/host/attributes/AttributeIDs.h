@@ -26,6 +26,9 @@ inline constexpr VoIID IID_IATTRREALDATA{0x6E12};
 inline constexpr VoIID IID_IATTRPOINTDATA{0x7000A};  ///< IAttrPointData: a point-valued attribute.
 inline constexpr VoIID IID_IARROWHEAD{0x1625};       ///< IArrowhead: the bounds of a line end.
 inline constexpr VoIID IID_IDASHVALUES{0x5A02};      ///< IDashValues: dashes, gaps and corner adjustment.
+inline constexpr VoIID IID_ISTROKESTYLELIST{0x5A09};
+inline constexpr VoIID IID_ISWATCHLIST{0x1F02};
+inline constexpr VoIID IID_ICOLORDATA{0x1F03};
 inline constexpr VoIID IID_ISWATCHUTILS{0x16108};
 inline constexpr VoIID IID_ISWATCHRENDERINGDATA{0x14C};
 inline constexpr VoIID IID_ISWATCHIMPORTUTILS{0x1F21};  ///< ISwatchImportUtils: adopts the swatches of a pasted item.
@@ -111,3 +114,6 @@ inline constexpr ClassID kClearGfxStateAttrsCmdBoss{0x6E4B};
 
 inline constexpr ServiceID kLineEndService{0x6E02};
 inline constexpr ServiceID kCornerOptionService{0x6E03};
+
+/// What the reference index reports as the holder of an item's swatch references.
+inline constexpr ImplementationID kGraphicStyleAttributeBossListImpl{0x6E03};

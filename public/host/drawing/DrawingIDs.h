@@ -10,6 +10,7 @@ inline constexpr VoIID IID_IDRWEVTHANDLER{0x70010};
 inline constexpr VoIID IID_IDRWEVTDISPATCHER{0x70011};  ///< IDrwEvtDispatcher: passes draw events to their handlers.
 inline constexpr VoIID IID_ICONTROLVIEW{0x601};
 inline constexpr VoIID IID_IVIEWPORT{0x1602};
+inline constexpr VoIID IID_IGRAPHICSPORT{0x1603};
 inline constexpr VoIID IID_ISCREENPORT{0x162F};  ///< IScreenPort: marks a port that draws on the screen.
 /// INonMarkingPortProvider: a view port that draws nothing.
 inline constexpr VoIID IID_INONMARKINGPORTPROVIDER{0x16D1};

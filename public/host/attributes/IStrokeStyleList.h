@@ -1,0 +1,17 @@
+#pragma once
+
+#include "host/attributes/Stroke.h"
+#include "host/objectmodel/IVoUnknown.h"
+
+/// On a workspace: its stroke styles. A style's class is its kind, and there is one each of `kSolidStrokeBoss` and
+/// `kDashedStrokeBoss`.
+class IStrokeStyleList : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_ISTROKESTYLELIST;
+
+    /// Its style is `kInvalidUID` when the workspace has none of that kind.
+    virtual StrokeType GetStrokeType(ClassID kind) const = 0;
+
+    /// The list owns the style from now on.
+    virtual void Add(UID style) = 0;
+};
