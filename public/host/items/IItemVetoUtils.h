@@ -2,12 +2,18 @@
 
 #include "host/database/UIDRef.h"
 #include "host/items/ItemIDs.h"
+#include "host/objectmodel/Utils.h"
 
-/// A utility that the host may lack, in which case nothing is vetoed.
+/// Names the items that the user may neither lock, unlock, hide nor show.
 class IItemVetoUtils : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IITEMVETOUTILS;
 
-    /// Whether the item's lock and visibility must stay as they are.
-    virtual bool IsVetoed(const UIDRef& item) const = 0;
+    virtual bool Vetoes(const UIDRef& item) const = 0;
 };
+
+/// False in a host without the utility.
+inline bool IsVetoed(const UIDRef& item) {
+    const Utils<IItemVetoUtils> veto;
+    return veto && veto->Vetoes(item);
+}
