@@ -7,6 +7,7 @@
 #include "database/DataBase.h"
 #include "database/UndoHistory.h"
 #include "host/commands/ErrorUtils.h"
+#include "host/objectmodel/BaseShutdownNotifierHelper.h"
 #include "host/objectmodel/Services.h"
 #include "host/objectmodel/Utils.h"
 #include "host/plugins/IPlugIn.h"
@@ -73,6 +74,7 @@ Session::~Session() {
     utilities_ = nullptr;
     interface_ = nullptr;
     ++UtilsBoss::generation;
+    BaseShutdownNotifierHelper::Notify(kContextShutdownService);
     ObjectModel::UninstallPlugIns();
     current_ = nullptr;
 }

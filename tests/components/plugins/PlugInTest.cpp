@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
+
+#include "host/plugins/IPlugIn.h"
+#include "objectmodel/AssertionLog.h"
+#include "objectmodel/Module.h"
+#include "objectmodel/ObjectModel.h"
+#include "objectmodel/Session.h"
+#include "pageitems/ImplementationIDs.h"
+#include "support/BuildPaths.h"
+#include "support/Process.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using namespace testing;
+
+IPlugIn* LoadedPlugIn() { return Module(ModulePath()).PlugIn(); }
+
+TEST(PlugIn, TheLibraryExportsOnlyItsEntry) {
+    EXPECT_THAT(RunProcess({"nm", "--dynamic", "--defined-only", "--just-symbols", ModulePath()}).lines,
+                ElementsAre("GetPlugIn"));
+    EXPECT_EQ(LoadedPlugIn(), LoadedPlugIn());
+}
+
+TEST(PlugIn, AFreshLibraryHasNoIDAndKnowsItsOwnPathHoweverLong) {
+    const TemporaryFolder folder;
+    const auto copy = folder / std::string(200, 'a') / std::string(200, 'b') / "copy.so";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(ModulePath(), copy);
+
+    IPlugIn* plugIn = Module(copy).PlugIn();
+    EXPECT_EQ(plugIn->GetResourceFile().GetTString(), copy);
+    EXPECT_EQ(plugIn->GetPluginID(), PluginID());
+    plugIn->SetPluginID(PluginID(7));
+    EXPECT_EQ(plugIn->GetPluginID(), PluginID(7));
+}
+
+TEST(PlugIn, WithoutASessionItReportsThatAndInstallsNothing) {
+    EXPECT_TRUE(LoadedPlugIn()->Load(nullptr));
+    LoadedPlugIn()->LoadFactories(PluginID(7), nullptr);
+
+    const auto reported = [](const char* message) {
+        return FieldsAre(message, "public/libs/publiclib/plugins/PlugIn.cpp", Gt(0u));
+    };
+    EXPECT_THAT(TakeAssertions(), ElementsAre(reported("PlugIn::Load - theSession != nil"),
+                                              reported("PlugIn::LoadFactories - theSession != nil")));
+    EXPECT_TRUE(ObjectModel::InstalledImplementations().empty());
+}
+
+TEST(PlugIn, TheHostReceivesEveryListedClassOnceNewestFirst) {
+    const std::vector<ImplementationID> listed{
+#define IMPLEMENTATION(id, name) id,
+#include "pageitems/Implementations.inc"
+    };
+    const Session session(LoadedPlugIn());
+
+    std::vector<ImplementationID> received;
+    for (const auto& [id, hooks] : ObjectModel::InstalledImplementations()) {
+        SCOPED_TRACE(id.Get());
+        received.push_back(id);
+        ASSERT_TRUE(hooks.create && hooks.destroy && hooks.instanceSize);
+        hooks.destroy(nullptr);
+        EXPECT_FALSE(hooks.readWrite && hooks.snapshotReadWrite);
+    }
+    EXPECT_THAT(received, ElementsAreArray(listed.rbegin(), listed.rend()));
+    EXPECT_EQ(std::set(received.begin(), received.end()).size(), received.size());
+}
+
+}  // namespace
