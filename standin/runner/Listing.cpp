@@ -19,7 +19,9 @@ std::string_view NameOf(ImplementationID implementation) {
     return found == names.end() ? "?" : found->second;
 }
 
-std::string Hex(uint32_t number) { return (std::ostringstream() << "0x" << std::hex << std::uppercase << number).str(); }
+std::string Hex(uint32_t number) {
+    return (std::ostringstream() << "0x" << std::hex << std::uppercase << number).str();
+}
 
 }  // namespace
 

@@ -1,0 +1,73 @@
+#include "database/DataBaseImage.h"
+
+#include <limits>
+
+#include "database/DataBase.h"
+#include "database/FileError.h"
+#include "database/MemoryStream.h"
+#include "database/StoredData.h"
+
+namespace {
+
+/// Leaves room for any number of new objects.
+constexpr UID kHighestStoredUID{std::numeric_limits<int32_t>::max()};
+
+FileError Damaged(UID uid, const std::string& fault) {
+    return {FileError::Reason::kDamaged, "object " + std::to_string(uid.Get()) + " " + fault};
+}
+
+void ReadRecord(VoControllingUnknown& boss, const DataBaseImage::Record& record) {
+    const BossClass& bossClass = BossAccess::ClassOf(boss);
+    const int index = bossClass.FindRow(record.iid);
+    const BossClass::Row* row = index < 0 ? nullptr : &bossClass.Rows()[index];
+    const bool isStored = row && row->implementation == record.implementation && row->hooks->readWrite;
+    IVoUnknown* implementation = isStored ? boss.Find(record.iid) : nullptr;
+
+    if (!implementation) throw Damaged(boss.GetUID(), "has data that its class does not store");
+    if (!StoredPart{*row, *implementation}.Read(record.bytes)) throw Damaged(boss.GetUID(), "has malformed data");
+}
+
+}  // namespace
+
+DataBaseImage ImageOf(const DataBase& database) {
+    DataBaseImage image{CurrentFormatVersions(), database.GetRootUID(), database.GetLastUID(), {}};
+    const std::vector<VoControllingUnknown*> bosses = database.Objects();
+    image.objects.reserve(bosses.size());
+
+    // Both grow once and are then copied at their exact size.
+    std::string bytes;
+    std::vector<DataBaseImage::Record> records;
+    for (VoControllingUnknown* boss : bosses) {
+        records.clear();
+        ForEachStoredPart(*boss, [&](const StoredPart& part) {
+            bytes.clear();
+            WriteStream stream(bytes);
+            part.Transfer(stream);
+            records.push_back({part.row.iid, part.row.implementation, bytes});
+        });
+        image.objects.push_back({boss->GetUID(),
+                                 boss->GetClassID(),
+                                 {std::move_iterator(records.begin()), std::move_iterator(records.end())}});
+    }
+    return image;
+}
+
+std::unique_ptr<DataBase> DataBaseFrom(const DataBaseImage& image) {
+    if (image.lastUID > kHighestStoredUID) throw Damaged(image.lastUID, "is out of range");
+    auto database = std::make_unique<DataBase>();
+    const DBChangesMonitorDisabler unmonitored(database.get());
+    database->ReserveUIDsUpTo(image.lastUID);
+    database->SetRootUID(image.root);
+
+    // Every object exists before any implementation does, since constructors look at other objects.
+    for (const auto& object : image.objects) {
+        if (object.uid > image.lastUID) throw Damaged(object.uid, "is out of range");
+        if (!database->Recreate(object.uid, object.classID)) throw Damaged(object.uid, "is of no known class");
+    }
+    if (image.root && !database->IsValidUID(image.root)) throw Damaged(image.root, "is the root, and is missing");
+
+    for (const auto& object : image.objects) {
+        for (const auto& record : object.records) ReadRecord(*database->FindBoss(object.uid), record);
+    }
+    return database;
+}
