@@ -1,0 +1,12 @@
+#include "host/geometry/GeometryIDs.h"
+#include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/paths/PageItemPathIDs.h"
+
+namespace {
+
+const BossTable kGeometryBosses{
+    Boss(kStandalonePathGeometryBoss, {{IID_IPATHGEOMETRY, kPathGeometry2Impl}}),
+};
+
+}  // namespace
