@@ -3,10 +3,6 @@
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/paths/PageItemPathIDs.h"
 
-namespace {
-
 const BossTable kGeometryBosses{
     Boss(kStandalonePathGeometryBoss, {{IID_IPATHGEOMETRY, kPathGeometry2Impl}}),
 };
-
-}  // namespace
