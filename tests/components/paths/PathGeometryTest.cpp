@@ -19,7 +19,9 @@ using testing::ElementsAre;
 using Points = std::vector<VoPathPoint>;
 
 VoPathPoint Corner(VoReal x, VoReal y) { return VoPathPoint({x, y}); }
-VoPathPoint Smooth(VoPoint left, VoPoint anchor, VoPoint right) { return {PathPointType::kSmooth, left, anchor, right}; }
+VoPathPoint Smooth(VoPoint left, VoPoint anchor, VoPoint right) {
+    return {PathPointType::kSmooth, left, anchor, right};
+}
 
 const Points kSquare{Corner(0, 0), Corner(10, 0), Corner(10, 10), Corner(0, 10)};
 
@@ -44,7 +46,9 @@ struct OutlineText final : IOutlineReceiver {
     void End() override { text << " end"; }
     void MoveTo(VoPoint point) override { text << " M" << point; }
     void LineTo(VoPoint end) override { text << " L" << end; }
-    void CurveTo(VoPoint control1, VoPoint control2, VoPoint end) override { text << " C" << control1 << control2 << end; }
+    void CurveTo(VoPoint control1, VoPoint control2, VoPoint end) override {
+        text << " C" << control1 << control2 << end;
+    }
     void ClosePath() override { text << " Z"; }
 
     std::ostringstream text;
@@ -60,7 +64,9 @@ protected:
         return path;
     }
 
-    Points PointsOf(int32_t path) const { return {paths->GetPathPoints(path).begin(), paths->GetPathPoints(path).end()}; }
+    Points PointsOf(int32_t path) const {
+        return {paths->GetPathPoints(path).begin(), paths->GetPathPoints(path).end()};
+    }
 
     std::vector<int32_t>& Announcements() const {
         return Query<PathChangeLog>(paths, IID_IPATHGEOMETRYCHANGEHOOK)->pointCounts;
@@ -104,8 +110,13 @@ TEST_F(PathGeometry, CountsPointsAndSegments) {
 TEST_F(PathGeometry, TellsStraightSegmentsFromCurves) {
     using enum PathSegment::Kind;
     Add({Corner(0, 0), Smooth({10, 0}, {10, 0}, {15, 5}), Corner(10, 10)}, true);
-    for (const auto& [index, kind] : {std::pair{0, kStraight}, {1, kCurved}, {2, kStraight}, {3, kNone},
-                                      {-2, kCurved}, {-3, kStraight}, {-4, kNone}}) {
+    for (const auto& [index, kind] : {std::pair{0, kStraight},
+                                      {1, kCurved},
+                                      {2, kStraight},
+                                      {3, kNone},
+                                      {-2, kCurved},
+                                      {-3, kStraight},
+                                      {-4, kNone}}) {
         EXPECT_EQ(paths->GetSegment(0, index).kind, kind) << index;
     }
     EXPECT_EQ(paths->GetSegment(0, 2).start, Corner(10, 10));
