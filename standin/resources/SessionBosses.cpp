@@ -1,0 +1,19 @@
+#include "host/session/SessionIDs.h"
+#include "objectmodel/BossTable.h"
+#include "session/SessionFacilities.h"
+
+const BossTable kSessionBosses{
+    AddTo(kSessionBoss,
+          {
+              {SessionFacilities::kIID, "SessionFacilities"_impl},
+              {IID_IUSAGELOGGER, "UsageLogger"_impl},
+              {IID_ISCRIPTINGSTATE, "SessionScriptingState"_impl},
+              {IID_ISESSIONKIND, "SessionKindData"_impl},
+              {IID_ILOCKOVERRIDE, "LockOverride"_impl},
+              {IID_ITRANSFORMUSAGERECORDER, "TransformUsageRecorder"_impl},
+          }),
+    AddTo(kSessionWorkspaceBoss, {{IID_ITRANSFORMSESSIONPREFS, "TransformSessionPrefs"_impl},
+                                  {IID_IAUTOLAYOUTADJUSTPREFS, "AutoLayoutAdjustPrefs"_impl}}),
+    CommandBoss(kSetTransformPrefsCmdBoss, "SetTransformPrefsCmd"_impl,
+                {{IID_ITRANSFORMPREFSCMDDATA, "TransformPrefsCmdData"_impl}}),
+};
