@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <ranges>
 #include <span>
 
 #include "database/MemoryStream.h"
@@ -57,7 +58,7 @@ void XferRecords(IVoStream& stream, std::vector<DataBaseImage::Record>& records)
     });
 }
 
-void WriteTables(const DataBaseImage& image, const Path& path) {
+void WriteTables(const DataBaseImage& summary, const auto& objects, const Path& path) {
     Sqlite::Connection file(path, Sqlite::Connection::Access::kWrite);
     // Nobody sees this file until it is complete, so it needs no journal.
     file.Execute("PRAGMA page_size = 16384; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN");
@@ -65,16 +66,16 @@ void WriteTables(const DataBaseImage& image, const Path& path) {
     file.Execute("PRAGMA user_version = " + std::to_string(kContainerVersion));
     file.Execute(kTables);
 
-    const int64_t count = std::ssize(image.objects);
+    const int64_t count = std::ranges::ssize(objects);
     Sqlite::Statement(file, "INSERT INTO document VALUES (?, ?, ?, ?)")
-        .Run(image.root.Get(), image.lastUID.Get(), count, DocumentChecksum(image, count));
+        .Run(summary.root.Get(), summary.lastUID.Get(), count, DocumentChecksum(summary, count));
 
     Sqlite::Statement addVersion(file, "INSERT INTO versions VALUES (?, ?, ?)");
-    for (const auto& [plugIn, format] : image.versions) addVersion.Run(plugIn.Get(), format.major, format.minor);
+    for (const auto& [plugIn, format] : summary.versions) addVersion.Run(plugIn.Get(), format.major, format.minor);
 
     Sqlite::Statement addObject(file, "INSERT INTO objects VALUES (?, ?, ?, ?)");
     std::string records;
-    for (const auto& object : image.objects) {
+    for (const auto& object : objects) {
         records.clear();
         WriteStream stream(records);
         XferRecords(stream, const_cast<DataBaseImage::Object&>(object).records);
@@ -183,15 +184,17 @@ auto NamingTheFile(const Path& path, auto work) {
     }
 }
 
-}  // namespace
-
-void WriteImage(const DataBaseImage& image, const Path& path) {
+void WriteFile(const DataBaseImage& summary, const auto& objects, const Path& path) {
     NamingTheFile(path, [&] {
         ReplacementFile replacement(path);
-        WriteTables(image, replacement.Path());
+        WriteTables(summary, objects, replacement.Path());
         replacement.Commit();
     });
 }
+
+}  // namespace
+
+void WriteImage(const DataBaseImage& image, const Path& path) { WriteFile(image, image.objects, path); }
 
 DataBaseImage ReadImage(const Path& path) {
     return NamingTheFile(path, [&] {
@@ -201,7 +204,14 @@ DataBaseImage ReadImage(const Path& path) {
 }
 
 void SaveDataBase(DataBase& database, const Path& path) {
-    WriteImage(ImageOf(database), path);
+    // One object at a time, so that saving needs no second copy of the document.
+    DataBaseImage::Object object;
+    const auto captured = [&](VoControllingUnknown* boss) -> const DataBaseImage::Object& {
+        Capture(*boss, object);
+        return object;
+    };
+    const std::vector<VoControllingUnknown*> bosses = database.Objects();
+    WriteFile(SummaryOf(database), bosses | std::views::transform(captured), path);
     database.SetModified(false);
 }
 

@@ -29,26 +29,29 @@ void ReadRecord(VoControllingUnknown& boss, const DataBaseImage::Record& record)
 
 }  // namespace
 
-DataBaseImage ImageOf(const DataBase& database) {
-    DataBaseImage image{CurrentFormatVersions(), database.GetRootUID(), database.GetLastUID(), {}};
-    const std::vector<VoControllingUnknown*> bosses = database.Objects();
-    image.objects.reserve(bosses.size());
+DataBaseImage SummaryOf(const DataBase& database) {
+    return {CurrentFormatVersions(), database.GetRootUID(), database.GetLastUID(), {}};
+}
 
-    // Both grow once and are then copied at their exact size.
-    std::string bytes;
-    std::vector<DataBaseImage::Record> records;
-    for (VoControllingUnknown* boss : bosses) {
-        records.clear();
-        ForEachStoredPart(*boss, [&](const StoredPart& part) {
-            bytes.clear();
-            WriteStream stream(bytes);
-            part.Transfer(stream);
-            records.push_back({part.row.iid, part.row.implementation, bytes});
-        });
-        image.objects.push_back({boss->GetUID(),
-                                 boss->GetClassID(),
-                                 {std::move_iterator(records.begin()), std::move_iterator(records.end())}});
-    }
+void Capture(VoControllingUnknown& boss, DataBaseImage::Object& object) {
+    object.uid = boss.GetUID();
+    object.classID = boss.GetClassID();
+    std::size_t count = 0;
+    ForEachStoredPart(boss, [&](const StoredPart& part) {
+        if (count == object.records.size()) object.records.emplace_back();
+        DataBaseImage::Record& record = object.records[count++];
+        record.iid = part.row.iid;
+        record.implementation = part.row.implementation;
+        record.bytes.clear();
+        WriteStream stream(record.bytes);
+        part.Transfer(stream);
+    });
+    object.records.resize(count);
+}
+
+DataBaseImage ImageOf(const DataBase& database) {
+    DataBaseImage image = SummaryOf(database);
+    for (VoControllingUnknown* boss : database.Objects()) Capture(*boss, image.objects.emplace_back());
     return image;
 }
 

@@ -8,6 +8,7 @@
 #include "host/database/VersionID.h"
 
 class DataBase;
+class VoControllingUnknown;
 
 using FormatVersions = std::map<PluginID, FormatVersion>;
 
@@ -42,6 +43,10 @@ struct DataBaseImage {
 };
 
 DataBaseImage ImageOf(const DataBase& database);
+
+/// The same piece by piece: the image without its objects, and one object, made in the memory that `object` has.
+DataBaseImage SummaryOf(const DataBase& database);
+void Capture(VoControllingUnknown& boss, DataBaseImage::Object& object);
 
 /// An unmodified database with the objects of an image in the current formats. An implementation without a record
 /// keeps its defaults. Throws a `FileError` rather than drop a record or read it in part.
