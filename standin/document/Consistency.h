@@ -5,10 +5,11 @@
 
 class IDataBase;
 
-/// What is wrong with the shape of a document, a line for each fault: a dangling reference, a parent and a child that
+/// What is wrong with the shape of a document, a line for each fault: a parent and a child that
 /// disagree, a cycle, a spread whose layers are not the document's, a matrix that is not finite. Safe on any data, and
 /// repairs nothing.
 std::vector<std::string> FindStructureFaults(IDataBase& document);
 
-/// Those faults or, when there are none, the remembered bounds that differ from measured ones.
+/// Those faults or, when there are none, every dangling reference and all remembered bounds that differ from
+/// measured ones. It fills caches, and changes nothing else.
 std::vector<std::string> FindInconsistencies(IDataBase& document);

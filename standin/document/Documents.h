@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 #include "host/database/UIDRef.h"
 #include "host/document/IDocumentLayer.h"
@@ -28,16 +27,9 @@ UIDRef AddMasterSpread(const UIDRef& document, const PageSetup& setup = {});
 /// A document layer in front of the others, with its spread layers.
 UIDRef AddLayer(const UIDRef& document, const LayerSettings& settings);
 
-/// Why it failed, in words for the user; empty on success.
-[[nodiscard]] std::string Save(const UIDRef& document, const std::filesystem::path& file);
-
-struct Opened {
-    UIDRef document;
-    std::string error;  ///< Why there is no document.
-};
-
-/// Refuses a file that cannot be read, and one whose document is inconsistent.
-[[nodiscard]] Opened Open(const std::filesystem::path& file);
+/// Both fail with a `FileError`. Opening also refuses a document whose structure is at fault.
+void Save(const UIDRef& document, const std::filesystem::path& file);
+UIDRef Open(const std::filesystem::path& file);
 
 void Close(const UIDRef& document);
 

@@ -32,3 +32,10 @@ UIDList GetSpreads(IDataBase* database) {
     const auto list = Query<List>(GetRootRef(database));
     return list ? list->GetSpreads() : UIDList(database);
 }
+
+/// The masters, then the others.
+inline UIDList GetAllSpreads(IDataBase* database) {
+    UIDList spreads = GetSpreads<IMasterSpreadList>(database);
+    spreads.Append(GetSpreads(database));
+    return spreads;
+}

@@ -1,0 +1,197 @@
+#include "document/Consistency.h"
+
+#include <cmath>
+#include <unordered_set>
+
+#include "database/DataBase.h"
+#include "database/MemoryStream.h"
+#include "database/StoredData.h"
+#include "host/document/IDocument.h"
+#include "host/document/ILayerList.h"
+#include "host/document/ISpread.h"
+#include "host/document/ISpreadLayer.h"
+#include "host/document/ISpreadList.h"
+#include "host/geometry/IGeometry.h"
+#include "host/geometry/ITransform.h"
+#include "host/geometry/Spaces.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IShape.h"
+#include "pageitems/hierarchy/IPageItemBoundsList.h"
+
+namespace {
+
+using Geometry::BoundsKind;
+using Transform::CoordinateSpace;
+
+std::string Name(UID uid) { return "object " + std::to_string(uid.Get()); }
+
+/// Equal but for rounding, which grows with the numbers.
+bool AreAlike(const VoRect& a, const VoRect& b) {
+    const VoReal size = std::max({1.0, std::abs(a.left), std::abs(a.top), std::abs(a.right), std::abs(a.bottom)});
+    const auto differ = [&](VoReal x, VoReal y) { return std::abs(x - y) > 1e-6 * size; };
+    return !differ(a.left, b.left) && !differ(a.top, b.top) && !differ(a.right, b.right) && !differ(a.bottom, b.bottom);
+}
+
+/// Collects the objects that stored data names.
+class ReferenceCollector final : public WriteStream {
+public:
+    using WriteStream::WriteStream;
+
+    void XferReference(UID& uid) override { named.push_back(uid); }
+    void XferObject(UID& uid) override { named.push_back(uid); }
+
+    std::vector<UID> named;
+};
+
+class Inspection {
+public:
+    explicit Inspection(IDataBase& database) : database_(database), objects_(DataBase::Of(database).Objects()) {}
+
+    void CheckStructure() {
+        for (const IVoUnknown* object : objects_) {
+            if (const auto node = Query<IHierarchy>(object)) CheckFamily(*node);
+            if (const auto transform = Query<ITransform>(object)) {
+                Expect(transform->GetInnerToParentMatrix().IsFinite(), object, "has a matrix that is not finite");
+            }
+        }
+        // From here on the hierarchy is walked, which only a sound one bears.
+        if (faults.empty()) CheckForCycles();
+        if (faults.empty()) CheckDocument();
+    }
+
+    void CheckReferences() {
+        std::string bytes;
+        for (VoControllingUnknown* object : objects_) {
+            bytes.clear();
+            ReferenceCollector stream(bytes);
+            ForEachStoredPart(*object, [&](const StoredPart& part) { part.Transfer(stream); });
+            for (const UID uid : stream.named) {
+                if (uid && !database_.IsValidUID(uid)) Report(object, "refers to the missing " + Name(uid));
+            }
+        }
+    }
+
+    /// Each container is held against its children, and they in their turn against theirs.
+    void CheckCaches() {
+        for (const IVoUnknown* object : objects_) {
+            if (const auto list = Query<IPageItemBoundsList>(object)) CheckBoundsList(*list);
+            if (GetClass(object) != kGroupItemBoss) continue;
+            CheckGroupBounds(object, CoordinateSpace::Inner());
+            CheckGroupBounds(object, CoordinateSpace::Pasteboard());
+        }
+    }
+
+    std::vector<std::string> faults;
+
+private:
+    void Report(const IVoUnknown* object, const std::string& fault) { faults.push_back(Name(GetUID(object)) + ' ' + fault); }
+
+    bool Expect(bool holds, const IVoUnknown* object, const char* fault) {
+        if (!holds) Report(object, fault);
+        return holds;
+    }
+
+    void CheckFamily(const IHierarchy& node) {
+        if (node.GetParentUID()) {
+            const auto parent = node.QueryParent();
+            Expect(parent && parent->GetChildIndex(&node) >= 0, &node, "is not listed by its parent");
+        }
+        for (int32_t index = 0; index < node.GetChildCount(); ++index) {
+            const auto child = node.QueryChild(index);
+            if (!Expect(child, &node, "lists a missing child")) continue;
+            Expect(child->GetParentUID() == GetUID(&node), &node, "lists a child that has another parent");
+            Expect(node.GetChildIndex(child) == index, &node, "lists a child twice");
+        }
+    }
+
+    /// Where parents and children agree, whatever no root reaches lies on a cycle or hangs from one.
+    void CheckForCycles() {
+        std::unordered_set<UID> reached;
+        for (const IVoUnknown* object : objects_) {
+            const auto node = Query<IHierarchy>(object);
+            if (!node || node->GetParentUID()) continue;
+            for (const UIDRef descendant : node->GetDescendents()) reached.insert(descendant.uid);
+        }
+        for (const IVoUnknown* object : objects_) {
+            Expect(!Has<IHierarchy>(object) || reached.contains(GetUID(object)), object, "has a cycle of ancestors");
+        }
+    }
+
+    void CheckDocument() {
+        const auto document = QueryDocument(&database_);
+        if (!document) return faults.push_back("the root is no document");
+        Expect(GetClass(document->GetDocWorkSpace()) == kDocumentWorkspaceBoss, document, "has no workspace");
+
+        const UIDList layers = Query<ILayerList>(document)->GetLayers();
+        const bool hasLayers = layers.Length() > ILayerList::kFirstUserLayer && AllCarry(layers, IID_IDOCUMENTLAYER);
+        const UIDList spreads = GetAllSpreads(&database_);
+        const bool hasSpreads = !GetSpreads(&database_).IsEmpty() && AllCarry(spreads, IID_ISPREAD);
+        if (!Expect(hasLayers, document, "lacks a layer") || !Expect(hasSpreads, document, "lacks a spread")) return;
+        for (const auto& spread : ItemsWith<IHierarchy>(spreads)) CheckSpread(*spread, layers);
+    }
+
+    void CheckSpread(const IHierarchy& spread, const UIDList& layers) {
+        Expect(!spread.GetParentUID(), &spread, "is a spread with a parent");
+        Expect(AllCarry(Query<ISpread>(&spread)->GetPages(), IID_IPAGEMARGINS), &spread, "has a page that is none");
+
+        bool matches = spread.GetChildCount() == 2 * layers.Length() - 1;
+        for (int32_t index = 0; matches && index < spread.GetChildCount(); ++index) {
+            const auto layer = Query<ISpreadLayer>(spread.QueryChild(index));
+            matches = layer && layer->GetDocumentLayerUID() == layers[(index + 1) / 2] &&
+                      layer->IsGuideLayer() == (index % 2 == 1);
+        }
+        Expect(matches, &spread, "has other layers than its document");
+    }
+
+    void CheckBoundsList(IPageItemBoundsList& list) {
+        const UIDList children = GetChildren(GetUIDRef(&list));
+        if (!Expect(list.GetCount() == children.Length(), &list, "has a bounds list of the wrong length")) return;
+        for (int32_t index = 0; index < children.Length(); ++index) {
+            const auto shape = Query<IShape>(children.GetRef(index));
+            const VoRect painted = shape ? shape->GetPaintedBBox({}, CoordinateSpace::Parent()) : kEmptyRect;
+            Expect(AreAlike(painted, list.GetNthBounds(index)), &list, "lists stale bounds of a child");
+        }
+    }
+
+    void CheckGroupBounds(const IVoUnknown* group, const CoordinateSpace& space) {
+        const VoMatrix toSpace = InnerToOuterMatrix(space, group);
+        const UIDList members = GetChildren(GetUIDRef(group));
+        for (const BoundsKind kind : {BoundsKind::kPath, BoundsKind::kStroke}) {
+            VoRect bounds;
+            for (const auto& member : ItemsWith<IGeometry>(members)) {
+                bounds.Union(member->GetBoundingBox(kind, InnerToParentMatrix(member) * toSpace));
+            }
+            Expect(AreAlike(bounds, Query<IGeometry>(group)->GetBoundingBox(kind, toSpace)), group, "has stale bounds");
+        }
+        VoRect painted;
+        for (const auto& member : ItemsWith<IShape>(members)) {
+            painted.Union(member->GetPaintedBBox(toSpace, CoordinateSpace::Parent()));
+        }
+        Expect(AreAlike(painted, Query<IShape>(group)->GetPaintedBBox({}, space)), group, "has stale painted bounds");
+    }
+
+    static bool AllCarry(const UIDList& objects, VoIID iid) {
+        return std::ranges::all_of(objects, [&](const UIDRef& object) { return Has(object, iid); });
+    }
+
+    IDataBase& database_;
+    const std::vector<VoControllingUnknown*> objects_;
+};
+
+}  // namespace
+
+std::vector<std::string> FindStructureFaults(IDataBase& document) {
+    Inspection inspection(document);
+    inspection.CheckStructure();
+    return inspection.faults;
+}
+
+std::vector<std::string> FindInconsistencies(IDataBase& document) {
+    Inspection inspection(document);
+    inspection.CheckStructure();
+    if (inspection.faults.empty()) {
+        inspection.CheckReferences();
+        inspection.CheckCaches();
+    }
+    return inspection.faults;
+}
