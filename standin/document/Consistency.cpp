@@ -84,7 +84,9 @@ public:
     std::vector<std::string> faults;
 
 private:
-    void Report(const IVoUnknown* object, const std::string& fault) { faults.push_back(Name(GetUID(object)) + ' ' + fault); }
+    void Report(const IVoUnknown* object, const std::string& fault) {
+        faults.push_back(Name(GetUID(object)) + ' ' + fault);
+    }
 
     bool Expect(bool holds, const IVoUnknown* object, const char* fault) {
         if (!holds) Report(object, fault);

@@ -55,7 +55,8 @@ UIDRef AppendSpread(ISpreadList& list, ClassID classID, const PageSetup& setup) 
     const UIDRef spread = NewObject(GetDataBase(&list), classID);
     const UIDList layers = Query<ILayerList>(&list)->GetLayers();
     AddPages(NewSpreadLayer(spread, layers[0], false), setup);
-    for (const UID layer : layers.UIDs() | std::views::drop(ILayerList::kFirstUserLayer)) AddSpreadLayers(spread, layer);
+    for (const UID layer : layers.UIDs() | std::views::drop(ILayerList::kFirstUserLayer))
+        AddSpreadLayers(spread, layer);
 
     if (const UIDRef last = list.GetSpreads().Last()) {
         Query<ITransform>(spread)->TranslateItemTo({0, PasteboardOf(last).bottom - PasteboardOf(spread).top});

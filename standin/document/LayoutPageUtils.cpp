@@ -18,7 +18,8 @@ class LayoutPageUtils final : public CVoUnknown<ILayoutPageUtils> {
 public:
     using CVoUnknown::CVoUnknown;
 
-    UID GetPageUnder(const ISpread* spread, const VoRect& area, const Transform::CoordinateSpace& space) const override {
+    UID GetPageUnder(const ISpread* spread, const VoRect& area,
+                     const Transform::CoordinateSpace& space) const override {
         if (!spread) return kInvalidUID;
         UID best = GetUID(spread);
         VoReal most = 0;

@@ -36,7 +36,8 @@ public:
     UID GetSpreadLayerUID(UID documentLayer, LayerContent content) const override {
         const bool forGuides = content == LayerContent::kGuides;
         for (const auto& layer : ItemsWith<ISpreadLayer>(layers_.GetChildren())) {
-            if (layer->GetDocumentLayerUID() == documentLayer && layer->IsGuideLayer() == forGuides) return GetUID(layer);
+            if (layer->GetDocumentLayerUID() == documentLayer && layer->IsGuideLayer() == forGuides)
+                return GetUID(layer);
         }
         return kInvalidUID;
     }

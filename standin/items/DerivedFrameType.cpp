@@ -1,5 +1,6 @@
 #include "host/items/IFrameType.h"
 #include "host/items/IGraphicFrameData.h"
+#include "host/text/ITextFrameAutoSizeData.h"
 #include "objectmodel/HostImplementation.h"
 
 namespace {
@@ -10,9 +11,18 @@ public:
 
     FrameType GetFrameType() const override {
         const auto& frame = *Sibling<IGraphicFrameData>();
-        if (frame.GetTextContentUID()) return FrameType::kText;
+        if (const UID text = frame.GetTextContentUID())
+            return IsEmptyText(text) ? FrameType::kEmptyText : FrameType::kText;
         if (!frame.HasContent()) return frame.IsGraphicFrame() ? FrameType::kEmptyGraphic : FrameType::kUnassigned;
         return frame.AllowsContentTypeChange() ? FrameType::kGraphicWithPlaceholder : FrameType::kGraphicWithContent;
+    }
+
+private:
+    /// Whether the story holds nothing but the character that ends it.
+    bool IsEmptyText(UID content) const {
+        const auto text = Query<ITextFrameAutoSizeData>(GetDataBase(this), content);
+        const auto story = text ? text->QueryTextModel() : nullptr;
+        return !story || story->GetTotalLength() <= 1;
     }
 };
 

@@ -51,7 +51,8 @@ private:
             const VoMatrix memberMatrix = InnerToParentMatrix(member) * matrix;
             const VoRect old = member->GetBoundingBox(kind, memberMatrix);
             // Corner by corner, so that a mirror reaches the member as an inverted rectangle.
-            const auto share = VoRect::FromCorners(resize.Transform(old.LeftTop()), resize.Transform(old.RightBottom()));
+            const auto share =
+                VoRect::FromCorners(resize.Transform(old.LeftTop()), resize.Transform(old.RightBottom()));
             if (const ErrorCode error = member->SetBoundingBox(kind, memberMatrix, share)) return error;
         }
         return kSuccess;

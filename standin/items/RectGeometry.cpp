@@ -17,7 +17,8 @@ public:
         const bool isNew = rect_.IsDefault();
         const auto change = ComputeReshaping(matrix, GetPathBoundingBox(matrix), bounds);
         if (!change) return kFailure;
-        if (Store(rect_, isNew ? matrix.Inverse().Transform(bounds) : change->Transform(rect_))) InvalidateCachesOf(this);
+        if (Store(rect_, isNew ? matrix.Inverse().Transform(bounds) : change->Transform(rect_)))
+            InvalidateCachesOf(this);
         return kSuccess;
     }
 

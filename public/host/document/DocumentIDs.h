@@ -53,6 +53,7 @@ inline constexpr VoIID IID_IPAGETRANSFORM_CHANGE{0x558};    ///< Protocol: a pag
 inline constexpr VoIID IID_IPAGESIZE_CHANGE{0x559};         ///< Protocol: pages were resized.
 
 inline constexpr ClassID kDocumentBoss{0xE01};
+inline constexpr ClassID kDocumentWorkspaceBoss{0x70100};
 inline constexpr ClassID kSpreadBoss{0x501};
 inline constexpr ClassID kMasterSpreadBoss{0x1401};
 inline constexpr ClassID kPageBoss{0x50F};

@@ -69,7 +69,9 @@ private:
     };
 
     /// The last chunk for the index past the end.
-    Chunk& ChunkAt(int32_t index) const { return *chunks_[std::ranges::upper_bound(starts_, index) - starts_.begin() - 1]; }
+    Chunk& ChunkAt(int32_t index) const {
+        return *chunks_[std::ranges::upper_bound(starts_, index) - starts_.begin() - 1];
+    }
 
     T& At(int32_t index) const {
         Chunk& chunk = ChunkAt(index);

@@ -82,7 +82,8 @@ public:
 
     VoRect GetNthBounds(int32_t index) override {
         if (Ensure()) MatchesHierarchy("GetNthBounds");
-        if (!Verify(entries_.HasIndex(index), "PageItemBoundsList::GetNthBounds : Index out of bounds")) return kEmptyRect;
+        if (!Verify(entries_.HasIndex(index), "PageItemBoundsList::GetNthBounds : Index out of bounds"))
+            return kEmptyRect;
         return CurrentBounds(index);
     }
 
