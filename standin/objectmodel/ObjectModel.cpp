@@ -98,6 +98,10 @@ HostImplementation::HostImplementation(const char* name, const ImplementationHoo
     installed = hooks;
 }
 
+HostImplementation::HostImplementation(ImplementationID id, const ImplementationHooks& hooks) {
+    Contributed().hooks[id] = hooks;
+}
+
 BossEntry Boss(ClassID id, ClassID base, std::initializer_list<InterfaceRow> rows) { return {id, base, rows, {}}; }
 BossEntry Boss(ClassID id, std::initializer_list<InterfaceRow> rows) { return Boss(id, kInvalidClass, rows); }
 BossEntry AddTo(ClassID id, std::initializer_list<InterfaceRow> rows) { return Boss(id, rows); }

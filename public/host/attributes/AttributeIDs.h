@@ -28,7 +28,6 @@ inline constexpr VoIID IID_IARROWHEAD{0x1625};       ///< IArrowhead: the bounds
 inline constexpr VoIID IID_IDASHVALUES{0x5A02};      ///< IDashValues: dashes, gaps and corner adjustment.
 inline constexpr VoIID IID_ISTROKESTYLELIST{0x5A09};
 inline constexpr VoIID IID_ISWATCHLIST{0x1F02};
-inline constexpr VoIID IID_ICOLORDATA{0x1F03};
 inline constexpr VoIID IID_ISWATCHUTILS{0x16108};
 inline constexpr VoIID IID_ISWATCHRENDERINGDATA{0x14C};
 inline constexpr VoIID IID_ISWATCHIMPORTUTILS{0x1F21};  ///< ISwatchImportUtils: adopts the swatches of a pasted item.

@@ -15,7 +15,7 @@ public:
     virtual UID GetNoneSwatchUID(IDataBase* database) const = 0;
     virtual UID GetBlackSwatchUID(IDataBase* database) const = 0;
 
-    /// Adds a swatch by an undoable command. `kInvalidUID`, with the global error code set, when a component lies
+    /// Adds a swatch as one undo step. `kInvalidUID`, with the global error code set, when a component lies
     /// outside 0 to 1.
     virtual UID CreateColorSwatch(IDataBase* database, const RGBColor& color) const = 0;
 

@@ -1,0 +1,56 @@
+#include <unordered_set>
+
+#include "host/attributes/AttributeCmdData.h"
+#include "host/attributes/IGraphicAttributeUtils.h"
+#include "host/commands/CmdUtils.h"
+#include "host/document/IDocument.h"
+#include "host/items/IHierarchy.h"
+#include "objectmodel/HostImplementation.h"
+
+namespace {
+
+class GraphicAttributeUtils final : public CVoUnknown<IGraphicAttributeUtils> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    UIDList ExpandItemList(const UIDList& items, VoIID iid) const override {
+        UIDList expanded(items.GetDataBase());
+        std::unordered_set<UID> seen;
+        std::vector<UID> pending(items.UIDs().rbegin(), items.UIDs().rend());
+        while (!pending.empty()) {
+            const UIDRef item{items.GetDataBase(), pending.back()};
+            pending.pop_back();
+            if (!seen.insert(item.uid).second) continue;
+            if (Has(item, iid)) {
+                expanded.Append(item);
+            } else if (GetClass(item) == kGroupItemBoss) {
+                const UIDList members = GetChildren(item);
+                pending.insert(pending.end(), members.UIDs().rbegin(), members.UIDs().rend());
+            }
+        }
+        return expanded;
+    }
+
+    InterfacePtr<IVoUnknown> QueryGraphicDefaults(IDataBase* database) const override {
+        return QueryWorkspace(database);
+    }
+
+    InterfacePtr<ICommand> CreateApplyAttributesCommand(const AttributeBossList& attributes,
+                                                        const UIDList& items) const override {
+        return NewCommand(kApplyAttributesCmdBoss, items).Set<IApplyAttributesCmdData>(attributes).Get();
+    }
+
+    ErrorCode ApplyAttributes(const AttributeBossList& attributes, const UIDList& items) const override {
+        return CmdUtils::ProcessCommand(CreateApplyAttributesCommand(attributes, items));
+    }
+
+    InterfacePtr<ICommand> CreateClearAttributeCommand(ClassID attributeClass, const UIDList& items) const override {
+        return NewCommand(kRemoveAttributesCmdBoss, items)
+            .Set<IRemoveAttributesCmdData>(std::vector{attributeClass})
+            .Get();
+    }
+};
+
+}  // namespace
+
+DEFINE_HOST_IMPLEMENTATION(GraphicAttributeUtils);

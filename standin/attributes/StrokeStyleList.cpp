@@ -1,0 +1,35 @@
+#include <algorithm>
+#include <vector>
+
+#include "host/attributes/IStrokeStyleList.h"
+#include "host/values/IVoStream.h"
+#include "objectmodel/HostImplementation.h"
+
+namespace {
+
+class StrokeStyleList final : public CVoUnknown<IStrokeStyleList> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    StrokeType GetStrokeType(ClassID kind) const override {
+        const auto found =
+            std::ranges::find(styles_, kind, [&](UID style) { return GetDataBase(this)->GetClass(style); });
+        return {kind, found == styles_.end() ? kInvalidUID : *found};
+    }
+
+    void Add(UID style) override {
+        PreDirty();
+        styles_.push_back(style);
+    }
+
+    void ReadWrite(IVoStream& stream) {
+        stream.XferList(styles_, sizeof(UID), [&](UID& style) { stream.XferObject(style); });
+    }
+
+private:
+    std::vector<UID> styles_;
+};
+
+}  // namespace
+
+DEFINE_HOST_IMPLEMENTATION(StrokeStyleList);
