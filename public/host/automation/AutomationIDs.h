@@ -1,6 +1,8 @@
 #pragma once
 
-#include "host/objectmodel/IDType.h"
+#include "host/scripting/ScriptingIDs.h"
+
+using UserActionCategory = IDType<struct UserActionCategoryTag>;
 
 inline constexpr VoIID IID_IRECORDEDTRANSFORMACTIONS{0x1612C};
 inline constexpr VoIID IID_IRECORDEDACTION{0x16126};  ///< IRecordedAction: one user action, ready to be replayed.
@@ -8,3 +10,7 @@ inline constexpr VoIID IID_IRECORDEDACTION{0x16126};  ///< IRecordedAction: one 
 inline constexpr VoIID IID_IAUTOMATIONTARGETUTILS{0x16136};
 inline constexpr VoIID IID_IAUTOMATIONMANAGER{0x7001F};  ///< IAutomationManager: switches recording on and off.
 inline constexpr VoIID IID_IREPLAYTARGETUTILS{0x1E0};  ///< IReplayTargetUtils: makes the target of a replay from items.
+
+inline constexpr ClassID kRecordedActionBoss{0x70141};
+
+inline constexpr RequestTag kSelectCopiesRequestTag{0x1645B};  ///< Ends an action that worked on copies.

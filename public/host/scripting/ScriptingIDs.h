@@ -3,6 +3,8 @@
 #include "host/objectmodel/IDType.h"
 #include "host/values/ErrorCode.h"
 
+using RequestTag = IDType<struct RequestTagTag>;  ///< The method that a recorded request replays.
+
 inline constexpr VoIID IID_ISCRIPT{0x7703};
 inline constexpr VoIID IID_ISCRIPTPROVIDER{0x7002A};
 inline constexpr VoIID IID_ISCRIPTREQUESTDATA{0x7002B};
@@ -13,6 +15,7 @@ inline constexpr VoIID IID_ISCRIPTEVENTTARGET{0x7710};
 inline constexpr VoIID IID_ISCRIPTENUMPROVIDER{0x1626};  ///< IScriptEnumProvider: the script enumeration of a class.
 inline constexpr VoIID IID_ISTROKESTYLESCRIPTUTILS{0x5A04};
 
+inline constexpr ClassID kScriptRequestDataBoss{0x70140};
 inline constexpr ClassID kPreferencesScriptObjectBoss{0x770A};  ///< The proxy behind a preference object.
 
 inline constexpr ErrorCode kScriptSingleObjectError = 30465;  ///< A method on several objects was called for one.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "host/objectmodel/IDType.h"
+#include "host/automation/AutomationIDs.h"
+#include "host/database/InvalHandler.h"
 
 inline constexpr VoIID IID_ITRANSFORMFACADE{0x2C59};
 inline constexpr VoIID IID_ITRANSFORMUPDATEUTILS{0x2C36};
@@ -22,3 +23,6 @@ inline constexpr ClassID kRedefineScalingCmdBoss{0x2C45};
 inline constexpr ClassID kTransformAgainSentinelCmdBoss{0x2CAF};
 inline constexpr ClassID kTransformAgainDocResponderBoss{0x1E285};
 inline constexpr ClassID kTransformAttrsOptionsDataBoss{0x1E286};
+
+inline constexpr UserActionCategory kTransformActionCategory{0x2C01};
+inline constexpr InvalHandlerID kTransformAgainHandlerID{0x2C01};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "host/automation/AutomationIDs.h"
+#include "host/scripting/IScriptRequestData.h"
+
+class IAutomationManager;
+
+/// Which objects a recorded request acts on when it is replayed.
+struct AutomationTargetingData {
+    enum class BindPolicy : int32_t {
+        kSelection = 2,       ///< The objects that the action is replayed on.
+        kPreviousResult = 4,  ///< The objects that the request before it left.
+    };
+
+    BindPolicy bindPolicy = BindPolicy::kSelection;
+    bool keepsResult = false;  ///< The request's own objects are left for the next one.
+
+    bool operator==(const AutomationTargetingData&) const = default;
+};
+
+/// One request of a user action.
+struct AutomationEventAtom {
+    AutomationTargetingData targeting;
+    InterfacePtr<IScriptRequestData> request;
+};
+
+/// The scope of one user action, which gathers the requests that would repeat it. A context that records silences the
+/// contexts nested in it, so that an action built from others is recorded once.
+class [[nodiscard]] AutomationContext {
+public:
+    explicit AutomationContext(UserActionCategory category);
+    AutomationContext(const AutomationContext&) = delete;
+    ~AutomationContext();
+
+    bool ShouldRecord() const { return manager_ != nullptr; }
+
+    /// A new, empty request; nil unless the context records.
+    InterfacePtr<IScriptRequestData> CreateRequest() const;
+
+    void AddEventAtom(AutomationEventAtom atom) { atoms_.push_back(std::move(atom)); }
+
+    /// Pushes the atoms added so far on `IRecordedTransformActions`, as one action. Without atoms it does nothing.
+    void RecordUserEvent();
+
+private:
+    IAutomationManager* manager_ = nullptr;
+    UserActionCategory category_;
+    std::vector<AutomationEventAtom> atoms_;
+};
+
+/// What a facade opens around one of its operations.
+using FacadeAutomationContext = AutomationContext;
+
+/// What a caller opens around several facade operations that it records as one action of its own.
+using RecordAutomationContext = AutomationContext;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/automation/AutomationContext.h"
+
+/// One user action, ready to be replayed.
+class IRecordedAction : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_IRECORDEDACTION;
+
+    virtual void Set(UserActionCategory category, std::vector<AutomationEventAtom> atoms) = 0;
+    virtual UserActionCategory GetCategory() const = 0;
+    virtual std::span<const AutomationEventAtom> GetEventAtoms() const = 0;
+
+    /// Lets go of the requests of an action that will never be replayed.
+    virtual void Discard() = 0;
+};
+
+/// The session's latest transformations, oldest first: what transform again repeats.
+class IRecordedTransformActions : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_IRECORDEDTRANSFORMACTIONS;
+
+    virtual int16_t GetActionCount() const = 0;
+
+    /// Nil outside the list.
+    virtual InterfacePtr<IRecordedAction> QueryAction(int32_t index) const = 0;
+
+    /// A full list forgets its oldest action.
+    virtual void PushAction(InterfacePtr<IRecordedAction> action) = 0;
+
+    /// Nil when the list is empty.
+    virtual InterfacePtr<IRecordedAction> PopLastAction() = 0;
+
+    /// Above 0. Tells the list apart from those before it.
+    virtual int32_t GetGenerationID() const = 0;
+
+    /// Empties the list and gives it a new generation.
+    virtual void StartAnew() = 0;
+};

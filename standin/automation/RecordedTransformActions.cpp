@@ -1,0 +1,63 @@
+#include <deque>
+#include <limits>
+
+#include "host/automation/IRecordedTransformActions.h"
+#include "objectmodel/HostImplementation.h"
+
+namespace {
+
+class RecordedAction final : public CVoUnknown<IRecordedAction> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    void Set(UserActionCategory category, std::vector<AutomationEventAtom> atoms) override {
+        category_ = category;
+        atoms_ = std::move(atoms);
+    }
+    UserActionCategory GetCategory() const override { return category_; }
+    std::span<const AutomationEventAtom> GetEventAtoms() const override { return atoms_; }
+    void Discard() override { atoms_.clear(); }
+
+private:
+    UserActionCategory category_;
+    std::vector<AutomationEventAtom> atoms_;
+};
+
+class RecordedTransformActions final : public CVoUnknown<IRecordedTransformActions> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    int16_t GetActionCount() const override { return static_cast<int16_t>(actions_.size()); }
+
+    InterfacePtr<IRecordedAction> QueryAction(int32_t index) const override {
+        return index >= 0 && index < GetActionCount() ? actions_[index] : nullptr;
+    }
+
+    void PushAction(InterfacePtr<IRecordedAction> action) override {
+        if (GetActionCount() == std::numeric_limits<int16_t>::max()) actions_.pop_front();
+        actions_.push_back(std::move(action));
+    }
+
+    InterfacePtr<IRecordedAction> PopLastAction() override {
+        if (actions_.empty()) return nullptr;
+        auto action = std::move(actions_.back());
+        actions_.pop_back();
+        return action;
+    }
+
+    int32_t GetGenerationID() const override { return generation_; }
+
+    void StartAnew() override {
+        actions_.clear();
+        ++generation_;
+    }
+
+private:
+    std::deque<InterfacePtr<IRecordedAction>> actions_;
+    int32_t generation_ = 1;
+};
+
+}  // namespace
+
+DEFINE_HOST_IMPLEMENTATION(RecordedAction);
+DEFINE_HOST_IMPLEMENTATION(RecordedTransformActions);

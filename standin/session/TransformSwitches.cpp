@@ -1,0 +1,3 @@
+#include "host/session/TransformSwitches.h"
+
+bool ts_AllowSpreadTransformToUndo = false;
