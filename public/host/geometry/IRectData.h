@@ -1,0 +1,7 @@
+#pragma once
+
+#include "host/commands/CommandData.h"
+#include "host/geometry/GeometryIDs.h"
+#include "host/geometry/VoRect.h"
+
+using IRectData = IValueData<VoRect, IID_IRECTDATA>;
