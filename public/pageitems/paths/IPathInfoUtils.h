@@ -23,8 +23,8 @@ class IPathInfoUtils : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IPATHINFOUTILS;
 
-    /// Under `matrix`, or on the pasteboard when that is nil. An item without paths is judged by its stroke bounds.
-    /// Nil gives the default, as do paths on an object that has no `ITransform`.
+    /// Under `matrix`, or on the pasteboard when that is nil. An item without `IPathGeometry` is judged by its stroke
+    /// bounds. Nil gives the default, as do paths on an object that has no `ITransform`.
     virtual PathLineInfo GetLineInfo(const IGeometry* item, const VoMatrix* matrix) const = 0;
     virtual PathLineInfo GetLineInfo(const IPathGeometry* geometry, const VoMatrix* matrix) const = 0;
 

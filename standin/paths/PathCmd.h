@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/commands/Command.h"
+#include "host/geometry/IPathGeometry.h"
+#include "host/notify/ISubject.h"
+
+/// A command that makes the same change to the paths of each of its items. An item that cannot have paths fails it.
+class PathCmd : public Command {
+public:
+    using Command::Command;
+
+private:
+    virtual ErrorCode ChangePaths(IPathGeometry& target) = 0;
+
+    void Do() final {
+        for (const UIDRef item : Items()) {
+            const auto target = Query<IPathGeometry>(item);
+            if (const ErrorCode error = target ? ChangePaths(*target) : kFailure) return Fail(error);
+        }
+    }
+
+    void DoNotify() final {
+        if (const auto document = Query<ISubject>(GetRootRef(GetTarget()))) {
+            document->ModelChange({GetClass(this), IID_IPATHGEOMETRY, this});
+        }
+    }
+};

@@ -1,0 +1,48 @@
+#include "host/paths/PathCmdData.h"
+#include "objectmodel/HostImplementation.h"
+#include "paths/PathCmd.h"
+
+namespace {
+
+/// Appends the paths of its own geometry.
+class SetPathGeometryCmd final : public PathCmd {
+public:
+    using PathCmd::PathCmd;
+
+private:
+    ErrorCode ChangePaths(IPathGeometry& target) override {
+        const PathInsertion& insertion = Data<IPathTransformData>().Get();
+        if (insertion.pathIndex != PathInsertion::kAtEnd || insertion.pointIndex != PathInsertion::kAtEnd) {
+            return kFailure;
+        }
+        const auto& source = Data<IPathGeometry>();
+        for (int32_t path = 0; path < source.GetNumPaths(); ++path) {
+            const int32_t copy = target.AddPath(source.GetNumPoints(path));
+            for (VoPathPoint point : source.GetPathPoints(path)) {
+                target.AppendPoint(copy, point.TransformPoints(insertion.matrix));
+            }
+            if (source.IsPathClosed(path)) target.ClosePath(copy);
+        }
+        return kSuccess;
+    }
+    VoString CreateName() const override { return "Add Path"; }
+};
+
+class ClosePathCmd final : public PathCmd {
+public:
+    using PathCmd::PathCmd;
+
+private:
+    ErrorCode ChangePaths(IPathGeometry& target) override { return target.ClosePath(Data<IIntData>().Get()); }
+    VoString CreateName() const override { return "Close Path"; }
+};
+
+using PathTransformData = CValueData<IPathTransformData>;
+using PathSelectionData = CValueData<IPathSelectionData>;
+
+}  // namespace
+
+DEFINE_HOST_IMPLEMENTATION(SetPathGeometryCmd);
+DEFINE_HOST_IMPLEMENTATION(ClosePathCmd);
+DEFINE_HOST_IMPLEMENTATION(PathTransformData);
+DEFINE_HOST_IMPLEMENTATION(PathSelectionData);

@@ -1,0 +1,20 @@
+#include "host/geometry/GeometryIDs.h"
+#include "host/items/ItemIDs.h"
+#include "host/paths/PathIDs.h"
+#include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/paths/PageItemPathIDs.h"
+
+const BossTable kPathBosses{
+    AddTo(kUtilsBoss,
+          {
+              {IID_IPATHUTILS, kPathUtilsImpl},
+              {IID_IPATHINFOUTILS, kPathInfoUtilsImpl},
+              {IID_IPATHPOINTUTILS, kPathPointUtilsImpl},
+          }),
+    AddTo(kGroupItemBoss, {{IID_IPOLYGONCONVERTER, kRectToPolygonImpl}}),
+    AddTo(kImageItemBoss, {{IID_IPOLYGONCONVERTER, kRectToPolygonImpl}}),
+    CommandBoss(kSetPathGeometryCmdBoss, "SetPathGeometryCmd"_impl,
+                {{IID_IPATHGEOMETRY, kPathGeometryImpl}, {IID_IPATHTRANSFORMDATA, "PathTransformData"_impl}}),
+    CommandBoss(kClosePathCmdBoss, "ClosePathCmd"_impl, {kIntData}),
+};
