@@ -101,11 +101,3 @@ const HostImplementation kListRecord(kGraphicStyleAttributeBossListImpl, kHooksO
 DEFINE_HOST_IMPLEMENTATION(GraphicAttributeOwner);
 DEFINE_HOST_IMPLEMENTATION(PathAttributeTarget);
 DEFINE_HOST_IMPLEMENTATION(GraphicAttributeTarget);
-
-StrokeMetrics GetStrokeMetrics(const IVoUnknown* item) {
-    const auto list = Query<IGraphicStyleAttributeBossList>(item);
-    if (!list) return {};
-    const AttributeBossList& applied = list->GetAttributes();
-    return {std::max(applied.Get<VoReal>(kStrokeWeightAttrBoss).value_or(0), 0.0),
-            applied.Get<StrokeAlignment>(kStrokeAlignmentAttrBoss).value_or(StrokeAlignment::kCenter)};
-}

@@ -1,4 +1,5 @@
 #include "host/commands/CommandData.h"
+#include "host/items/IClassIDListData.h"
 #include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
 
@@ -32,6 +33,7 @@ using IntData = CValueData<IIntData>;
 using RealData = CValueData<IRealData>;
 using StringData = CValueData<IStringData>;
 using ClassIDData = CValueData<IClassIDData>;
+using ClassIDListData = CValueData<IClassIDListData>;
 using UIDData = CValueData<IUIDData>;
 using UIDListData = CValueData<IUIDListData>;
 using DynamicCmdState = CValueData<IDynamicCmdState>;
@@ -47,6 +49,7 @@ DEFINE_HOST_IMPLEMENTATION(IntData);
 DEFINE_HOST_IMPLEMENTATION(RealData);
 DEFINE_HOST_IMPLEMENTATION(StringData);
 DEFINE_HOST_IMPLEMENTATION(ClassIDData);
+DEFINE_HOST_IMPLEMENTATION(ClassIDListData);
 DEFINE_HOST_IMPLEMENTATION(UIDData);
 DEFINE_HOST_IMPLEMENTATION(UIDListData);
 DEFINE_HOST_IMPLEMENTATION(DynamicCmdState);

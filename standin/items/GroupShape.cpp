@@ -1,3 +1,4 @@
+#include "host/document/ISpreadLayer.h"
 #include "host/items/CShape.h"
 #include "host/items/IHierarchy.h"
 #include "items/RememberedBounds.h"
@@ -6,7 +7,7 @@
 namespace {
 
 /// The shape of a container that paints only its children: a group, a spread layer or a spread.
-class GroupShape final : public CShape {
+class GroupShape : public CShape {
 public:
     using CShape::CShape;
 
@@ -24,6 +25,17 @@ private:
     RememberedBounds<&IPageItemCache::IsShapeCacheValid, &IPageItemCache::SetShapeCacheValid> painted_;
 };
 
+class SpreadLayerShape final : public GroupShape {
+public:
+    using GroupShape::GroupShape;
+
+private:
+    void ProcessDrawShape(GraphicsData& graphics, DrawFlags flags) override {
+        if (Sibling<ISpreadLayer>()->IsVisible()) DrawHierarchy(graphics, flags);
+    }
+};
+
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(GroupShape);
+DEFINE_HOST_IMPLEMENTATION(SpreadLayerShape);

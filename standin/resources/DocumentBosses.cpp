@@ -32,7 +32,7 @@ const BossTable kDocumentBosses{
              {IID_IPAGEMARGINS, "PageMargins"_impl},
              {IID_IGEOMETRY, "RectGeometry"_impl},
              {IID_ITRANSFORM, "ItemTransform"_impl},
-             {IID_ISHAPE, "CShape"_impl},
+             {IID_ISHAPE, "PageShape"_impl},
          }),
 
     AddTo(kWorkspaceBoss, {{IID_IPAGELAYOUTPREFS, "PageLayoutPrefs"_impl}}),

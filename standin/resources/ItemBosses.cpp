@@ -26,7 +26,7 @@ const BossTable kItemBosses{
          {
              {IID_ISPREADLAYER, "SpreadLayer"_impl},
              {IID_IGEOMETRY, "PasteboardGeometry"_impl},
-             {IID_ISHAPE, "GroupShape"_impl},
+             {IID_ISHAPE, "SpreadLayerShape"_impl},
              kBoundsList,
              kBoundsCache,
          }),

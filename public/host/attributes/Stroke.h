@@ -46,5 +46,6 @@ struct StrokeMetrics {
     constexpr VoReal Inset() const { return weight - Outset(); }
 };
 
-/// Weight 0 for nil and for an item without graphic attributes. Allocates nothing.
+/// Weight 0 for nil and for an item without graphic attributes; centred while one of the item's paths is open.
+/// Allocates nothing.
 StrokeMetrics GetStrokeMetrics(const IVoUnknown* item);

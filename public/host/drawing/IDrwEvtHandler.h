@@ -9,7 +9,7 @@ class IDrwEvtDispatcher;
 
 enum class DrawEvent : int32_t {
     kBeforeShape = 0x2916,    ///< Claiming it leaves out the item, with its adornments and its children.
-    kBeforeContent = 0x294F,  ///< Claiming it leaves out the children of a frame, and the next event.
+    kBeforeContent = 0x294F,  ///< Of a flex container. Claiming it leaves out the children, and the next event.
     kAfterContent = 0x2950,
 };
 

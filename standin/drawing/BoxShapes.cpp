@@ -1,0 +1,50 @@
+#include "host/drawing/GraphicsData.h"
+#include "host/geometry/IGeometry.h"
+#include "host/items/CShape.h"
+#include "objectmodel/HostImplementation.h"
+
+namespace {
+
+void FillBox(IGraphicsPort& port, const VoRect& box, const RGBColor& color) {
+    const SavedPortState saved(port);
+    port.SetRGBColor(color);
+    port.AddRectangle(box);
+    port.Fill();
+}
+
+/// White paper, with a hairline around it except in print.
+class PageShape final : public CShape {
+public:
+    using CShape::CShape;
+
+private:
+    void DrawShape_Fill(GraphicsData& graphics, DrawFlags) override { FillBox(graphics.port, Paper(), kWhiteColor); }
+
+    void DrawShape_Stroke(GraphicsData& graphics, DrawFlags flags) override {
+        if (HasAny(flags, DrawFlags::kPrinting)) return;
+        const SavedPortState saved(graphics.port);
+        graphics.port.SetRGBColor(kBlackColor);
+        graphics.port.SetLineWidth(0);
+        graphics.port.AddRectangle(Paper());
+        graphics.port.Stroke();
+    }
+
+    VoRect Paper() const { return Sibling<IGeometry>()->GetPathBoundingBox(); }
+};
+
+/// The stand-in keeps no pixels, so a graphic shows as a grey box.
+class PlacedGraphicShape final : public CShape {
+public:
+    using CShape::CShape;
+
+private:
+    void DrawShape_Content(GraphicsData& graphics, DrawFlags) override {
+        constexpr RGBColor kGrey{0.75, 0.75, 0.75};
+        if (const auto* geometry = Sibling<IGeometry>()) FillBox(graphics.port, geometry->GetPathBoundingBox(), kGrey);
+    }
+};
+
+}  // namespace
+
+DEFINE_HOST_IMPLEMENTATION(PageShape);
+DEFINE_HOST_IMPLEMENTATION(PlacedGraphicShape);

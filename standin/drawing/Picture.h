@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/attributes/RGBColor.h"
+#include "host/attributes/Stroke.h"
+#include "host/drawing/IViewPort.h"
+
+/// A path as it reached the device.
+struct DevicePath {
+    enum class Verb { kMove, kLine, kCurve, kClose };
+
+    std::vector<Verb> verbs;
+    std::vector<VoPoint> points;  ///< One for a move or a line, three for a curve.
+
+    /// Around all of `points`.
+    VoRect ControlBounds() const;
+
+    bool operator==(const DevicePath&) const = default;
+};
+
+/// One narrowing of the clip. Marks that were made under the same clips share them.
+struct ClipRegion {
+    DevicePath path;
+    bool keepsInside = true;
+    std::shared_ptr<const ClipRegion> outer;  ///< The clip before this one, or nil.
+};
+
+struct PaintSettings {
+    VoMatrix transform;  ///< To the device, from the coordinates of the line width and the dashes.
+    RGBColor color;
+    VoReal opacity = 1;
+    VoReal lineWidth = 1;
+    std::vector<float> dash;
+    float dashPhase = 0;
+    LineCap lineCap = LineCap::kButt;
+    LineJoin lineJoin = LineJoin::kMiter;
+    VoReal miterLimit = 4;
+    std::shared_ptr<const ClipRegion> clip;
+};
+
+/// One fill or stroke, with the settings that it was made under.
+struct Mark : PaintSettings {
+    enum class Kind { kFill, kStroke };
+
+    Kind kind;
+    DevicePath path;
+    AntiAliasing antiAliasing;
+};
+
+/// All that was drawn, from back to front.
+using Picture = std::vector<Mark>;
