@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "host/attributes/Stroke.h"
 #include "host/geometry/IGeometry.h"
 #include "host/geometry/IPathGeometry.h"
 #include "items/Reshaping.h"
@@ -56,12 +57,10 @@ private:
 
     /// How far the stroke reaches past the path on each axis: the half extents of a round pen under the matrix.
     VoPoint StrokeReach(const VoMatrix& matrix) const {
-        const VoReal outset = StrokeOutset();
+        const VoReal outset = GetStrokeMetrics(this).Outset();
         if (outset == 0) return {};
         return outset * VoPoint{std::hypot(matrix.a, matrix.c), std::hypot(matrix.b, matrix.d)};
     }
-
-    VoReal StrokeOutset() const { return 0; }
 
     IPathGeometry* const paths_ = Sibling<IPathGeometry>();
 };

@@ -21,10 +21,9 @@ namespace {
 
 using Step = CmdUtils::SequenceContext;
 
-void SetPath(const UIDRef& item, const std::vector<VoPoint>& corners) {
-    const auto paths = Query<IPathGeometry>(item);
-    const int32_t path = paths->AddPath();
-    for (const VoPoint corner : corners) paths->AppendPoint(path, VoPathPoint(corner));
+UIDRef Drawn(const UIDRef& spline, auto makePath, const auto&... shape) {
+    std::invoke(makePath, *Utils<IPathUtils>(), Query<IPathGeometry>(spline), shape...);
+    return spline;
 }
 
 }  // namespace
@@ -42,29 +41,24 @@ UIDRef DocumentFixture::NewItem(ClassID classID, const UIDRef& parent) {
 }
 
 UIDRef DocumentFixture::Rectangle(const VoRect& bounds, const UIDRef& parent) {
-    return Polygon({bounds.LeftTop(), bounds.LeftBottom(), bounds.RightBottom(), bounds.RightTop()}, parent);
+    const Step step;
+    return Drawn(NewItem(kSplineItemBoss, parent), &IPathUtils::MakeRectanglePath, bounds);
 }
 
 UIDRef DocumentFixture::Oval(const VoRect& bounds, const UIDRef& parent) {
     const Step step;
-    const UIDRef item = NewItem(kSplineItemBoss, parent);
-    Utils<IPathUtils>()->MakeOvalPath(Query<IPathGeometry>(item), bounds);
-    return item;
+    return Drawn(NewItem(kSplineItemBoss, parent), &IPathUtils::MakeOvalPath, bounds);
 }
 
 UIDRef DocumentFixture::Line(const VoPoint& from, const VoPoint& to, const UIDRef& parent) {
     const Step step;
-    const UIDRef item = NewItem(kSplineItemBoss, parent);
-    SetPath(item, {from, to});
-    return item;
+    return Drawn(NewItem(kSplineItemBoss, parent), &IPathUtils::MakeLinePath, std::vector{from, to});
 }
 
 UIDRef DocumentFixture::Polygon(const std::vector<VoPoint>& corners, const UIDRef& parent) {
     const Step step;
-    const UIDRef item = NewItem(kSplineItemBoss, parent);
-    SetPath(item, corners);
-    Query<IPathGeometry>(item)->ClosePath(0);
-    return item;
+    const std::vector<VoPathPoint> points(corners.begin(), corners.end());
+    return Drawn(NewItem(kSplineItemBoss, parent), &IPathUtils::MakeSplinePath, points, true);
 }
 
 UIDRef DocumentFixture::Frame(const VoRect& bounds, const UIDRef& parent) {

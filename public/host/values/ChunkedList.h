@@ -80,7 +80,8 @@ private:
 
     void Resized(const Chunk& chunk, int32_t change) {
         size_ += change;
-        for (int32_t& start : starts_ | std::views::drop(chunk.number + 1)) start += change;
+        int32_t* const end = starts_.data() + starts_.size();
+        for (int32_t* start = starts_.data() + chunk.number + 1; start != end; ++start) *start += change;
     }
 
     void Split(Chunk& full) {

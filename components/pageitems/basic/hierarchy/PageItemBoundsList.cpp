@@ -8,7 +8,7 @@
 #include "host/values/ChunkedList.h"
 #include "host/values/ScopedValue.h"
 #include "libs/publiclib/plugins/Registration.h"
-#include "pageitems/basic/hierarchy/BoundsListFormat.h"
+#include "pageitems/hierarchy/BoundsListFormat.h"
 #include "pageitems/hierarchy/IPageItemBoundsList.h"
 
 namespace {

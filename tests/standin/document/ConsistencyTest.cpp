@@ -1,0 +1,85 @@
+#include "document/Consistency.h"
+
+#include <limits>
+
+#include "database/MemoryStream.h"
+#include "database/StoredData.h"
+#include "host/document/IGuideData.h"
+#include "host/geometry/GeometryIDs.h"
+#include "support/DocumentFixture.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class Consistency : public DocumentFixture {
+protected:
+    /// Overwrites stored data as a damaged file would, telling nobody, until `ExpectFaults` has looked.
+    void Damage(const UIDRef& object, VoIID iid, const std::function<void(IVoStream&)>& write) {
+        ForEachStoredPart(*object.FindBoss(), [&](const StoredPart& part) {
+            if (part.row.iid != iid) return;
+            repairs_.emplace_back(part, part.Write());
+            std::string bytes;
+            WriteStream stream(bytes);
+            write(stream);
+            ASSERT_TRUE(part.Read(bytes));
+        });
+    }
+
+    void DamageFamily(const UIDRef& object, UIDRef parent, UIDList children) {
+        Damage(object, IID_IHIERARCHY, [&](IVoStream& stream) {
+            stream.XferReference(parent.uid);
+            children.ReadWriteXferReference(stream);
+        });
+    }
+
+    void DamageMatrix(const UIDRef& item, VoMatrix matrix) {
+        Damage(item, IID_ITRANSFORM, [&](IVoStream& stream) { matrix.ReadWrite(stream); });
+    }
+
+    void ExpectFaults(std::initializer_list<const char*> wanted) {
+        const auto faults = FindInconsistencies(*database);
+        for (const char* fault : wanted) EXPECT_THAT(faults, Contains(HasSubstr(fault)));
+        for (const auto& [part, bytes] : repairs_) part.Read(bytes);
+        repairs_.clear();
+    }
+
+    const UIDRef item = Rectangle({0, 0, 10, 10});
+    const UIDRef group = Group({item});
+
+private:
+    std::vector<std::pair<StoredPart, std::string>> repairs_;
+};
+
+TEST_F(Consistency, FindsEachFaultOfStructure) {
+    DamageFamily(item, layer, {});
+    ExpectFaults({"is not listed by its parent", "lists a child that has another parent"});
+
+    DamageFamily(group, layer, {item, item});
+    ExpectFaults({"lists a child twice"});
+
+    DamageFamily(layer, spread, {});
+    DamageFamily(group, item, {item});
+    DamageFamily(item, group, {group});
+    ExpectFaults({"cycle"});
+
+    const std::vector<UIDRef> layers = Children(spread);
+    DamageFamily(spread, {}, {layers[0], layers[2], layers[1]});
+    ExpectFaults({"other layers than its document"});
+
+    DamageMatrix(item, VoMatrix::Translation(std::numeric_limits<VoReal>::quiet_NaN(), 0));
+    ExpectFaults({"not finite"});
+}
+
+TEST_F(Consistency, FindsDanglingReferencesAndStaleBounds) {
+    const UIDRef guide = VerticalGuide(0);
+    InOneStep([&] { Query<IGuideData>(guide)->SetSettings({.color = UID(9999)}); });
+    ExpectFaults({"refers to the missing object 9999"});
+    Undo();
+
+    DamageMatrix(item, VoMatrix::Translation(1, 0));
+    ExpectFaults({"has stale bounds", "has stale painted bounds", "lists stale bounds"});
+}
+
+}  // namespace
