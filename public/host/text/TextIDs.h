@@ -62,8 +62,7 @@ inline constexpr ClassID kFootnoteBoss{0x24F};
 inline constexpr ClassID kTableModelBoss{0xB608};
 inline constexpr ClassID kStandardTextFlowBoss{0x227};  ///< The kind of flow asked of new text frames.
 inline constexpr ClassID kTextPositionBoss{0x27C};      ///< A place in text as the target of a creation.
-inline constexpr ClassID kFrameListBoss{0x7000C};
-inline constexpr ClassID kTextContentBoss{0x7000D};  ///< The text inside a frame.
+inline constexpr ClassID kTextContentBoss{0x7000D};     ///< The text inside a frame.
 inline constexpr ClassID kTextColumnBoss{0x7000E};
 inline constexpr ClassID kInlineBoss{0x262};            ///< The root of an anchored item.
 inline constexpr ClassID kPlacedItemRootBoss{0x1046B};  ///< Holds the content of a graphic cell.
