@@ -10,8 +10,10 @@ class IBoundsUtils : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IBOUNDSUTILS;
 
-    /// The least width and height that the item may be given: none for a line or a point, otherwise 0.01 or, with
-    /// `withStroke`, twice its stroke weight.
+    static constexpr VoReal kMinimumItemSize = 0.01;
+
+    /// The least width and height that the item may be given: none for a line or a point, otherwise
+    /// `kMinimumItemSize` or, with `withStroke`, twice its stroke weight.
     virtual VoPoint GetMinimumItemSize(const IVoUnknown* item, bool withStroke, const IVoUnknown* parent) const = 0;
 
     virtual VoRect GetItemsBoundsInParent(const UIDList& items, const IVoUnknown* parent) const = 0;

@@ -19,6 +19,4 @@ public:
 
     /// Appends the stand-offs of the listed items that the list lacks, each once.
     virtual UIDList& ResolveStandOffs(UIDList& items) const = 0;
-
-    UIDList WithoutStandOffs(UIDList items) const { return std::move(StripStandOffs(items)); }
 };

@@ -15,3 +15,9 @@ inline bool IsEditLocked(AnyItem object) {
     const auto lock = Query<IItemLockData>(object);
     return lock && lock->GetFirstLockFlag(LockQuery::kResolved);
 }
+
+/// Stricter than not being locked: an item whose stored lock is no `LockType` is neither.
+inline bool IsPositionUnlocked(AnyItem item) {
+    const auto lock = Query<ILockPosition>(item);
+    return !lock || lock->IsUnlocked();
+}

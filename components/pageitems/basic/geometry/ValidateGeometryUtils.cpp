@@ -1,0 +1,42 @@
+#include "host/geometry/Spaces.h"
+#include "host/objectmodel/CVoUnknown.h"
+#include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/basic/geometry/Limits.h"
+#include "pageitems/geometry/IValidateGeometryUtils.h"
+
+namespace {
+
+/// The first failure among the items that have a geometry, each placed by `matrixOf(IGeometry*)`.
+template <class MatrixOf>
+ErrorCode CheckEach(const UIDList& items, BoundsCheck mode, const VoRect& limit, MatrixOf matrixOf) {
+    for (const UIDRef item : items) {
+        const auto geometry = Query<IGeometry>(item);
+        if (!geometry) continue;
+        if (const ErrorCode error = CheckLimit(*geometry, matrixOf(geometry), mode, limit)) return error;
+    }
+    return kSuccess;
+}
+
+class ValidateGeometryUtils final : public CVoUnknown<IValidateGeometryUtils> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    ErrorCode ValidateMovedItems(const UIDList& items, VoPoint offset, const VoRect& limit,
+                                 const Transform::CoordinateSpace& space) const override {
+        return CheckEach(items, BoundsCheck::kMustTouch, limit, [&](const IGeometry* item) -> VoMatrix {
+            const auto transform = QueryPageItemTransform(item);
+            Verify(transform, "transform");
+            return InnerToOuterMatrix(space, transform).Translate(offset);
+        });
+    }
+
+    ErrorCode ValidateItems(const UIDList& items, const VoRect& limit, const ITransform* reference,
+                            BoundsCheck mode) const override {
+        return CheckEach(items, mode, limit,
+                         [&](const IGeometry* item) { return InnerToArbitraryParentMatrix(item, reference); });
+    }
+};
+
+}  // namespace
+
+DEFINE_IMPLEMENTATION(ValidateGeometryUtils, kValidateGeometryUtilsImpl);

@@ -1,0 +1,86 @@
+#include "pageitems/basic/transform/EventRecording.h"
+
+#include "host/automation/IAutomationTargetUtils.h"
+#include "host/objectmodel/Utils.h"
+#include "pageitems/scripting/ScriptIDs.h"
+
+namespace {
+
+using Transform::LocationSpace;
+
+ScriptID CodeOf(Transform::CoordinateSpace::Kind kind) {
+    switch (kind) {
+        using enum Transform::CoordinateSpace::Kind;
+        case kPasteboard: return en_PasteboardCoordinates;
+        case kParent: return en_ParentCoordinates;
+        case kSpread: return en_SpreadCoordinates;
+        case kPage: return en_PageCoordinates;
+        default: return en_InnerCoordinates;
+    }
+}
+
+ScriptData PointData(VoPoint point) { return ScriptData::Reals({point.x, point.y}); }
+
+/// The location, and then what a script must add to say how it is meant.
+ScriptListData DescribeOrigin(const Transform::TransformOrigin& origin) {
+    ScriptListData list;
+    list.push_back(PointData(origin.location));
+    const auto addSpaceUnless = [&](bool defaulted) {
+        if (!defaulted) list.push_back(ToScriptData(origin.coordinateSpace));
+    };
+
+    switch (origin.locationSpace) {
+        case LocationSpace::kCoordinateSpace: addSpaceUnless(origin.spaceDefaulted); break;
+        case LocationSpace::kBoundsSpace:
+            list.push_back(ToScriptData(origin.boundsKind));
+            addSpaceUnless(origin.spaceDefaulted);
+            break;
+        case LocationSpace::kRulerSpace:
+            if (origin.rulerIndex) {
+                list.push_back(ScriptData::Integer(*origin.rulerIndex));
+                break;
+            }
+            list.push_back(PointData(origin.pageFinder));
+            list.push_back(ToScriptData(origin.boundsKind));
+            addSpaceUnless(origin.pageFinderSpaceDefaulted);
+            break;
+    }
+    return list;
+}
+
+ErrorCode AddAtomsForCopies(AutomationContext& context,
+                            const std::function<ErrorCode(const AutomationTargetingData*)>& addAtom) {
+    static constexpr AutomationTargetingData kOnCopies{AutomationTargetingData::BindPolicy::kPreviousResult, true};
+
+    if (const Utils<IAutomationTargetUtils> targets; targets) {
+        if (const ErrorCode error = targets->AddCopyEventAtom(context)) return error;
+    }
+    if (const ErrorCode error = addAtom(&kOnCopies)) return error;
+    return AddEventAtom(context, &kOnCopies, [](IScriptRequestData& request) {
+        request.SetTag(kSelectCopiesRequestTag);
+        return kSuccess;
+    });
+}
+
+}  // namespace
+
+ScriptData ToScriptData(const Transform::CoordinateSpace& space) { return ScriptData::Enumeration(CodeOf(space.kind)); }
+
+ScriptData ToScriptData(Geometry::BoundsKind kind) {
+    const bool isVisible = Geometry::ResolvePreferredBounds(kind) == Geometry::BoundsKind::kStroke;
+    return ScriptData::Enumeration(isVisible ? en_VisibleBoundsKind : en_GeometricBoundsKind);
+}
+
+void InsertOrigin(IScriptRequestData& request, const Transform::TransformOrigin& origin) {
+    if (origin.locationSpace == LocationSpace::kRulerSpace) {
+        request.InsertRequestData(p_CodeSeeR, ScriptData::Boolean(origin.rulerFlag));
+    }
+    request.InsertRequestData(p_CodeZpnt, ScriptData::List(DescribeOrigin(origin)));
+}
+
+ErrorCode RecordEvent(AutomationContext& context, RecordingMode mode,
+                      const std::function<ErrorCode(const AutomationTargetingData*)>& addAtom) {
+    const ErrorCode result = mode == RecordingMode::kOnCopies ? AddAtomsForCopies(context, addAtom) : addAtom(nullptr);
+    if (result == kSuccess) context.RecordUserEvent();
+    return result;
+}

@@ -1,0 +1,68 @@
+#include <cmath>
+
+#include "host/commands/Command.h"
+#include "host/geometry/Spaces.h"
+#include "host/objectmodel/Utils.h"
+#include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/ErrorIDs.h"
+#include "pageitems/basic/geometry/Limits.h"
+#include "pageitems/basic/transform/TransformCommand.h"
+#include "pageitems/geometry/IBoundsUtils.h"
+#include "pageitems/state/Locks.h"
+
+namespace {
+
+constexpr VoReal kMaxSkewSlope = 57.29;  // 89 degrees.
+
+bool IsSmaller(VoPoint size, VoPoint minimum) { return IsLess(size.x, minimum.x) || IsLess(size.y, minimum.y); }
+
+bool IsTooSmall(const IGeometry* item, const VoMatrix& toReference, const IVoUnknown* reference) {
+    const VoPoint size = item->GetStrokeBoundingBox(toReference).Dimensions();
+    // Only a sliver is worth classifying, to learn whether it is a line and so may be one.
+    return IsSmaller(size, {IBoundsUtils::kMinimumItemSize, IBoundsUtils::kMinimumItemSize}) &&
+           IsSmaller(size, Utils<IBoundsUtils>()->GetMinimumItemSize(item, /*withStroke=*/false, reference));
+}
+
+ErrorCode CheckItem(const UIDRef& item, const VoMatrix& delta, const IBoundsData& limits) {
+    const auto transform = Query<ITransform>(item);
+    const auto geometry = Query<IGeometry>(transform);
+    if (!geometry || delta.IsIdentity() || IsPositionLocked(transform)) return kSuccess;
+    const ItemLimit held = limits.GetLimitFor(item);
+    if (held.mode == BoundsCheck::kNone) return kSuccess;
+
+    const VoMatrix toParent = delta * transform->GetInnerToParentMatrix();
+    if (IsZero(toParent.Determinant())) return kSingularMatrixError;
+    if (!toParent.IsFinite()) return kTooLargeError;
+
+    const IVoUnknown* reference = held.reference.FindBoss();
+    const VoMatrix toReference = delta * InnerToArbitraryParentMatrix(transform, reference);
+    if (IsTooSmall(geometry, toReference, reference)) return kTooSmallError;
+    if (IsGreater(std::abs(toParent.GetTransformValues().skewSlope), kMaxSkewSlope)) return kSkewTooLargeError;
+    return CheckLimit(*geometry, toReference, held.mode, held.limit);
+}
+
+/// Refuses a transformation that would make an item degenerate, or take it beyond the command's `IBoundsData`.
+class TransformCmdBoundsChecker final : public CCommandChecker {
+public:
+    using CCommandChecker::CCommandChecker;
+
+private:
+    ErrorCode DoCheckCommand(const ICommand& command) const override {
+        const auto* data = Sibling<ITransformCmdData>();
+        if (!Verify(data, "Missing command data in TransformCmdBoundsChecker::DoCheckCommand()")) return kFailure;
+        const auto* limits = Sibling<IBoundsData>();
+        if (!limits) return kSuccess;
+
+        const UIDList& items = command.GetItemList();
+        const std::vector<VoMatrix> deltas = ComputeInnerDeltas(items, *data);
+        if (!Verify(items.Length() == std::ssize(deltas), "pageItems.size() == innerDeltas.size()")) return kFailure;
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            if (const ErrorCode refusal = CheckItem(items.GetRef(i), deltas[i], *limits)) return refusal;
+        }
+        return kSuccess;
+    }
+};
+
+}  // namespace
+
+DEFINE_IMPLEMENTATION(TransformCmdBoundsChecker, kTransformCmdBoundsCheckerImpl);
