@@ -4,6 +4,7 @@
 #include "host/geometry/Spaces.h"
 #include "host/items/IHierarchy.h"
 #include "objectmodel/HostImplementation.h"
+#include "session/SessionFacilities.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ public:
         constexpr int32_t kSmallest = 1;
         constexpr int32_t kLargest = 200 * 72;
         return {kSmallest, kLargest, kSmallest, kLargest};
+    }
+
+    void EndLayoutEdit(IDataBase* database) const override {
+        SessionFacilities::Current().endedLayoutEdits.push_back(database);
     }
 };
 

@@ -20,8 +20,8 @@ private:
     void Do() override {
         const auto& data = Data<ITransformCmdData>();
         const PathSelectionList& selection = Data<IPathSelectionData>().Get();
-        const std::vector<VoMatrix> deltas =
-            ComputeInnerDeltas(Items(), data.GetCoordinateSpace(), data.GetTransformOrigin(), data.GetTransformMatrix());
+        const std::vector<VoMatrix> deltas = ComputeInnerDeltas(Items(), data.GetCoordinateSpace(),
+                                                                data.GetTransformOrigin(), data.GetTransformMatrix());
         if (!std::ranges::all_of(deltas, &VoMatrix::IsFinite)) return Fail(kTooLargeError);
 
         for (int32_t i = 0; i < Items().Length(); ++i) {

@@ -45,4 +45,5 @@ public:
     std::map<FolvaneSessionDataManager::Key, FolvaneSessionDataManager::Value> data;
     AlertRecorder alerts;
     UsageRecorder usage;
+    std::vector<IDataBase*> endedLayoutEdits;  ///< From `ILayoutPageUtils`; this host adjusts no layout.
 };

@@ -29,4 +29,7 @@ public:
     virtual UID GetItemPageUID(const IHierarchy* item) const = 0;
 
     virtual PageSizeLimits GetPageSizeLimits() const = 0;
+
+    /// Says that a run of changes to the pages of a document is over, and its layout may be adjusted to them.
+    virtual void EndLayoutEdit(IDataBase* database) const = 0;
 };

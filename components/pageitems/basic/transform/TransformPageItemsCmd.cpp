@@ -131,7 +131,8 @@ private:
         Broadcast(*this, kItemsTransformedChange, IID_ITRANSFORM_CHANGE);
         if (transformsSpread_) Broadcast(*this, kItemsTransformedChange, IID_ISPREADTRANSFORM_CHANGE);
         if (reshapesPage_) Broadcast(*this, kItemsTransformedChange, IID_IPAGETRANSFORM_CHANGE);
-        if (Includes(Content(), MatrixContent::kTranslation)) Broadcast(*this, kItemsMovedChange, IID_ITRANSFORM_CHANGE);
+        if (Includes(Content(), MatrixContent::kTranslation))
+            Broadcast(*this, kItemsMovedChange, IID_ITRANSFORM_CHANGE);
         if (IsDone()) pause_.reset();
     }
 
