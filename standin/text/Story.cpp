@@ -1,0 +1,47 @@
+#include "text/Story.h"
+
+#include "host/values/IVoStream.h"
+#include "objectmodel/HostImplementation.h"
+
+TextIndex Story::AppendAnchor(UID root) {
+    PreDirty();
+    roots_.push_back(root);
+    const TextIndex endOfStory = length_ - 1;
+    ++length_;
+    return endOfStory;
+}
+
+InterfacePtr<ITextFrameColumn> Story::QueryColumnAt(TextIndex index) const {
+    if (!Contains(index)) return nullptr;
+    return Query<ITextFrameColumn>(GetDataBase(this), QueryFrameList()->GetNthFrameUID(0));
+}
+
+void Story::ReadWrite(IVoStream& stream) {
+    stream.XferInt32(length_);
+    stream.XferBool(isOverset_);
+    stream.XferList(roots_, sizeof(UID), [&](UID& root) { stream.XferObject(root); });
+}
+
+void FrameList::Append(UID column) {
+    PreDirty();
+    columns_.Append(column);
+}
+
+void FrameList::Remove(UID column) {
+    PreDirty();
+    std::erase(columns_.UIDs(), column);
+}
+
+void StoryDirection::Set(StoryFlags flags) {
+    Store(isVertical_, !flags.isHorizontal);
+    Store(isRightToLeft_, !flags.isLeftToRight);
+}
+
+void StoryDirection::ReadWrite(IVoStream& stream) {
+    stream.XferBool(isVertical_);
+    stream.XferBool(isRightToLeft_);
+}
+
+DEFINE_HOST_IMPLEMENTATION(Story);
+DEFINE_HOST_IMPLEMENTATION(FrameList);
+DEFINE_HOST_IMPLEMENTATION(StoryDirection);

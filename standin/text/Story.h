@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "host/objectmodel/CVoUnknown.h"
+#include "host/text/IFrameList.h"
+#include "host/text/IMultiColumnTextFrame.h"
+#include "host/text/ITextUtils.h"
+
+class IVoStream;
+
+// The three implementations of a story's boss, which is its own frame list. Text is data here: it has a length and no
+// characters, and the first column shows all of it.
+
+class Story final : public CVoUnknown<ITextModel> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    TextIndex GetTotalLength() const override { return length_; }
+    UID GetFrameListUID() const override { return GetUID(this); }
+    InterfacePtr<IFrameList> QueryFrameList() const override { return Query<IFrameList>(this); }
+    UID GetTextOwnerAt(TextIndex index) const override { return Contains(index) ? GetUID(this) : kInvalidUID; }
+
+    /// Anchors stay where they are, even beyond the new end.
+    void SetTotalLength(TextIndex length) { Store(length_, length); }
+
+    bool IsOverset() const { return isOverset_; }
+    void SetOverset(bool isOverset) { Store(isOverset_, isOverset); }
+
+    /// Adds a character that stands for `root` at the end of the text, and answers its index.
+    TextIndex AppendAnchor(UID root);
+
+    /// The roots of the hierarchies that live in the text.
+    UIDList GetAnchoredRoots() const { return UIDList(GetDataBase(this), roots_); }
+
+    /// Nil outside the text, and without frames.
+    InterfacePtr<ITextFrameColumn> QueryColumnAt(TextIndex index) const;
+
+    void ReadWrite(IVoStream& stream);
+
+private:
+    bool Contains(TextIndex index) const { return index >= 0 && index < length_; }
+
+    TextIndex length_ = 1;
+    bool isOverset_ = false;
+    std::vector<UID> roots_;
+};
+
+class FrameList final : public CVoUnknown<IFrameList> {
+public:
+    explicit FrameList(IVoUnknown* boss) : CVoUnknown(boss), columns_(GetDataBase(boss)) {}
+
+    int32_t GetFrameCount() const override { return columns_.Length(); }
+    UID GetNthFrameUID(int32_t index) const override { return columns_[index]; }
+
+    void Append(UID column);
+    void Remove(UID column);
+
+    void ReadWrite(IVoStream& stream) { columns_.ReadWriteXferReference(stream); }
+
+private:
+    UIDList columns_;
+};
+
+class StoryDirection final : public CVoUnknown<IMultiColumnTextFrame> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    bool IsVertical() const override { return isVertical_; }
+    bool IsRightToLeft() const override { return isRightToLeft_; }
+
+    void Set(StoryFlags flags);
+
+    void ReadWrite(IVoStream& stream);
+
+private:
+    bool isVertical_ = false;
+    bool isRightToLeft_ = false;
+};

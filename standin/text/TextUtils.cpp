@@ -1,0 +1,62 @@
+#include "host/commands/CmdUtils.h"
+#include "host/items/IGraphicFrameData.h"
+#include "host/items/IHierarchy.h"
+#include "host/text/INewTextFrameCmdData.h"
+#include "host/objectmodel/Utils.h"
+#include "host/text/ITextFrameUtils.h"
+#include "host/text/ITextLookupUtils.h"
+#include "objectmodel/HostImplementation.h"
+#include "text/Story.h"
+#include "text/TextAnchor.h"
+
+namespace {
+
+class TextUtils final : public CVoUnknown<ITextUtils> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    InterfacePtr<IHierarchy> QueryFrameOfColumn(const ITextFrameColumn* column) const override {
+        return Query<IHierarchy>(GetParentRef(GetParentRef(GetUIDRef(column))));
+    }
+
+    std::vector<OwnedItem> GetOwnedItemsInRange(const ITextModel& story, TextIndex start, TextIndex end) const override {
+        std::vector<OwnedItem> owned;
+        for (const auto& anchor : ItemsWith<TextAnchor>(Query<Story>(&story)->GetAnchoredRoots())) {
+            const TextIndex index = anchor->GetIndex();
+            if (index >= start && index < end) owned.push_back({index, GetUID(anchor), GetClass(anchor)});
+        }
+        return owned;
+    }
+
+    bool IsOverset(const IFrameList& frames) const override { return Query<Story>(&frames)->IsOverset(); }
+
+    InterfacePtr<ICommand> CreateTextFrameCommand(const UIDRef& frame, StoryFlags flags) const override {
+        if (!Has<IGraphicFrameData>(frame)) return nullptr;
+        return NewCommand(kNewTextFrameCmdBoss, frame).Set<INewTextFrameCmdData>(flags).Get();
+    }
+};
+
+class TextFrameUtils final : public CVoUnknown<ITextFrameUtils> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    UID GetTextContentUID(const IVoUnknown* item) const override {
+        const auto frame = Query<IGraphicFrameData>(item);
+        return frame ? frame->GetTextContentUID() : kInvalidUID;
+    }
+};
+
+class TextLookupUtils final : public CVoUnknown<ITextLookupUtils> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    InterfacePtr<ITextFrameAutoSizeData> QueryTextContent(const IVoUnknown* item) const override {
+        return Query<ITextFrameAutoSizeData>(GetDataBase(item), Utils<ITextFrameUtils>()->GetTextContentUID(item));
+    }
+};
+
+}  // namespace
+
+DEFINE_HOST_IMPLEMENTATION(TextUtils);
+DEFINE_HOST_IMPLEMENTATION(TextFrameUtils);
+DEFINE_HOST_IMPLEMENTATION(TextLookupUtils);
