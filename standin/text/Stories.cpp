@@ -28,7 +28,8 @@ InterfacePtr<TextContent> QueryContent(const UIDRef& frame) {
 bool LiesInside(const UIDRef& inner, const UIDRef& outer) {
     if (!inner.Exists()) return false;
     if (inner == outer) return true;
-    if (const auto anchor = Query<IPlacedItemAdapter>(inner)) return LiesInside(GetUIDRef(anchor->QueryTextModel()), outer);
+    if (const auto anchor = Query<IPlacedItemAdapter>(inner))
+        return LiesInside(GetUIDRef(anchor->QueryTextModel()), outer);
     const auto frames = Query<IFrameList>(inner);
     for (int32_t i = 0; frames && i < frames->GetFrameCount(); ++i) {
         if (LiesInside({inner.database, frames->GetNthFrameUID(i)}, outer)) return true;

@@ -1,8 +1,8 @@
 #include "host/commands/CmdUtils.h"
 #include "host/items/IGraphicFrameData.h"
 #include "host/items/IHierarchy.h"
-#include "host/text/INewTextFrameCmdData.h"
 #include "host/objectmodel/Utils.h"
+#include "host/text/INewTextFrameCmdData.h"
 #include "host/text/ITextFrameUtils.h"
 #include "host/text/ITextLookupUtils.h"
 #include "objectmodel/HostImplementation.h"
@@ -19,7 +19,8 @@ public:
         return Query<IHierarchy>(GetParentRef(GetParentRef(GetUIDRef(column))));
     }
 
-    std::vector<OwnedItem> GetOwnedItemsInRange(const ITextModel& story, TextIndex start, TextIndex end) const override {
+    std::vector<OwnedItem> GetOwnedItemsInRange(const ITextModel& story, TextIndex start,
+                                                TextIndex end) const override {
         std::vector<OwnedItem> owned;
         for (const auto& anchor : ItemsWith<TextAnchor>(Query<Story>(&story)->GetAnchoredRoots())) {
             const TextIndex index = anchor->GetIndex();

@@ -25,7 +25,8 @@ protected:
     static void Thread(const UIDRef& frame, const UIDRef& next);
 
     /// Each moves `item` to the end of the frame's story, and answers it. Its parent is then the root.
-    static UIDRef Anchor(const UIDRef& item, const UIDRef& frame, AnchoredPosition position = AnchoredPosition::kInline);
+    static UIDRef Anchor(const UIDRef& item, const UIDRef& frame,
+                         AnchoredPosition position = AnchoredPosition::kInline);
     static UIDRef PutInGraphicCell(const UIDRef& item, const UIDRef& frame);
 
     /// Makes text wrap around the item's box, and answers the stand-off.
