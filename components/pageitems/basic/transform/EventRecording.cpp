@@ -23,7 +23,9 @@ ScriptData PointData(VoPoint point) { return ScriptData::Reals({point.x, point.y
 
 /// The location, and then what a script must add to say how it is meant.
 ScriptListData DescribeOrigin(const Transform::TransformOrigin& origin) {
+    constexpr std::size_t kLongestForm = 4;
     ScriptListData list;
+    list.reserve(kLongestForm);
     list.push_back(PointData(origin.location));
     const auto addSpaceUnless = [&](bool defaulted) {
         if (!defaulted) list.push_back(ToScriptData(origin.coordinateSpace));
