@@ -3,7 +3,7 @@
 #include "host/database/UIDRef.h"
 #include "host/text/TextIDs.h"
 
-/// On a stand-off: the path, outside any hierarchy, that text wraps around.
+/// On a stand-off: the path, without a parent, that text wraps around.
 class IStandOffItemData : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_ISTANDOFFITEMDATA;

@@ -2,11 +2,35 @@
 
 #include <random>
 
+#include "host/metadata/IXMLReferenceData.h"
+#include "host/placing/ILinkedElementUtils.h"
+#include "objectmodel/BossTable.h"
+#include "objectmodel/HostImplementation.h"
 #include "pageitems/hierarchy/IPageItemBoundsList.h"
 #include "support/GeometryMatchers.h"
 #include "support/TextFixture.h"
 
 namespace {
+
+struct ElementReference : CVoUnknown<IXMLReferenceData> {
+    using CVoUnknown::CVoUnknown;
+    UIDRef GetReferencedObject() const override { return object; }
+
+    UIDRef object;
+};
+
+struct ElementUtils : CVoUnknown<ILinkedElementUtils> {
+    using CVoUnknown::CVoUnknown;
+    bool StandsForElement(const UIDRef& object) const override { return GetClass(object) == "Element"_class; }
+};
+
+DEFINE_HOST_IMPLEMENTATION(ElementReference);
+DEFINE_HOST_IMPLEMENTATION(ElementUtils);
+
+const BossTable kBosses{
+    Boss("Element"_class, kPlaceholderItemBoss, {{IID_IXMLREFERENCEDATA, "ElementReference"_impl}}),
+    AddTo(kUtilsBoss, {{IID_ILINKEDELEMENTUTILS, "ElementUtils"_impl}}),
+};
 
 constexpr VoRect kBox{0, 0, 100, 50};
 
@@ -95,6 +119,13 @@ TEST_F(ItemUtils, AStoryIsOwnedByItsFirstFrame) {
 
     EXPECT_EQ(utils->GetOwningPageItemUID(database, UID(99'999)), kInvalidUID);
     ExpectAssertion("The code is using an invalid UID.");
+}
+
+TEST_F(ItemUtils, AnElementIsOwnedLikeTheStoryThatItStandsFor) {
+    const auto frame = TextFrame(kBox), element = NewItem("Element"_class);
+    EXPECT_EQ(utils->GetOwningPageItemUID(database, element.uid), element.uid);
+    Query<ElementReference>(element)->object = StoryOf(frame);
+    EXPECT_EQ(utils->GetOwningPageItemUID(database, element.uid), frame.uid);
 }
 
 TEST_F(ItemUtils, FindsTheFramesAroundNestedAnchors) {

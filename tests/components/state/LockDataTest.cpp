@@ -1,8 +1,21 @@
+#include "host/session/ILockReportingUtils.h"
 #include "host/session/WLocaleSetting.h"
+#include "objectmodel/BossTable.h"
+#include "objectmodel/HostImplementation.h"
 #include "pageitems/state/Locks.h"
 #include "support/TextFixture.h"
 
 namespace {
+
+struct LockReporting : CVoUnknown<ILockReportingUtils> {
+    using CVoUnknown::CVoUnknown;
+    bool AreLocksReported() const override { return areReported; }
+
+    bool areReported = true;
+};
+
+DEFINE_HOST_IMPLEMENTATION(LockReporting);
+const BossTable kBosses{AddTo(kUtilsBoss, {{IID_ILOCKREPORTINGUTILS, "LockReporting"_impl}})};
 
 constexpr VoRect kBox{0, 0, 100, 50};
 
@@ -87,6 +100,14 @@ TEST_F(LockData, AGuideCanBeLeftOut) {
     SetLockType(guide, LockType::kLock);
     EXPECT_TRUE(Query<ILockPosition>(guide)->IsStoredLocked());
     EXPECT_FALSE(Query<ILockPosition>(guide)->IsStoredLockedUnlessGuide(false));
+}
+
+TEST_F(LockData, ALockThatTheHostDoesNotReportCanBeLeftOut) {
+    const auto item = Oval(kBox);
+    SetLockType(item, LockType::kLock);
+    Utils<LockReporting>()->areReported = false;
+    EXPECT_TRUE(Query<ILockPosition>(item)->IsStoredLockedUnlessGuide(false));
+    EXPECT_FALSE(Query<ILockPosition>(item)->IsStoredLockedUnlessGuide(true));
 }
 
 TEST_F(LockData, AnInvalidLockTypeIsReportedAndKept) {

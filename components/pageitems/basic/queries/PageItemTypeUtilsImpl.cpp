@@ -33,7 +33,7 @@ Answer Ask(AnyItem item, Answer (I::*question)() const) {
 InterfacePtr<IHierarchy> QueryParent(AnyItem item) { return Ask(item, &IHierarchy::QueryParent); }
 InterfacePtr<IHierarchy> QueryRoot(AnyItem item) { return Ask(item, &IHierarchy::QueryRoot); }
 
-/// A stand-off is in no hierarchy, and counts as a sibling of its main item.
+/// A stand-off has no parent, and counts as a sibling of its main item.
 InterfacePtr<IHierarchy> QueryContainer(AnyItem item) {
     const auto parent = QueryParent(item);
     return parent ? parent : QueryParent(Ask(item, &IStandOffItemData::GetMainItem));

@@ -76,9 +76,7 @@ public:
     using CVoUnknown::CVoUnknown;
 
     void InvalidateBoundsListsOfDocument(AnyItem document, SpreadLayerFilter layers) const override {
-        UIDList spreads = GetSpreads(GetDataBase(document));
-        spreads.Append(GetSpreads<IMasterSpreadList>(GetDataBase(document)));
-        for (const UIDRef spread : spreads) InvalidateBoundsListsOfSpread(spread, layers);
+        for (const UIDRef spread : GetAllSpreads(GetDataBase(document))) InvalidateBoundsListsOfSpread(spread, layers);
     }
 
     void InvalidateBoundsListsOfSpread(AnyItem spread, SpreadLayerFilter layers) const override {
