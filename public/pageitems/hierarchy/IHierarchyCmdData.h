@@ -14,7 +14,7 @@ public:
     virtual void SetParentList(UIDList parents) = 0;
     virtual const UIDList& GetParentList() const = 0;
 
-    /// Child indexes, as `IHierarchy::Add` takes them: 0 is the back, and -1 appends at the front.
+    /// Child indexes, as `IHierarchy::Add` takes them: 0 is the back, and `IHierarchy::kAtTheEnd` the front.
     virtual void SetPositions(std::vector<int32_t> positions) = 0;
     virtual const std::vector<int32_t>& GetPositions() const = 0;
 

@@ -126,7 +126,8 @@ public:
     virtual bool IsValidPathSelector(const IPathGeometry* geometry, const PointSelector& selector) const = 0;
 
     /// Which point of an upright box a handle of the item's bounds looks like on the pasteboard, once the item is
-    /// turned and flipped. An index that names no handle is reported, and gives nothing.
+    /// turned and flipped. An index that names no handle is reported and gives nothing, unless the matrix is the
+    /// identity.
     virtual std::optional<VoRect::PointIndex> GetRotatedHandleIndex(const PointSelector& handle,
                                                                     AnyItem item) const = 0;
 
