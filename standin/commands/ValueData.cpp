@@ -28,6 +28,12 @@ public:
     void Set(UIDRef value) override { StoredValueData::Set({value_.database, value.uid}); }
 };
 
+/// A flag that starts set.
+class TrueBoolData final : public CValueData<IBoolData> {
+public:
+    explicit TrueBoolData(IVoUnknown* boss) : CValueData(boss) { value_ = true; }
+};
+
 using BoolData = CValueData<IBoolData>;
 using IntData = CValueData<IIntData>;
 using RealData = CValueData<IRealData>;
@@ -45,6 +51,7 @@ using StoredStringData = StoredValueData<IStringData>;
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(BoolData);
+DEFINE_HOST_IMPLEMENTATION(TrueBoolData);
 DEFINE_HOST_IMPLEMENTATION(IntData);
 DEFINE_HOST_IMPLEMENTATION(RealData);
 DEFINE_HOST_IMPLEMENTATION(StringData);

@@ -6,6 +6,7 @@
 #include "host/items/IPageItemCache.h"
 #include "host/values/ChunkedList.h"
 #include "host/values/IVoStream.h"
+#include "listeners/HierarchyChange.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/hierarchy/IPageItemBoundsList.h"
 
@@ -66,22 +67,29 @@ public:
         return found;
     }
 
+    // The listeners that hear of a change beforehand may alter the hierarchy, so each of these three checks twice.
+
     ErrorCode Add(IHierarchy* child, int32_t position) override {
-        if (position == kAtTheEnd) position = children_.Size();
-        if (position < 0 || position > children_.Size() || !CanAdopt(child)) return kFailure;
-        return Rearrange(*child, kOutside, position);
+        if (!CanAdopt(child, position)) return kFailure;
+        const HierarchyChange change(HierarchyChange::Kind::kAdd, *this, *child);
+        if (!CanAdopt(child, position)) return kFailure;
+        return Rearrange(*child, kOutside, position == kAtTheEnd ? children_.Size() : position);
     }
 
     ErrorCode Remove(IHierarchy* child) override {
+        if (!IsParentOf(child)) return kFailure;
+        const HierarchyChange change(HierarchyChange::Kind::kRemove, *this, *child);
         const int32_t index = GetChildIndex(child);
         return index == kOutside ? kFailure : Rearrange(*child, index, kOutside);
     }
 
     ErrorCode MoveChild(IHierarchy* child, int32_t position) override {
         if (position == kAtTheEnd) position = children_.Size() - 1;
+        if (!IsParentOf(child) || !children_.HasIndex(position)) return kFailure;
+        if (children_[position] == GetUID(child)) return kSuccess;
+        const HierarchyChange change(HierarchyChange::Kind::kMove, *this, *child);
         const int32_t index = GetChildIndex(child);
-        if (index == kOutside || !children_.HasIndex(position)) return kFailure;
-        return index == position ? kSuccess : Rearrange(*child, index, position);
+        return index == kOutside || !children_.HasIndex(position) ? kFailure : Rearrange(*child, index, position);
     }
 
     void ReadWrite(IVoStream& stream) {
@@ -123,7 +131,10 @@ private:
 
     Hierarchy* Parent() const { return parent_ ? Find(parent_) : nullptr; }
 
-    bool CanAdopt(const IHierarchy* child) const {
+    bool IsParentOf(const IHierarchy* child) const { return GetChildIndex(child) != kOutside; }
+
+    bool CanAdopt(const IHierarchy* child, int32_t position) const {
+        if (position < kAtTheEnd || position > children_.Size()) return false;
         const bool isLivingRoot = child && Find(GetUID(child)) == child && !child->GetParentUID();
         return isLivingRoot && GetUID(child) != GetRootUID();
     }

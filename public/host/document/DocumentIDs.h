@@ -28,6 +28,7 @@ inline constexpr VoIID IID_IBINDINGINDEX{0x530};  ///< IBindingIndex: the page o
 inline constexpr VoIID IID_ISPREADUTILS{0x548};   ///< ISpreadUtils: a spread's binding and whether it is a master.
 /// IMasterVisibilityUtils: whether the items of master spreads are shown.
 inline constexpr VoIID IID_IMASTERVISIBILITYUTILS{0x5F13};
+inline constexpr VoIID IID_IMASTERITEMSHIDDEN{0x5F14};  ///< An IBoolData on a master spread: it shows no items.
 inline constexpr VoIID IID_ILAYOUTPAGEUTILS{0x832};
 inline constexpr VoIID IID_ISECTIONLIST{0x4C02};
 inline constexpr VoIID IID_ISECTION{0x70002};  ///< ISection: a run of pages.

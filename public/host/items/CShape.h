@@ -12,6 +12,7 @@ public:
     void IterateShapeDrawOrder_(const Visitor& visit) override;
 
     VoRect GetPaintedBBox(const VoMatrix& matrix, const Transform::CoordinateSpace& space) const override;
+    void Inval(GraphicsData& graphics) const override;
 
 protected:
     /// The box of what the shape paints, under a matrix that starts from its inner coordinates.

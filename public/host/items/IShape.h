@@ -27,4 +27,7 @@ public:
     /// The box of all that the object paints, once it is carried into `space` and from there by `matrix`. The empty
     /// rectangle when it has no extent.
     virtual VoRect GetPaintedBBox(const VoMatrix& matrix, const Transform::CoordinateSpace& space) const = 0;
+
+    /// Has all that the object paints drawn again in the view of `graphics`.
+    virtual void Inval(GraphicsData& graphics) const = 0;
 };

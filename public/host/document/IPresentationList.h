@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "host/document/DocumentIDs.h"
+#include "host/objectmodel/InterfacePtr.h"
+
+/// On a document, in a host that has windows.
+class IPresentationList : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_IPRESENTATIONLIST;
+
+    /// The windows that show the document, in order.
+    virtual std::vector<InterfacePtr<IVoUnknown>> GetPresentations() const = 0;
+};

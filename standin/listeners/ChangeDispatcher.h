@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "database/IChangeWatcher.h"
+#include "listeners/ListenerTable.h"
+
+class IHierarchy;
+
+/// Takes the changes of every database to the model-change listeners.
+///
+/// A setter announces its change, but not that it has finished. So a change stays open, and further changes of the same
+/// item join it, until `Settle` runs the post-change handlers at a moment when no setter can be under way.
+class ChangeDispatcher final : public CVoUnknown<IChangeWatcher> {
+public:
+    explicit ChangeDispatcher(IVoUnknown* boss);
+    ~ChangeDispatcher() override;
+
+    /// That of the running session.
+    static ChangeDispatcher& Current() { return *current_; }
+
+    /// Each opens a change and runs the pre-change handlers: for one item, for the descendants of a changing item, and
+    /// for an ancestor of `original` with all above it.
+    void Announce(const IVoUnknown& item, std::span<const VoIID> iids, ChangeOrigin origin, UID original);
+    void AnnounceBelow(const IHierarchy& item, std::span<const VoIID> iids);
+    void AnnounceFrom(const IHierarchy* ancestor, VoIID iid, UID original);
+
+    /// Closes the open changes that are not held, and those that their handlers make.
+    void Settle();
+
+    /// Keeps the changes that are open now from being settled, until `EndHold` is given the result.
+    std::size_t Hold() { return std::exchange(held_, open_.size()); }
+    void EndHold(std::size_t outerHold) { held_ = outerHold; }
+
+    void WillChange(VoControllingUnknown& object, VoIID iid) override;
+    void WorkDone() override { Settle(); }
+    void FinishBatch() override;
+    void BatchDiscarded() override;
+    void WillClose(IDataBase& database) override;
+
+private:
+    /// One change of one item, as one listener knows it.
+    struct OpenChange {
+        InterfacePtr<VoControllingUnknown> item;  ///< Nil once the change is closed.
+        std::size_t listener = 0;
+        std::unique_ptr<IM2MMessageListener::PrivateData> data;
+        std::vector<ModelChange> changes;
+    };
+
+    struct Unfinished {
+        std::size_t listener;
+        IDataBase* database;
+
+        bool operator==(const Unfinished&) const = default;
+    };
+
+    /// Made at the first change, when the plug-ins have been loaded.
+    ListenerTable& Listeners();
+
+    OpenChange* FindOrOpen(VoControllingUnknown& item, std::size_t listener);
+    void Tell(VoControllingUnknown& item, std::size_t listener, const ModelChange& change);
+    OpenChange Close(OpenChange& change);
+
+    static ChangeDispatcher* current_;
+
+    std::optional<ListenerTable> listeners_;
+    std::deque<OpenChange> open_;  ///< Handlers add to it, and its elements must stay where they are.
+    std::vector<std::unordered_map<const VoControllingUnknown*, OpenChange*>> openByListener_;
+    std::size_t held_ = 0;
+    std::vector<Unfinished> unfinished_;
+};

@@ -1,0 +1,49 @@
+#include "listeners/ListenerTable.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "host/objectmodel/Services.h"
+
+ListenerTable::ListenerTable() : listeners_(QueryServices<IM2MMessageListener>(kModelChangeListenerService)) {
+    constexpr std::size_t kMost = std::numeric_limits<Set>::digits;
+    if (!Verify(Count() <= kMost, "Too many model-change listeners")) listeners_.resize(kMost);
+    for (std::size_t index = 0; index < Count(); ++index) {
+        const WatchedChanges watched = listeners_[index]->GetWatchedChanges();
+        Add(Set{1} << index, watched.own, ChangeOrigin::kTarget);
+        Add(Set{1} << index, watched.ofAncestors, ChangeOrigin::kAncestor);
+        Add(Set{1} << index, watched.ofDescendents, ChangeOrigin::kDescendent);
+    }
+}
+
+void ListenerTable::Add(Set listener, const std::vector<VoIID>& iids, ChangeOrigin origin) {
+    std::vector<Route>& routes = routes_[static_cast<std::size_t>(origin)];
+    for (const VoIID iid : iids) {
+        if (const auto route = std::ranges::find(routes, iid, &Route::iid); route != routes.end()) {
+            route->listeners |= listener;
+        } else {
+            routes.push_back({iid, listener});
+        }
+    }
+}
+
+ListenerTable::Set ListenerTable::Watching(VoIID iid, ChangeOrigin origin) const {
+    for (const Route& route : routes_[static_cast<std::size_t>(origin)]) {
+        if (route.iid == iid) return route.listeners;
+    }
+    return 0;
+}
+
+ListenerTable::Set ListenerTable::Watching(std::span<const VoIID> iids, ChangeOrigin origin) const {
+    Set listeners = 0;
+    for (const VoIID iid : iids) listeners |= Watching(iid, origin);
+    return listeners;
+}
+
+ListenerTable::Set ListenerTable::WatchingClassOf(const IVoUnknown& item) {
+    const auto [entry, isNew] = byClass_.try_emplace(GetClass(&item));
+    for (std::size_t index = 0; isNew && index < Count(); ++index) {
+        if (listeners_[index]->WatchesClassOf(&item)) entry->second |= Set{1} << index;
+    }
+    return entry->second;
+}

@@ -1,0 +1,5 @@
+#include "scripting/PrivateScriptUtils.h"
+
+#include "objectmodel/HostImplementation.h"
+
+DEFINE_HOST_IMPLEMENTATION(PrivateScriptUtils);

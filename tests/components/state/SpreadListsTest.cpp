@@ -1,0 +1,170 @@
+#include <random>
+
+#include "host/document/ISpreadItemList.h"
+#include "host/items/IVisible.h"
+#include "host/session/WLocaleSetting.h"
+#include "pageitems/state/ILockPosition.h"
+#include "support/DocumentFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+/// One of a spread's two lists, and how an item gets on it.
+struct ListKind {
+    const char* name;
+    VoIID list;
+    void (*set)(const UIDList& items, bool listed);
+    bool (*isListed)(const UIDRef& item);
+};
+
+void PrintTo(const ListKind& kind, std::ostream* out) { *out << kind.name; }
+
+const ListKind kLocked{
+    "Locked", IID_ILOCKEDITEMLIST,
+    [](const UIDList& items, bool lock) { NewCommand(kSetLockPositionCmdBoss, items).Set<IIntData>(lock).Process(); },
+    [](const UIDRef& item) { return Query<ILockPosition>(item)->IsStoredLocked(); }};
+
+const ListKind kHidden{
+    "Hidden", IID_IHIDDENITEMLIST,
+    [](const UIDList& items, bool hide) { NewCommand(kSetVisibleDataCmdBoss, items).Set<IBoolData>(!hide).Process(); },
+    [](const UIDRef& item) { return IsHidden(item.FindBoss()); }};
+
+class SpreadLists : public DocumentFixture, public testing::WithParamInterface<ListKind> {
+protected:
+    static void Set(const UIDList& items, bool listed = true) { GetParam().set(items, listed); }
+
+    static std::vector<UIDRef> Listed(const UIDRef& on) {
+        const UIDList items = Query<ISpreadItemList>(on, GetParam().list)->GetItems();
+        return {items.begin(), items.end()};
+    }
+
+    static void Detach(const UIDRef& item) { Query<IHierarchy>(Parent(item))->Remove(Query<IHierarchy>(item)); }
+
+    static void Move(const UIDRef& item, const UIDRef& parent) {
+        InOneStep([&] {
+            Detach(item);
+            Query<IHierarchy>(parent)->Add(Query<IHierarchy>(item));
+        });
+    }
+
+    /// The list against a walk of the spread.
+    static void ExpectListIsRight(const UIDRef& on) {
+        const UIDList found = Query<IHierarchy>(on)->GetDescendents(IID_IVISIBLE).Where(GetParam().isListed);
+        EXPECT_THAT(Listed(on), UnorderedElementsAreArray(found.begin(), found.end()));
+    }
+
+    const UIDRef a = Rectangle({0, 0, 10, 10});
+    const UIDRef b = Rectangle({0, 0, 10, 10});
+    const UIDRef c = Rectangle({0, 0, 10, 10});
+    const UIDRef secondSpread = AddSpread();
+};
+
+INSTANTIATE_TEST_SUITE_P(, SpreadLists, testing::Values(kLocked, kHidden), testing::PrintToStringParamName());
+
+TEST_P(SpreadLists, UndoPutsAnItemBackInItsPlace) {
+    for (const UIDRef& item : {c, a, b}) ExpectUndoable([&] { Set(item); });
+    ExpectNoChange([&] { Set(a); });
+    EXPECT_THAT(Listed(spread), ElementsAre(c, a, b));
+
+    ExpectUndoable([&] { Set(a, false); });
+    EXPECT_THAT(Listed(spread), ElementsAre(c, b));
+    Undo();
+    EXPECT_THAT(Listed(spread), ElementsAre(c, a, b));
+}
+
+TEST_P(SpreadLists, AnItemFollowsItsGroupToAnotherSpread) {
+    Set(a);
+    const UIDRef group = Group({a, b});
+    EXPECT_THAT(Listed(spread), ElementsAre(a));
+
+    ExpectUndoable([&] { Move(group, LayerOf(secondSpread)); });
+    EXPECT_THAT(Listed(spread), IsEmpty());
+    EXPECT_THAT(Listed(secondSpread), ElementsAre(a));
+}
+
+TEST_P(SpreadLists, ItemsOnNoSpreadAreNotListed) {
+    Set({a, b});
+    ExpectUndoable([&] {
+        InOneStep([&] {
+            Detach(a);
+            database->DeleteUID(a.uid);
+            Detach(b);
+            Detach(c);
+            Set(c);
+        });
+    });
+    EXPECT_THAT(Listed(spread), IsEmpty());
+    Undo();
+    EXPECT_THAT(Listed(spread), testing::UnorderedElementsAre(a, b));
+}
+
+TEST_P(SpreadLists, RollbackRestoresTheLists) {
+    Set(a);
+    const auto changeAll = [&] {
+        Move(a, LayerOf(secondSpread));
+        Set({b, c});
+    };
+    ExpectNoChange([&] {
+        CmdUtils::SequenceContext sequence;
+        changeAll();
+        sequence.End(kFailure);
+    });
+    InOneStep([&] {
+        Set(c);
+        CmdUtils::AbortableSequence sequence;
+        changeAll();
+        sequence.Abort();
+    });
+    EXPECT_THAT(Listed(spread), ElementsAre(a, c));
+    EXPECT_THAT(Listed(secondSpread), IsEmpty());
+}
+
+TEST_P(SpreadLists, AnOpenedDocumentHasThemAndKeepsThemUp) {
+    for (const UIDRef& item : {c, a}) Set(item);
+    SaveAndOpen();
+    EXPECT_THAT(Listed(spread), ElementsAre(Reopened(c), Reopened(a)));
+    ExpectUndoable([&] { Set(Reopened(c), false); });
+    EXPECT_THAT(Listed(spread), ElementsAre(Reopened(a)));
+}
+
+TEST_P(SpreadLists, StayRightThroughAnyMixOfChanges) {
+    const UIDRef inner = Rectangle({0, 0, 10, 10});
+    const UIDRef group = Group({inner});
+    const std::vector<UIDRef> items{a, b, c, group};
+    const std::vector<UIDRef> parents{layer, LayerOf(secondSpread), group};
+    const int stepsBefore = UndoCount();
+    std::mt19937 random(1);
+    for (int round = 0; round < 300 && !HasFailure(); ++round) {
+        if (random() % 4 == 0 && UndoCount() > stepsBefore) {
+            Undo();
+            if (random() % 2) Redo();
+        } else {
+            CmdUtils::AbortableSequence sequence;
+            for (int change = 0; change < 3; ++change) {
+                const UIDRef item = items[random() % items.size()];
+                const UIDRef parent = parents[random() % parents.size()];
+                if (random() % 2 && item != parent) {
+                    Move(item, parent);
+                } else {
+                    Set(item, random() % 2);
+                }
+            }
+            if (random() % 5 == 0) sequence.Abort();
+        }
+        ExpectListIsRight(spread);
+        ExpectListIsRight(secondSpread);
+    }
+}
+
+using LockedList = DocumentFixture;
+
+TEST_F(LockedList, StaysEmptyInAProductWithoutPositionLocks) {
+    WLocaleSetting::SetLocale({Product::kCopyEditor});
+    kLocked.set(Rectangle({0, 0, 10, 10}), true);
+    EXPECT_TRUE(Query<ILockedItemList>(spread)->IsEmpty());
+}
+
+}  // namespace
