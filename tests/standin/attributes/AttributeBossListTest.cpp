@@ -1,0 +1,115 @@
+#include "host/attributes/AttributeBossList.h"
+
+#include <limits>
+
+#include "database/MemoryStream.h"
+#include "support/SessionFixture.h"
+
+namespace {
+
+using Attributes = SessionFixture;
+
+Attribute Weight(VoReal weight) { return MakeAttribute(kStrokeWeightAttrBoss, weight); }
+Attribute Tint(VoReal tint) { return MakeAttribute(kFillTintAttrBoss, tint); }
+
+std::string BytesOf(AttributeBossList list) {
+    std::string bytes;
+    WriteStream stream(bytes);
+    list.ReadWrite(stream);
+    return bytes;
+}
+
+/// One of each kind of value.
+AttributeBossList EveryKind() {
+    return {MakeAttribute(kNonprintingAttrBoss, true),
+            MakeAttribute(kEndCapAttrBoss, LineCap::kRound),
+            Weight(2.5),
+            MakeAttribute(kGradientFillStartAttrBoss, VoPoint{1, 2}),
+            MakeAttribute(kCornerOption1AttrBoss, kBevelCornerBoss),
+            MakeAttribute(kFillSwatchAttrBoss, UID(7)),
+            MakeAttribute(kGraphicStyleStrokeLineImplAttrBoss, StrokeType{kDashedStrokeBoss, UID(9)}),
+            MakeAttribute(kDashValuesAttrBoss, DashPattern{{3, 1}, DashCornerAdjustment::kGaps})};
+}
+
+TEST_F(Attributes, CanBeSetOnlyUntilTheyAreShared) {
+    const auto weight = CreateObject<IAttrRealData>(kStrokeWeightAttrBoss);
+    weight->Set(3);
+    AttributeBossList list;
+    list.ApplyAttribute(weight);
+
+    weight->Set(4);
+    ExpectAssertion("shared attribute");
+    const auto copy = Query<IAttrRealData>(AttributeBossUtilities::AttrDuplicate(weight));
+    EXPECT_EQ(copy->Get(), 3);
+    copy->Set(5);
+    EXPECT_EQ(copy->Get(), 5);
+    EXPECT_EQ(list.Get<VoReal>(kStrokeWeightAttrBoss), 3);
+}
+
+TEST_F(Attributes, HoldOnlyTheKindOfTheirClass) {
+    EXPECT_FALSE(MakeAttribute(kStrokeWeightAttrBoss, 2));
+    EXPECT_FALSE(MakeAttribute(kColorSwatchBoss, 2.0));
+    EXPECT_FALSE(CreateObject<IAttrIntData>(kStrokeWeightAttrBoss));
+
+    const auto type = CreateObject<IGraphicAttributeInfo>(kGraphicStyleStrokeLineImplAttrBoss);
+    type->SetValue(2.0);
+    ExpectAssertion("another kind");
+    Query<IAttrClassIDData>(type)->Set(kDashedStrokeBoss);
+    Query<IAttrUIDData>(type)->Set(UID(9));
+    EXPECT_EQ(ValueAs<StrokeType>(&type->GetValue()), (StrokeType{kDashedStrokeBoss, UID(9)}));
+}
+
+TEST_F(Attributes, AListReplacesInPlaceAndComparesByValue) {
+    AttributeBossList list{Weight(1), Tint(50)};
+    const AttributeBossList before = list;
+    list.ApplyAttributes({Weight(2), MakeAttribute(kNonprintingAttrBoss, true)});
+
+    ASSERT_EQ(list.CountBosses(), 3);
+    EXPECT_EQ(list.QueryBossN<IAttrRealData>(0)->Get(), 2);
+    EXPECT_EQ(list.GetClassN(2), kNonprintingAttrBoss);
+    EXPECT_FALSE(list.GetClassN(3));
+    EXPECT_TRUE((before == AttributeBossList{Tint(50 + 1e-9), Weight(1)}));
+    EXPECT_FALSE((before == AttributeBossList{Tint(50 + 1e-7), Weight(1)}));
+    EXPECT_TRUE((AttributeBossUtilities::FindUniqueAttributes(before, list) == AttributeBossList{Weight(1)}));
+
+    list.ClearOverrides(before);
+    EXPECT_EQ(list.CountBosses(), 1);
+    list.ClearOverrides(list);
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST_F(Attributes, EveryKindSurvivesAStreamAndObjectsGoAsReferences) {
+    struct ReferenceSpy final : ReadStream {
+        using ReadStream::ReadStream;
+        void XferReference(UID& uid) override {
+            XferID(uid);
+            references.push_back(uid);
+        }
+        std::vector<UID> references;
+    };
+    const std::string bytes = BytesOf(EveryKind());
+    ReferenceSpy stream(bytes);
+    AttributeBossList read{Tint(10)};
+    read.ReadWrite(stream);
+
+    EXPECT_EQ(read.CountBosses(), 8);
+    EXPECT_TRUE(read == EveryKind());
+    EXPECT_THAT(stream.references, testing::ElementsAre(UID(7), UID(9)));
+}
+
+TEST_F(Attributes, DamagedBytesFailTheStreamAndLeaveNothing) {
+    const std::string good = BytesOf(EveryKind());
+    std::vector<std::string> damaged{BytesOf({Weight(std::numeric_limits<VoReal>::infinity())}), good, good};
+    damaged[1][3] = '\x7F';  // The count.
+    damaged[2][7] = '\x7F';  // The first class.
+    for (std::size_t length = 0; length < good.size(); ++length) damaged.push_back(good.substr(0, length));
+
+    for (const std::string& bytes : damaged) {
+        ReadStream stream(bytes);
+        AttributeBossList read{Tint(10)};
+        read.ReadWrite(stream);
+        EXPECT_TRUE(stream.HasFailed() && read.IsEmpty()) << testing::PrintToString(bytes);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include <limits>
+
+#include "host/attributes/AttributeCmdData.h"
+#include "host/attributes/IGraphicAttrValueUtils.h"
+#include "host/attributes/IGraphicAttributeUtils.h"
+#include "host/attributes/IGraphicState.h"
+#include "host/attributes/INewItemGraphicDefaults.h"
+#include "host/attributes/IStrokeStyleList.h"
+#include "host/attributes/ISwatchList.h"
+#include "host/attributes/ISwatchUtils.h"
+#include "host/document/IDocument.h"
+#include "support/DocumentFixture.h"
+#include "support/GeometryMatchers.h"
+
+namespace {
+
+constexpr RGBColor kRed{1, 0, 0};
+
+class ItemAttributes : public DocumentFixture {
+protected:
+    template <class T>
+    static std::optional<T> Value(const UIDRef& owner, ClassID attributeClass) {
+        return Query<IGraphicAttributeOwner>(owner)->Get<T>(attributeClass);
+    }
+
+    ErrorCode Apply(const UIDList& items, ClassID attributeClass, const auto& value) {
+        return utils->ApplyAttributes({MakeAttribute(attributeClass, value)}, items);
+    }
+
+    Utils<IGraphicAttributeUtils> utils;
+    Utils<IGraphicAttrValueUtils> values;
+    Utils<ISwatchUtils> swatches;
+    UIDRef item = Rectangle({0, 0, 100, 50});
+};
+
+TEST_F(ItemAttributes, ANewItemIsUnpaintedAndHasNoFittingOptions) {
+    const auto owner = Query<IGraphicAttributeOwner>(item);
+    const UID none = swatches->GetNoneSwatchUID(database);
+    EXPECT_EQ(database->GetClass(none), kNoneSwatchBoss);
+    EXPECT_EQ(values->GetFillSwatch(owner), none);
+    EXPECT_EQ(values->GetStrokeSwatch(owner), none);
+    EXPECT_EQ(values->GetStrokeWeight(owner), 0);
+    EXPECT_EQ(database->GetClass(owner->Get<StrokeType>(kGraphicStyleStrokeLineImplAttrBoss)->style), kSolidStrokeBoss);
+    EXPECT_EQ(owner->Get<int32_t>(kFrameFittingTypeAttrBoss), std::nullopt);
+    EXPECT_EQ(values->GetStrokeWeight(nullptr), std::nullopt);
+}
+
+TEST_F(ItemAttributes, TheStrokeWidensTheBoundsOfTheItemAndItsGroup) {
+    const UIDRef group = Group(item);
+    EXPECT_THAT(StrokeBounds(group), Near(VoRect{0, 0, 100, 50}));
+    ExpectUndoable([&] { CmdUtils::ProcessCommand(values->CreateStrokeWeightCommand(4, group)); });
+    EXPECT_THAT(StrokeBounds(group), Near(VoRect{-2, -2, 102, 52}));
+
+    Apply(item, kStrokeAlignmentAttrBoss, StrokeAlignment::kOutside);
+    EXPECT_THAT(StrokeBounds(group), Near(VoRect{-4, -4, 104, 54}));
+    Apply(item, kStrokeAlignmentAttrBoss, StrokeAlignment::kInside);
+    EXPECT_THAT(StrokeBounds(group), Near(VoRect{0, 0, 100, 50}));
+    Undo();
+    EXPECT_THAT(StrokeBounds(group), Near(VoRect{-4, -4, 104, 54}));
+    EXPECT_THAT(Bounds(group), Near(VoRect{0, 0, 100, 50}));
+
+    Apply(item, kStrokeWeightAttrBoss, -1.0);
+    EXPECT_THAT(StrokeBounds(group), Near(VoRect{0, 0, 100, 50}));
+}
+
+TEST_F(ItemAttributes, AnOpenPathHasNoSides) {
+    const UIDRef line = Line({0, 0}, {10, 0});
+    Apply(line, kStrokeWeightAttrBoss, 4.0);
+    Apply(line, kStrokeAlignmentAttrBoss, StrokeAlignment::kInside);
+    EXPECT_EQ(StrokeBounds(line).Height(), 4);
+}
+
+TEST_F(ItemAttributes, EachCornerHasItsOwnOptionAndRadius) {
+    for (const Corner corner : kCorners) {
+        CmdUtils::ProcessCommand(values->CreateCornerRadiusCommand(static_cast<int>(corner), item, corner));
+    }
+    CmdUtils::ProcessCommand(values->CreateCornerOptionCommand(kRoundedCornerBoss, item, Corner::kTopRight));
+
+    const auto owner = Query<IGraphicAttributeOwner>(item);
+    for (const Corner corner : kCorners) {
+        EXPECT_EQ(values->GetCornerRadius(owner, corner), static_cast<int>(corner));
+        EXPECT_EQ(values->GetCornerOption(owner, corner), corner == Corner::kTopRight ? kRoundedCornerBoss : ClassID());
+    }
+    EXPECT_EQ(Value<VoReal>(item, kCornerRadius2AttrBoss), 2);
+}
+
+TEST_F(ItemAttributes, GroupsStandForTheirMembersButFramesNotForTheirContent) {
+    const UIDRef frame = Frame({0, 0, 10, 10});
+    const UIDRef image = Graphic(frame, {0, 0, 10, 10});
+    const UIDRef last = Oval({0, 0, 5, 5});
+    const UIDRef outer = Group({Group({item, frame}), last});
+
+    EXPECT_EQ(utils->ExpandItemList({outer, item, layer, image}), (UIDList{item, frame, last, image}));
+    EXPECT_EQ(utils->ExpandItemList(outer, IID_IHIERARCHY), UIDList(outer));
+
+    ExpectNoChange([&] { EXPECT_EQ(Apply(image, kStrokeWeightAttrBoss, 1.0), kSuccess); });
+    ExpectUndoable([&] { Apply(image, kFillTintAttrBoss, 40.0); });
+}
+
+TEST_F(ItemAttributes, AFittingAttributeIsPresentEvenWithItsInitialValueUntilItIsCleared) {
+    ExpectUndoable([&] { Apply(item, kFrameFittingTypeAttrBoss, 0); });
+    EXPECT_EQ(Value<int32_t>(item, kFrameFittingTypeAttrBoss), 0);
+
+    const auto clear = [&] {
+        CmdUtils::ProcessCommand(utils->CreateClearAttributeCommand(kFrameFittingTypeAttrBoss, item));
+    };
+    ExpectUndoable(clear);
+    EXPECT_EQ(Value<int32_t>(item, kFrameFittingTypeAttrBoss), std::nullopt);
+    ExpectNoChange(clear);
+    ExpectNoChange([&] { Apply(item, kStrokeWeightAttrBoss, 0.0); });
+}
+
+TEST_F(ItemAttributes, OneBadValueRefusesThemAll) {
+    const UID solid = Query<IStrokeStyleList>(workspace)->GetStrokeType(kSolidStrokeBoss).style;
+    for (const Attribute& bad : {
+             MakeAttribute(kStrokeWeightAttrBoss, std::numeric_limits<VoReal>::quiet_NaN()),
+             MakeAttribute(kFillSwatchAttrBoss, item.uid),
+             MakeAttribute(kFillSwatchAttrBoss, kInvalidUID),
+             MakeAttribute(kGraphicStyleStrokeLineImplAttrBoss, StrokeType{kDashedStrokeBoss, solid}),
+         }) {
+        const AttributeBossList attributes{MakeAttribute(kFillTintAttrBoss, 50.0), bad};
+        ExpectNoChange([&] { EXPECT_EQ(utils->ApplyAttributes(attributes, item), kFailure); });
+    }
+}
+
+TEST_F(ItemAttributes, ChangesToItemsAndToDefaultsGoOutOnTheirOwnProtocols) {
+    const BroadcastLog log(document);
+    Apply(item, kFillTintAttrBoss, 50.0);
+    Apply(workspace, kFillTintAttrBoss, 50.0);
+    NewCommand(kClearGfxStateAttrsCmdBoss, workspace).Set<IGfxStateAttrListData>(std::vector{kFillTintAttrBoss}).Process();
+
+    EXPECT_EQ(log.On(IID_IGRAPHICSTYLEATTRIBUTEBOSSLIST).size(), 1U);
+    EXPECT_EQ(log.On(IID_IGRAPHICSTATE_CHANGE).size(), 2U);
+    EXPECT_EQ(Value<VoReal>(workspace, kFillTintAttrBoss), 100);
+}
+
+TEST_F(ItemAttributes, ItemsOfAnOpenedDocumentShareTheirEqualAttributes) {
+    const UIDRef other = Oval({0, 0, 5, 5});
+    const UID red = swatches->CreateColorSwatch(database, kRed);
+    Apply({item, other}, kFillSwatchAttrBoss, red);
+    SaveAndOpen();
+
+    const auto fillOf = [&](const UIDRef& owner) {
+        return Query<IGraphicAttributeOwner>(Reopened(owner))->QueryAttribute(kFillSwatchAttrBoss);
+    };
+    EXPECT_TRUE(IsSameObject(fillOf(item), fillOf(other)));
+    EXPECT_EQ(swatches->GetColor({database, Query<IAttrUIDData>(fillOf(item))->Get()}), kRed);
+}
+
+TEST_F(ItemAttributes, EachKindOfNewItemTakesItsShareOfTheDefaults) {
+    const auto defaults = utils->QueryGraphicDefaults<INewItemGraphicDefaults>(database);
+    InOneStep([&] {
+        defaults->SetDefaults({MakeAttribute(kStrokeWeightAttrBoss, 3.0), MakeAttribute(kFrameFittingTypeAttrBoss, 2)});
+    });
+    struct Case {
+        void (INewItemGraphicDefaults::*apply)(const UIDList&) const;
+        VoReal weight;
+        std::optional<int32_t> fitting;
+    };
+    for (const auto& [apply, weight, fitting] : {Case{&INewItemGraphicDefaults::ApplyItemDefaults, 3, 2},
+                                                 Case{&INewItemGraphicDefaults::ApplyGraphicFrameDefaults, 0, 2},
+                                                 Case{&INewItemGraphicDefaults::ApplyTextFrameDefaults, 3, {}}}) {
+        const UIDRef made = Rectangle({0, 0, 10, 10});
+        InOneStep([&, apply = apply] { (defaults->*apply)(made); });
+        EXPECT_EQ(Value<VoReal>(made, kStrokeWeightAttrBoss), weight);
+        EXPECT_EQ(Value<int32_t>(made, kFrameFittingTypeAttrBoss), fitting);
+    }
+}
+
+TEST_F(ItemAttributes, ANewDocumentTakesTheSessionsDefaultsWithSwatchesOfItsOwn) {
+    const UIDRef ofSession = GetUIDRef(GetExecutionContextSession()->QueryWorkspace());
+    Apply(ofSession, kStrokeSwatchAttrBoss, swatches->CreateColorSwatch(ofSession.database, kRed));
+    Apply(ofSession, kGraphicStyleStrokeLineImplAttrBoss,
+          Query<IStrokeStyleList>(ofSession)->GetStrokeType(kDashedStrokeBoss));
+
+    IDataBase* fresh = Documents::New().database;
+    const UID stroke = utils->QueryGraphicDefaults<IGraphicState>(fresh)->GetStrokeSwatch(kColorSwatchBoss);
+    const auto type = Value<StrokeType>(GetWorkspaceRef(fresh), kGraphicStyleStrokeLineImplAttrBoss);
+    EXPECT_EQ(swatches->GetColor({fresh, stroke}), kRed);
+    EXPECT_EQ(fresh->GetClass(type->style), kDashedStrokeBoss);
+    EXPECT_EQ(swatches->GetColor({fresh, swatches->GetBlackSwatchUID(fresh)}), kBlackColor);
+    EXPECT_FALSE(fresh->IsModified());
+    EXPECT_FALSE(Query<IGraphicState>(workspace)->GetStrokeSwatch(kColorSwatchBoss));
+}
+
+TEST_F(ItemAttributes, SwatchesComeAndGoExceptNoneAndBlack) {
+    const auto list = Query<ISwatchList>(workspace);
+    ExpectNoChange([&] {
+        EXPECT_FALSE(swatches->CreateColorSwatch(database, {255, 0, 0}));
+        EXPECT_FALSE(list->Remove(list->GetNoneSwatchUID()));
+        EXPECT_FALSE(list->Remove(list->GetBlackSwatchUID()));
+    });
+    UID red;
+    EXPECT_EQ(ExpectUndoable([&] { red = swatches->CreateColorSwatch(database, kRed); }), "New Swatch");
+    EXPECT_EQ(list->GetSwatches().back(), red);
+    InOneStep([&] { EXPECT_TRUE(list->Remove(red)); });
+    EXPECT_EQ(list->GetSwatches().size(), 2U);
+}
+
+}  // namespace
