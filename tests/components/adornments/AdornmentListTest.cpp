@@ -211,14 +211,16 @@ TEST_F(AdornmentList, DamagedRecordsAreDroppedAndDamagedCountsRefused) {
     EXPECT_TRUE(Stored().Read(Bytes(3, -1, kA, 0.0, 13, kB, 0.0, 14, kC, 0.0, 2, 2, kA, 0, kC)));
     EXPECT_EQ(Stored().Write(), Bytes(1, 13, kB, 0.0, 1, 0, kC));
 
-    for (const std::string& bytes : {Bytes(-1, 0), Bytes(0x7FFFFFFF, 0), Bytes(0, -1), Bytes(0, 2, 0, kA), Bytes(1, 0)}) {
+    for (const std::string& bytes :
+         {Bytes(-1, 0), Bytes(0x7FFFFFFF, 0), Bytes(0, -1), Bytes(0, 2, 0, kA), Bytes(1, 0)}) {
         EXPECT_FALSE(Stored().Read(bytes));
         EXPECT_EQ(Stored().Write(), Bytes(0, 0));
     }
 }
 
 TEST_F(AdornmentList, StoredClassesThatCantBeMadeAreSkippedButClassZeroEndsTheWalk) {
-    ASSERT_TRUE(Stored().Read(Bytes(5, 0, kUnknown, 0.0, 1, kA, 0.0, 2, kInvalidClass, 0.0, 3, kB, 0.0, 13, kUnknown, 0.0, 0)));
+    ASSERT_TRUE(
+        Stored().Read(Bytes(5, 0, kUnknown, 0.0, 1, kA, 0.0, 2, kInvalidClass, 0.0, 3, kB, 0.0, 13, kUnknown, 0.0, 0)));
     EXPECT_THAT(Adornments(), ElementsAre(kA));
 
     InOneStep([&] { list->RemoveAdornment(kUnknown); });
@@ -238,8 +240,9 @@ TEST_F(AdornmentList, TheCommandsApplyTheSingleClassFirstAndUndo) {
         const VoString name = ExpectUndoable([&] {
             const BroadcastLog log(document);
             NewCommand(kind.add, items).Set<IClassIDData>(kA).Set<IClassIDListData>(std::vector{kB, kC}).Process();
-            EXPECT_THAT(log.On(IID_IPAGEITEMADORNMENTLIST),
-                        testing::AllOf(testing::SizeIs(2), Each(testing::Field(&BroadcastLog::Entry::change, kind.add))));
+            EXPECT_THAT(
+                log.On(IID_IPAGEITEMADORNMENTLIST),
+                testing::AllOf(testing::SizeIs(2), Each(testing::Field(&BroadcastLog::Entry::change, kind.add))));
         });
         EXPECT_EQ(name, "Modify Frame Options");
         EXPECT_THAT(kind.held(), ElementsAre(kC, kB, kA));
@@ -259,7 +262,8 @@ TEST_F(AdornmentList, ASecondRunOfACommandTakesBackTheFirst) {
 }
 
 TEST_F(AdornmentList, TheHostsOwnAdornmentsCanAllBeAdded) {
-    Add({kLockBadgeAdornmentBoss, kLinkBadgeAdornmentBoss, kAltTextBadgeAdornmentBoss, kGenerativeAltTextAdornmentBoss});
+    Add({kLockBadgeAdornmentBoss, kLinkBadgeAdornmentBoss, kAltTextBadgeAdornmentBoss,
+         kGenerativeAltTextAdornmentBoss});
     AddHandles({kContentGrabberAdornmentBoss, kAnchorHandleAdornmentBoss, kFrameToolHandleAdornmentBoss,
                 kFrameActionHandleAdornmentBoss, kFrameConstraintHandleAdornmentBoss, kGuideHandleAdornmentBoss,
                 kGlobalConstraintHandleAdornmentBoss, kGlobalToolHandleAdornmentBoss, kFlexHandleAdornmentBoss});

@@ -127,7 +127,9 @@ TEST_F(ItemAttributes, ChangesToItemsAndToDefaultsGoOutOnTheirOwnProtocols) {
     const BroadcastLog log(document);
     Apply(item, kFillTintAttrBoss, 50.0);
     Apply(workspace, kFillTintAttrBoss, 50.0);
-    NewCommand(kClearGfxStateAttrsCmdBoss, workspace).Set<IGfxStateAttrListData>(std::vector{kFillTintAttrBoss}).Process();
+    NewCommand(kClearGfxStateAttrsCmdBoss, workspace)
+        .Set<IGfxStateAttrListData>(std::vector{kFillTintAttrBoss})
+        .Process();
 
     EXPECT_EQ(log.On(IID_IGRAPHICSTYLEATTRIBUTEBOSSLIST).size(), 1U);
     EXPECT_EQ(log.On(IID_IGRAPHICSTATE_CHANGE).size(), 2U);

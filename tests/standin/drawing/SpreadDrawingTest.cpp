@@ -143,7 +143,8 @@ TEST_F(Drawing, OnlyADashedStrokeHasDashesAndGaps) {
     Apply(line, kGapSwatchAttrBoss, Swatch(kRed));
     EXPECT_THAT(Draw(line), ElementsAre(testing::Field(&Mark::dash, testing::IsEmpty())));
 
-    Apply(line, kGraphicStyleStrokeLineImplAttrBoss, Query<IStrokeStyleList>(workspace)->GetStrokeType(kDashedStrokeBoss));
+    Apply(line, kGraphicStyleStrokeLineImplAttrBoss,
+          Query<IStrokeStyleList>(workspace)->GetStrokeType(kDashedStrokeBoss));
     const Picture picture = Draw(line);
     ASSERT_EQ(picture.size(), 2U);
     EXPECT_TRUE(picture[0].color == kRed && picture[0].dash.empty());
