@@ -33,7 +33,7 @@ public:
     using CVoUnknown<I>::CVoUnknown;
 
     void Set(typename I::Value value) override { Holder().SetValue(std::move(value)); }
-    typename I::Value Get() const override { return std::get<typename I::Value>(Holder().GetValue()); }
+    const typename I::Value& Get() const override { return std::get<typename I::Value>(Holder().GetValue()); }
 
 private:
     IGraphicAttributeInfo& Holder() const { return *this->template Sibling<IGraphicAttributeInfo>(); }
@@ -50,7 +50,7 @@ public:
         type.*kHalf = value;
         Holder().SetValue(type);
     }
-    typename I::Value Get() const override { return std::get<StrokeType>(Holder().GetValue()).*kHalf; }
+    const typename I::Value& Get() const override { return std::get<StrokeType>(Holder().GetValue()).*kHalf; }
 
 private:
     IGraphicAttributeInfo& Holder() const { return *this->template Sibling<IGraphicAttributeInfo>(); }

@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "host/attributes/Stroke.h"
+#include "host/commands/CommandData.h"
 #include "host/geometry/VoPoint.h"
-#include "host/objectmodel/InterfacePtr.h"
 #include "host/values/VoString.h"
 
 /// Each attribute class holds one of these kinds. Enumerations are held as `int32_t`, swatches as `UID`.
@@ -37,24 +37,14 @@ public:
 
 using Attribute = InterfacePtr<IGraphicAttributeInfo>;
 
-/// The value of an attribute under its own type. A stroke type has both a class ID and a UID.
-template <class T, const VoIID& kID>
-class IAttrData : public IVoUnknown {
-public:
-    static constexpr VoIID kIID = kID;
-    using Value = T;
-
-    virtual void Set(Value value) = 0;
-    virtual Value Get() const = 0;
-};
-
-using IAttrBoolData = IAttrData<bool, IID_IATTRBOOLDATA>;
-using IAttrIntData = IAttrData<int32_t, IID_IATTRINTDATA>;
-using IAttrRealData = IAttrData<VoReal, IID_IATTRREALDATA>;
-using IAttrPointData = IAttrData<VoPoint, IID_IATTRPOINTDATA>;
-using IAttrClassIDData = IAttrData<ClassID, IID_IATTRCLASSIDDATA>;
-using IAttrUIDData = IAttrData<UID, IID_IATTRUIDDATA>;
-using IDashValues = IAttrData<DashPattern, IID_IDASHVALUES>;
+// The value of an attribute under its own type. A stroke type has both a class ID and a UID.
+using IAttrBoolData = IValueData<bool, IID_IATTRBOOLDATA>;
+using IAttrIntData = IValueData<int32_t, IID_IATTRINTDATA>;
+using IAttrRealData = IValueData<VoReal, IID_IATTRREALDATA>;
+using IAttrPointData = IValueData<VoPoint, IID_IATTRPOINTDATA>;
+using IAttrClassIDData = IValueData<ClassID, IID_IATTRCLASSIDDATA>;
+using IAttrUIDData = IValueData<UID, IID_IATTRUIDDATA>;
+using IDashValues = IValueData<DashPattern, IID_IDASHVALUES>;
 
 /// A shared attribute, which may be one that exists already. Nil when the class is no attribute or holds another kind
 /// of value: `MakeAttribute(kStrokeWeightAttrBoss, 2.0)`, not `2`.
