@@ -1,11 +1,13 @@
 #include "host/commands/CmdUtils.h"
 
 #include "commands/CommandProcessor.h"
+#include "host/commands/ErrorMessage.h"
 #include "objectmodel/Session.h"
 
 namespace {
 
 ErrorCode globalErrorCode = kSuccess;
+VoString globalErrorMessage;
 
 CommandProcessor& Processor() { return Session::Current().Processor(); }
 UndoHistory& History() { return Session::Current().History(); }
@@ -13,7 +15,16 @@ UndoHistory& History() { return Session::Current().History(); }
 }  // namespace
 
 ErrorCode ErrorUtils::VoGetGlobalErrorCode() { return globalErrorCode; }
-void ErrorUtils::VoSetGlobalErrorCode(ErrorCode code) { globalErrorCode = code; }
+VoString ErrorUtils::VoGetGlobalErrorString() { return globalErrorMessage; }
+
+void ErrorUtils::VoSetGlobalErrorCode(ErrorCode code) {
+    if (std::exchange(globalErrorCode, code) != code) globalErrorMessage = {};
+}
+
+void ErrorUtils::VoSetGlobalErrorCode(ErrorCode code, const VoString& message) {
+    globalErrorCode = code;
+    globalErrorMessage = message;
+}
 
 void PreDirty(const IVoUnknown* implementation, bool isModification) {
     if (!GetDataBase(implementation) || (!isModification && Processor().IsInAutoUndo())) return;

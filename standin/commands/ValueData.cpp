@@ -1,5 +1,6 @@
 #include "host/commands/CommandData.h"
 #include "host/items/IClassIDListData.h"
+#include "host/geometry/IRectData.h"
 #include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
 
@@ -37,6 +38,7 @@ public:
 using BoolData = CValueData<IBoolData>;
 using IntData = CValueData<IIntData>;
 using RealData = CValueData<IRealData>;
+using RectData = CValueData<IRectData>;
 using StringData = CValueData<IStringData>;
 using ClassIDData = CValueData<IClassIDData>;
 using ClassIDListData = CValueData<IClassIDListData>;
@@ -54,6 +56,7 @@ DEFINE_HOST_IMPLEMENTATION(BoolData);
 DEFINE_HOST_IMPLEMENTATION(TrueBoolData);
 DEFINE_HOST_IMPLEMENTATION(IntData);
 DEFINE_HOST_IMPLEMENTATION(RealData);
+DEFINE_HOST_IMPLEMENTATION(RectData);
 DEFINE_HOST_IMPLEMENTATION(StringData);
 DEFINE_HOST_IMPLEMENTATION(ClassIDData);
 DEFINE_HOST_IMPLEMENTATION(ClassIDListData);

@@ -22,7 +22,7 @@ inline constexpr VoIID IID_IPAGELAYOUTPREFS{0x515};  ///< IPageLayoutPrefs: page
 inline constexpr VoIID IID_IRULERZEROPOINT{0x51C};   ///< IRulerZeroPoint: where the user put the rulers' zero.
 inline constexpr VoIID IID_IMARGINPREFS{0x51E};  ///< IMarginPrefs: the margins of pages that have none of their own.
 inline constexpr VoIID IID_ICOORDINATEPREFS{0x803};  ///< ICoordinatePrefs: what the rulers are measured from.
-/// ILayoutAdjustmentPrefs: whether items follow a resized page.
+/// An IBoolData on a document's workspace: whether items follow a resized page.
 inline constexpr VoIID IID_ILAYOUTADJUSTMENTPREFS{0x7001};
 inline constexpr VoIID IID_IBINDINGINDEX{0x530};  ///< IBindingIndex: the page of a spread at which it is bound.
 inline constexpr VoIID IID_ISPREADUTILS{0x548};   ///< ISpreadUtils: a spread's binding and whether it is a master.

@@ -23,6 +23,11 @@ enum class ResizeConstraint : int32_t {
     kInvertAspect = 4,
 };
 
+/// Whether the constraint decides both dimensions.
+constexpr bool IsAspect(ResizeConstraint constraint) {
+    return constraint >= ResizeConstraint::kMakeTallAspect && constraint <= ResizeConstraint::kInvertAspect;
+}
+
 enum class ValueSource : int32_t {
     kValueProvided = 0,
     kValueCalculated = 1,  ///< From the constraint.
@@ -38,6 +43,10 @@ struct ResizeValue {
     bool spaceDefaulted = true;  ///< The caller named no space: the numbers are measured on the pasteboard.
     VoReal provided_x = 1;
     VoReal provided_y = 1;
+
+    constexpr Transform::CoordinateSpace GetMeasuringSpace() const {
+        return spaceDefaulted ? Transform::CoordinateSpace::Pasteboard() : space;
+    }
 
     friend constexpr bool operator==(const ResizeValue&, const ResizeValue&) = default;
 };

@@ -1,0 +1,5 @@
+#include "paths/LiveShapeRecorder.h"
+
+#include "objectmodel/HostImplementation.h"
+
+DEFINE_HOST_IMPLEMENTATION(LiveShapeRecorder);
