@@ -1,6 +1,6 @@
 #include "host/commands/CommandData.h"
-#include "host/items/IClassIDListData.h"
 #include "host/geometry/IRectData.h"
+#include "host/items/IClassIDListData.h"
 #include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
 

@@ -1,0 +1,53 @@
+#include "host/geometry/IGeometry.h"
+#include "host/geometry/Spaces.h"
+#include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/ErrorIDs.h"
+#include "pageitems/basic/resize/ResizingCmd.h"
+#include "pageitems/resize/ISetBoundingBoxCmdData.h"
+
+namespace {
+
+/// Gives each listed item, locked or not, its rectangle of the `ISetBoundingBoxCmdData`.
+class SetBoundingBoxCmd final : public ResizingCmd {
+public:
+    using ResizingCmd::ResizingCmd;
+
+private:
+    void Do() override {
+        RestartIfAsked();
+        const auto* data = Sibling<ISetBoundingBoxCmdData>();
+        Fail(data ? SetBounds(*data) : kFailure);
+    }
+
+    ErrorCode SetBounds(const ISetBoundingBoxCmdData& data) {
+        const std::vector<VoRect>& bounds = data.GetBounds();
+        Verify(HasItems(), "SetBoundingBoxCmd got bad item list!");
+        if (!Verify(std::ssize(bounds) == Items().Length(),
+                    "Inputs to this command aren't consistent - item list and rect list are different lengths.")) {
+            return kInvalidBoundsError;
+        }
+        Verify(Sibling<ICommandChecker>(), "Missing command checker in SetBoundingBoxCmd::Do()");
+        if (const ErrorCode refusal = Check()) return refusal;
+
+        if (GetCommandState() == CommandState::kNew || rootTransforms_.size() != bounds.size()) {
+            rootTransforms_ = ComputeRootTransforms1(Items(), data.GetCoordinateSpace());
+        }
+        AnnounceResize();
+        for (int32_t i = 0; i < Items().Length(); ++i) {
+            const auto geometry = Query<IGeometry>(Items().GetRef(i));
+            if (!geometry) return kFailure;
+            const ErrorCode error = geometry->SetBoundingBox(data.GetBoundsKind(), rootTransforms_[i], bounds[i]);
+            if (error != kSuccess) return error;
+        }
+        return kSuccess;
+    }
+
+    VoString CreateName() const override { return "Resize"; }
+
+    /// From the first run, so that running again makes the same change wherever the parents have gone since.
+    std::vector<VoMatrix> rootTransforms_;
+};
+
+}  // namespace
+
+DEFINE_IMPLEMENTATION(SetBoundingBoxCmd, kSetBoundingBoxCmdImpl);

@@ -1,0 +1,129 @@
+#include "ResizeFixture.h"
+#include "host/attributes/IArrowhead.h"
+#include "host/commands/Command.h"
+#include "host/geometry/IGraphicBounds.h"
+#include "host/geometry/IRectData.h"
+#include "objectmodel/BossTable.h"
+#include "objectmodel/HostImplementation.h"
+#include "pageitems/resize/ISetBoundingBoxCmdData.h"
+
+namespace {
+
+/// A square of 10 points at the start of a line, and of 20 at its end.
+class SquareArrowhead final : public CVoUnknown<IArrowhead> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    VoRect GetBounds(const IGraphicAttributeOwner&, LineEnd end, const VoLine&, const VoMatrix& matrix) const override {
+        const VoReal side = end == LineEnd::kStart ? 10 : 20;
+        return matrix.Transform(VoRect{0, 0, side, side});
+    }
+};
+
+constexpr ClassID kSquareArrowheadBoss = "SquareArrowhead"_class;
+const BossTable kArrowheadBosses{Boss(kSquareArrowheadBoss, {{IID_IARROWHEAD, "SquareArrowhead"_impl}})};
+
+class SetBoundingBox : public ResizeFixture {
+protected:
+    ErrorCode Apply(const UIDList& items, const std::vector<VoRect>& bounds, Geometry::BoundsKind kind = kPath) {
+        return geometry->ApplyBoundsCommand(items, kPasteboard, kind, bounds);
+    }
+};
+
+TEST_F(SetBoundingBox, EachItemGetsItsRectangleWhateverItsGroupAndLock) {
+    const auto member = Stroked(Oval({0, 0, 40, 20}), 1);
+    SetMatrix(Group({member}), VoMatrix::Scaling(-2, 2).Rotate(90));
+    const auto locked = Locked(Stroked(Rectangle({0, 0, 10, 10}), 4));
+    const std::vector<VoRect> bounds{{5, 5, 105, 55}, {-20, -20, 20, 0}};
+
+    EXPECT_EQ(ExpectUndoable([&] { EXPECT_EQ(Apply({member, locked}, bounds, kStroke), kSuccess); }), "Resize");
+    EXPECT_THAT(StrokeBounds(member), Near(bounds[0]));
+    EXPECT_THAT(Bounds(locked), Near(VoRect{-18, -18, 18, -2}));
+}
+
+TEST_F(SetBoundingBox, FaultyInputChangesNothing) {
+    const auto item = Rectangle({0, 0, 10, 10});
+    const UIDList two{item, Group({Line({0, 0}, {9, 0})})};
+    const VoRect bounds{0, 0, 5, 5};
+    ExpectRefused(kInvalidBoundsError, [&] { return Apply(two, {bounds}); });
+    ExpectAssertion("different lengths");
+
+    NewCommand unrun(kSetBoundingBoxCmdBoss, two);
+    unrun.Set<IBoundsData>(BoundsCheck::kDefault).Set<ISetBoundingBoxCmdData>(std::vector{bounds}, kInner, kPath);
+    EXPECT_EQ(Query<ICommandChecker>(unrun.Get())->CheckCommand(), kInvalidBoundsError);
+
+    const auto shapeless = NewItem(kPlaceholderItemBoss);
+    ExpectNoChange([&] { EXPECT_EQ(Apply({item, shapeless}, {bounds, bounds}), kFailure); });
+    ExpectNoChange([&] { EXPECT_EQ(Apply(item, {bounds}, Geometry::BoundsKind(7)), kFailure); });
+}
+
+TEST_F(SetBoundingBox, ARerunKeepsTheFirstWayToTheSpaceUntilItIsRestarted) {
+    const auto member = Rectangle({0, 0, 10, 10});
+    const auto group = Group({member});
+    const VoRect bounds{0, 0, 30, 30};
+    NewCommand command(kSetBoundingBoxCmdBoss, member);
+    command.Set<ISetBoundingBoxCmdData>(std::vector{bounds}, kPasteboard, kPath).Process();
+    SetMatrix(group, VoMatrix::Translation(100, 0));
+
+    command.Process();
+    EXPECT_EQ(InnerBounds(member), bounds);
+    command.Set<IDynamicCmdState>(CommandState::kRestarted).Process();
+    EXPECT_EQ(Bounds(member), bounds);
+}
+
+TEST_F(SetBoundingBox, ALineInAContainerStaysLongerThanItsArrowheads) {
+    for (const VoPoint along : {VoPoint{1, 0}, VoPoint{0, 1}}) {
+        SCOPED_TRACE(along);
+        const VoPoint across{along.y, along.x};
+        const auto line = Line(across * 50, across * 50 + along * 100);
+        With(With(line, kLeftLineEndAttrBoss, kSquareArrowheadBoss), kRightLineEndAttrBoss, kSquareArrowheadBoss);
+        const auto group = Group({Rectangle({0, 0, 100, 100}), line});
+        const auto shorten = [&](VoReal length) {
+            return Apply(group, {VoRect::Spanning({}, along * length + across * 100)});
+        };
+        ExpectRefused(kTooSmallError, [&] { return shorten(30); });
+        EXPECT_EQ(shorten(31), kSuccess);
+
+        // Nobody looks into a container that is not at the top.
+        Group({group});
+        EXPECT_EQ(shorten(5), kSuccess);
+    }
+}
+
+TEST_F(SetBoundingBox, AContainerStaysHighEnoughForTheStrokeOfALine) {
+    const struct {
+        const char* what;
+        VoReal lineAt, boxStroke, leastHeight;
+    } cases[] = {
+        {"on the edge", 0, 0, 8},
+        {"on the edge of a box with a wider stroke", 0, 12, 8},
+        {"a quarter of the way down", 25, 0, 16},
+    };
+    for (const auto& [what, lineAt, boxStroke, leastHeight] : cases) {
+        SCOPED_TRACE(what);
+        const auto group =
+            Group({Stroked(Rectangle({0, 0, 100, 100}), boxStroke), Stroked(Line({0, lineAt}, {100, lineAt}), 8)});
+        ExpectRefused(kTooSmallError, [&] { return Apply(group, {{0, 0, 100, leastHeight}}); });
+        EXPECT_EQ(Apply(group, {{0, 0, 100, leastHeight + 0.1}}), kSuccess);
+    }
+}
+
+TEST_F(SetBoundingBox, GraphicBoundsGoToOneGraphicOnly) {
+    const auto first = Graphic(Frame({0, 0, 9, 9}), {0, 0, 9, 9});
+    const auto second = Graphic(Frame({0, 0, 9, 9}), {0, 0, 9, 9});
+    const auto set = [](const UIDList& items) {
+        EXPECT_EQ(NewCommand(kSetGraphicBoundsCmdBoss, items).Set<IRectData>(VoRect{1, 2, 3, 4}).Process(), kSuccess);
+    };
+    ExpectNoChange([&] { set(Parent(first)); });
+    ExpectNoChange([&] { set(UIDList(database)); });
+    ExpectAssertion("only operates on 1 page item");
+
+    ExpectUndoable([&] { set({first, second}); });
+    ExpectAssertion("only operates on 1 page item");
+    EXPECT_EQ(Query<IGraphicBounds>(first)->GetBounds(), (VoRect{1, 2, 3, 4}));
+    EXPECT_EQ(Query<IGraphicBounds>(second)->GetBounds(), (VoRect{0, 0, 9, 9}));
+}
+
+}  // namespace
+
+DEFINE_HOST_IMPLEMENTATION(SquareArrowhead);
