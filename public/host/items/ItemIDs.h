@@ -42,6 +42,9 @@ inline constexpr VoIID IID_IDUPLICATECMDDATA{0xF01};
 inline constexpr VoIID IID_IKEEPLAYERSDATA{0xF05};  ///< IKeepLayersData: the layers that the copies return to.
 inline constexpr VoIID IID_ICLASSIDLISTDATA{0x1022};
 inline constexpr VoIID IID_IBASEVISITOR{0x70008};
+inline constexpr VoIID IID_IVISITORCLIENT{0x700A0};
+inline constexpr VoIID IID_IVISITABLE{0x700A1};
+inline constexpr VoIID IID_IVISITABLECONTAINER{0x700A2};
 inline constexpr VoIID IID_IPAGEITEMEVENTACTION{0x70009};
 
 inline constexpr VoIID IID_IHIERARCHY_CHANGE{0x2C2A};        ///< Protocol: membership or order of children.
