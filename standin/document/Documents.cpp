@@ -8,6 +8,8 @@
 #include "host/document/ILayerList.h"
 #include "host/document/IPageLayoutPrefs.h"
 #include "host/document/IPageMargins.h"
+#include "host/document/ISectionList.h"
+#include "host/document/ISpread.h"
 #include "host/document/ISpreadLayer.h"
 #include "host/document/ISpreadList.h"
 #include "host/geometry/IGeometry.h"
@@ -84,7 +86,7 @@ UIDRef Documents::New(const PageSetup& setup) {
     QueryPreferences<IPageLayoutPrefs>(document)->SetPagesPerSpread(setup.pages > 1 ? 2 : 1);
     AddLayer(document, {.name = VoString(u"Pages")});
     AddLayer(document, {.name = VoString(u"Layer 1")});
-    AddSpread(document, setup);
+    Query<ISectionList>(document)->StartSection(Query<ISpread>(AddSpread(document, setup))->GetNthPageUID(0));
     Announce(kDocumentCreatedService, document);
     return document;
 }

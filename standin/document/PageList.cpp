@@ -1,4 +1,5 @@
 #include "host/document/IPageList.h"
+#include "host/document/ISectionList.h"
 #include "host/document/ISpread.h"
 #include "host/document/ISpreadList.h"
 #include "host/items/IHierarchy.h"
@@ -14,6 +15,13 @@ public:
     int32_t GetPageCount() const override { return Pages().Length(); }
     UID GetNthPageUID(int32_t index) const override { return Pages()[index]; }
     int32_t GetPageIndex(UID page) const override { return Pages().Location(page); }
+
+    int32_t GetSectionIndex(UID page, bool /*includeHidden*/) const override {
+        const UIDList pages = Pages();
+        const int32_t index = pages.Location(page);
+        const auto hasBegun = [&](const ISection* section) { return pages.Location(section->GetFirstPageUID()) <= index; };
+        return std::ranges::count_if(ItemsWith<ISection>(Sibling<ISectionList>()->GetSections()), hasBegun) - 1;
+    }
 
     PageType GetPageType(UID page) const override {
         const auto hierarchy = Query<IHierarchy>(GetDataBase(this), page);

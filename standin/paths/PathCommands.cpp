@@ -37,6 +37,18 @@ private:
     VoString CreateName() const override { return "Close Path"; }
 };
 
+/// Leaves an item without paths, ready for those that follow.
+class PrepareOpenPathCmd final : public PathCmd {
+public:
+    using PathCmd::PathCmd;
+
+private:
+    ErrorCode ChangePaths(IPathGeometry& target) override {
+        target.RemoveAllPaths();
+        return kSuccess;
+    }
+};
+
 using PathTransformData = CValueData<IPathTransformData>;
 using PathSelectionData = CValueData<IPathSelectionData>;
 
@@ -44,5 +56,6 @@ using PathSelectionData = CValueData<IPathSelectionData>;
 
 DEFINE_HOST_IMPLEMENTATION(SetPathGeometryCmd);
 DEFINE_HOST_IMPLEMENTATION(ClosePathCmd);
+DEFINE_HOST_IMPLEMENTATION(PrepareOpenPathCmd);
 DEFINE_HOST_IMPLEMENTATION(PathTransformData);
 DEFINE_HOST_IMPLEMENTATION(PathSelectionData);

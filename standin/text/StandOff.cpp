@@ -12,8 +12,10 @@ public:
 
     WrapMode GetWrapMode() const override { return mode_; }
     void SetWrapMode(WrapMode mode) override { Store(mode_, mode); }
-    ContourKind GetContourKind() const override { return contour_; }
-    void SetContourKind(ContourKind kind) override { Store(contour_, kind); }
+    ContourKind GetContourKind() const override { return contour_.kind; }
+    void SetContourKind(ContourKind kind) override { Store(contour_.kind, kind); }
+    const ContourOptions& GetContourOptions() const override { return contour_; }
+    void SetContourOptions(const ContourOptions& options) override { Store(contour_, options); }
 
     UID GetStandOffUID() const override {
         const auto* owner = Sibling<IStandOffRef>();
@@ -22,12 +24,17 @@ public:
 
     void ReadWrite(IVoStream& stream) {
         stream.XferAs<int32_t>(mode_);
-        stream.XferAs<int32_t>(contour_);
+        stream.XferAs<int32_t>(contour_.kind);
+        for (VoReal& margin : contour_.margins) stream.XferReal(margin);
+        stream.XferBool(contour_.isInverted);
+        stream.XferBool(contour_.includesInsideEdges);
+        stream.XferInt16(contour_.threshold);
+        stream.XferInt32(contour_.pathIndex);
     }
 
 private:
     WrapMode mode_ = WrapMode::kNone;
-    ContourKind contour_ = ContourKind::kOwnPath;
+    ContourOptions contour_;
 };
 
 class StandOffRef final : public CVoUnknown<IStandOffRef> {

@@ -3,8 +3,8 @@
 #include "host/items/IGraphicFrameData.h"
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/Utils.h"
-#include "host/text/IStandOffRef.h"
 #include "host/text/ITextLookupUtils.h"
+#include "structure/Ownership.h"
 #include "text/Story.h"
 #include "text/TextAnchor.h"
 #include "text/TextContent.h"
@@ -37,27 +37,6 @@ bool LiesInside(const UIDRef& inner, const UIDRef& outer) {
     return LiesInside(GetParentRef(inner), outer);
 }
 
-void DeleteTree(const UIDRef& root);
-
-void LeaveStory(TextContent& content) {
-    const UIDRef story{GetDataBase(&content), content.GetStoryUID()};
-    content.SetStory(kInvalidUID);
-    if (!story.Exists() || Query<IFrameList>(story)->GetFrameCount() > 0) return;
-    const UIDList roots = Query<Story>(story)->GetAnchoredRoots();
-    for (const UIDRef root : roots) DeleteTree(root);
-    story.database->DeleteUID(story.uid);
-}
-
-void DeleteTree(const UIDRef& root) {
-    const UIDList tree = Query<IHierarchy>(root)->GetDescendents();
-    for (const auto& content : ItemsWith<TextContent>(tree)) LeaveStory(*content);
-    for (const auto& owner : ItemsWith<IStandOffRef>(tree)) {
-        if (const UID standOff = owner->GetStandOffUID()) root.database->DeleteUID(standOff);
-    }
-    Detach(root);
-    for (const UID uid : tree.UIDs()) root.database->DeleteUID(uid);
-}
-
 }  // namespace
 
 UIDRef Stories::AddText(const UIDRef& frame, StoryFlags flags) {
@@ -75,7 +54,7 @@ UIDRef Stories::AddText(const UIDRef& frame, StoryFlags flags) {
 }
 
 void Stories::RemoveText(const UIDRef& frame) {
-    if (const UIDRef content = GetUIDRef(QueryContent(frame))) DeleteTree(content);
+    if (const UIDRef content = GetUIDRef(QueryContent(frame))) DeleteWithOwned(content);
 }
 
 bool Stories::Thread(const UIDRef& frame, const UIDRef& next) {
@@ -84,8 +63,9 @@ bool Stories::Thread(const UIDRef& frame, const UIDRef& next) {
     if (!from || !to || frame.database != next.database) return false;
     const UIDRef story{frame.database, from->GetStoryUID()};
     if (LiesInside(next, story) || LiesInside(story, next)) return false;
-    LeaveStory(*to);
+    const UIDRef left{next.database, to->GetStoryUID()};
     to->SetStory(story.uid);
+    DeleteIfFrameless(left);
     return true;
 }
 

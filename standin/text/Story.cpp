@@ -2,6 +2,7 @@
 
 #include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
+#include "text/TextAnchor.h"
 
 TextIndex Story::AppendAnchor(UID root) {
     PreDirty();
@@ -9,6 +10,18 @@ TextIndex Story::AppendAnchor(UID root) {
     const TextIndex endOfStory = length_ - 1;
     ++length_;
     return endOfStory;
+}
+
+void Story::RemoveAnchor(UID root) {
+    PreDirty();
+    if (std::erase(roots_, root) == 0) return;
+    const TextIndex removed = Query<TextAnchor>(GetDataBase(this), root)->GetIndex();
+    if (removed >= length_ - 1) return;
+
+    --length_;
+    for (const auto& anchor : ItemsWith<TextAnchor>(GetAnchoredRoots())) {
+        if (anchor->GetIndex() > removed) anchor->Set(GetUID(this), anchor->GetIndex() - 1);
+    }
 }
 
 InterfacePtr<ITextFrameColumn> Story::QueryColumnAt(TextIndex index) const {

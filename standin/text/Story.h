@@ -29,6 +29,8 @@ public:
 
     /// Adds a character that stands for `root` at the end of the text, and answers its index.
     TextIndex AppendAnchor(UID root);
+    /// Takes that character out again. The root lives on, and is the caller's to delete.
+    void RemoveAnchor(UID root);
 
     /// The roots of the hierarchies that live in the text.
     UIDList GetAnchoredRoots() const { return UIDList(GetDataBase(this), roots_); }

@@ -18,6 +18,8 @@ public:
 
     /// -1 for what is not listed.
     virtual int32_t GetPageIndex(UID page) const = 0;
+    /// Into the document's `ISectionList`; -1 for what is not listed.
+    virtual int32_t GetSectionIndex(UID page, bool includeHidden) const = 0;
 
     /// Also for a master's page. `kSingle` for what is no page.
     virtual PageType GetPageType(UID page) const = 0;

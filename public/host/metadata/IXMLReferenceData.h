@@ -10,4 +10,6 @@ public:
 
     /// The object that holds the element; none while this one is untagged.
     virtual UIDRef GetReferencedObject() const = 0;
+    /// On `kAttachXMLElementCmdBoss`, the element for the item in its `IUIDData`.
+    virtual void SetReferencedObject(const UIDRef& element) = 0;
 };

@@ -1,22 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "host/database/UIDList.h"
 #include "host/text/IStandOffData.h"
-#include "host/values/VoReal.h"
-
-/// How the outline that text wraps around is found.
-struct ContourOptions {
-    ContourKind kind = ContourKind::kOwnPath;
-    std::array<VoReal, 4> margins{};
-    bool isInverted = false;
-    bool includesInsideEdges = false;
-    int16_t threshold = 0;
-    int32_t pathIndex = 0;
-
-    bool operator==(const ContourOptions&) const = default;
-};
 
 class ITextWrapUtils : public IVoUnknown {
 public:

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/objectmodel/CVoUnknown.h"
+#include "host/text/ITextFlowUtils.h"
+
+/// Text is never composed here, so the answers are whatever was set.
+class TextFlowUtils final : public CVoUnknown<ITextFlowUtils> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    bool DeletingCausesReflow(const UIDList&, CAlert::DontShowAgainID) const override { return causesReflow; }
+    bool DeletingRemovesEndnotes(const UIDList&, CAlert::DontShowAgainID) const override { return removesEndnotes; }
+
+    bool causesReflow = false;
+    bool removesEndnotes = false;
+};
