@@ -15,7 +15,9 @@ public:
 
     int32_t GetColorIndex(const UIDRef& color) const override { return ColorsOf(color.database).Location(color.uid); }
     UIDRef GetNthColor(IDataBase* database, int32_t index) const override { return ColorsOf(database).GetRef(index); }
-    std::optional<RGBColor> GetColorValue(const UIDRef& color) const override { return Utils<ISwatchUtils>()->GetColor(color); }
+    std::optional<RGBColor> GetColorValue(const UIDRef& color) const override {
+        return Utils<ISwatchUtils>()->GetColor(color);
+    }
 
 private:
     static UIDList ColorsOf(IDataBase* database) {

@@ -30,7 +30,8 @@ void FollowLayerOrder(const ISpread& spread, const UIDList& layers) {
     int32_t position = 1;
     for (const UID layer : layers.UIDs() | std::views::drop(ILayerList::kFirstUserLayer)) {
         for (const LayerContent content : {LayerContent::kGuides, LayerContent::kItems}) {
-            children->MoveChild(Query<IHierarchy>(layers.GetDataBase(), spread.GetSpreadLayerUID(layer, content)), position++);
+            children->MoveChild(Query<IHierarchy>(layers.GetDataBase(), spread.GetSpreadLayerUID(layer, content)),
+                                position++);
         }
     }
 }

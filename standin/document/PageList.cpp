@@ -19,7 +19,9 @@ public:
     int32_t GetSectionIndex(UID page, bool /*includeHidden*/) const override {
         const UIDList pages = Pages();
         const int32_t index = pages.Location(page);
-        const auto hasBegun = [&](const ISection* section) { return pages.Location(section->GetFirstPageUID()) <= index; };
+        const auto hasBegun = [&](const ISection* section) {
+            return pages.Location(section->GetFirstPageUID()) <= index;
+        };
         return std::ranges::count_if(ItemsWith<ISection>(Sibling<ISectionList>()->GetSections()), hasBegun) - 1;
     }
 

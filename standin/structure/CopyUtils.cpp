@@ -132,7 +132,9 @@ public:
         return copies;
     }
 
-    bool IsScrapDataBase(IDataBase* database) const override { return GetClass(GetRootRef(database)) == kScrapRootBoss; }
+    bool IsScrapDataBase(IDataBase* database) const override {
+        return GetClass(GetRootRef(database)) == kScrapRootBoss;
+    }
 };
 
 }  // namespace

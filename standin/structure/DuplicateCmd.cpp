@@ -21,7 +21,8 @@ void Position(const UIDRef& copy, const UIDRef& original, const UIDRef& parent, 
     const auto transform = Query<ITransform>(copy);
     if (!transform) return;
     if (GetParentRef(original) != parent) {
-        transform->SetInnerToParentMatrix(InnerToSpreadMatrix(original.FindBoss()) * InnerToSpreadMatrix(parent.FindBoss()).Inverse());
+        transform->SetInnerToParentMatrix(InnerToSpreadMatrix(original.FindBoss()) *
+                                          InnerToSpreadMatrix(parent.FindBoss()).Inverse());
     }
     transform->TranslateItem(InnerToPasteboardMatrix(parent.FindBoss()).TranslateTo(0, 0).Inverse().Transform(offset));
 }

@@ -30,7 +30,9 @@ private:
         if (!CanGroup(members)) return Fail();
         Arranger::SortItemsBackToFront(members);
 
-        SetItemList(NewCommand(kNewPageItemCmdBoss).Set<INewPageItemCmdData>(members.GetDataBase(), kGroupItemBoss).ProcessForItems());
+        SetItemList(NewCommand(kNewPageItemCmdBoss)
+                        .Set<INewPageItemCmdData>(members.GetDataBase(), kGroupItemBoss)
+                        .ProcessForItems());
         if (!HasItems()) return Fail();
         const UIDRef parent = GetParentRef(members.Last());
         if (parent && Adopt(Items(), parent, PositionInFrontOf(members.Last())) != kSuccess) return;
@@ -69,7 +71,8 @@ private:
 
     static bool CanDissolve(const UIDRef& item) {
         const Utils<IPageItemTypeUtils> types;
-        return (types->IsGroup(item) || types->IsFlexLayoutContainer(item)) && GetParentRef(item) && !StandsInText(item);
+        return (types->IsGroup(item) || types->IsFlexLayoutContainer(item)) && GetParentRef(item) &&
+               !StandsInText(item);
     }
 
     VoString CreateName() const override { return "Ungroup"; }

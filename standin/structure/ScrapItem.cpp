@@ -22,7 +22,9 @@ public:
     }
     bool IsRegistered(UID object) const override { return registered_.Contains(object); }
 
-    InterfacePtr<ICommand> CreateDeleteCommand() const override { return NewCommand(kDeleteCmdBoss, GetUIDRef(this)).Get(); }
+    InterfacePtr<ICommand> CreateDeleteCommand() const override {
+        return NewCommand(kDeleteCmdBoss, GetUIDRef(this)).Get();
+    }
 
     void ReadWrite(IVoStream& stream) { registered_.ReadWriteXferReference(stream); }
 

@@ -42,13 +42,14 @@ ErrorCode StructureCmd::Release(const UIDList& items) {
 }
 
 ErrorCode StructureCmd::Reparent(const UIDList& items, const UIDRef& parent, int32_t position) {
-    const auto moving = ItemsWith<ITransform>(items);
+    const auto moving = ::ItemsWith<ITransform>(items);
     // A sibling of such a parent keeps its matrix, which the way round by the pasteboard would round.
     const bool addsNoTransform = InnerToParentMatrix(parent.FindBoss()).IsIdentity();
     std::vector<VoMatrix> matrices;
     for (const auto& item : moving) {
         const bool staysExact = GetParentRef(GetUIDRef(item)) == GetParentRef(parent) && addsNoTransform;
-        matrices.push_back(staysExact ? InnerToParentMatrix(item) : InnerToArbitraryParentMatrix(item, parent.FindBoss()));
+        matrices.push_back(staysExact ? InnerToParentMatrix(item)
+                                      : InnerToArbitraryParentMatrix(item, parent.FindBoss()));
     }
     if (const ErrorCode error = Release(items)) return error;
     for (std::size_t i = 0; i < moving.size(); ++i) moving[i]->SetInnerToParentMatrix(matrices[i]);

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "host/values/VoReal.h"
 #include "host/objectmodel/IVoUnknown.h"
 #include "host/text/TextIDs.h"
+#include "host/values/VoReal.h"
 
 /// How text keeps clear of an item.
 enum class WrapMode : int32_t { kNone = 0, kBoundingBox = 1, kContour = 2 };

@@ -12,23 +12,15 @@
 
 namespace {
 
-struct ElementReference : CVoUnknown<IXMLReferenceData> {
-    using CVoUnknown::CVoUnknown;
-    UIDRef GetReferencedObject() const override { return object; }
-
-    UIDRef object;
-};
-
 struct ElementUtils : CVoUnknown<ILinkedElementUtils> {
     using CVoUnknown::CVoUnknown;
     bool StandsForElement(const UIDRef& object) const override { return GetClass(object) == "Element"_class; }
 };
 
-DEFINE_HOST_IMPLEMENTATION(ElementReference);
 DEFINE_HOST_IMPLEMENTATION(ElementUtils);
 
 const BossTable kBosses{
-    Boss("Element"_class, kPlaceholderItemBoss, {{IID_IXMLREFERENCEDATA, "ElementReference"_impl}}),
+    Boss("Element"_class, kPlaceholderItemBoss, {}),
     AddTo(kUtilsBoss, {{IID_ILINKEDELEMENTUTILS, "ElementUtils"_impl}}),
 };
 
@@ -124,7 +116,7 @@ TEST_F(ItemUtils, AStoryIsOwnedByItsFirstFrame) {
 TEST_F(ItemUtils, AnElementIsOwnedLikeTheStoryThatItStandsFor) {
     const auto frame = TextFrame(kBox), element = NewItem("Element"_class);
     EXPECT_EQ(utils->GetOwningPageItemUID(database, element.uid), element.uid);
-    Query<ElementReference>(element)->object = StoryOf(frame);
+    InOneStep([&] { Query<IXMLReferenceData>(element)->SetReferencedObject(StoryOf(frame)); });
     EXPECT_EQ(utils->GetOwningPageItemUID(database, element.uid), frame.uid);
 }
 

@@ -40,7 +40,8 @@ public:
 
     bool CanGroup(const UIDList& items, const IDocumentLayer* layer) const override {
         if (items.Length() < 2 || HasMixedLockState(items) || HasMasterItemConflict(items)) return false;
-        const auto active = layer ? nullptr : Utils<ILayerUtils>()->QueryActiveLayer(QueryDocument(items.GetDataBase()));
+        const auto active =
+            layer ? nullptr : Utils<ILayerUtils>()->QueryActiveLayer(QueryDocument(items.GetDataBase()));
         if (active) layer = active;
         return !(layer && layer->IsLocked()) && std::ranges::none_of(items, RefusesGrouping);
     }

@@ -53,7 +53,8 @@ public:
                 return;
             }
             if (!spreads || !met.insert(GetUID(spread)).second) continue;
-            if (!wholeSpreadsOnly || std::ranges::all_of(spread->GetPages(), isListed)) spreads->Append(GetUIDRef(spread));
+            if (!wholeSpreadsOnly || std::ranges::all_of(spread->GetPages(), isListed))
+                spreads->Append(GetUIDRef(spread));
         }
     }
 

@@ -37,7 +37,8 @@ protected:
     static void MoveEach(UIDList items, bool lastFirst, NewIndex newIndex) {
         if (lastFirst) std::ranges::reverse(items.UIDs());
         for (const auto& item : ::ItemsWith<IHierarchy>(items)) {
-            if (const auto parent = item->QueryParent()) parent->MoveChild(item, newIndex(*parent, parent->GetChildIndex(item)));
+            if (const auto parent = item->QueryParent())
+                parent->MoveChild(item, newIndex(*parent, parent->GetChildIndex(item)));
         }
     }
 

@@ -24,7 +24,8 @@ public:
 
     GuideCounts CountGuidesByFlag(const UIDList& items) const override {
         GuideCounts counts;
-        for (const auto& guide : ItemsWith<IGuideData>(items)) ++(guide->IsHorizontal() ? counts.horizontal : counts.vertical);
+        for (const auto& guide : ItemsWith<IGuideData>(items))
+            ++(guide->IsHorizontal() ? counts.horizontal : counts.vertical);
         return counts;
     }
 };

@@ -19,7 +19,8 @@ using Transform::TransformValue;
 
 InterfacePtr<ICommand> NewSplineCommand(const IVoUnknown* source, const UIDRef& layer) {
     const auto frame = Query<IGraphicFrameData>(source);
-    const GraphicAttrMode mode = frame && frame->IsGraphicFrame() ? GraphicAttrMode::kGraphicFrame : GraphicAttrMode::kItem;
+    const GraphicAttrMode mode =
+        frame && frame->IsGraphicFrame() ? GraphicAttrMode::kGraphicFrame : GraphicAttrMode::kItem;
     const auto fill = [&](INewPageItemCmdData& data) {
         data.Set(layer.database, kSplineItemBoss, mode, layer.uid);
         data.SetItemOptionFlag(false);
@@ -54,7 +55,8 @@ InterfacePtr<ICommand> CreateDuplicatePiecesCommand(const IPathGeometry& source,
         steps.Append(UncheckedTransformCommand(TransformValue::To(toPasteboard)));
         steps.Append(UncheckedTransformCommand(TransformValue::TranslateBy(offset)));
         if (IsPositionLocked(&source)) {
-            steps.Append(NewCommand(kSetLockPositionCmdBoss).Set<IIntData>(static_cast<int32_t>(LockType::kUnlock)).Get());
+            steps.Append(
+                NewCommand(kSetLockPositionCmdBoss).Set<IIntData>(static_cast<int32_t>(LockType::kUnlock)).Get());
         }
         if (!pieces.front().isWhole) steps.Append(CmdUtils::CreateCommand(kPrepareOpenPathCmdBoss));
         for (const PathPiece& piece : pieces) steps.Append(AddPathCommand(source, piece));

@@ -53,10 +53,12 @@ bool UserAgreesToDelete(const UIDList& items) {
         return CAlert::WarningAlertWithDontShowAgain(message, warning) == CAlert::Answer::kCancel;
     };
     const Utils<ITextFlowUtils> flow;
-    if (flow->DeletingCausesReflow(items, kSmartReflowWarning) && cancels("DeleteWillCauseSmartReflowAlert", kSmartReflowWarning)) {
+    if (flow->DeletingCausesReflow(items, kSmartReflowWarning) &&
+        cancels("DeleteWillCauseSmartReflowAlert", kSmartReflowWarning)) {
         return false;
     }
-    return !(flow->DeletingRemovesEndnotes(items, kEndnoteStoryWarning) && cancels("EndnoteStoryDeletionAlert", kEndnoteStoryWarning));
+    return !(flow->DeletingRemovesEndnotes(items, kEndnoteStoryWarning) &&
+             cancels("EndnoteStoryDeletionAlert", kEndnoteStoryWarning));
 }
 
 /// The frame's own flags are raised but never cleared, and only eight bits of the threshold carry over.
@@ -73,7 +75,8 @@ void HandToFrame(OrphanedContour contour) {
 ErrorCode HandToPlaceholder(const OrphanedElement& orphan) {
     const UIDRef parent = orphan.ancestors.Where([](const UIDRef& ancestor) { return ancestor.Exists(); }).First();
     NewCommand create(kNewPageItemCmdBoss);
-    if (const ErrorCode error = create.Set<INewPageItemCmdData>(parent.database, kPlaceholderItemBoss, parent.uid).Process()) {
+    if (const ErrorCode error =
+            create.Set<INewPageItemCmdData>(parent.database, kPlaceholderItemBoss, parent.uid).Process()) {
         return error;
     }
     const UIDRef placeholder = create.Get()->GetItemList().First();

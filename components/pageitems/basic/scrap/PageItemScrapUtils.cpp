@@ -31,7 +31,8 @@ KeptLayers LayersOf(const UIDList& items) {
 
     KeptLayers kept{.items = items, .names = NamesOf(*layers)};
     for (const UIDRef item : items) {
-        const auto home = Query<ISpreadLayer>(item.database, Utils<ILayerUtils>()->GetLayerUID(Query<IHierarchy>(item)));
+        const auto home =
+            Query<ISpreadLayer>(item.database, Utils<ILayerUtils>()->GetLayerUID(Query<IHierarchy>(item)));
         kept.indices.push_back(home ? layers->GetLayerIndex(home->GetDocumentLayerUID()) : KeptLayers::kNoLayer);
         if (home) kept.onGuideLayer = home->IsGuideLayer();
     }
@@ -64,8 +65,8 @@ class PageItemScrapUtils final : public CVoUnknown<IPageItemScrapUtils> {
 public:
     using CVoUnknown::CVoUnknown;
 
-    InterfacePtr<ICommand> CreateDuplicateCommand(const UIDList& items, const VoPoint& offset, const UIDRef& targetLayer,
-                                                  bool keepLayers) const override {
+    InterfacePtr<ICommand> CreateDuplicateCommand(const UIDList& items, const VoPoint& offset,
+                                                  const UIDRef& targetLayer, bool keepLayers) const override {
         if (items.IsEmpty()) return nullptr;
         NewCommand duplicate(kDuplicateCmdBoss);
         if (keepLayers) duplicate.Set<IKeepLayersData>(LayersOf(items));
@@ -74,8 +75,10 @@ public:
 
     InterfacePtr<ICommand> CreatePathSelectionDuplicateCommand(const UIDList& items, const PathSelectionList& selection,
                                                                NewItemSelections* newSelections, const VoPoint& offset,
-                                                               const UIDRef& targetLayer, bool keepLayers) const override {
-        if (items.IsEmpty() || selection.IsEmpty()) return CreateDuplicateCommand(items, offset, targetLayer, keepLayers);
+                                                               const UIDRef& targetLayer,
+                                                               bool keepLayers) const override {
+        if (items.IsEmpty() || selection.IsEmpty())
+            return CreateDuplicateCommand(items, offset, targetLayer, keepLayers);
         const auto ownLayers = OwnLayers(keepLayers ? LayersOf(items) : KeptLayers(), targetLayer);
         const auto compound = CmdUtils::CreateCommand(kCompoundCmdBoss);
         compound->SetName("Duplicate");
@@ -113,10 +116,12 @@ public:
         settings.color = SameColorIn(document.database, {GetDataBase(&source), settings.color});
         const auto layers = Query<ILayerList>(GetRootRef(GetDataBase(&source)));
         const std::vector<VoString> names = NamesOf(*layers);
-        return NewLayerBehind({document, settings}, std::span(names).subspan(layers->GetLayerIndex(GetUID(&source)) + 1));
+        return NewLayerBehind({document, settings},
+                              std::span(names).subspan(layers->GetLayerIndex(GetUID(&source)) + 1));
     }
 
-    UIDRef CreateLayerByName(const UIDRef& document, const VoString& name, std::span<const VoString> names) const override {
+    UIDRef CreateLayerByName(const UIDRef& document, const VoString& name,
+                             std::span<const VoString> names) const override {
         const auto own = std::ranges::find(names, name);
         return NewLayerBehind({document, {.name = name}}, {own == names.end() ? own : own + 1, names.end()});
     }
@@ -128,7 +133,8 @@ private:
         std::unordered_map<UID, UIDRef> own;
         for (int32_t i = 0; i < kept.items.Length(); ++i) {
             const bool isGuide = Utils<IPageItemTypeUtils>()->IsGuide(kept.items.GetRef(i));
-            const UID layer = FindSpreadLayerByName(spread, kept.NameOf(i), isGuide ? LayerContent::kGuides : LayerContent::kItems);
+            const UID layer =
+                FindSpreadLayerByName(spread, kept.NameOf(i), isGuide ? LayerContent::kGuides : LayerContent::kItems);
             if (layer) own.emplace(kept.items[i], UIDRef{targetLayer.database, layer});
         }
         return own;

@@ -17,11 +17,13 @@ private:
         if (!Verify(data, "RegisterScrapItemCmd - missing IUIDData at boss.")) return;
         const UIDRef object = data->Get();
         Verify(object, "RegisterScrapItemCmd - uninitialized UIDData.");
-        Verify(object.database == Items().GetDataBase(), "RegisterScrapItemCmd - pageitems are from different databases.");
+        Verify(object.database == Items().GetDataBase(),
+               "RegisterScrapItemCmd - pageitems are from different databases.");
         if (!HasItems()) return;
 
         const auto scrapItem = Query<IScrapItem>(Items().First());
-        if (Verify(scrapItem, "RegisterScrapItemCmd - in parameter is not a ScrapItem.")) Change(*scrapItem, object.uid);
+        if (Verify(scrapItem, "RegisterScrapItemCmd - in parameter is not a ScrapItem."))
+            Change(*scrapItem, object.uid);
     }
 
     virtual void Change(IScrapItem& scrapItem, UID object) const {

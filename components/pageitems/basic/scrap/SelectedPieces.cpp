@@ -14,7 +14,11 @@ namespace {
 class RunFinder {
 public:
     RunFinder(const IPathGeometry& geometry, int32_t path, const std::vector<PointSelector>& selection)
-        : path_(path), count_(geometry.GetNumPoints(path)), isOpen_(geometry.IsPathOpen(path)), anchors_(count_), segments_(count_) {
+        : path_(path),
+          count_(geometry.GetNumPoints(path)),
+          isOpen_(geometry.IsPathOpen(path)),
+          anchors_(count_),
+          segments_(count_) {
         for (const PointSelector& component : selection) {
             (component.kind == PointSelector::Kind::kSegment ? segments_ : anchors_)[component.pointIndex] = true;
         }
@@ -62,7 +66,9 @@ private:
     }
 
     /// A selected anchor carries the run on, even over a segment that is not selected.
-    void TakeNextSegment(int32_t segment) { Verify(Take(segments_, segment), "next segment is unexpectedly not selected"); }
+    void TakeNextSegment(int32_t segment) {
+        Verify(Take(segments_, segment), "next segment is unexpectedly not selected");
+    }
 
     int32_t path_;
     int32_t count_;
@@ -73,7 +79,8 @@ private:
 
 void SelectPiece(std::vector<PointSelector>& selection, const PathPiece& piece, int32_t newPath) {
     if (piece.isWhole) {
-        for (int32_t point = piece.last; point >= 0; --point) selection.push_back(PointSelector::Anchor(newPath, point));
+        for (int32_t point = piece.last; point >= 0; --point)
+            selection.push_back(PointSelector::Anchor(newPath, point));
         return;
     }
     for (int32_t segment = 0; segment < piece.last - piece.first; ++segment) {
