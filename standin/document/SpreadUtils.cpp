@@ -2,6 +2,7 @@
 
 #include "host/commands/CommandData.h"
 #include "host/document/IMasterVisibilityUtils.h"
+#include "host/document/ISpread.h"
 #include "host/document/ISpreadUtils.h"
 #include "objectmodel/HostImplementation.h"
 
@@ -12,6 +13,7 @@ public:
     using CVoUnknown::CVoUnknown;
 
     bool IsMaster(const UIDRef& spread) const override { return Has(spread, IID_IMASTERSPREAD); }
+    int32_t GetDefaultBindingIndex(const ISpread& spread) const override { return spread.GetNumPages() / 2; }
 };
 
 class MasterVisibilityUtils final : public CVoUnknown<IMasterVisibilityUtils> {

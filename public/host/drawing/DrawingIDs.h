@@ -19,7 +19,7 @@ inline constexpr VoIID IID_IDISPLAYPREFS{0x1C8};        ///< IDisplayPrefs: the 
 inline constexpr VoIID IID_IVIEWDISPLAYSETTING{0x1CA};  ///< IViewDisplaySetting: the display setting of a view.
 /// IDisplayOverrideManager: per-item display settings of a document.
 inline constexpr VoIID IID_IDISPLAYOVERRIDEMANAGER{0x16314};
-inline constexpr VoIID IID_ITHUMBNAILPREFS{0x535};  ///< IThumbnailPrefs: whether thumbnails show frame edges.
+inline constexpr VoIID IID_ITHUMBNAILPREFS{0x535};  ///< IBoolData: whether thumbnails show frame edges.
 /// ILayoutControlData: the document and spread that a view shows.
 inline constexpr VoIID IID_ILAYOUTCONTROLDATA{0x1D00C};
 inline constexpr VoIID IID_ILAYOUTHITTEST{0x1D011};  ///< ILayoutHitTest: the item at a point of a view.

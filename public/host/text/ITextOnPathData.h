@@ -2,6 +2,7 @@
 
 #include "host/objectmodel/IVoUnknown.h"
 #include "host/text/TextIDs.h"
+#include "pageitems/transform/IScaleObject.h"
 
 /// On a path that can have text running along it.
 class ITextOnPathData : public IVoUnknown {
@@ -10,4 +11,7 @@ public:
 
     /// The object whose `IGraphicFrameData` names the text; none for a path without text.
     virtual UID GetTextOnPathUID() const = 0;
+
+    /// Fits the text to a path whose scaling has just been redefined.
+    virtual void FollowRedefinedScaling(IScaleObject::ScaleContext* context) = 0;
 };
