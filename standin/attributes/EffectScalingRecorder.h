@@ -11,7 +11,7 @@ class EffectScalingRecorder final : public CVoUnknown<IEffectScalingUtils> {
 public:
     using CVoUnknown::CVoUnknown;
 
-    static EffectScalingRecorder& Current() { return static_cast<EffectScalingRecorder&>(*Utils<IEffectScalingUtils>()); }
+    static EffectScalingRecorder& Get() { return static_cast<EffectScalingRecorder&>(*Utils<IEffectScalingUtils>()); }
 
     AttributeBossList GetScaledEffects(VoReal factor, const UIDList&) override {
         factors.push_back(factor);

@@ -22,6 +22,7 @@ using NoFormula = FixedMathML<false>;
 struct SomeTextOnPath : CVoUnknown<ITextOnPathData> {
     using CVoUnknown::CVoUnknown;
     UID GetTextOnPathUID() const override { return GetUID(this); }
+    void FollowRedefinedScaling(IScaleObject::ScaleContext*) override {}
 };
 
 DEFINE_HOST_IMPLEMENTATION(Formula);

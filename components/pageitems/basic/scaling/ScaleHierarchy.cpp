@@ -3,6 +3,7 @@
 #include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
 #include "host/session/ITransformSessionPrefs.h"
+#include "host/objectmodel/CVoUnknown.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/transform/IScaleObject.h"
 #include "pageitems/transform/ITransformFacade.h"

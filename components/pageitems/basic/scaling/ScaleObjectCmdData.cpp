@@ -1,3 +1,4 @@
+#include "host/objectmodel/CVoUnknown.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/transform/IScaleObjectCmdData.h"
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "host/objectmodel/CVoUnknown.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/transform/ITransformAttrsOptionsData.h"
 
