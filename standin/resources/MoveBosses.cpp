@@ -31,7 +31,8 @@ const BossTable kScalingBosses{
 };
 
 const BossTable kRulerBosses{
-    AddTo(kWorkspaceBoss, {{IID_ICOORDINATEPREFS, "CoordinatePrefs"_impl}, {IID_IRULERZEROPOINT, "RulerZeroPoint"_impl}}),
+    AddTo(kWorkspaceBoss,
+          {{IID_ICOORDINATEPREFS, "CoordinatePrefs"_impl}, {IID_IRULERZEROPOINT, "RulerZeroPoint"_impl}}),
     AddTo(kSpreadBoss, {{IID_IBINDINGINDEX, "BindingIndex"_impl}}),
     AddTo(kUtilsBoss, {{IID_ITRANSFORMUPDATEUTILS, kTransformUpdateUtilsImpl}}),
 };

@@ -41,7 +41,8 @@ protected:
     /// For each x of the spread.
     std::vector<int32_t> PagesAt(std::initializer_list<VoReal> positions) const {
         std::vector<int32_t> pages;
-        for (const VoReal x : positions) pages.push_back(rulers->GetRulerPageIndex(Query<ISpread>(spread), {1000 + x, 0}));
+        for (const VoReal x : positions)
+            pages.push_back(rulers->GetRulerPageIndex(Query<ISpread>(spread), {1000 + x, 0}));
         return pages;
     }
 
@@ -64,6 +65,7 @@ TEST_F(Rulers, ThePreferenceChoosesTheOriginAndIsSavedWithTheDocument) {
 }
 
 TEST_F(Rulers, SinglePagesRuleWhatIsNearestAndTheirZeroPointScalesWithThem) {
+    InOneStep([&] { Query<IPageLayoutPrefs>(workspace)->SetPagesPerSpread(1); });
     Set<ICoordinatePrefs>(workspace, RulerOriginKind::kPage);
     EXPECT_THAT(PagesAt({-500, -1, 1, 500}), ElementsAre(0, 0, 1, 1));
     EXPECT_EQ(Origin(-1), (VoPoint{903, -96}));
@@ -106,11 +108,11 @@ TEST_F(Rulers, TheBindingIsCountedInTheOrderOfThePages) {
 
 TEST_F(Rulers, AnglesAreBroughtIntoOneTurn) {
     for (const auto& [angle, full, half] : {std::array<VoReal, 3>{190, 190, -170},
-                                           {-180, 180, 180},
-                                           {540, 180, 180},
-                                           {-90, 270, -90},
-                                           {370, 10, 10},
-                                           {-1e-9, -1e-9, -1e-9}}) {
+                                            {-180, 180, 180},
+                                            {540, 180, 180},
+                                            {-90, 270, -90},
+                                            {370, 10, 10},
+                                            {-1e-9, -1e-9, -1e-9}}) {
         EXPECT_EQ(rulers->NormalizeAngle360(angle), full);
         EXPECT_EQ(rulers->NormalizeAngle180(angle), half);
     }

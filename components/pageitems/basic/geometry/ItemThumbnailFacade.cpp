@@ -39,9 +39,9 @@ VoRect PaintedArea(const UIDList& items, const VoRect& clip) {
 
 DrawFlags PreferredFlags(const IWorkspace* workspace) {
     const auto context = QuerySession<IActiveContext>();
-    const auto showsEdges = context ? Query<IBoolData>(context->QuerySetting(IID_ITHUMBNAILPREFS, /*inherited=*/true),
-                                                       IID_ITHUMBNAILPREFS)
-                                    : Query<IBoolData>(workspace, IID_ITHUMBNAILPREFS);
+    const auto showsEdges =
+        context ? Query<IBoolData>(context->QuerySetting(IID_ITHUMBNAILPREFS, /*inherited=*/true), IID_ITHUMBNAILPREFS)
+                : Query<IBoolData>(workspace, IID_ITHUMBNAILPREFS);
     return showsEdges && showsEdges->Get() ? DrawFlags::kFrameEdges : DrawFlags::kNone;
 }
 

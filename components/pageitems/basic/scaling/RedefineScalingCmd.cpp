@@ -80,9 +80,9 @@ void ScaleTextWrap(const UIDRef& item, VoPoint factors) {
 ErrorCode SetScaleAndBounds(const UIDRef& item, VoPoint scale, const VoRect& bounds) {
     const auto origin = Transform::TransformOrigin::AtPoint(CoordinateSpace::Pasteboard(),
                                                             TransformInnerPointToPasteboard(item.FindBoss(), {}));
-    const NewCommand rescale =
-        NewTransformCommand(item, CoordinateSpace::Parent(), origin, Transform::TransformValue::ScaleTo(scale.x, scale.y),
-                            ScalingMode::kKeep, BoundsCheck::kNone);
+    const NewCommand rescale = NewTransformCommand(item, CoordinateSpace::Parent(), origin,
+                                                   Transform::TransformValue::ScaleTo(scale.x, scale.y),
+                                                   ScalingMode::kKeep, BoundsCheck::kNone);
     NewCommand resize(kSetBoundingBoxCmdBoss, item);
     resize.Set<ISetBoundingBoxCmdData>(std::vector{bounds}, CoordinateSpace::Inner(), BoundsKind::kPath);
     if (!rescale || !resize) return kCommandNotCreatedError;
