@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/commands/CommandData.h"
+#include "host/objectmodel/ISession.h"
 #include "host/session/SessionIDs.h"
 
 // Single values that the session or its workspace carries. None is saved or undone.
@@ -18,6 +19,11 @@ using ISessionKind = IValueData<SessionKind, IID_ISESSIONKIND>;
 
 /// On the session: while true, position locks stop nothing. False at first.
 using ILockOverride = IValueData<bool, IID_ILOCKOVERRIDE>;
+
+inline bool SessionIgnoresPositionLocks() {
+    const auto lockOverride = QuerySession<ILockOverride>();
+    return lockOverride && lockOverride->Get();
+}
 
 /// On the session's workspace: whether the host adjusts the layout when a page changes. False at first.
 using IAutoLayoutAdjustPrefs = IValueData<bool, IID_IAUTOLAYOUTADJUSTPREFS>;

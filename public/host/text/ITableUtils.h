@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/database/UIDRef.h"
+#include "host/database/UIDList.h"
 #include "host/text/TextIDs.h"
 #include "host/values/ErrorCode.h"
 
@@ -11,4 +11,7 @@ public:
 
     /// `kSuccess`, or why the item may not become part of the content of a graphic cell.
     virtual ErrorCode CheckCellContent(const UIDRef& item) const = 0;
+
+    /// Called before the content of the frames is fitted, for those among them that lie in graphic cells.
+    virtual void PrepareForFitting(const UIDList& frames) const = 0;
 };

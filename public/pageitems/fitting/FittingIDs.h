@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/automation/AutomationIDs.h"
 #include "host/objectmodel/IDType.h"
 
 inline constexpr VoIID IID_IFRAMECONTENTUTILS{0x2C32};
@@ -24,3 +25,5 @@ inline constexpr ClassID kSetFittingOptionsCmdBoss{0x2C35};
 inline constexpr ClassID kContentAwareFitAsDefaultPrefCmdBoss{0x1B984};
 inline constexpr ClassID kSetClipValuesCmdBoss{0x1E29D};
 inline constexpr ClassID kClipConversionProviderBoss{0x1E29E};
+
+inline constexpr UserActionCategory kFittingActionCategory{0x2C05};

@@ -18,6 +18,7 @@ inline constexpr ScriptID p_CodeBoxD = "BoxD"_id;  ///< The dimensions of a resi
 inline constexpr ScriptID p_CodeRPer = "rPer"_id;  ///< Whether a resize treats each item on its own.
 inline constexpr ScriptID p_CodeSeeR = "seeR"_id;  ///< The ruler flag of a location.
 inline constexpr ScriptID p_CodeZpnt = "zpnt"_id;  ///< The origin of a transformation or a resize.
+inline constexpr ScriptID p_Given = "givn"_id;     ///< Which fitting to apply.
 inline constexpr ScriptID p_In = "in  "_id;
 inline constexpr ScriptID p_MatrixTo = "mxto"_id;  ///< The components that a matrix replaces.
 inline constexpr ScriptID p_TransformMatrixObject = "1xfm"_id;
@@ -46,3 +47,10 @@ inline constexpr ScriptID en_ConstraintKepP = "KepP"_id;
 inline constexpr ScriptID en_ConstraintTalP = "TalP"_id;
 inline constexpr ScriptID en_ConstraintWidP = "WidP"_id;
 inline constexpr ScriptID en_ConstraintInvP = "InvP"_id;
+
+// Fittings.
+inline constexpr ScriptID en_FrameToContent = "ftoc"_id;
+inline constexpr ScriptID en_ContentToFrame = "ctof"_id;
+inline constexpr ScriptID en_ContentToFrameProportionally = "conp"_id;
+inline constexpr ScriptID en_FillProportionally = "filp"_id;
+inline constexpr ScriptID en_CenterContent = "cenc"_id;

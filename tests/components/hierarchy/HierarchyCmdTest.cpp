@@ -20,6 +20,7 @@ public:
     ErrorCode CheckCellContent(const UIDRef& item) const override {
         return GetClass(item) == kGroupItemBoss ? kNoGroupsInCellsError : kSuccess;
     }
+    void PrepareForFitting(const UIDList&) const override {}
 };
 
 DEFINE_HOST_IMPLEMENTATION(TablesWithoutGroups);

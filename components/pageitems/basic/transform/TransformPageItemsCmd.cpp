@@ -51,11 +51,6 @@ const char* UndoName(TransformUsage usage) {
     }
 }
 
-bool SessionIgnoresPositionLocks() {
-    const auto lockOverride = QuerySession<ILockOverride>();
-    return lockOverride && lockOverride->Get();
-}
-
 /// Leaves locked items as they are, and fails when there are no others.
 ErrorCode ApplyDeltas(const Transforms& items, const std::vector<VoMatrix>& deltas, TransformUsage usage) {
     const bool heedsLocks = !SessionIgnoresPositionLocks();
