@@ -2,6 +2,7 @@
 
 #include "host/document/ISpreadItemList.h"
 #include "host/items/IVisible.h"
+#include "host/items/StructureCmdData.h"
 #include "host/session/WLocaleSetting.h"
 #include "pageitems/state/ILockPosition.h"
 #include "support/DocumentFixture.h"
@@ -99,6 +100,18 @@ TEST_P(SpreadLists, ItemsOnNoSpreadAreNotListed) {
     EXPECT_THAT(Listed(spread), IsEmpty());
     Undo();
     EXPECT_THAT(Listed(spread), testing::UnorderedElementsAre(a, b));
+}
+
+TEST_P(SpreadLists, ACopyIsListedAndADeletedItemIsNot) {
+    Set(a);
+    const UIDRef group = Group({a, b});
+    const CopyRequest request{.items = group, .target = LayerOf(secondSpread)};
+    const UIDRef copy = NewCommand(kDuplicateCmdBoss).Set<IDuplicateCmdData>(request).ProcessForItems().First();
+    EXPECT_THAT(Listed(secondSpread), ElementsAre(GetChildren(copy).First()));
+    EXPECT_THAT(Listed(spread), ElementsAre(a));
+
+    ExpectUndoable([&] { NewCommand(kDeleteCmdBoss, group).Process(); });
+    EXPECT_THAT(Listed(spread), IsEmpty());
 }
 
 TEST_P(SpreadLists, RollbackRestoresTheLists) {
