@@ -5,10 +5,10 @@
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/geometry/IGeometryFacade.h"
 #include "pageitems/state/ILockPosition.h"
-#include "support/DocumentFixture.h"
 #include "support/GeometryMatchers.h"
+#include "support/TextFixture.h"
 
-class ResizeFixture : public DocumentFixture {
+class ResizeFixture : public TextFixture {
 protected:
     using Constraint = Geometry::ResizeConstraint;
     using Method = Geometry::ResizeMethod;
