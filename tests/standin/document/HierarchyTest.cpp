@@ -99,8 +99,9 @@ TEST_F(Hierarchy, AnyOrderOfEditsMatchesAPlainListAndUndoes) {
 TEST_F(Hierarchy, GroupsNestAThousandDeep) {
     UIDRef outermost, leaf;
     InOneStep([&] {
-        outermost = leaf = Rectangle({0, 0, 10, 10});
-        for (int depth = 0; depth < 1000; ++depth) outermost = Group({outermost});
+        UIDRef innermost = outermost = NewItem(kGroupItemBoss);
+        for (int depth = 1; depth < 1000; ++depth) innermost = NewItem(kGroupItemBoss, innermost);
+        leaf = Rectangle({0, 0, 10, 10}, innermost);
     });
     EXPECT_EQ(Bounds(outermost), (VoRect{0, 0, 10, 10}));
     InOneStep([&] { Query<IGeometry>(outermost)->SetPathBoundingBox({5, 5, 25, 45}); });

@@ -49,15 +49,13 @@ UID SpreadOf(const IVoUnknown* item) {
 class ListedItemData final : public IM2MMessageListener::PrivateData {
 public:
     ListedItemData(const ListRule& rule, const IVoUnknown* item)
-        : rule_(rule),
-          wasListed_(rule.isListed(item)),
-          formerSpread_(SpreadOf(item)),
-          registeredSpread_(wasListed_ ? formerSpread_ : kInvalidUID) {}
+        : rule_(rule), wasListed_(rule.isListed(item)), registeredSpread_(wasListed_ ? SpreadOf(item) : kInvalidUID) {}
 
     void HandlePreChange(const MessageHelper& helper) override {
         const VoIID change = helper.GetChange().iid;
         Verify(change == IID_IHIERARCHY_ROOT || change == IID_IHIERARCHY_SPREAD || change == rule_.state,
                rule_.unexpectedChange);
+        if (change == rule_.state) formerSpread_ = SpreadOf(helper.GetTarget());
         const UIDRef item = helper.GetTargetRef();
         if (const auto list = QueryList(std::exchange(registeredSpread_, kInvalidUID), item)) {
             Verify(list->Remove(item.uid), "location != -1");
@@ -67,6 +65,8 @@ public:
     void HandleChange(const MessageHelper& helper) override {
         const UIDRef item = helper.GetTargetRef();
         const bool isListed = rule_.isListed(helper.GetTarget());
+        // Every descendant of a moved group comes here, and finding its spread is a walk to the root.
+        if (!isListed && !wasListed_) return;
         const UID spread = SpreadOf(helper.GetTarget());
         if (isListed) {
             Verify(!registeredSpread_, "fRegisteredSpreadUID == kInvalidUID");
