@@ -40,8 +40,8 @@ ScriptData ScriptData::Unit(VoReal points, UnitType type, const RequestContext& 
 }
 
 ScriptData::Type ScriptData::GetType() const {
-    static constexpr Type kTypeOfAlternative[] = {s_empty, s_string, s_boolean,    s_integer, s_real,
-                                                  s_unit,  s_object, s_objectList, s_list,    s_enumeration};
+    static constexpr Type kTypeOfAlternative[] = {s_empty,  s_string,     s_boolean, s_integer,     s_real,  s_unit,
+                                                  s_object, s_objectList, s_list,    s_enumeration, s_stream};
     static_assert(std::size(kTypeOfAlternative) == std::variant_size_v<decltype(value_)>);
     return kTypeOfAlternative[value_.index()];
 }
@@ -90,6 +90,7 @@ std::ostream& operator<<(std::ostream& out, const ScriptData& data) {
         case ScriptData::s_objectList: return out << data.Peek<ScriptList>()->size() << " objects";
         case ScriptData::s_list: return PrintList(out, *data.GetList());
         case ScriptData::s_enumeration: return PrintCode(out, *data.GetEnumeration());
+        case ScriptData::s_stream: return out << data.GetStream()->size() << " bytes";
         case ScriptData::s_empty: break;
     }
     return out << "nothing";

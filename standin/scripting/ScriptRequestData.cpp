@@ -1,61 +1,60 @@
+#include "scripting/ScriptRequestData.h"
+
 #include <algorithm>
 
 #include "host/commands/ErrorUtils.h"
-#include "host/scripting/IScriptRequestData.h"
 #include "objectmodel/HostImplementation.h"
 
-namespace {
+InterfacePtr<ScriptRequestData> ScriptRequestData::Create(RequestInfo info) {
+    auto request = CreateObject<ScriptRequestData>(kScriptRequestDataBoss);
+    request->SetRequestInfo(std::move(info));
+    return request;
+}
 
-class ScriptRequestData final : public CVoUnknown<IScriptRequestData> {
-public:
-    using CVoUnknown::CVoUnknown;
-
-    void SetRequestInfo(RequestInfo info) override { info_ = std::move(info); }
-    const RequestInfo& GetRequestInfo() const override { return info_; }
-
-    void SetTag(RequestTag tag) override { tag_ = tag; }
-    RequestTag GetTag() const override { return tag_; }
-
-    void InsertRequestData(ScriptID id, ScriptData value) override {
-        if (const auto found = std::ranges::find(parameters_, id, &ScriptParameter::id); found != parameters_.end()) {
-            found->value = std::move(value);
-            return;
-        }
-        parameters_.reserve(kUsualParameterCount);
-        parameters_.push_back({id, std::move(value)});
+void ScriptRequestData::InsertRequestData(ScriptID id, ScriptData value) {
+    if (const auto found = std::ranges::find(parameters_, id, &ScriptParameter::id); found != parameters_.end()) {
+        found->value = std::move(value);
+        return;
     }
+    constexpr std::size_t kUsualParameterCount = 4;
+    parameters_.reserve(kUsualParameterCount);
+    parameters_.push_back({id, std::move(value)});
+}
 
-    const ScriptData* ExtractRequestData(ScriptID id) const override {
-        const auto found = std::ranges::find(parameters_, id, &ScriptParameter::id);
-        return found == parameters_.end() ? nullptr : &found->value;
-    }
+const ScriptData* ScriptRequestData::ExtractRequestData(ScriptID id) const {
+    const auto found = std::ranges::find(parameters_, id, &ScriptParameter::id);
+    return found == parameters_.end() ? nullptr : &found->value;
+}
 
-    std::span<const ScriptParameter> GetParameters() const override { return parameters_; }
+void ScriptRequestData::AppendReturnDataForObjects(ScriptList targets, ScriptID id, ScriptData value) {
+    results_.push_back({std::move(targets), id, std::move(value), kSuccess});
+}
 
-    void AppendReturnDataForObjects(ScriptList targets, ScriptID id, ScriptData value) override {
-        results_.push_back({std::move(targets), id, std::move(value), kSuccess});
-    }
+void ScriptRequestData::SetErrorForObjects(ScriptList targets, ScriptID id, ErrorCode error) {
+    results_.push_back({std::move(targets), id, {}, error});
+}
 
-    void SetErrorForObjects(ScriptList targets, ScriptID id, ErrorCode error) override {
-        results_.push_back({std::move(targets), id, {}, error});
-    }
+void ScriptRequestData::SetErrorForObject(IScript* target, ScriptID id, ErrorCode error) {
+    // A command that failed is a failure, also when the provider did not look.
+    if (error == kSuccess) error = ErrorUtils::VoGetGlobalErrorCode();
+    SetErrorForObjects({InterfacePtr<IScript>(target)}, id, error);
+    if (onOutcome) onOutcome(error);
+    ErrorUtils::VoSetGlobalErrorCode(kSuccess);
+}
 
-    void SetErrorForObject(IScript* target, ScriptID id, ErrorCode error) override {
-        SetErrorForObjects({InterfacePtr<IScript>(target)}, id, error);
-        ErrorUtils::VoSetGlobalErrorCode(kSuccess);
-    }
+void ScriptRequestData::SetFault(ScriptFault fault) {
+    if (fault.error != fault_.error) fault_ = std::move(fault);
+}
 
-    std::span<const ScriptResult> GetResults() const override { return results_; }
+ScriptData ScriptRequestData::TakeValue() {
+    std::erase_if(results_, [](const ScriptResult& result) { return result.value.IsEmpty(); });
+    if (results_.empty()) return {};
+    if (results_.size() == 1) return std::move(results_.front().value);
 
-private:
-    static constexpr std::size_t kUsualParameterCount = 4;
-
-    RequestInfo info_;
-    RequestTag tag_;
-    std::vector<ScriptParameter> parameters_;
-    std::vector<ScriptResult> results_;
-};
-
-}  // namespace
+    ScriptListData values;
+    values.reserve(results_.size());
+    for (ScriptResult& result : results_) values.push_back(std::move(result.value));
+    return ScriptData::List(std::move(values));
+}
 
 DEFINE_HOST_IMPLEMENTATION(ScriptRequestData);

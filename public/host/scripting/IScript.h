@@ -6,6 +6,8 @@
 #include "host/scripting/RequestContext.h"
 #include "host/scripting/ScriptingIDs.h"
 
+struct ScriptObject;
+
 /// Makes its boss an object that scripts can name.
 class IScript : public IVoUnknown {
 public:
@@ -13,6 +15,9 @@ public:
 
     /// The most specific script class.
     virtual ScriptID GetObjectType(const RequestContext& context) const = 0;
+
+    /// Overrides the class for as long as the object stays in memory.
+    virtual void SetObjectType(ScriptID type) = 0;
 
     /// Whether the object is of that class, or of one that inherits from it.
     virtual bool IsObjectType(const RequestContext& context, ScriptID type) const = 0;
@@ -24,6 +29,12 @@ public:
     virtual IDataBase* GetDataBase(const RequestContext& context) const = 0;
 
     virtual bool HasBeenDeleted(const RequestContext& context) const = 0;
+
+    /// What finds the object again.
+    virtual ScriptObject GetScriptObject(const RequestContext& context) const = 0;
+
+    /// Whether both stand for the same thing, as two proxies may.
+    virtual bool IsEqual(const IScript* other, const RequestContext& context) const = 0;
 };
 
 using ScriptList = std::vector<InterfacePtr<IScript>>;

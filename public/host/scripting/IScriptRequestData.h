@@ -7,18 +7,23 @@
 enum class RequestKind : int32_t { kMethod = 0, kPropertyGet = 1, kPropertyPut = 2, kGetObject = 3 };
 
 /// How a method treats several targets.
-enum class ObjectMode : int32_t { kTogether = 0, kOneByOne = 1 };
+enum class ObjectMode : int32_t { kTogether = 0, kOneByOne = 1, kAsSelection = 2 };
 
 /// What follows when one of several targets fails.
-enum class ErrorMode : int32_t { kContinue = 0, kStopAtFirstError = 1 };
+enum class ErrorMode : int32_t { kContinue = 0, kStopAtFirstError = 1, kSkipLockedItems = 2 };
+
+/// What a lookup wants of a collection.
+enum class ObjectForm : int32_t { kAll, kCount, kByIndex, kByName };
 
 /// What a request asks for, apart from its parameters.
 struct RequestInfo {
     RequestKind kind = RequestKind::kMethod;
     RequestContext context{};
     ScriptID desiredType{};  ///< The script class of the objects that are looked up.
-    ScriptID objectClass{};  ///< The script class of the object to create.
-    ScriptData name{};       ///< The key of a lookup by name.
+    ScriptID objectClass{};  ///< The script class of the object to create, else that of the first target.
+    ObjectForm objectForm = ObjectForm::kAll;
+    int32_t index = 0;  ///< The key of a lookup by index.
+    ScriptData name{};  ///< The key of a lookup by name.
     ObjectMode objectMode = ObjectMode::kTogether;
     ErrorMode errorMode = ErrorMode::kStopAtFirstError;
 };
@@ -36,6 +41,13 @@ struct ScriptResult {
     ScriptID id;
     ScriptData value;
     ErrorCode error = kSuccess;
+};
+
+/// The parameter or property that made a request fail.
+struct ScriptFault {
+    ErrorCode error = kSuccess;
+    ScriptID id{};
+    ScriptData value{};  ///< Of a range error.
 };
 
 /// One request of a script, or one recorded for replay: its parameters and, once served, its results.
@@ -77,9 +89,14 @@ public:
     /// Reports how the request went, which may be `kSuccess`.
     virtual void SetErrorForObjects(ScriptList targets, ScriptID id, ErrorCode error) = 0;
 
-    /// Reports one target's outcome, and clears the global error code so that the next target starts afresh.
+    /// Reports one target's outcome, and clears the global error code so that the next target starts afresh. One by
+    /// one, a failure takes back what changed since the target before.
     virtual void SetErrorForObject(IScript* target, ScriptID id, ErrorCode error) = 0;
 
     /// In the order in which they were given.
     virtual std::span<const ScriptResult> GetResults() const = 0;
+
+    /// For `IScriptErrorUtils`. The first fault with a code stands until another code is noted.
+    virtual void SetFault(ScriptFault fault) = 0;
+    virtual const ScriptFault& GetFault() const = 0;
 };

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 
+#include "host/objectmodel/IDType.h"
 #include "host/values/VoReal.h"
 
 struct ScriptVersion {
@@ -31,7 +32,9 @@ enum class UnitType : int32_t {
 /// The terms on which a script talks to the host.
 struct RequestContext {
     ScriptVersion version = kCurrentScriptVersion;
-    bool isFVX = false;  ///< The request comes from the older XML interchange format.
+    bool isFVX = false;   ///< The request comes from the older XML interchange format.
+    bool isFvML = false;  ///< It comes from the newer one.
+    ClassID client{};     ///< Who runs the script; none for a user.
 
     // The size of the script's units, in points.
     VoReal horizontalUnit = 1;

@@ -10,6 +10,7 @@
 
 class ScriptData;
 using ScriptListData = std::vector<ScriptData>;
+using ScriptStream = std::vector<uint8_t>;  ///< All the bytes of a stream.
 
 /// A value on its way to or from a script.
 ///
@@ -28,6 +29,7 @@ public:
         s_objectList = 8,
         s_list = 9,
         s_enumeration = 12,
+        s_stream = 13,
     };
 
     ScriptData() = default;
@@ -40,6 +42,7 @@ public:
     static ScriptData Object(IScript* object) { return ScriptData(InterfacePtr<IScript>(object)); }
     static ScriptData Objects(ScriptList objects) { return ScriptData(std::move(objects)); }
     static ScriptData List(ScriptListData elements) { return ScriptData(std::move(elements)); }
+    static ScriptData Stream(ScriptStream bytes) { return ScriptData(std::move(bytes)); }
     static ScriptData Reals(std::initializer_list<VoReal> values);
 
     /// A measurement of `points`, in the script's units.
@@ -69,6 +72,9 @@ public:
     /// Borrowed from this value; nil when it is no list.
     const ScriptListData* GetList() const { return Peek<ScriptListData>(); }
 
+    /// Borrowed too; nil when it is no stream.
+    const ScriptStream* GetStream() const { return Peek<ScriptStream>(); }
+
     /// Values of different kinds are never equal.
     bool operator==(const ScriptData& other) const;
 
@@ -95,6 +101,13 @@ private:
     friend std::ostream& operator<<(std::ostream& out, const ScriptData& data);
 
     std::variant<std::monostate, VoString, bool, int32_t, VoReal, Measurement, InterfacePtr<IScript>, ScriptList,
-                 ScriptListData, ScriptID>
+                 ScriptListData, ScriptID, ScriptStream>
         value_;
+};
+
+/// Specifies an object among those of its parent.
+struct ScriptObject {
+    ScriptData key;
+    ScriptID type;
+    ScriptID form;  ///< `en_ByID`, `en_ByName` or `en_ByProperty`.
 };

@@ -17,12 +17,15 @@ inline constexpr VoIID IID_ISTROKESTYLESCRIPTUTILS{0x5A04};
 
 inline constexpr ClassID kScriptRequestDataBoss{0x70140};
 inline constexpr ClassID kPreferencesScriptObjectBoss{0x770A};  ///< The proxy behind a preference object.
+inline constexpr ClassID kSelectionScriptClient{0x1611A};       ///< Runs requests on behalf of the selection.
 
 inline constexpr ErrorCode kScriptSingleObjectError = 30465;  ///< A method on several objects was called for one.
+inline constexpr ErrorCode kScriptReadOnlyError = 30474;
 inline constexpr ErrorCode kScriptObjectDeletedError = 30476;
 inline constexpr ErrorCode kScriptInvalidValueError = 30477;
+inline constexpr ErrorCode kScriptMissingParameterError = 30479;
 inline constexpr ErrorCode kScriptRangeError = 30481;
 inline constexpr ErrorCode kScriptInvalidParentError = 30482;  ///< Unsupported parent or location.
 inline constexpr ErrorCode kScriptMissingObjectError = 30614;  ///< Missing, or not of the expected kind.
 inline constexpr ErrorCode kScriptMissingDataError = 30615;
-inline constexpr ErrorCode kScriptUnsupportedError = 30622;  ///< No provider serves the ID, or it can't be written.
+inline constexpr ErrorCode kScriptUnsupportedError = 30622;  ///< No provider serves the ID.

@@ -1,5 +1,5 @@
 #include "host/geometry/IGeometry.h"
-#include "host/scripting/IScript.h"
+#include "host/scripting/CScript.h"
 #include "host/text/TextIDs.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
@@ -26,14 +26,9 @@ public:
 };
 
 /// Its parent is the document while the object lies on a spread or under an anchor.
-class ReachableScript final : public CVoUnknown<IScript> {
+class ReachableScript final : public CScript {
 public:
-    using CVoUnknown::CVoUnknown;
-
-    ScriptID GetObjectType(const RequestContext&) const override { return {}; }
-    bool IsObjectType(const RequestContext&, ScriptID) const override { return false; }
-    IDataBase* GetDataBase(const RequestContext&) const override { return ::GetDataBase(this); }
-    bool HasBeenDeleted(const RequestContext&) const override { return false; }
+    using CScript::CScript;
 
     InterfacePtr<IVoUnknown> QueryParent(VoIID iid, const RequestContext&) const override {
         const auto root = Sibling<IHierarchy>()->QueryRoot();
@@ -46,7 +41,6 @@ DEFINE_HOST_IMPLEMENTATION(EventRecorder);
 DEFINE_HOST_IMPLEMENTATION(ReachableScript);
 
 const BossTable kTestBosses{
-    AddTo(kDocumentBoss, {{IID_ISCRIPT, "ReachableScript"_impl}}),
     Boss("ScriptedItem"_class, kPageItemBoss,
          {
              {IID_IGEOMETRY, "RectGeometry"_impl},

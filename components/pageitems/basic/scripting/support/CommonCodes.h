@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/geometry/BoundsKind.h"
+#include "host/geometry/CoordinateSpace.h"
+#include "host/geometry/ReferencePoint.h"
+#include "host/scripting/CodeTable.h"
+#include "pageitems/scripting/ScriptIDs.h"
+
+inline constexpr CodeTable<ReferencePoint> kAnchorCodes{
+    {en_TopLeftAnchor, ReferencePoint::kTopLeft},         {en_TopCenterAnchor, ReferencePoint::kTopCenter},
+    {en_TopRightAnchor, ReferencePoint::kTopRight},       {en_LeftCenterAnchor, ReferencePoint::kLeftCenter},
+    {en_CenterAnchor, ReferencePoint::kCenter},           {en_RightCenterAnchor, ReferencePoint::kRightCenter},
+    {en_BottomLeftAnchor, ReferencePoint::kBottomLeft},   {en_BottomCenterAnchor, ReferencePoint::kBottomCenter},
+    {en_BottomRightAnchor, ReferencePoint::kBottomRight},
+};
+
+inline constexpr CodeTable<Transform::CoordinateSpace::Kind> kSpaceCodes{
+    {en_PasteboardCoordinates, Transform::CoordinateSpace::Kind::kPasteboard},
+    {en_ParentCoordinates, Transform::CoordinateSpace::Kind::kParent},
+    {en_InnerCoordinates, Transform::CoordinateSpace::Kind::kInner},
+    {en_SpreadCoordinates, Transform::CoordinateSpace::Kind::kSpread},
+    {en_PageCoordinates, Transform::CoordinateSpace::Kind::kPage},
+};
+
+inline constexpr CodeTable<Geometry::BoundsKind> kBoundsKindCodes{
+    {en_VisibleBoundsKind, Geometry::BoundsKind::kStroke},
+    {en_GeometricBoundsKind, Geometry::BoundsKind::kPath},
+};

@@ -1,0 +1,9 @@
+#include "objectmodel/BossTable.h"
+#include "scripting/ScriptTable.h"
+
+const ScriptTable kHostScripting{
+    Provider("HostScriptProvider"_impl)
+        .ReadOnly({c_Object}, {p_Parent})
+        .Properties({c_Object}, {p_CodePtag})
+        .Collections({c_Spread, c_MasterSpread, c_Page, c_Layer, c_Swatch}),
+};

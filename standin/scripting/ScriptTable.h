@@ -1,0 +1,83 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "host/scripting/HostScriptIDs.h"
+#include "host/scripting/RequestContext.h"
+
+/// Says which provider serves one ID of a script class, and of the classes that inherit from it.
+struct ScriptBinding {
+    enum class Kind { kProperty, kMethod, kCollection };
+
+    Kind kind;
+    ScriptID scriptClass;
+    ScriptID id;  ///< None for a collection.
+    ImplementationID provider;
+    ScriptVersion firstVersion;
+    bool readOnly = false;
+};
+
+/// The bindings of one provider. It needs no boss table: the engine makes its boss.
+///
+/// Of the bindings for a class and its bases, that with the highest first version not above the request's wins, and of
+/// those the one of the nearest class.
+class Provider {
+public:
+    using IDs = std::initializer_list<ScriptID>;
+
+    explicit Provider(ImplementationID implementation, ScriptVersion firstVersion = {})
+        : implementation_(implementation), firstVersion_(firstVersion) {}
+
+    Provider& Properties(IDs classes, IDs properties);
+
+    /// The engine refuses a put without asking the provider.
+    Provider& ReadOnly(IDs classes, IDs properties);
+
+    /// `m_Create` goes with the class that it creates, not with the parent's.
+    Provider& Methods(IDs classes, IDs methods);
+
+    /// The provider finds the objects of these classes, under any parent.
+    Provider& Collections(IDs classes);
+
+    ImplementationID Implementation() const { return implementation_; }
+    const std::vector<ScriptBinding>& Bindings() const { return bindings_; }
+
+private:
+    Provider& Bind(ScriptBinding::Kind kind, IDs classes, IDs ids, bool readOnly = false);
+
+    ImplementationID implementation_;
+    ScriptVersion firstVersion_;
+    std::vector<ScriptBinding> bindings_;
+};
+
+/// Define one at namespace scope, and its bindings hold from the first request on.
+struct ScriptTable {
+    ScriptTable(std::initializer_list<Provider> providers);
+};
+
+/// Likewise for the classes. Every class descends from `c_Object`.
+struct ScriptClassTable {
+    struct Family {
+        ScriptID base;
+        std::vector<ScriptID> derived;
+    };
+
+    ScriptClassTable(std::initializer_list<Family> families);
+};
+
+/// What the tables say, taken together.
+namespace ScriptTables {
+
+/// Nil when nobody serves the ID at that version.
+const ScriptBinding* Find(ScriptBinding::Kind kind, ScriptID scriptClass, ScriptID id, ScriptVersion version);
+
+/// Whether the class is `base`, or inherits from it.
+bool IsKindOf(ScriptID scriptClass, ScriptID base);
+
+ClassID BossOfProvider(ImplementationID provider);
+
+/// In the order in which they were given.
+const std::vector<ScriptBinding>& AllBindings();
+
+}  // namespace ScriptTables
