@@ -1,5 +1,7 @@
 #include "scripting/PrivateScriptUtils.h"
 
+#include <algorithm>
+
 #include "host/document/IDocument.h"
 #include "host/scripting/CScript.h"
 #include "host/scripting/IScriptErrorUtils.h"

@@ -63,7 +63,7 @@ testing::Matcher<const ScriptAnswer&> Succeeds() {
 }
 
 testing::Matcher<const ScriptAnswer&> Gives(const ScriptValue& value) {
-    return AnswerThat("gives " + testing::PrintToString(ScriptData(value)), [value](const ScriptAnswer& answer) {
+    return AnswerThat("gives " + testing::PrintToString<ScriptData>(value), [value](const ScriptAnswer& answer) {
         return answer.error == kSuccess && AreAlike(answer.value, value);
     });
 }
