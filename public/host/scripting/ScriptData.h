@@ -85,7 +85,8 @@ private:
     };
 
     template <class T>
-    explicit ScriptData(T value) : value_(std::in_place_type<T>, std::move(value)) {}
+    requires(!std::is_base_of_v<ScriptData, T>) explicit ScriptData(T value)
+        : value_(std::in_place_type<T>, std::move(value)) {}
 
     template <class T>
     const T* Peek() const {
