@@ -41,6 +41,11 @@ public:
         return GetPageUnder(item->QueryNearest<ISpread>(), area, Transform::CoordinateSpace::Spread());
     }
 
+    InterfacePtr<IVoUnknown> QueryAncestorWith(const IHierarchy* item, VoIID iid) const override {
+        const auto parent = item ? item->QueryParent() : nullptr;
+        return parent ? parent->QueryNearest<IVoUnknown>(iid) : nullptr;
+    }
+
     PageSizeLimits GetPageSizeLimits() const override {
         constexpr int32_t kSmallest = 1;
         constexpr int32_t kLargest = 200 * 72;

@@ -1,5 +1,4 @@
 #include "host/notify/NotifyIDs.h"
-#include "host/placing/PlacingIDs.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/creation/CreationIDs.h"
@@ -11,5 +10,4 @@ const BossTable kCreationBosses{
     CommandBoss(kAddToHierarchyCmdBoss, kAddToHierarchyCmdImpl,
                 {{IID_IHIERARCHYCMDDATA, kHierarchyCmdDataImpl}, kDynamicCmdState}),
     CommandBoss(kRemoveFromHierarchyCmdBoss, kRemoveFromHierarchyCmdImpl, {kDynamicCmdState}),
-    AddTo(kUtilsBoss, {{IID_IPLACEGUNUTILS, "PlaceGunRecorder"_impl}}),
 };

@@ -58,7 +58,7 @@ const BossTable kItemBosses{
              {IID_IPLACEDGRAPHIC, "Marker"_impl},
          }),
     Boss(kGuideBoss, kPageItemBoss, {{IID_IGUIDEDATA, "GuideData"_impl}, {IID_IGEOMETRY, "RectGeometry"_impl}}),
-    Boss(kPlaceholderItemBoss, kPageItemBoss, {}),
+    Boss(kPlaceholderItemBoss, kPageItemBoss, {{IID_ISHAPE, kPlaceHolderItemShapeImpl}}),
 
     ServiceBoss("CacheInvalidator"_class, {kChangeWatcherService}, {{IID_ICHANGEWATCHER, "CacheInvalidator"_impl}}),
 };

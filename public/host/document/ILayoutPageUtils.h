@@ -28,6 +28,9 @@ public:
     /// The same for the bounds of an item. None for nil, and for an item on no spread.
     virtual UID GetItemPageUID(const IHierarchy* item) const = 0;
 
+    /// The nearest of the item's ancestors that carries `iid`; nil when none does, and for nil.
+    virtual InterfacePtr<IVoUnknown> QueryAncestorWith(const IHierarchy* item, VoIID iid) const = 0;
+
     virtual PageSizeLimits GetPageSizeLimits() const = 0;
 
     /// Says that a run of changes to the pages of a document is over, and its layout may be adjusted to them.

@@ -15,4 +15,10 @@ public:
 
     /// A frame has been made for an item of the place gun.
     virtual void FramePlaced(const UIDRef& frame) = 0;
+
+    /// Whether the place gun of the item's document has it loaded or in hand.
+    virtual bool IsLoadedItem(const UIDRef& item) const = 0;
+    /// Whether that holds for one of its ancestors.
+    virtual bool IsInsideLoadedItem(const UIDRef& item) const = 0;
+    bool IsHeldByPlaceGun(const UIDRef& item) const { return IsLoadedItem(item) || IsInsideLoadedItem(item); }
 };

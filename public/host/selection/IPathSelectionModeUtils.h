@@ -1,6 +1,7 @@
 #pragma once
 
-#include "host/objectmodel/InterfacePtr.h"
+#include "host/database/UIDList.h"
+#include "host/geometry/VoRect.h"
 #include "host/selection/SelectionIDs.h"
 
 /// The state of the layout views.
@@ -10,4 +11,9 @@ public:
 
     /// The layout view in one of a document's windows; nil for a window that shows something else.
     virtual InterfacePtr<IVoUnknown> QueryLayoutView(const IVoUnknown* presentation) const = 0;
+    /// The view that the user works in, or nil.
+    virtual InterfacePtr<IVoUnknown> QueryCurrentLayoutView() const = 0;
+
+    /// The spreads that a view can scroll to, beginning with the nearest to an area of the pasteboard.
+    virtual UIDList GetSpreadsNear(const IVoUnknown* layout, const VoRect& area) const = 0;
 };

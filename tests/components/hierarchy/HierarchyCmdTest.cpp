@@ -2,7 +2,7 @@
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/hierarchy/AddToParent.h"
-#include "placing/PlaceGunRecorder.h"
+#include "placing/PlaceGunUtils.h"
 #include "support/GeometryMatchers.h"
 #include "support/TextFixture.h"
 
@@ -53,7 +53,7 @@ TEST_F(HierarchyCommands, EachItemGetsItsOwnParentAndPosition) {
     EXPECT_THAT(Children(layer), ElementsAre(group, a, c));
     EXPECT_THAT(Children(group), ElementsAre(b, member));
     EXPECT_THAT(Bounds(group), Near(VoRect{0, 0, 50, 50}));
-    EXPECT_THAT(PlaceGunRecorder::Get().lastAdded, ElementsAre(a, b, c));
+    EXPECT_THAT(PlaceGunUtils::Get().lastAdded, ElementsAre(a, b, c));
     EXPECT_EQ(log.On(IID_IHIERARCHY_CHANGE).at(0).change, kAddToHierarchyCmdBoss);
 }
 
@@ -61,7 +61,7 @@ TEST_F(HierarchyCommands, WithoutAParentNothingHappens) {
     for (const UIDList& parents : {UIDList(), UIDList(database), UIDList(database, kInvalidUID)}) {
         ExpectNoChange([&] { EXPECT_EQ(Add({a, b}, parents, {}).Process(), kSuccess); });
     }
-    EXPECT_TRUE(PlaceGunRecorder::Get().lastAdded.IsEmpty());
+    EXPECT_TRUE(PlaceGunUtils::Get().lastAdded.IsEmpty());
 }
 
 TEST_F(HierarchyCommands, WhatCannotBeAddedFailsTheCommand) {
@@ -78,7 +78,7 @@ TEST_F(HierarchyCommands, WhatCannotBeAddedFailsTheCommand) {
         SCOPED_TRACE(each.first);
         ExpectNoChange([&] { EXPECT_EQ(each.second.Process(), kFailure); });
     }
-    EXPECT_TRUE(PlaceGunRecorder::Get().lastAdded.IsEmpty());
+    EXPECT_TRUE(PlaceGunUtils::Get().lastAdded.IsEmpty());
 }
 
 TEST_F(HierarchyCommands, TablesDecideWhatGoesIntoACell) {

@@ -1,5 +1,0 @@
-#include "placing/PlaceGunRecorder.h"
-
-#include "objectmodel/HostImplementation.h"
-
-DEFINE_HOST_IMPLEMENTATION(PlaceGunRecorder);

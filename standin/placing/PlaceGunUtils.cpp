@@ -1,0 +1,61 @@
+#include "placing/PlaceGunUtils.h"
+
+#include "host/commands/CmdUtils.h"
+#include "host/items/IHierarchy.h"
+#include "host/placing/IPlaceGun.h"
+#include "objectmodel/HostImplementation.h"
+
+namespace {
+
+InterfacePtr<IPlaceGun> QueryPlaceGun(IDataBase* database) { return Query<IPlaceGun>(GetRootRef(database)); }
+
+void Unload(const UIDList& items) {
+    if (const auto gun = QueryPlaceGun(items.GetDataBase())) gun->Unload(items);
+}
+
+class PlaceGunCmdUtils final : public CVoUnknown<IPlaceGunCmdUtils> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    ErrorCode Step(IDataBase* document, StepDirection direction) const override {
+        const auto gun = QueryPlaceGun(document);
+        if (!gun || !gun->GetCurrentItem()) return kFailure;
+        CmdUtils::SequenceContext sequence("Step Place Gun");
+        gun->Step(direction);
+        return sequence.End();
+    }
+
+    ErrorCode RemoveCurrentItem(IDataBase* document) const override {
+        const auto gun = QueryPlaceGun(document);
+        if (!gun || !gun->GetCurrentItem()) return kFailure;
+        const UIDList current(document, gun->GetCurrentItem());
+        CmdUtils::SequenceContext sequence("Unload Place Gun");
+        gun->Unload(current);
+        return sequence.End(NewCommand(kDeleteCmdBoss, current).Process());
+    }
+};
+
+}  // namespace
+
+void PlaceGunUtils::ItemsAddedToHierarchy(const UIDList& items) {
+    lastAdded = items;
+    Unload(items);
+}
+
+void PlaceGunUtils::ItemPlaced(const UIDRef& item) {
+    placedItems.push_back(item);
+    Unload(item);
+}
+
+bool PlaceGunUtils::IsLoadedItem(const UIDRef& item) const {
+    const auto gun = QueryPlaceGun(item.database);
+    return gun && item && (gun->IsLoaded(item.uid) || gun->GetItemInHand() == item.uid);
+}
+
+bool PlaceGunUtils::IsInsideLoadedItem(const UIDRef& item) const {
+    const UIDRef parent = GetParentRef(item);
+    return parent && IsHeldByPlaceGun(parent);
+}
+
+DEFINE_HOST_IMPLEMENTATION(PlaceGunUtils);
+DEFINE_HOST_IMPLEMENTATION(PlaceGunCmdUtils);
