@@ -11,7 +11,8 @@ const BossTable kSettingBosses{
     CommandBoss(kSetPageItemNameCmdBoss, kSetPageItemNameCmdImpl, {kStringData}),
     CommandBoss(kSetDrawOptionOverrideCmdBoss, kSetDrawOptionOverrideCmdImpl,
                 {{IID_ISETDRAWOPTIONOVERRIDECMDDATA, kSetDrawOptionOverideCmdDataImpl}}),
-    CommandBoss(kSetRegPolyPrefsCmdBoss, kSetRegPolyPrefsCmdImpl, {{IID_IREGPOLYPREFSCMDDATA, kRegPolyPrefsCmdDataImpl}}),
+    CommandBoss(kSetRegPolyPrefsCmdBoss, kSetRegPolyPrefsCmdImpl,
+                {{IID_IREGPOLYPREFSCMDDATA, kRegPolyPrefsCmdDataImpl}}),
 
     AddTo(kPageItemBoss,
           {

@@ -3,7 +3,7 @@
 #include "host/document/DocumentIDs.h"
 #include "host/geometry/CoordinateSpace.h"
 #include "host/geometry/VoRect.h"
-#include "host/objectmodel/IVoUnknown.h"
+#include "host/objectmodel/InterfacePtr.h"
 
 class IHierarchy;
 class ISpread;

@@ -52,7 +52,9 @@ TEST_F(Placing, OnePointMovesAnItemAndTwoAlsoSizeIt) {
     const UIDRef item = Rectangle({0, 0, 10, 10});
     SetMatrix(item, {2, 0, 0, 4, 7, 7});
     const UIDRef front = LayerOf(spread, AddLayer({}));
-    EXPECT_EQ(ExpectUndoable([&] { Given(kPlacePICmdBoss, item, front, Points{{90, 20}, {30, 60}}).Process(); }),
+    EXPECT_EQ(ExpectUndoable([&] {
+                  Given(kPlacePICmdBoss, item, front, Points{{90, 20}, {30, 60}}).Process();
+              }),
               "Place Item");
     EXPECT_EQ(Bounds(item), (VoRect{30, 20, 90, 60}));
     EXPECT_EQ(Parent(item), front);
@@ -60,14 +62,15 @@ TEST_F(Placing, OnePointMovesAnItemAndTwoAlsoSizeIt) {
 }
 
 TEST_F(Placing, AnItemThatCannotBePositionedGoesBackToItsPlace) {
-    const UIDRef item = Rectangle({0, 0, 10, 10}), above = Rectangle({0, 0, 5, 5});
+    const UIDRef item = NewItem(kPlaceholderItemBoss);  // It has no bounds to set.
+    const UIDRef above = Rectangle({0, 0, 5, 5});
     const UIDRef front = LayerOf(spread, AddLayer({}));
     InOneStep([&] {
         const GlobalErrorStatePreserver goesOn;
-        EXPECT_NE(Given(kPlacePICmdBoss, item, front, Points{{1e5, 1e5}, {2e5, 2e5}}).Process(), kSuccess);
+        EXPECT_NE(Given(kPlacePICmdBoss, item, front, Points{{10, 10}, {20, 20}}).Process(), kSuccess);
     });
     EXPECT_THAT(Children(layer), ElementsAre(item, above));
-    EXPECT_EQ(Bounds(item), (VoRect{0, 0, 10, 10}));
+    EXPECT_TRUE(Matrix(item).IsIdentity());
 }
 
 TEST_F(Placing, ANewFrameComesFromTheItemOrFromTwoCorners) {

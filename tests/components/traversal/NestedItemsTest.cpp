@@ -63,6 +63,7 @@ public:
     using CVoUnknown::CVoUnknown;
 
     UID GetTextOnPathUID() const override { return text; }
+    void FollowRedefinedScaling(IScaleObject::ScaleContext*) override {}
 
     UID text;
 };

@@ -44,7 +44,8 @@ void CarryOverDocumentData(const UIDRef& original, const UIDRef& copy) {
 
 void CarryOverImageProfile(const UIDRef& original, const UIDRef& copy) {
     const Utils<IImageProfileUtils> profiles;
-    if (profiles && GetClass(copy) == kImageItemBoss && Has(copy, IID_IIMAGEITEM)) profiles->CopyProfile(original, copy);
+    if (profiles && GetClass(copy) == kImageItemBoss && Has(copy, IID_IIMAGEITEM))
+        profiles->CopyProfile(original, copy);
 }
 
 /// The frame takes the content's bounds and matrix, so that the content stays where it was.

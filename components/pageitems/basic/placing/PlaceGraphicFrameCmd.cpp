@@ -52,8 +52,8 @@ private:
         if (!transform) return kFailure;
 
         const VoRect itemBounds = ClippedBounds(item, transform->GetInnerToParentMatrix());
-        const UIDRef frame =
-            CreateGraphicFrame(Destination(), FrameBounds(itemBounds, *points), !WrapsAroundPlacedGraphics(item.database));
+        const UIDRef frame = CreateGraphicFrame(Destination(), FrameBounds(itemBounds, *points),
+                                                !WrapsAroundPlacedGraphics(item.database));
         if (!frame) {
             SetItemList(UIDRef());
             return kSuccess;

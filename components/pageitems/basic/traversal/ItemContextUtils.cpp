@@ -18,7 +18,8 @@ InterfacePtr<IHierarchy> QueryItemAt(const IVoUnknown* layout, const VoPoint& po
 }
 
 InterfacePtr<IItemContext> QuerySpreadContext(const IVoUnknown* layout, const VoPoint& point) {
-    if (auto context = Query<IItemContext>(Utils<IPasteboardUtils>()->QuerySpreadAtPoint(layout, point))) return context;
+    if (auto context = Query<IItemContext>(Utils<IPasteboardUtils>()->QuerySpreadAtPoint(layout, point)))
+        return context;
     const auto view = Query<ILayoutControlData>(layout);
     return view ? Query<IItemContext>(view->GetSpreadRef()) : nullptr;
 }

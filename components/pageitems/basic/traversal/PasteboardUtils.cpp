@@ -1,11 +1,11 @@
 #include "host/document/ISpreadList.h"
 #include "host/drawing/LayoutView.h"
+#include "host/geometry/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/objectmodel/Utils.h"
 #include "host/selection/IPathSelectionModeUtils.h"
 #include "libs/publiclib/plugins/Registration.h"
-#include "host/geometry/IGeometry.h"
 #include "pageitems/geometry/IGeometryFacade.h"
 #include "pageitems/queries/IPasteboardUtils.h"
 #include "pageitems/scripting/IPageItemScriptUtils.h"
@@ -64,8 +64,8 @@ public:
 
     VoRect GetItemBounds(const IVoUnknown* item) const override {
         if (!Has<IGeometry>(item)) return kEmptyRect;
-        return Utils<Facade::IGeometryFacade>()->GetItemBounds(GetUIDRef(item), Transform::CoordinateSpace::Pasteboard(),
-                                                               Geometry::BoundsKind::kStroke);
+        return Utils<Facade::IGeometryFacade>()->GetItemBounds(
+            GetUIDRef(item), Transform::CoordinateSpace::Pasteboard(), Geometry::BoundsKind::kStroke);
     }
 
     VoRect GetPasteboardBounds(const IHierarchy* item) const override {
