@@ -13,6 +13,8 @@ constexpr InterfaceRow kBlankHandle{IID_IADORNMENTHANDLESHAPE, "BlankHandleAdorn
 const BossTable kAdornmentBosses{
     AddTo(kSessionBoss, {{IID_IGLOBALADORNMENTLIST, kPageItemAdornmentListImpl}}),
     Boss(kAdornmentIteratorBoss, {{IID_IADORNMENTITERATOR, kAdornmentIteratorImpl}}),
+    ServiceBoss(kGlobalAdornmentStartupShutdownBoss, {kStartupShutdownService},
+                {{IID_ISTARTUPSHUTDOWNSERVICE, kGlobalAdornmentStartupShutdownImpl}}),
 
     CommandBoss(kAddPageItemAdornmentCmdBoss, kAddPageItemAdornmentCmdImpl, {kClassIDData, kClassIDListData}),
     CommandBoss(kRemovePageItemAdornmentCmdBoss, kRemovePageItemAdornmentCmdImpl, {kClassIDData, kClassIDListData}),

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/objectmodel/IVoUnknown.h"
+#include "host/selection/SelectionIDs.h"
+
+class IShape;
+struct VoMatrix;
+
+/// A utility of a host that has windows.
+class ISelectionHitUtils : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_ISELECTIONHITUTILS;
+
+    /// Whether extra handles would crowd the item, when `toDevice` carries it to the screen.
+    virtual bool IsTooSmallForHandles(const IShape* item, const VoMatrix& toDevice) const = 0;
+};
