@@ -1,6 +1,7 @@
 #include "host/commands/Command.h"
 #include "host/text/INewTextFrameCmdData.h"
 #include "objectmodel/HostImplementation.h"
+#include "text/NewTextFrameRecorder.h"
 #include "text/Stories.h"
 
 namespace {
@@ -11,6 +12,11 @@ public:
 
     void Set(StoryFlags flags) override { flags_ = flags; }
     StoryFlags GetStoryFlags() const override { return flags_; }
+
+    void TakeSettings(TextFrameSettings group, const IVoUnknown* options) override {
+        if (options) NewTextFrameRecorder::Current().settings.emplace_back(group, GetUIDRef(options));
+    }
+    void SetParagraphStyle(UID style) override { NewTextFrameRecorder::Current().paragraphStyles.push_back(style); }
 
 private:
     StoryFlags flags_;
@@ -34,3 +40,4 @@ private:
 
 DEFINE_HOST_IMPLEMENTATION(NewTextFrameCmdData);
 DEFINE_HOST_IMPLEMENTATION(NewTextFrameCmd);
+DEFINE_HOST_IMPLEMENTATION(NewTextFrameRecorder);

@@ -48,11 +48,13 @@ void FrameList::Remove(UID column) {
 void StoryDirection::Set(StoryFlags flags) {
     Store(isVertical_, !flags.isHorizontal);
     Store(isRightToLeft_, !flags.isLeftToRight);
+    Store(hasFrameGrid_, flags.hasFrameGrid);
 }
 
 void StoryDirection::ReadWrite(IVoStream& stream) {
     stream.XferBool(isVertical_);
     stream.XferBool(isRightToLeft_);
+    stream.XferBool(hasFrameGrid_);
 }
 
 DEFINE_HOST_IMPLEMENTATION(Story);

@@ -70,6 +70,8 @@ public:
 
     bool IsVertical() const override { return isVertical_; }
     bool IsRightToLeft() const override { return isRightToLeft_; }
+    bool HasFrameGrid() const override { return hasFrameGrid_; }
+    bool AwaitsComposition(UID) const override { return false; }
 
     void Set(StoryFlags flags);
 
@@ -78,4 +80,5 @@ public:
 private:
     bool isVertical_ = false;
     bool isRightToLeft_ = false;
+    bool hasFrameGrid_ = false;
 };

@@ -5,7 +5,7 @@
 #include "host/values/VoReal.h"
 
 /// The index of one of the session's sets of draw options.
-enum class DisplaySetting : int32_t { kNone = -1, kFast = 0, kTypical = 1, kHighQuality = 2 };
+enum class DisplaySetting : int32_t { kNone = -1, kFast = 0, kTypical = 1, kHighQuality = 2, kThumbnail = 7 };
 
 enum class DisplayQuality : int32_t { kGreyBox = 0, kProxy = 1, kFull = 2 };
 

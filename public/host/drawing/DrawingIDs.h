@@ -29,6 +29,7 @@ inline constexpr VoIID IID_ILIVESHAPETOOLDATA{0x1D058};
 inline constexpr VoIID IID_ILIVESHAPEPREFS{0x16412};  ///< ILiveShapePrefs: whether the main live-shape handle shows.
 inline constexpr VoIID IID_ITRACKERREGISTRY{0x134};   ///< ITrackerRegistry: makes the trackers that carry out drags.
 inline constexpr VoIID IID_IHANDLETIP{0x6401};        ///< IHandleTip: describes the handle under the pointer.
+inline constexpr VoIID IID_ITRACKER{0x7E001};
 
 inline constexpr ClassID kLockBadgeAdornmentBoss{0x2CB5};
 inline constexpr ClassID kContentGrabberAdornmentBoss{0x2CC8};

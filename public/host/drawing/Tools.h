@@ -45,6 +45,8 @@ class ITrackerRegistry;
 /// Carries out one drag.
 class ITracker : public IVoUnknown {
 public:
+    static constexpr VoIID kIID = IID_ITRACKER;
+
     /// With `successors`, it may hand the drag over to another tracker from there.
     virtual void Init(IVoUnknown* view, ITrackerRegistry* successors) = 0;
 };

@@ -11,4 +11,8 @@ public:
     /// Whether lines run downwards, and follow each other from right to left.
     virtual bool IsVertical() const = 0;
     virtual bool IsRightToLeft() const = 0;
+    virtual bool HasFrameGrid() const = 0;
+
+    /// Whether a parcel of the story's `ITextParcelList` is out of date.
+    virtual bool AwaitsComposition(UID parcel) const = 0;
 };
