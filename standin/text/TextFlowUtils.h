@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/objectmodel/CVoUnknown.h"
+#include "host/text/IAnchoredObjectData.h"
 #include "host/text/ITextFlowUtils.h"
 
 /// Text is never composed here, so the answers are whatever was set.
@@ -10,7 +11,11 @@ public:
 
     bool DeletingCausesReflow(const UIDList&, CAlert::DontShowAgainID) const override { return causesReflow; }
     bool DeletingRemovesEndnotes(const UIDList&, CAlert::DontShowAgainID) const override { return removesEndnotes; }
+    void DrawAnchoredObject(GraphicsData&, DrawFlags, const IAnchoredObjectData& object, int32_t context) override {
+        drawnObjects.emplace_back(GetUIDRef(&object), context);
+    }
 
     bool causesReflow = false;
     bool removesEndnotes = false;
+    std::vector<std::pair<UIDRef, int32_t>> drawnObjects;
 };

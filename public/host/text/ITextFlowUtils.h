@@ -1,8 +1,12 @@
 #pragma once
 
 #include "host/database/UIDList.h"
+#include "host/drawing/DrawFlags.h"
 #include "host/session/CAlert.h"
 #include "host/text/TextIDs.h"
+
+struct GraphicsData;
+class IAnchoredObjectData;
 
 inline constexpr CAlert::DontShowAgainID kSmartReflowWarning{0x1D003};
 inline constexpr CAlert::DontShowAgainID kEndnoteStoryWarning{0x1D004};
@@ -15,4 +19,8 @@ public:
     /// once the user has switched `warning` off.
     virtual bool DeletingCausesReflow(const UIDList& items, CAlert::DontShowAgainID warning) const = 0;
     virtual bool DeletingRemovesEndnotes(const UIDList& items, CAlert::DontShowAgainID warning) const = 0;
+
+    /// Draws an entry of an `IDeferredAnchoredObjectList` where the text has put it.
+    virtual void DrawAnchoredObject(GraphicsData& graphics, DrawFlags flags, const IAnchoredObjectData& object,
+                                    int32_t context) = 0;
 };

@@ -4,6 +4,9 @@
 #include "host/text/TextIDs.h"
 #include "pageitems/transform/IScaleObject.h"
 
+class IGraphicsPort;
+class IViewPort;
+
 /// On a path that can have text running along it.
 class ITextOnPathData : public IVoUnknown {
 public:
@@ -14,4 +17,8 @@ public:
 
     /// Fits the text to a path whose scaling has just been redefined.
     virtual void FollowRedefinedScaling(IScaleObject::ScaleContext* context) = 0;
+
+    /// Each adds one part of the overset marker to the port's path, at the end of the text.
+    virtual void AddOversetBox(IGraphicsPort& port, const IViewPort& viewPort) const = 0;
+    virtual void AddOversetMark(IGraphicsPort& port, const IViewPort& viewPort) const = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/attributes/RGBColor.h"
 #include "host/database/UIDRef.h"
 #include "host/text/IFrameList.h"

@@ -7,6 +7,7 @@
 #include "host/items/IShape.h"
 #include "host/session/WLocaleSetting.h"
 #include "host/text/IDeferredAnchoredObjectList.h"
+#include "host/text/ITextOnPathData.h"
 #include "host/text/TextFrameAids.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/adornments/AdornmentIDs.h"
@@ -41,12 +42,24 @@ struct DeferredObjects : CVoUnknown<IDeferredAnchoredObjectList> {
     std::vector<Entry> entries;
 };
 
+struct TextAlongPath : CVoUnknown<ITextOnPathData> {
+    using CVoUnknown::CVoUnknown;
+    UID GetTextOnPathUID() const override { return text; }
+    void FollowRedefinedScaling(IScaleObject::ScaleContext*) override {}
+    void AddOversetBox(IGraphicsPort& port, const IViewPort&) const override { port.AddRectangle(kBox); }
+    void AddOversetMark(IGraphicsPort& port, const IViewPort&) const override { port.MoveTo({7, 7}); }
+    UID text;
+};
+
+DEFINE_HOST_IMPLEMENTATION(TextAlongPath);
 DEFINE_HOST_IMPLEMENTATION(ThumbnailSetting);
 DEFINE_HOST_IMPLEMENTATION(OnlyFirstFrameShown);
 DEFINE_HOST_IMPLEMENTATION(DeferredObjects);
 
 const BossTable kBosses{
     Boss("ThumbnailView"_class, {{IID_IVIEWDISPLAYSETTING, "ThumbnailSetting"_impl}}),
+    Boss("PathWithText"_class, kSplineItemBoss, {{IID_ITEXTONPATHDATA, "TextAlongPath"_impl}}),
+    Boss("TextOnPath"_class, kSplineItemBoss, {{IID_ITEXTONPATHITEM, "Marker"_impl}}),
     AddTo(kDocumentBoss, {{IID_ILASTFRAMEFINDER, "OnlyFirstFrameShown"_impl}}),
     AddTo(kTextColumnBoss, {{IID_IDEFERREDANCHOREDOBJECTLIST, "DeferredObjects"_impl}}),
 };
@@ -203,6 +216,19 @@ TEST_F(FrameEdges, TheMarkerKeepsItsSizeOnScreen) {
     EXPECT_GT(box.top, 75);
     EXPECT_EQ(picture[1].path, picture[0].path);
     EXPECT_EQ(picture[1].color, (RGBColor{1, 0.5, 0.5}));
+}
+
+TEST_F(FrameEdges, TextOnAPathShapesItsOwnMarker) {
+    const UIDRef path = NewItem("PathWithText"_class);
+    EXPECT_THAT(Drawn(path, kNone), IsEmpty());
+
+    const UIDRef text = AddText(NewItem("TextOnPath"_class));
+    Query<TextAlongPath>(path)->text = text.uid;
+    SetOverset(StoryOf(text));
+    const Picture picture = Drawn(path, kNone);
+    ASSERT_THAT(picture, SizeIs(3));
+    EXPECT_EQ(picture[1].path.ControlBounds(), kBox);
+    EXPECT_THAT(picture[2].path.points, ElementsAre(VoPoint{7, 7}));
 }
 
 TEST_F(FrameEdges, DeferredObjectsAreDrawnOnceAndBadOnesSkipped) {

@@ -23,6 +23,8 @@ struct SomeTextOnPath : CVoUnknown<ITextOnPathData> {
     using CVoUnknown::CVoUnknown;
     UID GetTextOnPathUID() const override { return GetUID(this); }
     void FollowRedefinedScaling(IScaleObject::ScaleContext*) override {}
+    void AddOversetBox(IGraphicsPort&, const IViewPort&) const override {}
+    void AddOversetMark(IGraphicsPort&, const IViewPort&) const override {}
 };
 
 DEFINE_HOST_IMPLEMENTATION(Formula);

@@ -7,7 +7,6 @@
 #include "host/text/ITextFrameAutoSizeData.h"
 #include "host/text/ITextFrameUtils.h"
 #include "host/text/ITextOnPathData.h"
-#include "host/text/ITextOnPathItem.h"
 #include "host/text/ITextUtils.h"
 #include "host/text/TextFrameAids.h"
 #include "pageitems/basic/adornments/TouchLayout.h"
@@ -109,7 +108,9 @@ void DrawOversetMarker(GraphicsData& graphics, const IVoUnknown& item) {
 
 void DrawTextOnPathOversetMarker(GraphicsData& graphics, const IVoUnknown& item) {
     const auto path = Query<ITextOnPathData>(&item);
-    if (!path || !QueryOversetText(Query<ITextOnPathItem>(GetDataBase(path), path->GetTextOnPathUID()))) return;
+    if (!path) return;
+    const auto text = Query<IVoUnknown>(GetDataBase(path), path->GetTextOnPathUID(), IID_ITEXTONPATHITEM);
+    if (!text || !QueryOversetText(text)) return;
 
     const SavedPortState saved(graphics.port);
     PaintMarker(

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <set>
+
+#include "host/attributes/IXPUtils.h"
+#include "host/objectmodel/CVoUnknown.h"
+
+/// Effects are kept with an item's other graphic attributes.
+class XPUtils final : public CVoUnknown<IXPUtils> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    ErrorCode ApplyAttributes(const AttributeBossList& changes, const UIDList& items) const override;
+    EffectTarget GetEffectTarget(ClassID attributeClass) const override {
+        return contentEffects.contains(attributeClass) ? EffectTarget::kContent : EffectTarget::kNone;
+    }
+
+    /// The stand-in has no classes of effects. Those entered here pass for effects on content.
+    std::set<ClassID> contentEffects;
+};
