@@ -79,7 +79,7 @@ protected:
     static UIDRef ElementOf(const UIDRef& item) { return Query<IXMLReferenceData>(item)->GetReferencedObject(); }
 
     UIDRef NewObject(ClassID classID) {
-        UIDRef object{database};
+        UIDRef object{database, kInvalidUID};
         InOneStep([&] { object.uid = database->NewUID(classID); });
         return object;
     }
