@@ -25,7 +25,8 @@ const BossTable kAdornmentBosses{
 
     Boss(kGraphicFrameEdgeAdornmentBoss, {{IID_IADORNMENTSHAPE, kGraphicFrameEdgesAdornmentImpl}}),
     Boss(kDeferredAnchoredObjectAdornmentBoss, {{IID_IADORNMENTSHAPE, kDeferredAnchoredObjectAdornmentImpl}}),
-    Boss(kLiveShapeModeHandleAdornmentBoss, {{IID_IADORNMENTHANDLESHAPE, kLiveShapeModeHandleAdornmentImpl}, kIntData, {IID_IHANDLETIP, "Marker"_impl}}),
+    Boss(kLiveShapeModeHandleAdornmentBoss,
+         {{IID_IADORNMENTHANDLESHAPE, kLiveShapeModeHandleAdornmentImpl}, kIntData, {IID_IHANDLETIP, "Marker"_impl}}),
 
     Boss(kLockBadgeAdornmentBoss, {kBlank}),
     Boss(kLinkBadgeAdornmentBoss, {kBlank}),

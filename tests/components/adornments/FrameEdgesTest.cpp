@@ -4,6 +4,7 @@
 #include "host/document/IMasterOverrideable.h"
 #include "host/drawing/IAdornmentShape.h"
 #include "host/drawing/LayoutView.h"
+#include "host/items/IGraphicFrameData.h"
 #include "host/items/IShape.h"
 #include "host/session/WLocaleSetting.h"
 #include "host/text/IDeferredAnchoredObjectList.h"
@@ -60,6 +61,7 @@ const BossTable kBosses{
     Boss("ThumbnailView"_class, {{IID_IVIEWDISPLAYSETTING, "ThumbnailSetting"_impl}}),
     Boss("PathWithText"_class, kSplineItemBoss, {{IID_ITEXTONPATHDATA, "TextAlongPath"_impl}}),
     Boss("TextOnPath"_class, kSplineItemBoss, {{IID_ITEXTONPATHITEM, "Marker"_impl}}),
+    Boss("NeverOverridden"_class, kSplineItemBoss, {{IID_IMASTEROVERRIDEABLE, ImplementationID()}}),
     AddTo(kDocumentBoss, {{IID_ILASTFRAMEFINDER, "OnlyFirstFrameShown"_impl}}),
     AddTo(kTextColumnBoss, {{IID_IDEFERREDANCHOREDOBJECTLIST, "DeferredObjects"_impl}}),
 };
@@ -84,7 +86,8 @@ protected:
     }
 
     UIDRef BlueLayer() {
-        return LayerOf(spread, AddLayer({.name = "Blue", .color = Utils<ISwatchUtils>()->CreateColorSwatch(database, kBlue)}));
+        return LayerOf(spread,
+                       AddLayer({.name = "Blue", .color = Utils<ISwatchUtils>()->CreateColorSwatch(database, kBlue)}));
     }
 
     UIDRef Painted(const UIDRef& item, ClassID swatchClass) {
@@ -179,6 +182,13 @@ TEST_F(FrameEdges, MasterItemsHaveDotsFourPixelsApart) {
         EXPECT_THAT(mark.dash, ElementsAre(0, 0.5));
         EXPECT_EQ(mark.lineCap, LineCap::kRound);
     }
+}
+
+TEST_F(FrameEdges, AMasterItemThatCannotSayWhetherItIsOverridableKeepsItsCross) {
+    const UIDRef frame = NewItem("NeverOverridden"_class, LayerOf(Documents::AddMasterSpread(document)));
+    InOneStep([&] { Query<IGraphicFrameData>(frame)->SetGraphicFrame(true); });
+    EXPECT_THAT(Drawn(frame), SizeIs(1));
+    ExpectAssertion("masterOverrideable != nil");
 }
 
 TEST_F(FrameEdges, AnchoredFramesTakeTheColourOfTheirTextFrame) {

@@ -49,7 +49,9 @@ struct Tracker : CVoUnknown<ITracker> {
 
 struct Trackers : CVoUnknown<ITrackerRegistry> {
     using CVoUnknown::CVoUnknown;
-    InterfacePtr<ITracker> QueryTracker(ClassID, ClassID tracker) const override { return CreateObject<ITracker>(tracker); }
+    InterfacePtr<ITracker> QueryTracker(ClassID, ClassID tracker) const override {
+        return CreateObject<ITracker>(tracker);
+    }
 };
 
 struct ListedItems : CVoUnknown<ILayoutTarget> {
@@ -77,7 +79,8 @@ const BossTable kBosses{
     Boss(kOtherToolBoss, {}),
     Boss(kMainHandleTrackerBoss, kLiveShapeToolBoss, {{IID_ITRACKER, "Tracker"_impl}}),
     Boss(kModeHandleTrackerBoss, kMainHandleTrackerBoss, {}),
-    Boss("SomeSelection"_class, {{IID_ICONCRETESELECTION, "SomeSelection"_impl}, {IID_ILAYOUTTARGET, "ListedItems"_impl}}),
+    Boss("SomeSelection"_class,
+         {{IID_ICONCRETESELECTION, "SomeSelection"_impl}, {IID_ILAYOUTTARGET, "ListedItems"_impl}}),
 };
 
 class LiveShapeHandles : public DocumentFixture {
@@ -99,13 +102,16 @@ protected:
     /// The ID of the handle at a point, or 0.
     int32_t Hit(VoPoint point, bool skipMainHandle = false) {
         const VoRect area = VoRect::Spanning(point, point + VoPoint{0.1, 0.1});
-        const auto hit = adornment->HitTest(item.FindBoss(), HandleDrawOrder::kAfterHandles, graphics, area, skipMainHandle);
+        const auto hit =
+            adornment->HitTest(item.FindBoss(), HandleDrawOrder::kAfterHandles, graphics, area, skipMainHandle);
         if (!hit) return 0;
         EXPECT_EQ(hit, Handle(hit->id));
         return hit->id;
     }
 
-    static HandleRecord Handle(int32_t id) { return {HandleKind::kAdornment, id, 1, kLiveShapeModeHandleAdornmentBoss}; }
+    static HandleRecord Handle(int32_t id) {
+        return {HandleKind::kAdornment, id, 1, kLiveShapeModeHandleAdornmentBoss};
+    }
 
     const UIDRef item = Rectangle({0, 0, 100, 60});
     LiveShapeRecorder& shapes = LiveShapeRecorder::Current();
@@ -113,7 +119,8 @@ protected:
     ToolData& toolData = *Query<ToolData>(toolbox.liveShapeTool);
     InterfacePtr<RecordingPort> port = RecordingPort::Create();
     GraphicsData graphics = port->Graphics();
-    InterfacePtr<IAdornmentHandleShape> adornment = CreateObject<IAdornmentHandleShape>(kLiveShapeModeHandleAdornmentBoss);
+    InterfacePtr<IAdornmentHandleShape> adornment =
+        CreateObject<IAdornmentHandleShape>(kLiveShapeModeHandleAdornmentBoss);
 };
 
 TEST_F(LiveShapeHandles, AreListedForEveryItemWhileTheSessionRuns) {
@@ -168,6 +175,11 @@ TEST_F(LiveShapeHandles, AreHitByToolAndMode) {
     EXPECT_EQ(Hit({100, 30}), 200);
     toolbox.active = kHandToolBoss;
     EXPECT_EQ(Hit({100, 30}), 0);
+
+    toolbox.active = kLiveShapeToolBoss;
+    EXPECT_FALSE(
+        adornment->HitTest(document.FindBoss(), HandleDrawOrder::kAfterHandles, graphics, {0, 0, 9, 9}, false));
+    ExpectAssertion("iPageItemGeometry");
 }
 
 TEST_F(LiveShapeHandles, GrowOnATouchScreenAndTheirHitAreaMore) {

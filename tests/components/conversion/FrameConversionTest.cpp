@@ -1,9 +1,9 @@
 #include "attributes/XPUtils.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/IGraphicStyleAttributeBossList.h"
-#include "host/geometry/IGeometry.h"
 #include "host/items/IFrameType.h"
 #include "host/metadata/IXMLReferenceData.h"
+#include "host/objectmodel/IObjectModelRegistry.h"
 #include "host/styles/StyleIDs.h"
 #include "host/text/IMultiColumnTextFrame.h"
 #include "host/text/ITextFramePrefs.h"
@@ -112,7 +112,8 @@ TEST_F(FrameConversion, EveryKindBecomesWhatItMayAndUndoes) {
              Case{kText, kText, kEmptyGraphic},
              Case{kEmptyText, kUnassigned, kEmptyGraphic},
          }) {
-        for (const auto& [command, to] : {std::pair{kToUnassigned, unassigned}, {kToGraphic, graphic}, {kToText, kEmptyText}}) {
+        for (const auto& [command, to] :
+             {std::pair{kToUnassigned, unassigned}, {kToGraphic, graphic}, {kToText, kEmptyText}}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(from) << " by " << command.Get());
             const UIDRef frame = FrameOfType(from);
             const auto convert = [&frame, classID = command] { Convert(classID, frame); };
@@ -172,6 +173,13 @@ TEST_F(FrameConversion, TheElementOfAGraphicPassesToTheNewStory) {
     EXPECT_FALSE(ElementOf(frame));
 }
 
+TEST_F(FrameConversion, ContentComesBackWhenTheHostMakesNoText) {
+    const UIDRef frame = FrameOfType(kGraphicWithContent);
+    QuerySession<IObjectModelRegistry>()->InstallBossFactory(PluginID(), kNewTextFrameCmdBoss,
+                                                             [](ClassID) -> VoControllingUnknown* { return nullptr; });
+    ExpectNoChange([&] { EXPECT_EQ(NewCommand(kToText, frame).Process(), kFailure); });
+}
+
 TEST_F(FrameConversion, TheStoryRunsAsAskedOrElseAsPreferred) {
     InOneStep([&] { Query<ITextFramePrefs>(workspace)->SetStoryFlags({.isLeftToRight = false}); });
     const auto flagsFor = [&](int32_t type) {
@@ -192,7 +200,6 @@ TEST_F(FrameConversion, NewTextTakesTheCategoriesThatItsStyleEnables) {
     const UIDRef frame = NewItem("StyledFrame"_class);
     const UIDRef style = NewObject("TextFrameStyle"_class);
     const UIDRef paragraphStyle = NewObject("SomeElement"_class);
-    InOneStep([&] { Query<IGeometry>(frame)->SetPathBoundingBox(kBox); });
     Query<IUIDData>(frame, IID_IOBJECTSTYLEUIDDATA)->Set(style);
     Query<IUIDData>(style, IID_IPARASTYLEUIDDATA)->Set(paragraphStyle);
 

@@ -125,7 +125,8 @@ private:
     void DrawHandles(IVoUnknown* item, HandleDrawOrder, GraphicsData& graphics, IConcreteSelection* selection,
                      DrawFlags) override {
         const auto tool = QueryActiveTool();
-        const auto data = tool ? Query<ILiveShapeToolData>(Utils<IToolUtils>()->QueryTool(kLiveShapeToolBoss)) : nullptr;
+        const auto data =
+            tool ? Query<ILiveShapeToolData>(Utils<IToolUtils>()->QueryTool(kLiveShapeToolBoss)) : nullptr;
         if (!data) return;
         const Pointer pointer = UpdateLastPointer(*data, GetClass(tool));
         if (pointer == Pointer::kOther) return;
