@@ -1,3 +1,4 @@
+#include "host/selection/SelectionIDs.h"
 #include "host/session/SessionIDs.h"
 #include "objectmodel/BossTable.h"
 #include "session/SessionFacilities.h"
@@ -13,6 +14,7 @@ const BossTable kSessionBosses{
               {IID_ITRANSFORMUSAGERECORDER, "TransformUsageRecorder"_impl},
           }),
     AddTo(kSessionWorkspaceBoss, {{IID_ITRANSFORMSESSIONPREFS, "TransformSessionPrefs"_impl},
+                                  {IID_IDEFAULTREFPOINTPOSITION, "DefaultRefPointPosition"_impl},
                                   {IID_IAUTOLAYOUTADJUSTPREFS, "AutoLayoutAdjustPrefs"_impl}}),
     CommandBoss(kSetTransformPrefsCmdBoss, "SetTransformPrefsCmd"_impl,
                 {{IID_ITRANSFORMPREFSCMDDATA, "TransformPrefsCmdData"_impl}}),

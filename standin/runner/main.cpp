@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -7,35 +8,73 @@
 #include "objectmodel/Module.h"
 #include "objectmodel/Session.h"
 #include "runner/Listing.h"
+#include "runner/Runner.h"
+#include "runner/ScriptNames.h"
 
 namespace {
 
+constexpr int kRequestFailed = 1;
 constexpr int kCannotRun = 2;
 
-constexpr std::string_view kUsage = R"(usage: pagehost [--module FILE] [--list]
+constexpr std::string_view kUsage = R"(usage: pagehost [--module FILE] SCRIPT | --ids | --list | --help
 
+  SCRIPT         play a file (- for standard input): a JSON request a line, and a JSON answer for each
+  --ids          print the classes, methods, properties and enumerations, with both spellings
   --list         print the implementations and boss factories that the module hands to the host
   --module FILE  load this module, not the libpageitems.so beside pagehost
-  --help         print this text
+)";
+
+constexpr std::string_view kHelp = R"(
+  {"op":"new"}
+  {"op":"call","on":"$page","id":"Create","class":"Rectangle","as":"box"}
+  {"op":"set","on":"$box","id":"GeometricBounds","value":[36,36,136,236]}
+
+  new     [pages] [size]        a document; binds $doc $spread $layer $page $page2... $None $Black $Solid $Dashed
+  get     on id                 reads a property
+  set     on id value           writes a property; or several, given as "values":{id:value}
+  call    on id [class] [with]  runs a method on an object or a list, "with":{parameter:value}
+  all     on class              the objects of a class under a parent
+  swatch  rgb                   a new colour from three numbers, 0 to 255
+  undo, redo                    answers the step's name
+  save, open  file              open binds the same names as new
+  draw    file                  $spread as SVG
+
+Any request may have "as" (binds its answer to $name), "version" ("4.0"; default the newest) and "fvx" (true).
+An ID is its name or its four characters. Values are numbers, booleans, strings, lists, "#ANct" (an enumeration),
+"$name" or "@12" (an object; $app is always bound), null (no object) and {"text":"#1"} (a string, as it stands).
+Blank lines and lines that start with # are skipped. A failure answers {"ok":false,"error":...,"message":"..."}, and
+the run goes on. Exit 0 when all succeeded, 1 otherwise, 2 for bad usage or an unreadable script.
 )";
 
 struct Options {
     std::filesystem::path module = std::filesystem::read_symlink("/proc/self/exe").replace_filename("libpageitems.so");
-    bool help = false;
+    std::string_view task;  ///< A script, or the option that stands in its place.
 };
 
 std::optional<Options> Parse(const std::vector<std::string_view>& arguments) {
     Options options;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-        if (*argument == "--help") {
-            options.help = true;
-        } else if (*argument == "--module" && argument + 1 != arguments.end()) {
+        const bool isTask =
+            !argument->starts_with("--") || *argument == "--help" || *argument == "--ids" || *argument == "--list";
+        if (*argument == "--module" && argument + 1 != arguments.end()) {
             options.module = *++argument;
-        } else if (*argument != "--list") {
+        } else if (isTask && options.task.empty()) {
+            options.task = *argument;
+        } else {
             return std::nullopt;
         }
     }
-    return options;
+    return options.task.empty() ? std::nullopt : std::optional(options);
+}
+
+int Play(const std::string& path) {
+    std::ifstream file;
+    if (path != "-") file.open(path);
+    std::istream& script = path == "-" ? std::cin : file;
+    const bool wasOpened = !script.fail();
+    const bool allSucceeded = Runner().PlayAll(script, std::cout);
+    if (!wasOpened || script.bad()) throw std::runtime_error("cannot read " + path);
+    return allSucceeded ? 0 : kRequestFailed;
 }
 
 }  // namespace
@@ -46,13 +85,16 @@ int main(int argc, char** argv) try {
         std::cerr << kUsage;
         return kCannotRun;
     }
-    if (options->help) {
-        std::cout << kUsage;
-        return 0;
+    if (options->task == "--help") {
+        std::cout << kUsage << kHelp;
+    } else if (options->task == "--ids") {
+        ListIDs(std::cout);
+    } else {
+        const Module module(options->module);
+        const Session session(module.PlugIn());
+        if (options->task != "--list") return Play(std::string(options->task));
+        ListRegistrations(std::cout);
     }
-    const Module module(options->module);
-    const Session session(module.PlugIn());
-    ListRegistrations(std::cout);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "pagehost: " << error.what() << '\n';

@@ -1,5 +1,6 @@
 #include "host/session/SessionState.h"
 
+#include "host/selection/IDefaultRefPointPosition.h"
 #include "objectmodel/HostImplementation.h"
 
 namespace {
@@ -11,6 +12,7 @@ public:
 
 using SessionKindData = CValueData<ISessionKind>;
 using LockOverride = CValueData<ILockOverride>;
+using DefaultRefPointPosition = CValueData<IDefaultRefPointPosition>;
 using AutoLayoutAdjustPrefs = CValueData<IAutoLayoutAdjustPrefs>;
 
 }  // namespace
@@ -18,4 +20,5 @@ using AutoLayoutAdjustPrefs = CValueData<IAutoLayoutAdjustPrefs>;
 DEFINE_HOST_IMPLEMENTATION(SessionScriptingState);
 DEFINE_HOST_IMPLEMENTATION(SessionKindData);
 DEFINE_HOST_IMPLEMENTATION(LockOverride);
+DEFINE_HOST_IMPLEMENTATION(DefaultRefPointPosition);
 DEFINE_HOST_IMPLEMENTATION(AutoLayoutAdjustPrefs);

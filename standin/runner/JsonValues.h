@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <tuple>
+
+#include "host/scripting/ScriptData.h"
+
+using Json = nlohmann::ordered_json;
+
+/// Translates between JSON and script values, and remembers what `$name` and `@12` stand for.
+class JsonValues {
+public:
+    /// Both fail with a `RequestError`.
+    ScriptData Read(const Json& json) const;
+    const ScriptData& Named(const std::string& name) const;
+
+    Json Write(const ScriptData& value);
+
+    void Bind(const std::string& name, ScriptData value) { names_[name] = std::move(value); }
+    bool Unbind(const std::string& name) { return names_.erase(name) > 0; }
+
+private:
+    /// A stored object is its boss. A proxy is its class, with its name or else its parent.
+    using Identity = std::tuple<const VoControllingUnknown*, ScriptID, VoString>;
+
+    static Identity IdentityOf(const IScript& object);
+    ScriptData ReadString(const std::string& text) const;
+    Json WriteObject(IScript* object);
+
+    std::map<std::string, ScriptData> names_;
+    std::map<Identity, std::size_t> numbers_;
+    ScriptList numbered_;  ///< `@1` comes first.
+};

@@ -1,0 +1,176 @@
+#include "runner/Operations.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "commands/CommandProcessor.h"
+#include "document/Documents.h"
+#include "drawing/RecordingPort.h"
+#include "host/attributes/IStrokeStyleList.h"
+#include "host/attributes/ISwatchUtils.h"
+#include "host/commands/ErrorUtils.h"
+#include "host/document/IDocument.h"
+#include "host/document/ILayerUtils.h"
+#include "host/document/ILayoutPageUtils.h"
+#include "host/document/IPageList.h"
+#include "host/document/ISpread.h"
+#include "host/document/ISpreadList.h"
+#include "host/objectmodel/Utils.h"
+#include "objectmodel/Session.h"
+#include "runner/RequestError.h"
+#include "runner/Svg.h"
+
+namespace {
+
+constexpr int32_t kMostPages = 100;
+constexpr VoReal kPictureMargin = 18;
+
+ScriptData ObjectOf(const UIDRef& object) { return ScriptData::Object(Query<IScript>(object)); }
+
+/// What `$name` stands for, which the script may have bound to something else.
+template <class I>
+InterfacePtr<I> Bound(const Request& request, const std::string& name) {
+    auto object = Query<I>(request.Values().Named(name).QueryObject());
+    if (!object || !GetUIDRef(object).Exists()) throw RequestError("$" + name + " is no longer what \"new\" bound");
+    return object;
+}
+
+UIDRef CurrentDocument(const Request& request) { return GetUIDRef(Bound<IDocument>(request, "doc")); }
+
+std::string PageName(int32_t index) { return index == 0 ? "page" : "page" + std::to_string(index + 1); }
+
+ScriptAnswer BindDocument(JsonValues& values, const UIDRef& document) {
+    IDataBase* database = document.database;
+    const auto bind = [&](const std::string& name, UID uid) { values.Bind(name, ObjectOf({database, uid})); };
+    bind("doc", document.uid);
+    bind("spread", GetSpreads(database)[0]);
+    bind("layer", GetUID(Utils<ILayerUtils>()->QueryActiveLayer(Query<IDocument>(document))));
+    bind("None", Utils<ISwatchUtils>()->GetNoneSwatchUID(database));
+    bind("Black", Utils<ISwatchUtils>()->GetBlackSwatchUID(database));
+    if (const auto styles = QueryPreferences<IStrokeStyleList>(database)) {
+        bind("Solid", styles->GetStrokeType(kSolidStrokeBoss).style);
+        bind("Dashed", styles->GetStrokeType(kDashedStrokeBoss).style);
+    }
+
+    const auto pages = Query<IPageList>(document);
+    const int32_t count = pages->GetPageCount();
+    for (int32_t index = 0; index < count; ++index) bind(PageName(index), pages->GetNthPageUID(index));
+    // The further pages of the document before.
+    for (int32_t index = count; values.Unbind(PageName(index));) ++index;
+    return {.value = ObjectOf(document)};
+}
+
+ScriptAnswer New(const Request& request) {
+    PageSetup setup;
+    if (request.Has("pages")) {
+        setup.pages = request.Value("pages").GetInt32().value_or(0);
+        if (setup.pages < 1 || setup.pages > kMostPages) {
+            throw RequestError("\"pages\" must be an integer from 1 to " + std::to_string(kMostPages));
+        }
+    }
+    if (request.Has("size")) {
+        const PageSizeLimits limits = Utils<ILayoutPageUtils>()->GetPageSizeLimits();
+        const auto size = request.Numbers("size", 2, std::max(limits.minWidth, limits.minHeight),
+                                          std::min(limits.maxWidth, limits.maxHeight));
+        setup.width = size[0];
+        setup.height = size[1];
+        setup.margin = std::min({setup.margin, setup.width / 4, setup.height / 4});
+    }
+    return BindDocument(request.Values(), Documents::New(setup));
+}
+
+ScriptAnswer Get(const Request& request) {
+    const auto target = request.Target();
+    return request.Engine().Get(target, request.ID("id", IDKind::kProperty));
+}
+
+ScriptAnswer Set(const Request& request) {
+    const auto target = request.Target();
+    if (request.Has("values")) {
+        if (request.Has("id")) throw RequestError(R"(give "id" with "value", or "values", but not both)");
+        return request.Engine().Set(target, request.Parameters("values"));
+    }
+    const ScriptParameter value{request.ID("id", IDKind::kProperty), request.Value("value")};
+    return request.Engine().Set(target, {&value, 1});
+}
+
+ScriptAnswer Call(const Request& request) {
+    const ScriptList targets = request.Targets();
+    const ScriptID method = request.ID("id", IDKind::kMethod);
+    const ScriptID objectClass = request.Has("class") ? request.ID("class", IDKind::kClass) : ScriptID();
+    const auto parameters = request.Has("with") ? request.Parameters("with") : std::vector<ScriptParameter>();
+    return request.Engine().Call(targets, method, parameters, objectClass);
+}
+
+ScriptAnswer All(const Request& request) {
+    const auto parent = request.Target();
+    return request.Engine().GetAll(parent, request.ID("class", IDKind::kClass));
+}
+
+ScriptAnswer Swatch(const Request& request) {
+    constexpr int32_t kFull = 255;
+    const auto rgb = request.Numbers("rgb", 3, 0, kFull);
+    IDataBase* database = CurrentDocument(request).database;
+    const UID swatch =
+        Utils<ISwatchUtils>()->CreateColorSwatch(database, {rgb[0] / kFull, rgb[1] / kFull, rgb[2] / kFull});
+    if (!swatch) return {ErrorUtils::VoGetGlobalErrorCode()};
+    return {.value = ObjectOf({database, swatch})};
+}
+
+ScriptAnswer StepName(const std::optional<VoString>& name, const char* otherwise) {
+    if (!name) throw RequestError(otherwise);
+    return {.value = ScriptData::String(*name)};
+}
+
+ScriptAnswer Undo(const Request&) {
+    return StepName(Session::Current().Processor().Undo(), "there is nothing to undo");
+}
+ScriptAnswer Redo(const Request&) {
+    return StepName(Session::Current().Processor().Redo(), "there is nothing to redo");
+}
+
+ScriptAnswer Save(const Request& request) {
+    const std::string& file = request.Text("file");
+    Documents::Save(CurrentDocument(request), file);
+    return {};
+}
+
+ScriptAnswer Open(const Request& request) {
+    return BindDocument(request.Values(), Documents::Open(request.Text("file")));
+}
+
+ScriptAnswer Draw(const Request& request) {
+    const std::string& file = request.Text("file");
+    const auto spread = Bound<ISpread>(request, "spread");
+    const auto port = RecordingPort::Create();
+    port->Draw(GetUIDRef(spread), DrawFlags::kFrameEdges);
+    VoRect view = spread->GetPagesBounds(Transform::CoordinateSpace::Pasteboard());
+
+    std::ofstream out(file);
+    WriteSvg(out, port->GetPicture(), view.Inset(-kPictureMargin, -kPictureMargin));
+    if (!out.flush()) throw RequestError("cannot write " + file);
+    return {};
+}
+
+constexpr Operation kOperations[] = {
+    {"new", New},
+    {"get", Get},
+    {"set", Set},
+    {"call", Call, IDKind::kMethod},
+    {"all", All, IDKind::kClass},
+    {"swatch", Swatch},
+    {"undo", Undo},
+    {"redo", Redo},
+    {"save", Save},
+    {"open", Open},
+    {"draw", Draw},
+};
+
+}  // namespace
+
+const Operation& FindOperation(const std::string& name) {
+    const auto found = std::ranges::find(kOperations, name, &Operation::name);
+    if (found == std::end(kOperations))
+        throw RequestError("there is no op \"" + name + "\"; pagehost --help lists them");
+    return *found;
+}

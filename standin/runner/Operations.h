@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runner/Request.h"
+
+/// One `op` of the runner. It throws for a request that does not reach the engine.
+struct Operation {
+    std::string_view name;
+    ScriptAnswer (*run)(const Request& request);
+    IDKind idKind = IDKind::kProperty;  ///< How a message names the ID of a failure.
+};
+
+/// Fails with a `RequestError`.
+const Operation& FindOperation(const std::string& name);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runner/JsonValues.h"
+#include "runner/ScriptNames.h"
+#include "scripting/ScriptEngine.h"
+
+/// The fields of one line. Reading one that is missing or has the wrong form fails with a `RequestError`.
+class Request {
+public:
+    Request(const Json& json, JsonValues& values);
+
+    JsonValues& Values() const { return values_; }
+
+    /// On the terms that `version` and `fvx` give.
+    const ScriptEngine& Engine() const { return engine_; }
+
+    bool Has(const char* field) const;
+    const std::string& Text(const char* field) const;
+    ScriptID ID(const char* field, IDKind kind) const { return ParseID(kind, Text(field)); }
+    ScriptData Value(const char* field) const { return values_.Read(Field(field)); }
+
+    /// A list of exactly `count` numbers, each between the bounds.
+    std::vector<VoReal> Numbers(const char* field, std::size_t count, int32_t least, int32_t most) const;
+
+    /// {id: value}, in the order written.
+    std::vector<ScriptParameter> Parameters(const char* field) const;
+
+    /// The field `on`.
+    InterfacePtr<IScript> Target() const;
+    ScriptList Targets() const;
+
+private:
+    const Json& Field(const char* field) const;
+
+    const Json& json_;
+    JsonValues& values_;
+    ScriptEngine engine_;
+};

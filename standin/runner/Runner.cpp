@@ -1,0 +1,87 @@
+#include "runner/Runner.h"
+
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "host/automation/IAutomationManager.h"
+#include "host/objectmodel/ISession.h"
+#include "objectmodel/AssertionLog.h"
+#include "runner/ErrorMessages.h"
+#include "runner/Operations.h"
+#include "runner/RequestError.h"
+#include "scripting/PrivateScriptUtils.h"
+
+namespace {
+
+/// Values are read, checked and freed recursively.
+constexpr int kDeepestNesting = 32;
+
+Json Parse(std::string_view line) {
+    try {
+        return Json::parse(line, [](int depth, Json::parse_event_t, const Json&) {
+            if (depth > kDeepestNesting) throw RequestError("the JSON is nested too deeply");
+            return true;
+        });
+    } catch (const Json::parse_error& error) {
+        throw RequestError("the JSON is broken at column " + std::to_string(error.byte));
+    } catch (const Json::out_of_range&) {
+        throw RequestError("a number is too large");
+    }
+}
+
+}  // namespace
+
+Runner::Runner(Files files) : files_(files) {
+    values_.Bind("app", ScriptData::Object(PrivateScriptUtils::Get().QueryApplication()));
+    QuerySession<IAutomationManager>()->SetRecording(true);
+}
+
+std::optional<Runner::Reply> Runner::Play(std::string_view line) {
+    ++lineNumber_;
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos || line[start] == '#') return std::nullopt;
+
+    Json answer;
+    try {
+        answer = Answer(line);
+    } catch (const std::exception& error) {
+        const std::string message = "line " + std::to_string(lineNumber_) + ": " + error.what();
+        answer = {{"ok", false}, {"error", kFailure}, {"message", message}};
+    }
+    for (const Assertion& assertion : TakeAssertions()) answer["asserts"].push_back(assertion.message);
+    return Reply{answer["ok"].get<bool>(), answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+bool Runner::PlayAll(std::istream& script, std::ostream& answers) {
+    bool allSucceeded = true;
+    for (std::string line; std::getline(script, line);) {
+        const auto reply = Play(line);
+        if (!reply) continue;
+        // Flushed, since a program at the other end of a pipe may wait for it.
+        answers << reply->json << std::endl;
+        allSucceeded &= reply->ok;
+    }
+    return allSucceeded;
+}
+
+Json Runner::Answer(std::string_view line) {
+    const Json json = Parse(line);
+    const Request request(json, values_);
+    const Operation& operation = FindOperation(request.Text("op"));
+    if (request.Has("file") && files_ == Files::kRefused) throw RequestError("this run may not touch files");
+    const std::string name = request.Has("as") ? request.Text("as") : "";
+    if (name == "app") throw RequestError("$app cannot be bound again");
+
+    const ScriptAnswer answer = operation.run(request);
+    if (answer.error != kSuccess) {
+        Json failure{{"ok", false}, {"error", answer.error}};
+        if (answer.id) failure["id"] = CodeOf(answer.id);
+        failure["message"] = DescribeFailure(answer, operation.idKind);
+        return failure;
+    }
+    if (!name.empty()) values_.Bind(name, answer.value);
+    Json success{{"ok", true}};
+    if (!answer.value.IsEmpty()) success["value"] = values_.Write(answer.value);
+    return success;
+}

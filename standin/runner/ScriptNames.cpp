@@ -1,0 +1,75 @@
+#include "runner/ScriptNames.h"
+
+#include <algorithm>
+#include <ostream>
+#include <unordered_map>
+
+#include "pageitems/scripting/ScriptIDs.h"
+#include "runner/RequestError.h"
+
+namespace {
+
+struct NamedID {
+    std::string_view constant;
+    ScriptID id;
+
+    std::string_view Name() const { return constant.substr(constant.find('_') + 1); }
+};
+
+constexpr NamedID kNamedIDs[] = {
+#define SCRIPT_ID(name, code) {#name, name},
+#include "host/scripting/HostScriptIDs.inc"
+#include "pageitems/scripting/ScriptIDs.inc"
+#undef SCRIPT_ID
+};
+
+struct KindInfo {
+    std::string_view prefix;
+    std::string_view noun;
+};
+
+/// In the order of `IDKind`.
+constexpr KindInfo kKinds[] = {{"c_", "class"}, {"m_", "method"}, {"p_", "property"}, {"en_", "enumeration"}};
+
+const KindInfo& InfoOf(IDKind kind) { return kKinds[static_cast<int>(kind)]; }
+
+}  // namespace
+
+ScriptID ParseID(IDKind kind, std::string_view text) {
+    static const auto byConstant = [] {
+        std::unordered_map<std::string_view, ScriptID> ids;
+        for (const auto& [constant, id] : kNamedIDs) ids.emplace(constant, id);
+        return ids;
+    }();
+    const auto found = byConstant.find(std::string(InfoOf(kind).prefix).append(text));
+    if (found != byConstant.end()) return found->second;
+
+    const bool isCode = text.size() == 4 && std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; });
+    if (isCode) return MakeScriptID(text.data());
+    throw RequestError("there is no " + std::string(InfoOf(kind).noun) + " \"" + std::string(text) +
+                       "\"; pagehost --ids lists them");
+}
+
+std::string CodeOf(ScriptID id) {
+    std::string code;
+    for (const int shift : {24, 16, 8, 0}) code += static_cast<char>(id.Get() >> shift);
+    return code;
+}
+
+std::string DescribeID(IDKind kind, ScriptID id) {
+    const NamedID* best = nullptr;
+    for (const NamedID& named : kNamedIDs) {
+        if (named.id == id && (!best || named.constant.starts_with(InfoOf(kind).prefix))) best = &named;
+    }
+    const std::string code = "'" + CodeOf(id) + "'";
+    return best ? std::string(best->Name()) + " (" + code + ")" : code;
+}
+
+void ListIDs(std::ostream& out) {
+    for (const auto& [prefix, noun] : kKinds) {
+        for (const NamedID& named : kNamedIDs) {
+            if (named.constant.starts_with(prefix))
+                out << noun << " '" << CodeOf(named.id) << "' " << named.Name() << '\n';
+        }
+    }
+}

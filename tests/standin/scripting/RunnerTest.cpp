@@ -1,0 +1,173 @@
+#include "runner/Runner.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "Dial.h"
+#include "runner/ScriptNames.h"
+#include "runner/Svg.h"
+#include "support/BuildPaths.h"
+#include "support/Process.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using namespace testing;
+
+class Running : public SessionFixture {
+protected:
+    std::string Play(const std::string& line) { return runner.Play(line).value().json; }
+
+    std::string Echo(const std::string& value) {
+        return Play(R"({"op":"call","on":"$app","id":"echo","with":{"With":)" + value + "}}");
+    }
+
+    static std::string Value(const std::string& json) { return R"({"ok":true,"value":)" + json + "}"; }
+
+    std::string WithFile(const std::string& op, const char* name) {
+        return Play(R"({"op":")" + op + R"(","file":")" + (folder / name).string() + "\"}");
+    }
+
+    Runner runner;
+    TemporaryFolder folder;
+};
+
+TEST_F(Running, ValuesComeBackAsTheyWent) {
+    for (const char* value :
+         {"3", "-1.5", "true", "null", R"("näme")", R"("#ANct")", R"({"text":"#1"})", "[1,[2,[]]]"}) {
+        EXPECT_EQ(Echo(value), Value(value));
+    }
+    EXPECT_EQ(Echo(R"(["#CenterAnchor","#None",2.0,"$app","$app"])"), Value(R"(["#ANct","#none",2,"@1","@1"])"));
+    EXPECT_EQ(Echo(R"("@1")"), Value(R"("@1")"));
+}
+
+TEST_F(Running, OnlyANumberWithoutFractionOrExponentIsAnInteger) {
+    const JsonValues values;
+    for (const auto& [text, type] : {std::pair{"7", ScriptData::s_integer},
+                                     {"7.0", ScriptData::s_real},
+                                     {"7e0", ScriptData::s_real},
+                                     {"2147483648", ScriptData::s_real}}) {
+        EXPECT_EQ(values.Read(Json::parse(text)).GetType(), type) << text;
+    }
+}
+
+TEST_F(Running, StreamsAreBase64AndAssertionsAreAdded) {
+    EXPECT_EQ(Play(R"({"op":"call","on":"$app","id":"dump","with":{"with":"Many"}})"),
+              R"({"ok":true,"value":{"stream":"TWFueQ=="},"asserts":["dumped"]})");
+}
+
+TEST_F(Running, AScriptEditsUndoesSavesAndOpens) {
+    Play(R"({"op":"new","pages":2,"size":[200,100]})");
+    EXPECT_EQ(Play(R"({"op":"call","on":"$page2","id":"Create","class":"dial","as":"d"})"), Value(R"("@2")"));
+    EXPECT_EQ(Play(R"({"op":"set","on":"$d","values":{"read":4,"CodePtag":"x"}})"), R"({"ok":true})");
+    EXPECT_EQ(Play(R"({"op":"call","on":["$d","@2"],"id":"turn","with":{"By":3}})"), Value("[7,10]"));
+    EXPECT_EQ(Play(R"({"op":"undo"})"), Value(R"("Turn")"));
+    EXPECT_EQ(Play(R"({"op":"get","on":"$d","id":"read"})"), Value("4"));
+    EXPECT_EQ(Play(R"({"op":"redo"})"), Value(R"("Turn")"));
+    EXPECT_EQ(Play(R"({"op":"get","on":"$d","id":"srvr","version":"4.0"})"), Value(R"("old")"));
+    EXPECT_EQ(Play(R"({"op":"get","on":"$d","id":"pdpr"})"), Value(R"("@3")"));
+    EXPECT_EQ(Play(R"({"op":"get","on":"$d","id":"pdpr"})"), Value(R"("@3")"));
+    EXPECT_EQ(Play(R"({"op":"set","on":"$d","id":"read","value":101})"),
+              R"({"ok":false,"error":30481,"id":"read","message":"'read': the value is out of range (101)."})");
+    EXPECT_THAT(Play(R"({"op":"call","on":"$d","id":"turn"})"), HasSubstr("By ('by  '): the parameter is required."));
+
+    Play(R"({"op":"call","on":"$d","id":"Delete"})");
+    Play(R"({"op":"set","on":"$page2","id":"ptag","value":"back"})");
+    EXPECT_EQ(Play(R"({"op":"swatch","rgb":[255,0,0]})"), Value(R"("@4")"));
+    EXPECT_EQ(WithFile("save", "saved"), R"({"ok":true})");
+    Play(R"({"op":"new"})");
+    EXPECT_THAT(Play(R"({"op":"get","on":"$page2","id":"ptag"})"), HasSubstr("nothing is bound to $page2"));
+    EXPECT_EQ(WithFile("open", "saved"), Value(R"("@6")"));
+    EXPECT_EQ(Play(R"({"op":"get","on":"$page2","id":"ptag"})"), Value(R"("back")"));
+    EXPECT_EQ(Play(R"({"op":"all","on":"$doc","class":"Swatch"})"), Value(R"(["@7","@8","@9"])"));
+    EXPECT_EQ(Echo(R"(["$None","$Black","$Solid","$Dashed","$layer"])"), Value(R"(["@7","@8","@10","@11","@12"])"));
+}
+
+TEST_F(Running, AFaultyLineIsAnsweredWithItsNumberAndItsFault) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"op":)", "broken"},
+        {"\xFF\xFE", "broken"},
+        {std::string(100'000, '['), "too deeply"},
+        {R"({"op":"new","pages":1e999})", "too large"},
+        {"[1]", "JSON object"},
+        {R"({"op":"fly"})", "no op"},
+        {R"({"op":"get","on":"$app"})", "missing"},
+        {R"({"op":"get","on":"$app","id":"Wings"})", "no property"},
+        {R"({"op":"get","on":"@0","id":"pare"})", "@0"},
+        {R"({"op":"get","on":3,"id":"pare"})", "one object"},
+        {R"({"op":"get","on":"$app","id":"pare","version":"4"})", "version"},
+        {R"({"op":"new","pages":0})", "pages"},
+        {R"({"op":"new","size":[0,100]})", "size"},
+        {R"({"op":"swatch","rgb":[0,0,256]})", "rgb"},
+        {R"({"op":"swatch","rgb":[0,0,0]})", "$doc"},
+        {R"({"op":"undo"})", "nothing to undo"},
+    };
+    EXPECT_FALSE(runner.Play("  # a comment"));
+    EXPECT_FALSE(runner.Play(" \r"));
+    int number = 2;
+    for (const auto& [line, fault] : cases) {
+        const auto reply = runner.Play(line).value();
+        EXPECT_FALSE(reply.ok);
+        EXPECT_THAT(reply.json, AllOf(HasSubstr("line " + std::to_string(++number) + ":"), HasSubstr(fault)));
+    }
+}
+
+TEST_F(Running, DrawsThePagesUnlessFilesAreRefused) {
+    Play(R"({"op":"new","size":[200,100]})");
+    EXPECT_THAT(WithFile("draw", "no/such/folder.svg"), HasSubstr("cannot write"));
+    EXPECT_EQ(WithFile("draw", "page.svg"), R"({"ok":true})");
+    EXPECT_THAT((std::ostringstream() << std::ifstream(folder / "page.svg").rdbuf()).str(),
+                AllOf(HasSubstr(R"(viewBox="-118 -68 236 136")"), HasSubstr("fill=\"rgb(255,255,255)\"")));
+
+    runner = Runner(Runner::Files::kRefused);
+    Play(R"({"op":"new"})");
+    EXPECT_THAT(WithFile("draw", "other.svg"), HasSubstr("may not touch files"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "other.svg"));
+}
+
+TEST(Svg, MarksShareTheirClipsAndAStrokeKeepsItsPen) {
+    const DevicePath line{{DevicePath::Verb::kMove, DevicePath::Verb::kLine}, {{2, 0}, {4, 6}}};
+    Mark fill{{}, Mark::Kind::kFill, line, AntiAliasing::kOn};
+    fill.color = {1, 0, 0.2};
+    Mark stroke = fill;
+    stroke.kind = Mark::Kind::kStroke;
+    stroke.transform = VoMatrix::Scaling(2, 3);
+    stroke.dash = {3, 1};
+    fill.clip = std::make_shared<ClipRegion>(ClipRegion{line, true, nullptr});
+
+    std::ostringstream out;
+    WriteSvg(out, {fill, fill, stroke}, {0, 0, 10, 20});
+    EXPECT_EQ(out.str(), R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20" viewBox="0 0 10 20">
+<clipPath id="clip1"><path d="M2 0L4 6"/></clipPath>
+<g clip-path="url(#clip1)">
+<path d="M2 0L4 6" fill="rgb(255,0,51)"/>
+<path d="M2 0L4 6" fill="rgb(255,0,51)"/>
+</g>
+<path d="M1 0L2 2" fill="none" stroke="rgb(255,0,51)" stroke-width="1" stroke-dasharray="3 1" stroke-dashoffset="0" transform="matrix(2 0 0 3 0 0)"/>
+</svg>
+)svg");
+}
+
+TEST(ScriptNames, NoCodeHasTwoNamesOfOneKind) {
+    std::stringstream ids;
+    ListIDs(ids);
+    std::set<std::string> seen;
+    for (std::string line; std::getline(ids, line);) {
+        EXPECT_TRUE(seen.insert(line.substr(0, line.rfind(' '))).second) << line;
+    }
+    EXPECT_THAT(seen, Contains("property 'by  '"));
+}
+
+TEST(Pagehost, TheExitCodeTellsHowTheScriptWent) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "good") << "# A page.\n{\"op\":\"new\"}\n";
+    std::ofstream(folder / "bad") << "nonsense\n{\"op\":\"new\"}";
+    EXPECT_THAT(RunProcess({RunnerPath(), folder / "good"}), FieldsAre(0, ElementsAre(R"({"ok":true,"value":"@1"})")));
+    EXPECT_THAT(RunProcess({RunnerPath(), folder / "bad"}), FieldsAre(1, SizeIs(2)));
+    EXPECT_THAT(RunProcess({RunnerPath(), folder / "none"}), FieldsAre(2, ElementsAre(HasSubstr("cannot read"))));
+    EXPECT_EQ(RunProcess({RunnerPath(), folder.Path()}).exitCode, 2);
+    EXPECT_EQ(RunProcess({RunnerPath(), "--fly"}).exitCode, 2);
+}
+
+}  // namespace
