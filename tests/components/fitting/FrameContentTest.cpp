@@ -1,13 +1,18 @@
 #include "FittingFixture.h"
+#include "host/geometry/IGraphicBounds.h"
+#include "host/geometry/IPathGeometry.h"
 #include "host/geometry/ITransform.h"
+#include "host/items/IFrameType.h"
 #include "host/session/SessionState.h"
 #include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
 
 namespace {
 
 const BossTable kTestBosses{
     Boss("FittingTestField"_class, kGroupItemBoss, {{IID_IFORMFIELD, "Marker"_impl}}),
     Boss("FittingTestButton"_class, "FittingTestField"_class, {{IID_IMULTISTATEOBJECT, "Marker"_impl}}),
+    Boss("FittingTestClippedImage"_class, kImageItemBoss, {{IID_IPATHGEOMETRY, kPathGeometryImpl}}),
     Boss("FittingTestFixedFrame"_class, kSplineItemBoss, {{IID_IFIXEDCONTENTTYPE, "Marker"_impl}}),
 };
 
@@ -109,6 +114,42 @@ TEST_F(FrameContent, CropAmountsAreMeasuredWithoutTheContentsScale) {
     EXPECT_THAT(crop.contentToCrop * crop.cropToParent, Near(Matrix(image)));
     EXPECT_NEAR(crop.contentToCrop.Determinant(), -1, 1e-9);
     EXPECT_THAT(crop.cropToParent.Transform(crop.cropRect), Near(kFrame));
+}
+
+TEST_F(FrameContent, AClippedGraphicIsPlacedByWhatShowsOfIt) {
+    const UIDRef clipped = NewItem("FittingTestClippedImage"_class, Frame(kFrame));
+    const UIDRef outline = Rectangle({20, 60, 90, 90});
+    InOneStep([&] {
+        Query<IGraphicBounds>(clipped)->SetBounds(kImage);
+        Query<IPathGeometry>(clipped)->CopyFrom(Query<IPathGeometry>(outline));
+    });
+
+    ASSERT_EQ(facade->CenterContent(clipped), kSuccess);
+    EXPECT_THAT(Matrix(clipped), Near(VoMatrix::Translation(170, 80)));
+    ASSERT_EQ(facade->FitContentToFrame(clipped), kSuccess);
+    EXPECT_THAT(Matrix(clipped), Near(VoMatrix{10, 0, 0, 5, -100, -200}));
+}
+
+TEST_F(FrameContent, AConversionTakesTheFramesThatCanBeConvertedInAnyOrder) {
+    using enum FrameType;
+    const UIDList items{shape, filled, empty, text, emptyText};
+    const std::pair<decltype(&Facade::IFrameContentFacade::ConvertToText), FrameType> cases[] = {
+        {&Facade::IFrameContentFacade::ConvertToGraphic, kEmptyGraphic},
+        {&Facade::IFrameContentFacade::ConvertToText, kEmptyText},
+        {&Facade::IFrameContentFacade::ConvertToUnassigned, kUnassigned},
+    };
+    for (const auto& [convert, type] : cases) {
+        ExpectUndoable([&] { EXPECT_EQ((*facade.*convert)(items), kSuccess); });
+        std::vector<FrameType> types;
+        for (const auto& frame : ItemsWith<IFrameType>(items)) types.push_back(frame->GetFrameType());
+        EXPECT_THAT(types, testing::ElementsAre(type, kGraphicWithContent, type, kText, type));
+        Undo();
+    }
+}
+
+TEST_F(FrameContent, TheGraphicFrameFlagIsSetOnFramesOnly) {
+    ExpectUndoable([&] { NewCommand(kSetGraphicFrameDataCmdBoss, {image, shape}).Set<IBoolData>(true).Process(); });
+    EXPECT_EQ(Query<IFrameType>(shape)->GetFrameType(), FrameType::kEmptyGraphic);
 }
 
 }  // namespace
