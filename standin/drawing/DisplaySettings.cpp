@@ -20,6 +20,7 @@ public:
             case DisplaySetting::kFast: options = {kGreyBox, kGreyBox, kGreyBox, 0, 7, 0}; break;
             case DisplaySetting::kTypical: options = {}; break;
             case DisplaySetting::kHighQuality: options = {kFull, kFull, kFull, 1, 0, 1}; break;
+            case DisplaySetting::kThumbnail:
             case DisplaySetting::kNone: break;
         }
     }
