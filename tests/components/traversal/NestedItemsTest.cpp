@@ -62,6 +62,9 @@ class PathText final : public CVoUnknown<ITextOnPathData> {
 public:
     using CVoUnknown::CVoUnknown;
 
+    void AddOversetBox(IGraphicsPort&, const IViewPort&) const override {}
+    void AddOversetMark(IGraphicsPort&, const IViewPort&) const override {}
+
     UID GetTextOnPathUID() const override { return text; }
     void FollowRedefinedScaling(IScaleObject::ScaleContext*) override {}
 
