@@ -224,6 +224,13 @@ TEST_F(TransformCommand, TranslatingMovesAllByTheFirstItemsOffsetWithoutLimit) {
     EXPECT_THAT(log.On(IID_ITRANSFORM_CHANGE), IsEmpty());
 }
 
+TEST_F(TransformCommand, TranslatingUnlocksItemsForGood) {
+    Lock(item);
+    ExpectUndoable([&] { EXPECT_EQ(Translate(item, kCenter, Origin::AtPoint(kPasteboard, {0, 0})), kSuccess); });
+    EXPECT_THAT(Bounds(item).Center(), Near(VoPoint{0, 0}));
+    EXPECT_TRUE(Query<ILockPosition>(item)->IsUnlocked());
+}
+
 TEST_F(TransformCommand, MatricesGoToTheItemsAtTheirIndex) {
     const UIDRef locked = Rectangle({0, 0, 10, 10});
     Lock(locked);
