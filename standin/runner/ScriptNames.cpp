@@ -50,12 +50,6 @@ ScriptID ParseID(IDKind kind, std::string_view text) {
                        "\"; pagehost --ids lists them");
 }
 
-std::string CodeOf(ScriptID id) {
-    std::string code;
-    for (const int shift : {24, 16, 8, 0}) code += static_cast<char>(id.Get() >> shift);
-    return code;
-}
-
 std::string DescribeID(IDKind kind, ScriptID id) {
     const NamedID* best = nullptr;
     for (const NamedID& named : kNamedIDs) {

@@ -4,15 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "host/objectmodel/IDType.h"
+#include "scripting/ScriptCode.h"
 
 enum class IDKind { kClass, kMethod, kProperty, kEnumeration };
 
 /// By its constant's name without the prefix, else by its four characters. Fails with a `RequestError`.
 ScriptID ParseID(IDKind kind, std::string_view text);
-
-/// The four characters.
-std::string CodeOf(ScriptID id);
 
 /// For a message: `GeometricBounds ('gbnd')`. Prefers a name of `kind`.
 std::string DescribeID(IDKind kind, ScriptID id);

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "scripting/ScriptCode.h"
+
 namespace {
 
 VoReal PointsPerUnit(UnitType type, const RequestContext& context) {
@@ -14,12 +16,6 @@ VoReal PointsPerUnit(UnitType type, const RequestContext& context) {
     return 1;
 }
 
-std::ostream& PrintCode(std::ostream& out, ScriptID code) {
-    out << '\'';
-    for (const int shift : {24, 16, 8, 0}) out << static_cast<char>(code.Get() >> shift);
-    return out << '\'';
-}
-
 std::ostream& PrintList(std::ostream& out, const ScriptListData& elements) {
     out << '[';
     for (const ScriptData& element : elements) out << (&element == elements.data() ? "" : ", ") << element;
@@ -27,6 +23,12 @@ std::ostream& PrintList(std::ostream& out, const ScriptListData& elements) {
 }
 
 }  // namespace
+
+std::string CodeOf(ScriptID id) {
+    std::string code;
+    for (const int shift : {24, 16, 8, 0}) code += static_cast<char>(id.Get() >> shift);
+    return code;
+}
 
 ScriptData ScriptData::Reals(std::initializer_list<VoReal> values) {
     ScriptListData elements;
@@ -89,7 +91,7 @@ std::ostream& operator<<(std::ostream& out, const ScriptData& data) {
         case ScriptData::s_object: return out << "an object";
         case ScriptData::s_objectList: return out << data.Peek<ScriptList>()->size() << " objects";
         case ScriptData::s_list: return PrintList(out, *data.GetList());
-        case ScriptData::s_enumeration: return PrintCode(out, *data.GetEnumeration());
+        case ScriptData::s_enumeration: return out << '\'' << CodeOf(*data.GetEnumeration()) << '\'';
         case ScriptData::s_stream: return out << data.GetStream()->size() << " bytes";
         case ScriptData::s_empty: break;
     }

@@ -2,22 +2,11 @@
 
 #include "host/automation/IAutomationTargetUtils.h"
 #include "host/objectmodel/Utils.h"
-#include "pageitems/scripting/ScriptIDs.h"
+#include "pageitems/basic/scripting/support/CommonCodes.h"
 
 namespace {
 
 using Transform::LocationSpace;
-
-ScriptID CodeOf(Transform::CoordinateSpace::Kind kind) {
-    switch (kind) {
-        using enum Transform::CoordinateSpace::Kind;
-        case kPasteboard: return en_PasteboardCoordinates;
-        case kParent: return en_ParentCoordinates;
-        case kSpread: return en_SpreadCoordinates;
-        case kPage: return en_PageCoordinates;
-        default: return en_InnerCoordinates;
-    }
-}
 
 ScriptData PointData(VoPoint point) { return ScriptData::Reals({point.x, point.y}); }
 
@@ -66,7 +55,9 @@ ErrorCode AddAtomsForCopies(AutomationContext& context,
 
 }  // namespace
 
-ScriptData ToScriptData(const Transform::CoordinateSpace& space) { return ScriptData::Enumeration(CodeOf(space.kind)); }
+ScriptData ToScriptData(const Transform::CoordinateSpace& space) {
+    return ScriptData::Enumeration(kSpaceCodes.CodeOf(space.kind).value_or(en_InnerCoordinates));
+}
 
 ScriptData ToScriptData(Geometry::BoundsKind kind) {
     const bool isVisible = Geometry::ResolvePreferredBounds(kind) == Geometry::BoundsKind::kStroke;

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+#include "host/objectmodel/IDType.h"
+
+/// The four characters.
+std::string CodeOf(ScriptID id);
