@@ -16,7 +16,7 @@ inline constexpr VoIID IID_IDOCUMENTPATHACTION{0x18505};  ///< IDocumentPathActi
 
 inline constexpr ClassID kSetPathGeometryCmdBoss{0x6214};
 inline constexpr ClassID kClosePathCmdBoss{0x6218};        ///< Closes the path whose index is its IIntData.
-inline constexpr ClassID kReplacePathsCmdBoss{0x621A};     ///< Replaces all paths of an item.
+inline constexpr ClassID kReplacePathsCmdBoss{0x621A};     ///< Replaces all paths by those of its IPathGeometry.
 inline constexpr ClassID kReversePathCmdBoss{0x621C};      ///< Reverses the path whose index is its IIntData.
 inline constexpr ClassID kPrepareOpenPathCmdBoss{0x620E};  ///< Readies a new item for a copied run of segments.
 inline constexpr ClassID kMakeCompoundPathCmdBoss{0x621D};
