@@ -68,6 +68,10 @@ public:
 
     virtual ErrorCode CenterContent(const UIDList& items) const = 0;
 
+    /// False, and `kFailure`, in a session without an `IPrivateContentAwareFitManager`.
+    virtual bool CanContentAwareFit(const UIDList& items) const = 0;
+    virtual ErrorCode ContentAwareFit(const UIDList& items) const = 0;
+
     // Stored options. A group stands for its members; an object style, or a workspace, may be the only item.
 
     virtual bool CanApplyFrameFittingOptions(const UIDList& items) const = 0;

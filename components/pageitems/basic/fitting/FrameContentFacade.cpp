@@ -5,12 +5,14 @@
 #include "host/commands/CmdUtils.h"
 #include "host/document/IItemChangeTracker.h"
 #include "host/items/IHierarchy.h"
+#include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
 #include "host/text/ITableUtils.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/basic/transform/EventRecording.h"
 #include "pageitems/fitting/FittingCmdData.h"
 #include "pageitems/fitting/IFrameContentUtils.h"
+#include "pageitems/fitting/IPrivateContentAwareFitManager.h"
 #include "pageitems/queries/IPageItemTypeUtils.h"
 #include "pageitems/scripting/ScriptIDs.h"
 #include "pageitems/transform/ITransformFacade.h"
@@ -143,6 +145,16 @@ ErrorCode FrameContentFacade::ProcessAndRecord(const NewCommand& command, Script
         Utils<Facade::ITransformFacade>()->MarkTransformAgain(command.Get()->GetTarget());
     }
     return result;
+}
+
+bool FrameContentFacade::CanContentAwareFit(const UIDList& items) const {
+    const auto manager = QuerySession<IPrivateContentAwareFitManager>();
+    return manager && manager->CanContentAwareFit(items, /*explicitRequest=*/true);
+}
+
+ErrorCode FrameContentFacade::ContentAwareFit(const UIDList& items) const {
+    const auto manager = QuerySession<IPrivateContentAwareFitManager>();
+    return manager ? manager->ContentAwareFit(items, /*explicitRequest=*/true) : kFailure;
 }
 
 ErrorCode FrameContentFacade::AddFittingEventAtom(AutomationContext& context, ScriptID fitting) const {

@@ -42,6 +42,8 @@ public:
     ErrorCode FitContentProportionally(const UIDList& items) const override;
     ErrorCode FillFrameProportionally(const UIDList& items) const override;
     ErrorCode CenterContent(const UIDList& items) const override;
+    bool CanContentAwareFit(const UIDList& items) const override;
+    ErrorCode ContentAwareFit(const UIDList& items) const override;
     ErrorCode AddFittingEventAtom(AutomationContext& context, ScriptID fitting) const override;
     ErrorCode RecordFittingEvent(AutomationContext& context, ScriptID fitting) const override;
     void NotifyRootOfItems(const UIDList& items) const override;
