@@ -76,6 +76,7 @@ void UndoHistory::Step::Touch(const IDataBase* database) {
 }
 
 void UndoHistory::Step::Append(Step&& later) {
+    if (!later.entries.empty()) viewAfter = std::move(later.viewAfter);
     MoveAppend(entries, later.entries);
     MoveAppend(commands, later.commands);
     MoveAppend(cookies, later.cookies);
@@ -166,7 +167,8 @@ void UndoHistory::Snapshot(VoControllingUnknown& object, std::size_t row) {
 }
 
 void UndoHistory::OpenSavepoint() {
-    savepoints_.push_back({open_.entries.size(), open_.commands.size(), newlyModified_.size(), epoch_});
+    savepoints_.push_back({open_.entries.size(), open_.commands.size(), newlyModified_.size(), epoch_, CaptureView()});
+    if (savepoints_.size() == 1) open_.viewBefore = savepoints_.front().view;
     BeginEpoch();
 }
 
@@ -189,6 +191,7 @@ void UndoHistory::RollBack() {
         }
     }
     TellRestored(undone);
+    RestoreView(savepoint.view);
     for (DataBase* database : std::span(newlyModified_).subspan(savepoint.newlyModified)) {
         if (database) database->SetModified(false);
     }
@@ -226,6 +229,7 @@ void UndoHistory::Commit(std::optional<VoString> name) {
     const bool changedModel = !step.entries.empty();
     if (changedModel) {
         undone_.clear();
+        step.viewAfter = CaptureView();
     } else {
         step.commands.clear();
     }
@@ -255,8 +259,12 @@ void UndoHistory::TellRestored(std::span<const Step::Entry> entries) {
     for (const auto& watcher : watchers_) watcher->Restored(objects);
 }
 
+void UndoHistory::RestoreView(const SharedView& view) const {
+    if (viewKeeper_) viewKeeper_->RestoreView(view);
+}
+
 const UndoHistory::Step* UndoHistory::Replay(std::vector<Step>& from, std::vector<Step>& to, void (Edit::*apply)(),
-                                             void (IInvalCookie::*applyCookie)()) {
+                                             void (IInvalCookie::*applyCookie)(), SharedView Step::*view) {
     if (from.empty()) return nullptr;
     Step& step = to.emplace_back(std::move(from.back()));
     from.pop_back();
@@ -274,6 +282,7 @@ const UndoHistory::Step* UndoHistory::Replay(std::vector<Step>& from, std::vecto
         DataBase::Of(*entry.object->GetDataBase()).SetModified(true);
     }
     TellRestored(step.entries);
+    RestoreView(step.*view);
     for (const auto& cookie : step.cookies) (*cookie.*applyCookie)();
     return &step;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/IChangeWatcher.h"
+#include "database/IViewKeeper.h"
 #include "host/commands/ICommand.h"
 #include "host/database/InvalHandler.h"
 
@@ -36,6 +37,8 @@ public:
         std::vector<InterfacePtr<ICommand>> commands;  ///< Those that succeeded: they broadcast again on undo and redo.
         std::vector<std::unique_ptr<IInvalCookie>> cookies;
         std::vector<const IDataBase*> databases;
+        SharedView viewBefore;
+        SharedView viewAfter;
 
         void Touch(const IDataBase* database);
         void Append(Step&& later);
@@ -44,6 +47,7 @@ public:
 
     void SetWatchers(std::vector<InterfacePtr<IChangeWatcher>> watchers) { watchers_ = std::move(watchers); }
     std::span<const InterfacePtr<IChangeWatcher>> Watchers() const { return watchers_; }
+    void SetViewKeeper(IViewKeeper* keeper) { viewKeeper_ = keeper; }
 
     // What the database reports. A change outside every step joins the last one.
     void WillChange(const IVoUnknown& implementation, std::unique_ptr<Edit> edit);
@@ -71,8 +75,8 @@ public:
     void Discard();
 
     /// The step that moved to the other stack, or nil when there was none.
-    const Step* Undo() { return Replay(done_, undone_, &Edit::Undo, &IInvalCookie::Undo); }
-    const Step* Redo() { return Replay(undone_, done_, &Edit::Redo, &IInvalCookie::Redo); }
+    const Step* Undo() { return Replay(done_, undone_, &Edit::Undo, &IInvalCookie::Undo, &Step::viewBefore); }
+    const Step* Redo() { return Replay(undone_, done_, &Edit::Redo, &IInvalCookie::Redo, &Step::viewAfter); }
 
     int UndoCount() const { return static_cast<int>(done_.size()); }
     int RedoCount() const { return static_cast<int>(undone_.size()); }
@@ -85,6 +89,7 @@ private:
         std::size_t commands;
         std::size_t newlyModified;
         uint64_t outerEpoch;
+        SharedView view;
     };
 
     /// Marks the database as modified, and answers whether the change is to be undoable.
@@ -94,7 +99,9 @@ private:
     void EndCollecting();
     void TellRestored(std::span<const Step::Entry> entries);
     const Step* Replay(std::vector<Step>& from, std::vector<Step>& to, void (Edit::*apply)(),
-                       void (IInvalCookie::*applyCookie)());
+                       void (IInvalCookie::*applyCookie)(), SharedView Step::*view);
+    SharedView CaptureView() const { return viewKeeper_ ? viewKeeper_->CaptureView() : nullptr; }
+    void RestoreView(const SharedView& view) const;
     void BeginEpoch() { epoch_ = ++lastEpoch_; }
 
     Step open_;
@@ -104,6 +111,7 @@ private:
     std::vector<DataBase*> newlyModified_;
     std::vector<std::pair<const IDataBase*, IInvalHandler*>> collecting_;
     std::vector<InterfacePtr<IChangeWatcher>> watchers_;
+    IViewKeeper* viewKeeper_ = nullptr;
 
     // Every savepoint begins a new epoch. What was snapshotted or made in or after the current one is safe already.
     uint64_t epoch_ = 1;

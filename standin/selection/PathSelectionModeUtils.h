@@ -14,9 +14,14 @@ public:
         return static_cast<PathSelectionModeUtils&>(*Utils<IPathSelectionModeUtils>());
     }
 
+    PathSelectionMode GetSelectionMode() const override { return mode_; }
+    void SetSelectionMode(PathSelectionMode mode) override { mode_ = mode; }
     InterfacePtr<IVoUnknown> QueryLayoutView(const IVoUnknown* presentation) const override;
     InterfacePtr<IVoUnknown> QueryCurrentLayoutView() const override { return currentView; }
     UIDList GetSpreadsNear(const IVoUnknown* layout, const VoRect& area) const override;
 
     InterfacePtr<IVoUnknown> currentView;
+
+private:
+    PathSelectionMode mode_ = PathSelectionMode::kWholeItems;
 };

@@ -4,10 +4,16 @@
 #include "host/geometry/VoRect.h"
 #include "host/selection/SelectionIDs.h"
 
+/// What the user's tool selects.
+enum class PathSelectionMode : int16_t { kWholeItems = 0, kPathPoints = 1 };
+
 /// The state of the layout views.
 class IPathSelectionModeUtils : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IPATHSELECTIONMODEUTILS;
+
+    virtual PathSelectionMode GetSelectionMode() const = 0;
+    virtual void SetSelectionMode(PathSelectionMode mode) = 0;
 
     /// The layout view in one of a document's windows; nil for a window that shows something else.
     virtual InterfacePtr<IVoUnknown> QueryLayoutView(const IVoUnknown* presentation) const = 0;

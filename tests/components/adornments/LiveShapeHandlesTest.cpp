@@ -54,21 +54,10 @@ struct Trackers : CVoUnknown<ITrackerRegistry> {
     }
 };
 
-struct ListedItems : CVoUnknown<ILayoutTarget> {
-    using CVoUnknown::CVoUnknown;
-    UIDList GetItemList(StandOffFilter, LockFilter) const override { return items; }
-    bool HasItems() const override { return !items.IsEmpty(); }
-    UIDList items;
-};
-
-using SomeSelection = CVoUnknown<IConcreteSelection>;
-
 DEFINE_HOST_IMPLEMENTATION(Toolbox);
 DEFINE_HOST_IMPLEMENTATION(ToolData);
 DEFINE_HOST_IMPLEMENTATION(Tracker);
 DEFINE_HOST_IMPLEMENTATION(Trackers);
-DEFINE_HOST_IMPLEMENTATION(ListedItems);
-DEFINE_HOST_IMPLEMENTATION(SomeSelection);
 
 const BossTable kBosses{
     AddTo(kUtilsBoss, {{IID_ITOOLUTILS, "Toolbox"_impl}}),
@@ -79,8 +68,6 @@ const BossTable kBosses{
     Boss(kOtherToolBoss, {}),
     Boss(kMainHandleTrackerBoss, kLiveShapeToolBoss, {{IID_ITRACKER, "Tracker"_impl}}),
     Boss(kModeHandleTrackerBoss, kMainHandleTrackerBoss, {}),
-    Boss("SomeSelection"_class,
-         {{IID_ICONCRETESELECTION, "SomeSelection"_impl}, {IID_ILAYOUTTARGET, "ListedItems"_impl}}),
 };
 
 class LiveShapeHandles : public DocumentFixture {
@@ -92,8 +79,8 @@ protected:
         toolbox.active = tool;
         shapes.drawnMainHandles.clear();
         shapes.drawnModeHandles.clear();
-        const auto selection = CreateObject<IConcreteSelection>("SomeSelection"_class);
-        Query<ListedItems>(selection)->items = selected;
+        const auto selection = CreateObject<IConcreteSelection>(kLayoutSelectionBoss);
+        Query<ILayoutTarget>(selection)->SetItems(UIDList(database, selected.UIDs()));
         adornment->DrawAdornmentHandleShape(item.FindBoss(), HandleDrawOrder::kAfterHandles, graphics, selection,
                                             DrawFlags::kNone);
         return shapes.drawnMainHandles.size() + shapes.drawnModeHandles.size();

@@ -7,14 +7,6 @@
 
 namespace {
 
-/// The utilities' boss serves as the selection.
-class SelectionFinder final : public CVoUnknown<IActiveSelectionUtils> {
-public:
-    using CVoUnknown::CVoUnknown;
-
-    InterfacePtr<IVoUnknown> QueryActiveSelection() const override { return Query<ILinkedItemsSuite>(this); }
-};
-
 class LinkedItems final : public CVoUnknown<ILinkedItemsSuite> {
 public:
     using CVoUnknown::CVoUnknown;
@@ -39,17 +31,12 @@ public:
     ErrorCode result = kSuccess;
 };
 
-DEFINE_HOST_IMPLEMENTATION(SelectionFinder);
 DEFINE_HOST_IMPLEMENTATION(LinkedItems);
 DEFINE_HOST_IMPLEMENTATION(OriginalEditor);
 
 const BossTable kTestBosses{
-    AddTo(kUtilsBoss,
-          {
-              {IID_IACTIVESELECTIONUTILS, "SelectionFinder"_impl},
-              {IID_ILINKEDITEMSSUITE, "LinkedItems"_impl},
-              {IID_IEDITORIGINALUTILS, "OriginalEditor"_impl},
-          }),
+    AddTo(kAbstractSelectionBoss, {{IID_ILINKEDITEMSSUITE, "LinkedItems"_impl}}),
+    AddTo(kUtilsBoss, {{IID_IEDITORIGINALUTILS, "OriginalEditor"_impl}}),
 };
 
 using EventAction = TextFixture;
@@ -59,7 +46,7 @@ TEST_F(EventAction, AFrameWithAGraphicOpensTheFirstSelectedOriginal) {
     const UIDRef frame = Frame(box);
     const UIDRef own = Graphic(frame, box);
     const UIDRef foreign = Graphic(Frame(box), box);
-    auto& selected = static_cast<LinkedItems&>(*Utils<ILinkedItemsSuite>()).items;
+    auto& selected = Utils<IActiveSelectionUtils>()->QuerySuite<LinkedItems>()->items;
     auto& editor = static_cast<OriginalEditor&>(*Utils<IEditOriginalUtils>());
     const auto perform = [](const UIDRef& item) { return Query<IPageItemEventAction>(item)->PerformAction(); };
 

@@ -1,0 +1,234 @@
+#include "selection/SelectionManager.h"
+
+#include <ranges>
+
+#include "database/DataBase.h"
+#include "database/MemoryStream.h"
+#include "database/UndoHistory.h"
+#include "host/document/IDocument.h"
+#include "host/selection/ILayoutTarget.h"
+#include "host/selection/IPathSelection.h"
+#include "objectmodel/HostImplementation.h"
+#include "objectmodel/ObjectModel.h"
+#include "objectmodel/Session.h"
+
+struct ViewSnapshot {
+    std::weak_ptr<DocumentSelections> document;
+    SelectionManager::Aim aim;
+    std::string layout;
+};
+
+namespace {
+
+/// Calls `use(implementation, row)` for each view interface. The target comes first: the path selection takes its
+/// database from there.
+template <class Use>
+void ForViewInterfaces(const DocumentSelections& document, Use use) {
+    VoControllingUnknown& boss = document.Of(SelectionKind::kLayout).boss->GetBoss();
+    const BossClass& bossClass = BossAccess::ClassOf(boss);
+    for (const VoIID iid : {IID_ILAYOUTTARGET, IID_IPATHSELECTION}) {
+        if (IVoUnknown* implementation = boss.Find(iid)) use(implementation, bossClass.Rows()[bossClass.FindRow(iid)]);
+    }
+}
+
+void TransferLayout(const DocumentSelections& document, IVoStream& stream) {
+    ForViewInterfaces(document, [&](IVoUnknown* implementation, const BossClass::Row& row) {
+        row.hooks->snapshotReadWrite(implementation, stream, row.implementation);
+    });
+}
+
+}  // namespace
+
+SelectionManager* SelectionManager::current_ = nullptr;
+
+SelectionManager::SelectionManager(IVoUnknown* boss) : CVoUnknown(boss) {
+    if (current_) return;
+    current_ = this;
+    Session::Current().History().SetViewKeeper(this);
+}
+
+SelectionManager::~SelectionManager() {
+    if (current_ != this) return;
+    current_ = nullptr;
+    if (Session::IsRunning()) Session::Current().History().SetViewKeeper(nullptr);
+}
+
+const std::shared_ptr<DocumentSelections>& SelectionManager::Share(IDataBase* database) {
+    auto& document = documents_[database];
+    if (!document) {
+        document = std::make_shared<DocumentSelections>(database);
+        document->Startup(*this);
+    }
+    return document;
+}
+
+DocumentSelections& SelectionManager::Active() {
+    if (active_) return *active_;
+    const auto& databases = Session::Current().DataBases();
+    for (const auto& database : databases | std::views::reverse) {
+        if (QueryDocument(database.get())) return Of(database.get());
+    }
+    return Of(databases.front().get());
+}
+
+SelectionKind SelectionManager::Kind() const {
+    const auto* target = active_ ? active_->Layout<ILayoutTarget>() : nullptr;
+    return target && target->HasItems() ? SelectionKind::kLayout : aim_.kind;
+}
+
+void SelectionManager::Activate(IDataBase* database) {
+    if (active_ && active_->GetDataBase() == database) return;
+    DeselectAll();
+    active_ = Share(database);
+}
+
+void SelectionManager::SelectText(const TextFocus& text) {
+    Replace(text.story.database, {SelectionKind::kText, text, {}});
+}
+
+void SelectionManager::SelectSpread(IDataBase* database, const UIDRef& targetItem) {
+    Replace(database, {SelectionKind::kSpread, {}, targetItem});
+}
+
+void SelectionManager::DeselectAll() {
+    if (Kind() != SelectionKind::kDefault) Replace(active_->GetDataBase(), {});
+}
+
+void SelectionManager::Replace(IDataBase* database, const Aim& aim) {
+    Activate(database);
+    const SelectionKind before = Kind();
+    Empty();
+    aim_ = aim;
+    Announce(before);
+}
+
+void SelectionManager::Empty() {
+    SelectionWillChange();
+    aim_ = {};
+    ForViewInterfaces(*active_, [](IVoUnknown* self, const BossClass::Row& row) { row.hooks->resetState(self); });
+}
+
+SelectionManager::LayoutChange::LayoutChange(IDataBase* database) {
+    Current().Activate(database);
+    before_ = Current().Kind();
+}
+
+SelectionManager::LayoutChange::~LayoutChange() {
+    SelectionManager& manager = Current();
+    if (manager.Kind() == SelectionKind::kLayout) manager.aim_ = {};
+    manager.RememberAndAnnounce(before_);
+}
+
+void SelectionManager::SelectionWillChange() {
+    snapshot_ = nullptr;
+    InvalidateStories();
+}
+
+void SelectionManager::InvalidateStories() {
+    if (active_) active_->Layout<ILayoutTextCache>()->Invalidate();
+}
+
+void SelectionManager::RememberAndAnnounce(SelectionKind before) {
+    if (auto* target = active_->Layout<ILayoutTarget>()) target->RememberItemList();
+    Announce(before);
+}
+
+void SelectionManager::Announce(SelectionKind before) {
+    kindBeforeDeleting_.reset();
+    SuiteBroadcast suites;
+    const auto tell = [&](SelectionKind kind) {
+        for (auto* extension : active_->Of(kind).extensions)
+            extension->SelectionChanged(&suites, kSelectionItemsChange);
+    };
+    if (before != Kind()) tell(before);
+    tell(Kind());
+    TellObservers(suites);
+}
+
+void SelectionManager::Update(const Notification& notification, const LazyNotificationData*) {
+    if (GetDataBase(notification.origin) != Active().GetDataBase()) return;
+    const DocumentSelections::Concrete& concrete = CurrentConcrete();
+    if (!concrete.observedProtocols.contains(notification.protocol)) return;
+    SuiteBroadcast suites;
+    for (auto* extension : concrete.extensions) {
+        extension->SelectionAttributeChanged(&suites, kSelectionItemsChange, notification);
+    }
+    TellObservers(suites);
+}
+
+void SelectionManager::TellObservers(const SuiteBroadcast& suites) {
+    for (const VoIID suite : suites) Sibling<ISubject>()->Change({kSelectionItemsChange, suite});
+}
+
+// The object leaves at once, but the suites hear of it as the step ends: once, however many objects go.
+void SelectionManager::WillDelete(VoControllingUnknown& object) {
+    const UIDRef dying = GetUIDRef(&object);
+    const SelectionKind before = Kind();
+    if (before == SelectionKind::kDefault || dying.database != active_->GetDataBase()) return;
+
+    auto* target = active_->Layout<ILayoutTarget>();
+    auto* paths = active_->Layout<IPathSelection>();
+    if (dying == aim_.text.story || dying == aim_.spreadTarget) {
+        SelectionWillChange();
+        aim_ = dying == aim_.text.story ? Aim() : Aim{SelectionKind::kSpread, {}, {}};
+    } else if (before == SelectionKind::kLayout &&
+               (target->Contains(dying.uid) || target->GetKeyObject() == dying || paths->IsItemSelected(dying))) {
+        target->RemoveItem(dying.uid);
+        paths->DeselectItems(dying);
+        if (!target->HasItems()) paths->Clear();
+    } else {
+        return;
+    }
+    if (!kindBeforeDeleting_) kindBeforeDeleting_ = before;
+}
+
+void SelectionManager::FinishBatch() {
+    if (kindBeforeDeleting_) RememberAndAnnounce(*kindBeforeDeleting_);
+}
+
+void SelectionManager::WillClose(IDataBase& database) {
+    const auto closing = documents_.extract(&database);
+    if (!closing) return;
+    closing.mapped()->Shutdown(*this);
+    if (closing.mapped() != active_) return;
+    active_ = nullptr;
+    aim_ = {};
+    snapshot_ = nullptr;
+    kindBeforeDeleting_.reset();
+}
+
+SharedView SelectionManager::CaptureView() {
+    if (snapshot_ || Kind() == SelectionKind::kDefault) return snapshot_;
+    ViewSnapshot view{active_, aim_, {}};
+    WriteStream stream(view.layout);
+    TransferLayout(*active_, stream);
+    return snapshot_ = std::make_shared<const ViewSnapshot>(std::move(view));
+}
+
+void SelectionManager::RestoreView(const SharedView& view) {
+    if (view && view == snapshot_) return;
+    const auto document = view ? view->document.lock() : nullptr;
+    if (!document) return DeselectAll();
+
+    Activate(document->GetDataBase());
+    const SelectionKind before = Kind();
+    aim_ = view->aim;
+    ReadStream stream(view->layout);
+    TransferLayout(*document, stream);
+    DropDeadObjects();
+    snapshot_ = view;
+    Announce(before);
+}
+
+// What was deleted outside undo does not come back with the snapshot that names it.
+void SelectionManager::DropDeadObjects() {
+    if (aim_.kind == SelectionKind::kText && !aim_.text.story.Exists()) aim_ = {};
+    if (!aim_.spreadTarget.Exists()) aim_.spreadTarget = {};
+    if (Kind() != SelectionKind::kLayout) return;
+    auto* target = active_->Layout<ILayoutTarget>();
+    if (!target->GetKeyObject().Exists()) target->SetKeyObject({});
+    auto* paths = active_->Layout<IPathSelection>();
+    paths->DeselectItems(paths->GetItemList().Where([](const UIDRef& item) { return !item.Exists(); }));
+}
+
+DEFINE_HOST_IMPLEMENTATION(SelectionManager);
