@@ -1,7 +1,9 @@
 #include "host/document/DocumentIDs.h"
+#include "host/selection/SelectionIDs.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/align/AlignIDs.h"
+#include "pageitems/selection/PageItemSelectionIDs.h"
 
 constexpr InterfaceRow kKeyObject{IID_IALIGNKEYOBJECTDATA, "UIDData"_impl};
 constexpr InterfaceRow kOffsetRecord{IID_IDISTRIBUTESPACEFLAGDATA, "DistributeSpaceFlagData"_impl};
@@ -20,6 +22,7 @@ const BossTable kAlignBosses{
     CommandBoss(kSetDistributeOffsetCmdBoss, kSetDistributeOffsetCmdImpl, {kRealData, kOffsetRecord}),
     CommandBoss(kSetDistributeOffsetStateCmdBoss, kSetDistributeOffsetStateCmdImpl, {kBoolData, kOffsetRecord}),
 
+    AddTo(kLayoutSelectionBoss, {{IID_IALIGNANDDISTRIBUTESUITE, kAlignAndDistributeSuiteLayoutCSBImpl}}),
     AddTo(kSessionWorkspaceBoss,
           {
               {IID_IACTIONIDDATA, kAlignSettingsImpl},

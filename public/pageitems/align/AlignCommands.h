@@ -9,7 +9,8 @@
 using IDistributeSpacingData = IValueData<VoReal, IID_IDISTRIBUTESPACINGDATA>;
 /// Despite its name, true means to distribute evenly and not by the spacing.
 using IDistributeUseSpacingData = IValueData<bool, IID_IDISTRIBUTEUSESPACINGDATA>;
-/// On `kSetDistributeOffsetCmdBoss`, beside an `IRealData`, and `kSetDistributeOffsetStateCmdBoss`, beside an `IBoolData`.
+/// On `kSetDistributeOffsetCmdBoss`, beside an `IRealData`, and `kSetDistributeOffsetStateCmdBoss`, beside an
+/// `IBoolData`.
 using IDistributeSpaceFlagData = IValueData<OffsetRecord, IID_IDISTRIBUTESPACEFLAGDATA>;
 
 // The commands, filled and ready to be processed. They measure stroke bounds on the pasteboard, and fail with the first

@@ -50,7 +50,9 @@ struct ArrangementType {
         if (number < 0 || number >= kCount) return std::nullopt;
         return ArrangementType{static_cast<AlignTo>(number / kOptions), static_cast<Option>(number % kOptions)};
     }
-    constexpr int32_t Number() const { return static_cast<int32_t>(reference) * kOptions + static_cast<int32_t>(option); }
+    constexpr int32_t Number() const {
+        return static_cast<int32_t>(reference) * kOptions + static_cast<int32_t>(option);
+    }
 };
 
 using AlignType = ArrangementType<AlignEdge, AlignEdge::kBottom>;

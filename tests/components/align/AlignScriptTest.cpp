@@ -108,9 +108,12 @@ TEST_F(AlignScript, UnfitItemsAreRefused) {
 }
 
 TEST_F(AlignScript, UnknownEnumerationsAndFailedMovesAreErrors) {
-    ExpectRefused(kScriptInvalidValueError, p_AlignOption, [&] { return Run(m_Align, {{p_AlignOption, en_CodeVets}}); });
-    ExpectRefused(kScriptInvalidValueError, p_AlignDistributeBounds,
-                  [&] { return Run(m_Distribute, {{p_AlignDistributeBounds, en_LeftEdges}}); });
+    ExpectRefused(kScriptInvalidValueError, p_AlignOption, [&] {
+        return Run(m_Align, {{p_AlignOption, en_CodeVets}});
+    });
+    ExpectRefused(kScriptInvalidValueError, p_AlignDistributeBounds, [&] {
+        return Run(m_Distribute, {{p_AlignDistributeBounds, en_LeftEdges}});
+    });
     ExpectRefused(kScriptInvalidValueError, p_AlignDistributeBounds,
                   [&] { return Set(preferences, p_AlignDistributeBounds, en_LeftEdges); });
     Lock(large);

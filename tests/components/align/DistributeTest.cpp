@@ -43,7 +43,9 @@ TEST_F(Distribute, EveryKindSpacesItsEdgesOrGapsOnItsOwnAxis) {
                 const int32_t type = Type(each.reference, vertical ? kinds[column].second : kinds[column].first);
                 SCOPED_TRACE(testing::Message() << "type " << type << (each.spacing ? ", spaced" : ", evenly"));
                 const UIDRef key = each.reference == kKeyObject ? medium : UIDRef();
-                EXPECT_EQ(ExpectUndoable([&] { Run({medium, large, small}, type, each.spacing, key); }),
+                EXPECT_EQ(ExpectUndoable([&] {
+                              Run({medium, large, small}, type, each.spacing, key);
+                          }),
                           VoString("Distribute"));
                 for (int32_t i = 0; i < 3; ++i) {
                     const VoReal start = each.starts[column][i];
