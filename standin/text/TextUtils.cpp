@@ -19,6 +19,20 @@ public:
         return Query<IHierarchy>(GetParentRef(GetParentRef(GetUIDRef(column))));
     }
 
+    bool IsStorySkipped(const ITextModel& story) const override { return story.QueryFrameList()->GetFrameCount() == 0; }
+
+    std::optional<UIDList> CollectFrames(const ITextModel& story, VoIID iid) const override {
+        const auto columns = story.QueryFrameList();
+        UIDList frames(GetDataBase(&story));
+        for (int32_t i = 0; i < columns->GetFrameCount(); ++i) {
+            const auto frame =
+                QueryFrameOfColumn(Query<ITextFrameColumn>(frames.GetDataBase(), columns->GetNthFrameUID(i)));
+            if (!frame || !Has(GetUIDRef(frame), iid)) return std::nullopt;
+            if (GetUIDRef(frame) != frames.Last()) frames.Append(GetUID(frame));
+        }
+        return frames;
+    }
+
     std::vector<OwnedItem> GetOwnedItemsInRange(const ITextModel& story, TextIndex start,
                                                 TextIndex end) const override {
         std::vector<OwnedItem> owned;

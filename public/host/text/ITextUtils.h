@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/commands/ICommand.h"
@@ -29,6 +30,12 @@ public:
 
     /// The frame that a column belongs to; nil for nil.
     virtual InterfacePtr<IHierarchy> QueryFrameOfColumn(const ITextFrameColumn* column) const = 0;
+
+    /// Whether suites should leave the story's frames alone. In this host, when it has none.
+    virtual bool IsStorySkipped(const ITextModel& story) const = 0;
+
+    /// The frames that show a story, each once and in order. None when one of them lacks `iid`.
+    virtual std::optional<UIDList> CollectFrames(const ITextModel& story, VoIID iid) const = 0;
 
     /// From `start` up to, but without, `end`; in text order.
     virtual std::vector<OwnedItem> GetOwnedItemsInRange(const ITextModel& story, TextIndex start,
