@@ -4,6 +4,7 @@
 #include "attributes/PrivateIDs.h"
 #include "host/attributes/ISwatchList.h"
 #include "host/attributes/ISwatchUtils.h"
+#include "host/attributes/SwatchReferences.h"
 #include "host/commands/CmdUtils.h"
 #include "host/document/IDocument.h"
 #include "host/values/IVoStream.h"
@@ -28,6 +29,24 @@ public:
         for (VoReal* component : {&value_.red, &value_.green, &value_.blue}) stream.XferReal(*component);
         if (!IsInGamut(value_)) stream.Fail();
     }
+};
+
+/// A tint stays with the item that has it, so one substitute serves them all.
+class ColorRenderingData final : public CVoUnknown<ISwatchRenderingData> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    UID GetSubstitute(VoReal) override {
+        IDataBase* database = GetDataBase(this);
+        if (!database->IsValidUID(substitute_)) {
+            substitute_ = database->NewUID(kColorSwatchBoss);
+            Query<IColorData>(database, substitute_)->Set(Sibling<IColorData>()->Get());
+        }
+        return substitute_;
+    }
+
+private:
+    UID substitute_;  ///< Dead again once its making is undone.
 };
 
 class SwatchList final : public CVoUnknown<ISwatchList> {
@@ -97,5 +116,6 @@ public:
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(ColorData);
+DEFINE_HOST_IMPLEMENTATION(ColorRenderingData);
 DEFINE_HOST_IMPLEMENTATION(SwatchList);
 DEFINE_HOST_IMPLEMENTATION(SwatchUtils);

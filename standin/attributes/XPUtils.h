@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "host/attributes/IXPUtils.h"
@@ -14,7 +15,15 @@ public:
     EffectTarget GetEffectTarget(ClassID attributeClass) const override {
         return contentEffects.contains(attributeClass) ? EffectTarget::kContent : EffectTarget::kNone;
     }
+    std::vector<ClassID> GetSwatchAttributeClasses() const override;
+    bool IsEffectColor(ClassID attributeClass) const override { return effectColors.contains(attributeClass); }
+    UID GetDefaultSwatch(ClassID attributeClass, IDataBase*) const override {
+        return IsEffectColor(attributeClass) ? effectColors.at(attributeClass) : kInvalidUID;
+    }
 
     /// The stand-in has no classes of effects. Those entered here pass for effects on content.
     std::set<ClassID> contentEffects;
+
+    /// And these for the colours of effects, each with its default swatch.
+    std::map<ClassID, UID> effectColors;
 };

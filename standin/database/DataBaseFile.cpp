@@ -8,6 +8,7 @@
 #include <span>
 
 #include "database/MemoryStream.h"
+#include "conversion/FormatConversion.h"
 #include "database/ReplacementFile.h"
 #include "database/Sqlite.h"
 
@@ -219,6 +220,7 @@ OpenedDataBase OpenDataBase(const Path& path) {
     DataBaseImage image = ReadImage(path);
     return NamingTheFile(path, [&] {
         RefuseNewerFormats(image.versions);
+        ConvertRecords(image);
         return OpenedDataBase{DataBaseFrom(image), image.versions};
     });
 }

@@ -1,5 +1,6 @@
 #include "document/Documents.h"
 
+#include "conversion/FormatConversion.h"
 #include "database/DataBaseFile.h"
 #include "document/Consistency.h"
 #include "document/Document.h"
@@ -113,11 +114,15 @@ void Documents::Save(const UIDRef& document, const std::filesystem::path& file) 
 }
 
 UIDRef Documents::Open(const std::filesystem::path& file) {
-    std::unique_ptr<DataBase> read = OpenDataBase(file).database;
+    auto [read, storedVersions] = OpenDataBase(file);
     if (const auto faults = FindStructureFaults(*read); !faults.empty()) {
         throw FileError(FileError::Reason::kDamaged, file.string() + " is damaged: " + faults.front());
     }
     const UIDRef document = GetRootRef(&Session::Current().Adopt(std::move(read)));
+    if (SignalPhase2Conversion(document, storedVersions) != kSuccess) {
+        Close(document);
+        throw FileError(FileError::Reason::kDamaged, file.string() + " cannot be converted");
+    }
     const DBChangesMonitorDisabler outsideUndo(document.database);
     const CmdUtils::SequenceContext sequence;
     Announce(kDocumentOpenedService, document);

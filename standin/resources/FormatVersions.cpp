@@ -1,5 +1,8 @@
-#include "database/DataBaseImage.h"
+#include "conversion/FormatConversion.h"
+#include "conversion/Schema.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/PluginIDs.h"
+#include "pageitems/fitting/FittingIDs.h"
 
 const FormatVersions& CurrentFormatVersions() {
     static const FormatVersions versions{
@@ -7,4 +10,21 @@ const FormatVersions& CurrentFormatVersions() {
         {kClipPluginID, {2, 1}},
     };
     return versions;
+}
+
+std::span<const RenumberedImplementation> RenumberedImplementations() {
+    static constexpr RenumberedImplementation kRenumbered[]{
+        {{kClipPluginID, {2, 1}}, kOldClipSettingsImpl, kImageItemClipSettingsImpl},
+    };
+    return kRenumbered;
+}
+
+const std::vector<Schema>& Schemas() {
+    static const std::vector<Schema> schemas{
+        // Bucket, class and priority of the adornments; then bucket and class of the handle adornments.
+        {kPageItemAdornmentListImpl,
+         {kPageItemsPluginID, {}},
+         {{int32_t(), ClassID(), VoReal()}, {int32_t(), ClassID()}}},
+    };
+    return schemas;
 }

@@ -42,10 +42,14 @@ UIDList WithOwned(const UIDRef& root) {
 }  // namespace
 
 void ForEachLink(VoControllingUnknown& object, const std::function<void(UID, Link)>& visit) {
-    LinkStream stream(visit);
     ForEachStoredPart(object, [&](const StoredPart& part) {
-        if (part.row.storage != Storage::kCache) part.Transfer(stream);
+        if (part.row.storage != Storage::kCache) ForEachLink(part, visit);
     });
+}
+
+void ForEachLink(const StoredPart& part, const std::function<void(UID, Link)>& visit) {
+    LinkStream stream(visit);
+    part.Transfer(stream);
 }
 
 void DeleteWithOwned(const UIDRef& root) {

@@ -18,4 +18,11 @@ public:
 
     /// `kNone` for an attribute that is no effect.
     virtual EffectTarget GetEffectTarget(ClassID attributeClass) const = 0;
+
+    /// The attribute classes that hold the swatch of an effect: target by target, those of every kind of effect.
+    virtual std::vector<ClassID> GetSwatchAttributeClasses() const = 0;
+    virtual bool IsEffectColor(ClassID attributeClass) const = 0;
+
+    /// The swatch that a new effect has in this attribute; may be none.
+    virtual UID GetDefaultSwatch(ClassID attributeClass, IDataBase* database) const = 0;
 };

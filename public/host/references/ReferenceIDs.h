@@ -4,5 +4,9 @@
 
 inline constexpr VoIID IID_IREFERENCEINDEX{0x7001C};  ///< IReferenceIndex: who refers to an object.
 inline constexpr VoIID IID_IRIDXNOTIFIERHANDLER{0x7001D};
+inline constexpr VoIID IID_ISWATCHMAP{0x1F40};
+
+inline constexpr ClassID kDeleteSwatchesCmdBoss{0x1F40};
+inline constexpr ClassID kReplaceSwatchesCmdBoss{0x1F41};
 
 inline constexpr ServiceID kReferenceNotifierService{0x7001E};

@@ -27,3 +27,6 @@ inline constexpr ClassID kSetClipValuesCmdBoss{0x1E29D};
 inline constexpr ClassID kClipConversionProviderBoss{0x1E29E};
 
 inline constexpr UserActionCategory kFittingActionCategory{0x2C05};
+
+/// The ID under which the clip formats before 2.1 stored an image's settings.
+inline constexpr ImplementationID kOldClipSettingsImpl{0x8813};
