@@ -51,7 +51,8 @@ std::unique_ptr<IContentReadIterator> CContentIteratorRegister::NewSchemaReadIte
                                                                                       IVoStream& stream) {
     for (const Schema& schema : Schemas()) {
         const bool applies = schema.since.plugIn == version.plugIn && schema.since.format <= version.format;
-        if (applies && schema.implementation == implementation) return std::make_unique<SchemaReadIterator>(schema, stream);
+        if (applies && schema.implementation == implementation)
+            return std::make_unique<SchemaReadIterator>(schema, stream);
     }
     return nullptr;
 }

@@ -55,7 +55,8 @@ bool Convert(Record& record, ClassID owner, const IConversionProvider& provider,
 
 void RunStep(DataBaseImage::Object& object, const IConversionProvider& provider, int32_t step) {
     for (Record& record : object.records) {
-        const ConversionStatus status = provider.ShouldConvertImplementation(record.implementation, object.classID, step);
+        const ConversionStatus status =
+            provider.ShouldConvertImplementation(record.implementation, object.classID, step);
         if (status != ConversionStatus::kNothingToConvert && !Convert(record, object.classID, provider, step)) {
             throw FileError(FileError::Reason::kDamaged,
                             "object " + std::to_string(object.uid.Get()) + " has data that cannot be converted");

@@ -7,8 +7,8 @@
 #include <ranges>
 #include <span>
 
-#include "database/MemoryStream.h"
 #include "conversion/FormatConversion.h"
+#include "database/MemoryStream.h"
 #include "database/ReplacementFile.h"
 #include "database/Sqlite.h"
 

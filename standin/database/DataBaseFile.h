@@ -16,7 +16,8 @@ struct OpenedDataBase {
     FormatVersions storedVersions;       ///< As the file had them.
 };
 
-/// Reads the whole file, which is not needed afterwards, and converts the records of older formats. No other database is touched.
+/// Reads the whole file, which is not needed afterwards, and converts the records of older formats. No other database
+/// is touched.
 OpenedDataBase OpenDataBase(const std::filesystem::path& path);
 
 /// The halves of the two above that deal with the file. They take any image, in whatever formats.

@@ -34,13 +34,15 @@ public:
         return Step(kFormats[step], kFormats[step + 1]);
     }
 
-    ConversionStatus ShouldConvertImplementation(ImplementationID implementation, ClassID, int32_t step) const override {
+    ConversionStatus ShouldConvertImplementation(ImplementationID implementation, ClassID,
+                                                 int32_t step) const override {
         return Converts(implementation, step) ? ConversionStatus::kMustConvert : ConversionStatus::kNothingToConvert;
     }
 
     ImplementationID ConvertImplementation(ImplementationID implementation, ClassID, int32_t step, IVoStream& in,
                                            IVoStream& out) const override {
-        if (Converts(implementation, step) && in.GetRemainingLength() >= kOldRecordSize) ReadOldRecord(in).ReadWrite(out);
+        if (Converts(implementation, step) && in.GetRemainingLength() >= kOldRecordSize)
+            ReadOldRecord(in).ReadWrite(out);
         return implementation;
     }
 

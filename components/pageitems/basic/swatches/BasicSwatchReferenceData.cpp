@@ -23,7 +23,8 @@ public:
     using CVoUnknown::CVoUnknown;
 
     void GetSwatchReferences(UIDList& swatches) const override {
-        if (const auto* attributes = Sibling<IGraphicStyleAttributeBossList>()) AppendOwnSwatches(*attributes, swatches);
+        if (const auto* attributes = Sibling<IGraphicStyleAttributeBossList>())
+            AppendOwnSwatches(*attributes, swatches);
         for (const auto& child : ItemsWith<ISwatchReferenceData>(GetChildren(GetUIDRef(this)))) {
             child->GetSwatchReferences(swatches);
         }

@@ -26,7 +26,8 @@ std::vector<Paint> AllPaints() {
         {kFillSwatchAttrBoss, kFillTintAttrBoss},
         {kGapSwatchAttrBoss, kGapTintAttrBoss},
     };
-    for (const ClassID effect : Utils<IXPUtils>()->GetSwatchAttributeClasses()) paints.push_back({effect, kInvalidClass});
+    for (const ClassID effect : Utils<IXPUtils>()->GetSwatchAttributeClasses())
+        paints.push_back({effect, kInvalidClass});
     return paints;
 }
 

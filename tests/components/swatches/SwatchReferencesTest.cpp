@@ -1,0 +1,155 @@
+#include "attributes/XPUtils.h"
+#include "host/attributes/IGraphicAttributeOwner.h"
+#include "host/attributes/IGraphicAttributeUtils.h"
+#include "host/attributes/ISwatchUtils.h"
+#include "host/attributes/SwatchReferences.h"
+#include "host/items/ItemIDs.h"
+#include "host/references/IReferenceIndex.h"
+#include "objectmodel/BossTable.h"
+#include "support/DocumentFixture.h"
+
+namespace {
+
+using enum ReferenceEvent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr VoRect kBox{0, 0, 10, 10};
+constexpr RGBColor kRed{1, 0, 0};
+constexpr ClassID kFill = kFillSwatchAttrBoss;
+constexpr ClassID kStroke = kStrokeSwatchAttrBoss;
+constexpr ClassID kGap = kGapSwatchAttrBoss;
+
+class Swatches : public DocumentFixture {
+protected:
+    UIDRef Painted(const UIDRef& item, ClassID paint, UID swatch) const {
+        EXPECT_EQ(Utils<IGraphicAttributeUtils>()->ApplyAttributes({MakeAttribute(paint, swatch)}, item), kSuccess);
+        return item;
+    }
+    static UID Paint(const UIDRef& item, ClassID paint) {
+        return *Query<IGraphicAttributeOwner>(item)->Get<UID>(paint);
+    }
+
+    ErrorCode Run(ClassID command, UID swatch, const SwatchReplacement& replacement) const {
+        return NewCommand(command, {database, swatch}).Set<ISwatchReplacementData>(replacement).Process();
+    }
+    ErrorCode Delete(UID swatch, UID replacement) const {
+        return Run(kDeleteSwatchesCmdBoss, swatch, {{database, replacement}});
+    }
+
+    std::vector<UID> Users(UID swatch) const {
+        std::vector<UID> users;
+        for (const auto& source : QueryReferenceIndex()->GetSources({database, swatch})) users.push_back(source.object);
+        return users;
+    }
+
+    static std::map<ClassID, UID>& EffectColors() { return static_cast<XPUtils&>(*Utils<IXPUtils>()).effectColors; }
+
+    const UID none = Utils<ISwatchUtils>()->GetNoneSwatchUID(database);
+    const UID black = Utils<ISwatchUtils>()->GetBlackSwatchUID(database);
+    const UID red = Utils<ISwatchUtils>()->CreateColorSwatch(database, kRed);
+    const UID blue = Utils<ISwatchUtils>()->CreateColorSwatch(database, {0, 0, 1});
+};
+
+TEST_F(Swatches, AGroupListsTheSwatchesOfItsMembersOnce) {
+    const UIDRef first = Painted(Painted(Rectangle(kBox), kStroke, blue), kFill, blue);
+    const UIDRef second = Painted(Painted(Rectangle(kBox), kGap, red), kFill, blue);
+    UIDList swatches(database);
+    Query<ISwatchReferenceData>(Group({first, second}))->GetSwatchReferences(swatches);
+    EXPECT_THAT(swatches.UIDs(), ElementsAre(blue, none, red));
+}
+
+TEST_F(Swatches, TheIndexFollowsChangesUndoAndOpening) {
+    EXPECT_THAT(Users(red), IsEmpty());
+    const UIDRef item = Painted(Painted(Rectangle(kBox), kFill, red), kStroke, red);
+    const UIDRef other = Painted(Rectangle(kBox), kGap, red);
+    EXPECT_THAT(Users(red), ElementsAre(item.uid, other.uid));
+
+    Painted(other, kGap, blue);
+    EXPECT_THAT(Users(red), ElementsAre(item.uid));
+    Undo();
+    EXPECT_THAT(Users(red), ElementsAre(item.uid, other.uid));
+    EXPECT_THAT(Users(blue), IsEmpty());
+    Redo();
+    EXPECT_THAT(Users(blue), ElementsAre(other.uid));
+
+    ASSERT_EQ(NewCommand(kDeleteCmdBoss, item).Process(), kSuccess);
+    EXPECT_THAT(Users(red), IsEmpty());
+    Undo();
+    EXPECT_THAT(Users(red), ElementsAre(item.uid));
+
+    SaveAndOpen();
+    EXPECT_EQ(Delete(red, blue), kSuccess);
+    EXPECT_THAT(Users(blue), ElementsAre(item.uid, other.uid));
+}
+
+TEST_F(Swatches, DeletingRepaintsItemsAndDefaultsInOneStep) {
+    const UIDRef item = Painted(Painted(Painted(Rectangle(kBox), kFill, red), kGap, red), kStroke, black);
+    Painted(workspace, kStroke, red);
+    ExpectUndoable([&] { EXPECT_EQ(Delete(red, blue), kSuccess); });
+    EXPECT_FALSE(database->IsValidUID(red));
+    EXPECT_THAT((std::vector{Paint(item, kFill), Paint(item, kGap), Paint(item, kStroke), Paint(workspace, kStroke)}),
+                ElementsAre(blue, blue, black, blue));
+}
+
+TEST_F(Swatches, WithoutAUsableReplacementItemsKeepTheirColor) {
+    const UIDRef item = Painted(Rectangle(kBox), kFill, red);
+    const UIDRef other = Painted(Rectangle(kBox), kStroke, red);
+    const UIDRef foreign{Documents::New({}).database, black};
+    for (const UIDRef& replacement : {UIDRef(), UIDRef{database, UID(9999)}, foreign}) {
+        ExpectUndoable([&] { EXPECT_EQ(Run(kDeleteSwatchesCmdBoss, red, {replacement}), kSuccess); });
+        if (replacement) ExpectAssertion("replacementRef");
+        EXPECT_EQ(Utils<ISwatchUtils>()->GetColor({database, Paint(item, kFill)}), kRed);
+        EXPECT_EQ(Paint(other, kStroke), Paint(item, kFill));
+        Undo();
+    }
+    Redo();
+    SaveAndOpen();
+}
+
+TEST_F(Swatches, ImagesAndEffectsDoNotTakeNone) {
+    const UIDRef item = Painted(Painted(Painted(Rectangle(kBox), kFill, red), kStroke, red), kGap, red);
+    const UIDRef image = Painted(Graphic(Frame(kBox), kBox), kFill, red);
+    EffectColors() = {{kStroke, blue}, {kGap, kInvalidUID}};
+    EXPECT_EQ(Delete(red, none), kSuccess);
+    EXPECT_THAT((std::vector{Paint(item, kFill), Paint(item, kStroke), Paint(item, kGap), Paint(image, kFill)}),
+                ElementsAre(none, blue, black, black));
+}
+
+TEST_F(Swatches, ReplacingKeepsTheSwatchAndRecordsTheMapping) {
+    const UIDRef item = Painted(Rectangle(kBox), kFill, red);
+    NewCommand replace(kReplaceSwatchesCmdBoss, {database, red});
+    replace.Set<ISwatchReplacementData>(SwatchReplacement{{database, blue}});
+    ExpectUndoable([&] { EXPECT_EQ(replace.Process(), kSuccess); });
+    EXPECT_EQ(Paint(item, kFill), blue);
+    EXPECT_TRUE(database->IsValidUID(red));
+    EXPECT_EQ(Query<ISwatchMappingData>(replace.Get())->GetRecorded(), (SwatchMap{{red, blue}}));
+}
+
+TEST_F(Swatches, RefusalsChangeNothing) {
+    const UIDRef item = Painted(Rectangle(kBox), kFill, red);
+    ExpectNoChange([&] {
+        EXPECT_EQ(Delete(black, red), kFailure);
+        EXPECT_EQ(Delete(red, red), kFailure);
+        EXPECT_EQ(Delete(red, item.uid), kFailure);
+        EXPECT_EQ(Run(kReplaceSwatchesCmdBoss, red, {}), kFailure);
+        EXPECT_EQ(Run(kDeleteSwatchesCmdBoss, red, {.swatch = {}, .mode = SwatchRemoval::kDeleteIfUnused}), kSuccess);
+    });
+    ExpectAssertion("errorCode == kSuccess");
+}
+
+TEST_F(Swatches, TheHandlerAnswersOnlyForAttributeLists) {
+    const auto handler = CreateObject<IRIDXNotifierHandler>("BasicSwatchesHandler"_class);
+    const UIDRef swatch{database, red};
+    const ReferenceSource list{workspace.uid, kGraphicStyleAttributeBossListImpl};
+    const ReferenceSource other{workspace.uid, "Other"_impl};
+    NewCommand command(kDeleteSwatchesCmdBoss);
+    EXPECT_EQ(handler->HandleReference(kDelete, swatch, other, command.Get()), ReferenceResult::kNotHandled);
+    EXPECT_EQ(handler->HandleReference(kEdit, swatch, list, command.Get()), ReferenceResult::kNotHandled);
+    EXPECT_EQ(handler->HandleReference(kQuery, swatch, list, command.Get()), ReferenceResult::kCountsAsUse);
+    EXPECT_EQ(handler->HandleReference(kQuery, swatch, other, command.Get()), ReferenceResult::kDoesNotCount);
+    EXPECT_TRUE(handler->HandlesClass(kQuery, kGradientSwatchBoss));
+    EXPECT_FALSE(handler->HandlesClass(kSubstitute, kGradientSwatchBoss));
+}
+
+}  // namespace
