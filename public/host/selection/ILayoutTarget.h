@@ -25,7 +25,7 @@ public:
     virtual void RemoveItem(UID item) = 0;
     virtual void ClearItems() = 0;
 
-    /// `LockFilter` is about locked stories, not locked positions.
+    /// `LockFilter` drops what lies in a story or frame that is locked for editing; locked positions do not count.
     virtual UIDList GetItemList(StandOffFilter standOffs, LockFilter locked) const = 0;
 
     virtual void SetItem(UID item) = 0;
