@@ -39,12 +39,17 @@ std::unordered_map<UID, UID> CopySessionSwatches(IDataBase* document) {
     return copies;
 }
 
-void CopySessionDefaults(IDataBase* document, const std::unordered_map<UID, UID>& swatches) {
+void CopySessionDefaults(IDataBase* document, std::unordered_map<UID, UID> swatches) {
     AttributeBossList defaults;
     for (const Attribute& attribute : QuerySessionPreferences<INewItemGraphicDefaults>()->GetDefaults()) {
         AttributeValue value = attribute->GetValue();
         if (const auto* swatch = std::get_if<UID>(&value)) {
-            if (!swatches.contains(*swatch)) continue;
+            if (!swatches.contains(*swatch)) {
+                // The unlisted colour that a deleted swatch has left behind.
+                const auto color = Utils<ISwatchUtils>()->GetColor({SessionDataBase(), *swatch});
+                if (!color) continue;
+                swatches[*swatch] = Utils<ISwatchUtils>()->CreateColorSwatch(document, *color);
+            }
             value = swatches.at(*swatch);
         } else if (const auto* type = std::get_if<StrokeType>(&value)) {
             value = QueryPreferences<IStrokeStyleList>(document)->GetStrokeType(type->kind);

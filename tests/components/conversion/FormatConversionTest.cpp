@@ -35,6 +35,15 @@ protected:
         return badges;
     }
 
+    UIDRef BadgedFrame() {
+        const UIDRef frame = Frame(kBox);
+        InOneStep([&] {
+            for (const ClassID badge : {kLock, kAnchor, kAltText})
+                Query<IPageItemAdornmentList>(frame)->AddAdornment(badge);
+        });
+        return frame;
+    }
+
     InterfacePtr<IConversionProvider> provider = CreateObject<IConversionProvider>(kPageItemConversionProviderBoss);
 };
 
@@ -64,13 +73,9 @@ TEST_F(FormatConversion, ItemsGetTheAdornmentsThatTheirFormatLacked) {
 }
 
 TEST_F(FormatConversion, NoAdornmentIsAddedTwice) {
-    const UIDRef frame = Frame(kBox);
-    const auto list = Query<IPageItemAdornmentList>(frame);
-    InOneStep([&] {
-        for (const ClassID badge : {kLock, kAnchor, kAltText}) list->AddAdornment(badge);
-    });
+    const UIDRef frame = BadgedFrame();
     EXPECT_EQ(Query<IPageItemAdornmentList>(OpenAs(Format(9, 1)), frame.uid)->GetAdornmentCount(),
-              list->GetAdornmentCount());
+              Query<IPageItemAdornmentList>(frame)->GetAdornmentCount());
 }
 
 TEST_F(FormatConversion, LockedItemsAreListed) {
@@ -90,15 +95,19 @@ TEST_F(FormatConversion, LockedItemsAreListed) {
 }
 
 TEST_F(FormatConversion, OldBoundsAreMeasuredAgainAndDamagedOnesRefuseTheFile) {
-    Rectangle(kBox);
+    BadgedFrame();  // Adding a badge would invalidate the bounds as well.
     const auto stored = [](std::string bytes) {
         return std::vector<DataBaseImage::Record>{{IID_IPAGEITEMBOUNDSLIST, kPageItemBoundsListImpl, bytes}};
     };
     const std::string wrongButValid = Packed(1, 50.0, 50.0, 60.0, 60.0, uint8_t{1});
     const auto boundsIn = [&](const VersionID& version) {
-        return Query<IPageItemBoundsList>(OpenAs(version, layer, stored(wrongButValid)), layer.uid)->GetNthBounds(0);
+        IDataBase* old = OpenAs(version, layer, stored(wrongButValid));
+        const VoRect bounds = Query<IPageItemBoundsList>(old, layer.uid)->GetNthBounds(0);
+        Documents::Close(GetRootRef(old));
+        return bounds;
     };
-    for (const VersionID& version : {Format(7, 9), Format(9, 4)}) EXPECT_LT(boundsIn(version).right, 50);
+    for (const VersionID& version : {Format(7, 9), Format(9, 4)}) EXPECT_EQ(boundsIn(version).right, 10);
+    EXPECT_EQ(boundsIn(Format(9, 5)).right, 60);
     EXPECT_THROW(OpenAs(Format(9, 4), layer, stored(Packed(2, 50.0))), FileError);
     EXPECT_THROW(OpenAs(Format(9, 4), layer, stored(wrongButValid + "x")), FileError);
 }

@@ -3,6 +3,7 @@
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/attributes/SwatchReferences.h"
+#include "host/document/IDocument.h"
 #include "host/items/ItemIDs.h"
 #include "host/references/IReferenceIndex.h"
 #include "objectmodel/BossTable.h"
@@ -105,6 +106,15 @@ TEST_F(Swatches, WithoutAUsableReplacementItemsKeepTheirColor) {
     }
     Redo();
     SaveAndOpen();
+}
+
+TEST_F(Swatches, TheSessionsDefaultColorOutlivesItsSwatch) {
+    const UIDRef defaults = GetUIDRef(QuerySessionPreferences<IWorkspace>());
+    const UID swatch = Utils<ISwatchUtils>()->CreateColorSwatch(defaults.database, kRed);
+    Painted(defaults, kFill, swatch);
+    ASSERT_EQ(NewCommand(kDeleteSwatchesCmdBoss, {defaults.database, swatch}).Process(), kSuccess);
+    IDataBase* later = Documents::New({}).database;
+    EXPECT_EQ(Utils<ISwatchUtils>()->GetColor({later, Paint(GetWorkspaceRef(later), kFill)}), kRed);
 }
 
 TEST_F(Swatches, ImagesAndEffectsDoNotTakeNone) {
