@@ -4,6 +4,7 @@
 #include "host/selection/SelectionIDs.h"
 
 class IShape;
+class UIDList;
 struct VoMatrix;
 
 /// A utility of a host that has windows.
@@ -13,4 +14,7 @@ public:
 
     /// Whether extra handles would crowd the item, when `toDevice` carries it to the screen.
     virtual bool IsTooSmallForHandles(const IShape* item, const VoMatrix& toDevice) const = 0;
+
+    /// Tells a view that the items have been arranged anew.
+    virtual void NoteItemsLaidOut(IVoUnknown& view, const UIDList& items) = 0;
 };

@@ -6,8 +6,8 @@
 
 enum class FlexGatheredState : int32_t { kNoValue = 0, kOneValue = 1, kMixed = 2 };
 
-/// On `kFlexLayoutOptionsDataBoss`: gathers the records of several items, to tell whether they agree. Each field keeps
-/// the first value that it was given. A record is merged only up to the first field that is mixed already.
+/// On `kFlexLayoutOptionsDataBoss`: gathers the records of several items, to tell whether they agree. It keeps
+/// the first record of each kind.
 class IFlexLayoutOptionsData : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IFLEXLAYOUTOPTIONSDATA;

@@ -1,0 +1,79 @@
+#include "flexlayout/core/attributes/FlexConflicts.h"
+#include "flexlayout/core/attributes/FlexFields.h"
+#include "host/items/IHierarchy.h"
+#include "host/objectmodel/CVoUnknown.h"
+#include "host/objectmodel/Utils.h"
+#include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
+#include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
+#include "host/geometry/IPathGeometry.h"
+#include "host/items/IGraphicFrameData.h"
+#include "host/text/IStoryOptions.h"
+#include "host/text/ITextFrameAutoSizeData.h"
+#include "pageitems/paths/IPathUtils.h"
+
+namespace {
+
+using FlexLayout::FlexError;
+
+class FlexLayoutContentAttributes final : public CVoUnknown<IFlexLayoutContentAttributes> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    bool IsFlexLayoutContent() const override {
+        if (!QueryFlexContainer(QueryParent()) || QueryFlexContainer(this)) return false;
+        return GetClass(this) != kSplineItemBoss || (!StoryKeepsFrameSize() && HasSizableShape());
+    }
+
+    const FlexContentAttrs& GetAttributes() const override { return attributes_; }
+
+    FlexError SetAttributes(const FlexContentAttrs& attributes) override {
+        const FlexContentAttrs wanted = attributes;  // A resolution may change the record that is referred to.
+        if (const FlexError error = CheckAndResolveContainerConflicts(wanted)) return error;
+        return SetAttributesForParent(wanted);
+    }
+
+    FlexError SetAttributesForParent(const FlexContentAttrs& attributes) override {
+        PreDirty();
+        attributes_ = attributes;
+        return FlexLayout::kNoError;
+    }
+
+    void ReadWrite(IVoStream& stream) { XferFields(stream, attributes_); }
+
+private:
+    InterfacePtr<IHierarchy> QueryParent() const {
+        const auto* item = Sibling<IHierarchy>();
+        return item ? item->QueryParent() : nullptr;
+    }
+
+    bool StoryKeepsFrameSize() const {
+        const auto* frame = Sibling<IGraphicFrameData>();
+        const auto text = frame ? Query<ITextFrameAutoSizeData>(GetDataBase(this), frame->GetTextContentUID()) : nullptr;
+        const auto options = text ? Query<IStoryOptions>(GetDataBase(this), text->GetStoryUID()) : nullptr;
+        return options && options->KeepsFrameSizes();
+    }
+
+    bool HasSizableShape() const {
+        const auto* path = Sibling<IPathGeometry>();
+        if (!path) return true;
+        const PathType type = Utils<IPathUtils>()->GetPathType(path);
+        return type >= PathType::kSquare && type <= PathType::kPolygon;
+    }
+
+    FlexError CheckAndResolveContainerConflicts(const FlexContentAttrs& attributes) const {
+        const auto parent = QueryParent();
+        const auto container = Query<IFlexLayoutContainerAttributes>(parent);  // Enabled or not.
+        if (!container) return FlexLayout::kNoError;
+        const auto conflicts = FindConflicts(*parent, container->GetAttributes(), {Sibling<IHierarchy>(), attributes});
+        if (conflicts) MakeContainerGiveWay(*parent, *conflicts);
+        return static_cast<FlexError>(conflicts.Error());
+    }
+
+    FlexContentAttrs attributes_;
+};
+
+}  // namespace
+
+DEFINE_IMPLEMENTATION(FlexLayoutContentAttributes, kFlexLayoutContentAttributesImpl);

@@ -1,0 +1,129 @@
+#include "flexlayout/core/pass/FlexItems.h"
+#include "flexlayout/core/pass/LayoutResults.h"
+#include "flexlayout/core/pass/YogaStyle.h"
+#include "flexlayout/core/pass/YogaTree.h"
+#include "flexlayout/core/support/FlexNotices.h"
+#include "flexlayout/core/support/ScopedSessionFlag.h"
+#include "host/drawing/DrawingIDs.h"
+#include "host/geometry/IGeometry.h"
+#include "host/geometry/ITransform.h"
+#include "host/items/IHierarchy.h"
+#include "host/objectmodel/Assert.h"
+#include "host/objectmodel/ISession.h"
+#include "host/objectmodel/CVoUnknown.h"
+#include "host/selection/IActiveContext.h"
+#include "host/selection/ISelectionHitUtils.h"
+#include "host/session/ILayoutUpdateStateUtils.h"
+#include "host/session/TqlUsageLoggingManager.h"
+#include "host/values/ScopedValue.h"
+#include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
+#include "pageitems/flexlayout/IFlexLayoutUtils.h"
+#include "pageitems/flexlayout/IFlexLayoutYogaUtils.h"
+
+namespace {
+
+/// The root whose pass is running, which `YogaLayoutDisabler` keeps from starting another.
+const IHierarchy* sRunningRoot = nullptr;
+using YogaLayoutDisabler = ScopedValue<const IHierarchy*>;
+
+/// While results are written back, no pass at all may start.
+bool sFlexLayoutApplying = false;
+
+/// Sets a rotated, skewed or flipped item upright until the scope ends. Its children turn with it.
+class [[nodiscard]] RemoveTransform {
+public:
+    explicit RemoveTransform(const IHierarchy& item) : transform_(Query<ITransform>(&item)), saved_(AnalyzeTransform(&item)) {
+        if (saved_.IsTurned()) transform_->SetInnerToParentMatrix({});
+    }
+    RemoveTransform(const RemoveTransform&) = delete;
+    ~RemoveTransform() {
+        if (saved_.IsTurned()) transform_->SetInnerToParentMatrix(saved_.matrix);
+    }
+
+private:
+    InterfacePtr<ITransform> transform_;
+    TransformAnalysis saved_;
+};
+
+void RunPass(const IHierarchy* item, FillModes fillModes);
+
+/// A transformed container is a leaf of its parent's tree, and has its own pass within the parent's.
+void RunNestedPass(const IHierarchy* container, FillModes fillModes) {
+    const YogaLayoutDisabler setAside(sRunningRoot, nullptr);
+    RunPass(container, fillModes);
+}
+
+void BuildYogaTree(YogaTree& tree, YGNodeRef parentNode, const IHierarchy& parent) {
+    for (const UIDRef childRef : parent.GetChildren()) {
+        const YGNodeRef node = tree.AddNode(parentNode);
+        const auto child = Query<IHierarchy>(childRef);
+        if (!Verify(child, "Child hierarchy is null")) continue;
+
+        const auto nested = QueryFlexContainer(child);
+        if (!nested) {
+            ApplyChildStyle(node, *child);
+        } else if (AnalyzeTransform(child).IsTransformed()) {
+            if (HasMode(nested->GetAttributes(), FlexSizeMode::kHug)) RunNestedPass(child, FillModes::kFill);
+            ApplyContainerStyle(node, *child);
+        } else {
+            ApplyContainerStyle(node, *child);
+            BuildYogaTree(tree, node, *child);
+        }
+    }
+}
+
+UIDList WriteBack(YGNodeRef node, const IHierarchy& container) {
+    const ScopedSessionFlag announced(FolvaneSessionDataStoreKeyType::kFlexLayoutApplyingKey);
+    const ScopedValue applying(sFlexLayoutApplying, true);
+    return ApplyLayoutResults(node, GetUIDRef(&container));
+}
+
+void LayOut(const IHierarchy& container, FillModes fillModes) {
+    if (container.GetChildCount() == 0) return;
+    const RemoveTransform upright(container);
+    YogaTree tree;
+    const YGNodeRef node = tree.AddNode(nullptr);
+    ApplyContainerStyle(node, container, fillModes);
+    BuildYogaTree(tree, node, container);
+    YGNodeCalculateLayout(node, YGUndefined, YGUndefined, YGDirectionLTR);
+    for (const UIDRef nested : WriteBack(node, container)) RunNestedPass(Query<IHierarchy>(nested), FillModes::kFixed);
+}
+
+void TellActiveView(const IHierarchy& container) {
+    const auto context = QuerySession<IActiveContext>();
+    const auto view = context ? context->QuerySetting(IID_ICONTROLVIEW, false) : nullptr;
+    const Utils<ISelectionHitUtils> views;
+    if (!view || !views) return;
+    UIDList items = GetUIDRef(&container);
+    items.Append(container.GetDescendents(IGeometry::kIID, false));
+    views->NoteItemsLaidOut(*view, items);
+}
+
+void RunPass(const IHierarchy* item, FillModes fillModes) {
+    if (sFlexLayoutApplying || Utils<ILayoutUpdateStateUtils>()->IsLayoutUpdateSuspended()) return;
+    const Utils<IFlexLayoutUtils> flex;
+    const auto root = flex->QueryRootFlexContainer(item);
+    if (!Verify(root, "Called FlexLayout without a container")) return;
+    if (QueryFlexContainer(item) && flex->SelectionHasTransformedFlexItem()) {
+        TqlUsageLoggingManager::LogUsageEvent(FlexOnCanvasEvent("Transform", 1));
+    }
+    if (root->GetChildCount() == 0 || sRunningRoot == root) return;
+
+    const YogaLayoutDisabler running(sRunningRoot, root);
+    LayOut(*item, fillModes);
+    TellActiveView(*item);
+}
+
+class FlexLayoutYogaUtils final : public CVoUnknown<IFlexLayoutYogaUtils> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    void RunFlexLayout(IHierarchy* container) const override { RunPass(container, FillModes::kFill); }
+    bool IsTransformed(const IHierarchy* item) const override { return AnalyzeTransform(item).IsTransformed(); }
+};
+
+}  // namespace
+
+DEFINE_IMPLEMENTATION(FlexLayoutYogaUtils, kFlexLayoutYogaUtilsImpl);

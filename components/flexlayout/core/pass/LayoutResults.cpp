@@ -1,0 +1,73 @@
+#include "flexlayout/core/pass/LayoutResults.h"
+#include "flexlayout/core/pass/ContentAdjustment.h"
+#include "flexlayout/core/pass/FlexItems.h"
+#include "flexlayout/core/pass/ItemPlacement.h"
+#include "host/geometry/IGeometry.h"
+#include "host/items/IHierarchy.h"
+#include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
+
+namespace {
+
+/// The size of `bounds`, with the calculated one on each side that has `mode`.
+VoPoint SizeTaking(FlexSizeMode mode, const FlexContainerAttrs& attributes, YGNodeRef node, const VoRect& bounds) {
+    return {attributes.widthMode == mode ? YGNodeLayoutGetWidth(node) : bounds.Width(),
+            attributes.heightMode == mode ? YGNodeLayoutGetHeight(node) : bounds.Height()};
+}
+
+/// The top-left corner stays.
+void ResizeHuggingContainer(YGNodeRef node, const UIDRef& container) {
+    const auto stored = Query<IFlexLayoutContainerAttributes>(container);
+    if (!stored || !HasMode(stored->GetAttributes(), FlexSizeMode::kHug)) return;
+    const VoRect current = LayoutBoundsOf(container);
+    const VoPoint size = SizeTaking(FlexSizeMode::kHug, stored->GetAttributes(), node, current);
+    const VoRect target = VoRect::FromCorners(current.LeftTop(), current.LeftTop() + size);
+    if (RectsDiffer(current, target)) ApplyItemBounds(container, current, target);
+}
+
+void ApplyChildLayout(YGNodeRef node, const UIDRef& child, const TransformAnalysis& transform, VoPoint parentCorner) {
+    const auto container = QueryFlexContainer(child.FindBoss());
+    const VoRect current = LayoutBoundsOf(child);
+    VoPoint size{YGNodeLayoutGetWidth(node), YGNodeLayoutGetHeight(node)};
+    if (container && transform.IsTransformed()) {
+        size = SizeTaking(FlexSizeMode::kFill, container->GetAttributes(), node, current);
+    } else if (IsAutoSizingTextFrame(child)) {
+        size = current.Dimensions();
+    }
+    const VoPoint corner = parentCorner + VoPoint{YGNodeLayoutGetLeft(node), YGNodeLayoutGetTop(node)};
+    const VoRect target = VoRect::FromCorners(corner, corner + size);
+    if (!RectsDiffer(current, target)) return;
+
+    const VoRect applied = transform.IsTransformed() ? ApplyToTransformedChild(child, current, target, transform)
+                                                     : ApplyItemBounds(child, current, target);
+    if (!container && transform.IsUniformlyPlaced() && applied != current) AdjustGroupMembers(child, current, applied);
+}
+
+/// One that hugs has had its pass, and a rotated one carries its children along. A merely scaled one does not.
+bool NeedsLaterPass(const FlexContainerAttrs& attributes, const TransformAnalysis& transform) {
+    return !HasMode(attributes, FlexSizeMode::kHug) || HasMode(attributes, FlexSizeMode::kFill) || transform.IsUniformlyPlaced();
+}
+
+}  // namespace
+
+UIDList ApplyLayoutResults(YGNodeRef node, const UIDRef& container) {
+    ResizeHuggingContainer(node, container);
+    const VoPoint corner = LayoutBoundsOf(container).LeftTop();
+
+    UIDList unfinished(container.database);
+    std::size_t index = 0;
+    for (const UIDRef child : GetChildren(container)) {
+        const YGNodeRef childNode = YGNodeGetChild(node, index++);
+        if (!childNode || !Has<IGeometry>(child)) continue;
+        const TransformAnalysis transform = AnalyzeTransform(child.FindBoss());
+        ApplyChildLayout(childNode, child, transform, corner);
+
+        const auto nested = QueryFlexContainer(child.FindBoss());
+        if (!nested) continue;
+        if (!transform.IsTransformed()) {
+            unfinished.Append(ApplyLayoutResults(childNode, child));
+        } else if (NeedsLaterPass(nested->GetAttributes(), transform)) {
+            unfinished.Append(child);
+        }
+    }
+    return unfinished;
+}

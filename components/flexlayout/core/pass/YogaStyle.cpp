@@ -1,0 +1,174 @@
+#include "flexlayout/core/pass/YogaStyle.h"
+#include <array>
+#include "flexlayout/core/pass/FlexItems.h"
+#include "flexlayout/core/support/FlexNotices.h"
+#include "host/geometry/IGeometry.h"
+#include "host/items/IHierarchy.h"
+#include "host/objectmodel/Assert.h"
+#include "host/text/ITextFrameAutoSizeData.h"
+#include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
+#include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
+#include "pageitems/flexlayout/IFlexLayoutUtils.h"
+
+namespace {
+
+using FlexLayout::FlexError;
+
+/// How an enumerated setting reaches the engine: `values` are its own, in the order of ours from `first` on.
+template <class Setting, class Value, std::size_t kCount>
+struct EnumStyle {
+    void (*set)(YGNodeRef, Value);
+    Setting first;
+    std::array<Value, kCount> values;
+    FlexError error;
+
+    FlexError operator()(YGNodeRef node, Setting setting) const {
+        const int index = static_cast<int>(setting) - static_cast<int>(first);
+        if (index < 0 || index >= std::ssize(values)) return error;
+        set(node, values[index]);
+        return FlexLayout::kNoError;
+    }
+};
+
+constexpr EnumStyle<FlexDirection, YGFlexDirection, 4> SetFlexDirectionStyle{
+    YGNodeStyleSetFlexDirection,
+    FlexDirection::kRow,
+    {YGFlexDirectionRow, YGFlexDirectionRowReverse, YGFlexDirectionColumn, YGFlexDirectionColumnReverse},
+    FlexLayout::kFlexInvalidDirectionOrSizeMode};
+
+constexpr EnumStyle<FlexWrap, YGWrap, 3> SetFlexWrapStyle{
+    YGNodeStyleSetFlexWrap, FlexWrap::kNoWrap, {YGWrapNoWrap, YGWrapWrap, YGWrapWrapReverse}, FlexLayout::kFlexInvalidWrap};
+
+constexpr EnumStyle<FlexJustification, YGJustify, 6> SetJustificationStyle{
+    YGNodeStyleSetJustifyContent,
+    FlexJustification::kStart,
+    {YGJustifyFlexStart, YGJustifyCenter, YGJustifyFlexEnd, YGJustifySpaceBetween, YGJustifySpaceAround, YGJustifySpaceEvenly},
+    FlexLayout::kFlexInvalidJustification};
+
+constexpr EnumStyle<FlexAlignItems, YGAlign, 10> SetAlignItemsStyle{
+    YGNodeStyleSetAlignItems,
+    FlexAlignItems::kNormal,
+    {YGAlignFlexStart, YGAlignFlexStart, YGAlignFlexEnd, YGAlignCenter, YGAlignStretch, YGAlignBaseline,
+     YGAlignFlexStart, YGAlignFlexEnd, YGAlignFlexStart, YGAlignFlexEnd},
+    FlexLayout::kFlexInvalidAlignItems};
+
+constexpr EnumStyle<FlexAlignContent, YGAlign, 9> SetAlignContentStyle{
+    YGNodeStyleSetAlignContent,
+    FlexAlignContent::kAuto,
+    {YGAlignAuto, YGAlignFlexStart, YGAlignCenter, YGAlignFlexEnd, YGAlignStretch, YGAlignBaseline, YGAlignSpaceBetween,
+     YGAlignSpaceAround, YGAlignSpaceEvenly},
+    FlexLayout::kFlexInvalidAlignContent};
+
+/// The engine's setters for one dimension.
+struct Dimension {
+    void (*setFixed)(YGNodeRef, float);
+    void (*setAuto)(YGNodeRef);
+    void (*setMin)(YGNodeRef, float);
+    void (*setMax)(YGNodeRef, float);
+};
+
+constexpr Dimension kWidth{YGNodeStyleSetWidth, YGNodeStyleSetWidthAuto, YGNodeStyleSetMinWidth, YGNodeStyleSetMaxWidth};
+constexpr Dimension kHeight{YGNodeStyleSetHeight, YGNodeStyleSetHeightAuto, YGNodeStyleSetMinHeight, YGNodeStyleSetMaxHeight};
+
+FlexError SetSizeModeStyle(YGNodeRef node, const Dimension& dimension, FlexSizeMode mode, float size, bool isMainAxis) {
+    switch (mode) {
+        case FlexSizeMode::kFixed: dimension.setFixed(node, size); break;
+        case FlexSizeMode::kHug: dimension.setAuto(node); break;
+        case FlexSizeMode::kMin: dimension.setMin(node, size); break;
+        case FlexSizeMode::kMax: dimension.setMax(node, size); break;
+        case FlexSizeMode::kFill:
+            dimension.setAuto(node);
+            if (isMainAxis) {
+                YGNodeStyleSetFlexGrow(node, 1);
+                YGNodeStyleSetFlexBasis(node, 0);
+            } else {
+                YGNodeStyleSetAlignSelf(node, YGAlignStretch);
+            }
+            break;
+        default: return FlexLayout::kFlexInvalidDirectionOrSizeMode;
+    }
+    return FlexLayout::kNoError;
+}
+
+FlexError SetWidthModeStyle(YGNodeRef node, FlexSizeMode mode, float width, FlexDirection parentDirection) {
+    return SetSizeModeStyle(node, kWidth, mode, width, IsRow(parentDirection));
+}
+
+FlexError SetHeightModeStyle(YGNodeRef node, FlexSizeMode mode, float height, FlexDirection parentDirection) {
+    // Unlike a width, a height with a minimum or a maximum stays as it is.
+    constexpr FlexSizeMode kUnset{-1};
+    if (mode != kUnset) kHeight.setFixed(node, height);
+    return SetSizeModeStyle(node, kHeight, mode, height, !IsRow(parentDirection));
+}
+
+void SetGapStyle(YGNodeRef node, const FlexContainerAttrs& attributes) {
+    YGNodeStyleSetGap(node, YGGutterRow, static_cast<float>(attributes.rowGap));
+    YGNodeStyleSetGap(node, YGGutterColumn, static_cast<float>(attributes.columnGap));
+}
+
+/// The padding begins where the frame's stroke and insets end.
+void SetPaddingStyle(YGNodeRef node, const FlexContainerAttrs& attributes, const IHierarchy& container) {
+    const auto [inner, isFromFrame] = Utils<IFlexLayoutUtils>()->ComputeInnerContentBoundsInOuterStrokeSpace(&container);
+    const VoRect outer = isFromFrame ? Query<IGeometry>(&container)->GetStrokeBoundingBox() : inner;
+    const auto set = [&](YGEdge edge, VoReal padding, VoReal inset) {
+        YGNodeStyleSetPadding(node, edge, static_cast<float>(padding) + static_cast<float>(inset));
+    };
+    set(YGEdgeTop, attributes.paddingTop, inner.top - outer.top);
+    set(YGEdgeRight, attributes.paddingRight, outer.right - inner.right);
+    set(YGEdgeBottom, attributes.paddingBottom, outer.bottom - inner.bottom);
+    set(YGEdgeLeft, attributes.paddingLeft, inner.left - outer.left);
+}
+
+void SetSizeStyle(YGNodeRef node, const IHierarchy& item, const FlexContentAttrs& modes,
+                  const IFlexLayoutContainerAttributes* parent) {
+    if (!Has<IGeometry>(&item)) return;
+    const FlexDirection direction = parent ? parent->GetAttributes().direction : FlexDirection::kRow;
+    const VoRect bounds = LayoutBoundsOf(GetUIDRef(&item));
+    SetHeightModeStyle(node, modes.heightMode, static_cast<float>(bounds.Height()), direction);
+    SetWidthModeStyle(node, modes.widthMode, static_cast<float>(bounds.Width()), direction);
+}
+
+FlexContentAttrs FixedInPlaceOf(FlexSizeMode mode, FlexContentAttrs modes) {
+    if (modes.heightMode == mode) modes.heightMode = FlexSizeMode::kFixed;
+    if (modes.widthMode == mode) modes.widthMode = FlexSizeMode::kFixed;
+    return modes;
+}
+
+void SwitchOffAutoSize(const UIDRef& item) {
+    const auto text = QueryAutoSizingText(item);
+    if (!text || !Utils<IFlexLayoutToastUtils>()) return;
+    LogFlexConflictEvent("auto-size", ConflictLevel::kChildren);
+    ShowConflictToast(FlexConflict::kAutoSize);
+    text->SetAutoSizeKind(AutoSizeKind::kOff);
+}
+
+}  // namespace
+
+void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, FillModes fillModes) {
+    const auto stored = Query<IFlexLayoutContainerAttributes>(&container);
+    if (!Verify(stored, "Container attributes not found")) return;
+    const FlexContainerAttrs& attributes = stored->GetAttributes();
+    SetFlexDirectionStyle(node, attributes.direction);
+    SetFlexWrapStyle(node, attributes.wrap);
+    SetJustificationStyle(node, attributes.justification);
+    SetAlignItemsStyle(node, attributes.alignItems);
+    SetAlignContentStyle(node, attributes.alignContent);
+    SetPaddingStyle(node, attributes, container);
+    SetGapStyle(node, attributes);
+
+    const auto parent = QueryFlexContainer(container.QueryParent());
+    FlexContentAttrs modes{attributes.heightMode, attributes.widthMode};
+    const bool isLeaf = container.GetChildCount() == 0 || (parent && AnalyzeTransform(&container).IsTransformed());
+    if (isLeaf) modes = FixedInPlaceOf(FlexSizeMode::kHug, modes);
+    if (fillModes == FillModes::kFixed) modes = FixedInPlaceOf(FlexSizeMode::kFill, modes);
+    SetSizeStyle(node, container, modes, parent);
+}
+
+void ApplyChildStyle(YGNodeRef node, const IHierarchy& child) {
+    FlexContentAttrs modes;
+    if (const auto content = Query<IFlexLayoutContentAttributes>(&child); content && content->IsFlexLayoutContent()) {
+        SwitchOffAutoSize(GetUIDRef(&child));
+        modes = FixedInPlaceOf(FlexSizeMode::kHug, content->GetAttributes());
+    }
+    SetSizeStyle(node, child, modes, Query<IFlexLayoutContainerAttributes>(child.QueryParent()));
+}

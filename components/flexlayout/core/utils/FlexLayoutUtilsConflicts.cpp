@@ -1,0 +1,140 @@
+#include <optional>
+#include <source_location>
+#include <string>
+#include "flexlayout/core/support/FlexNotices.h"
+#include "flexlayout/core/utils/FlexLayoutUtils.h"
+#include "host/items/IHierarchy.h"
+#include "host/objectmodel/Assert.h"
+#include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
+#include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
+
+namespace {
+
+bool IsPresent(const IVoUnknown* object, std::string_view operation, std::string_view what,
+               std::source_location where = std::source_location::current()) {
+    if (!object) ASSERT_FUNC("FlexLayoutUtils::" + std::string(operation) + ": " + std::string(what) + " is null", where);
+    return object != nullptr;
+}
+
+template <class Record>
+FlexSides SidesWith(FlexSizeMode mode, const Record& record) {
+    return {record.widthMode == mode, record.heightMode == mode};
+}
+
+FlexSides Common(const FlexSides& a, const FlexSides& b) { return {a.width && b.width, a.height && b.height}; }
+
+FlexSides CrossSideOf(FlexDirection direction) { return {.width = !IsRow(direction), .height = IsRow(direction)}; }
+
+FlexSides FilledSidesOf(const IHierarchy& child, const PlannedFlexModes& planned) {
+    if (&child == planned.child) return SidesWith(FlexSizeMode::kFill, planned.modes);
+    if (const auto nested = QueryFlexContainer(&child)) return SidesWith(FlexSizeMode::kFill, nested->GetAttributes());
+    const auto content = Query<IFlexLayoutContentAttributes>(&child);
+    const FlexSides filled = content ? SidesWith(FlexSizeMode::kFill, content->GetAttributes()) : FlexSides{};
+    return filled.Any() && content->IsFlexLayoutContent() ? filled : FlexSides{};
+}
+
+/// Those of `sides` that some child fills.
+ErrorOr<FlexSides> FindFilledSides(const IHierarchy* container, const FlexSides& sides, const PlannedFlexModes& planned,
+                                   std::string_view operation) {
+    if (!IsPresent(container, operation, "Container hierarchy")) return Failure{kFlexNullObject};
+    FlexSides found;
+    if (!sides.Any()) return found;
+    for (const UIDRef childRef : container->GetChildren()) {
+        const auto child = Query<IHierarchy>(childRef);
+        if (!IsPresent(child, operation, "Child hierarchy")) return Failure{kFlexNullObject};
+        found = found | Common(sides, FilledSidesOf(*child, planned));
+        if (found == sides) break;
+    }
+    return found;
+}
+
+/// The record with `mode` made fixed on the given sides; none when that changes nothing. Without a level, the change
+/// is not logged.
+template <class Record>
+std::optional<Record> MadeFixed(Record record, FlexSizeMode mode, const FlexSides& sides, std::optional<ConflictLevel> level) {
+    const FlexSides changing = Common(sides, SidesWith(mode, record));
+    if (changing.width) {
+        record.widthMode = FlexSizeMode::kFixed;
+        if (level) LogFlexConflictEvent("Reset Width", *level);
+    }
+    if (changing.height) {
+        record.heightMode = FlexSizeMode::kFixed;
+        if (level) LogFlexConflictEvent("Reset Height", *level);
+    }
+    return changing.Any() ? std::optional(record) : std::nullopt;
+}
+
+enum class LoggedChildren { kContent, kContainers };
+
+void SetChildrenFixed(const IHierarchy* container, const FlexSides& sides, LoggedChildren logged, std::string_view operation) {
+    if (!IsPresent(container, operation, "Container hierarchy")) return;
+    const auto fix = [&](const auto& stored, LoggedChildren kind) {
+        if (!stored) return;
+        const auto level = kind == logged ? std::optional(ConflictLevel::kChildren) : std::nullopt;
+        const auto fixed = MadeFixed(stored->GetAttributes(), FlexSizeMode::kFill, sides, level);
+        if (fixed) stored->SetAttributesForParent(*fixed);
+    };
+    for (const UIDRef childRef : container->GetChildren()) {
+        const auto child = Query<IHierarchy>(childRef);
+        if (!IsPresent(child, operation, "Child hierarchy")) continue;
+        fix(Query<IFlexLayoutContentAttributes>(child), LoggedChildren::kContent);
+        fix(QueryFlexContainer(child), LoggedChildren::kContainers);
+    }
+}
+
+/// Enabled or not.
+InterfacePtr<IFlexLayoutContainerAttributes> QueryAttributes(const IHierarchy* container, std::string_view operation) {
+    if (!IsPresent(container, operation, "Parent hierarchy")) return nullptr;
+    auto attributes = Query<IFlexLayoutContainerAttributes>(container);
+    IsPresent(attributes, operation, "Parent container attributes interface");
+    return attributes;
+}
+
+}  // namespace
+
+ErrorOr<FlexSides> FlexLayoutUtils::CheckForFillModeConflicts(const IHierarchy* container, FlexSizeMode widthMode, FlexSizeMode heightMode, const PlannedFlexModes& planned) const {
+    const FlexSides hugging = SidesWith(FlexSizeMode::kHug, FlexContentAttrs{heightMode, widthMode});
+    return FindFilledSides(container, hugging, planned, __func__);
+}
+
+ErrorOr<bool> FlexLayoutUtils::CheckForCrossDirectionWrapConflict(const IHierarchy* container, FlexDirection direction, FlexWrap wrap, const PlannedFlexModes& planned) const {
+    const auto filled = FindFilledSides(container, Wraps(wrap) ? CrossSideOf(direction) : FlexSides{}, planned, __func__);
+    if (!filled) return Failure{filled.Error()};
+    return filled->Any();
+}
+
+void FlexLayoutUtils::ResolveConflictsBySettingChildrenFixed(const IHierarchy* container, FlexSides sides) const {
+    SetChildrenFixed(container, sides, LoggedChildren::kContainers, __func__);
+}
+
+void FlexLayoutUtils::ResolveWrapConflictsBySettingChildrenCrossDirectionFixed(const IHierarchy* container, FlexDirection direction) const {
+    SetChildrenFixed(container, CrossSideOf(direction), LoggedChildren::kContent, __func__);
+}
+
+void FlexLayoutUtils::ResolveConflictsBySettingParentFixed(const IHierarchy* container, FlexSides sides) const {
+    Verify(sides.Any(), "FlexLayoutUtils::ResolveConflictsBySettingParentFixed: At least one direction should be fixed");
+    const auto stored = QueryAttributes(container, __func__);
+    if (!stored) return;
+    const auto fixed = MadeFixed(stored->GetAttributes(), FlexSizeMode::kHug, sides, ConflictLevel::kParent);
+    if (fixed) stored->SetAttributes(*fixed);
+}
+
+void FlexLayoutUtils::ResolveWrapConflictByDisablingWrap(const IHierarchy* container) const {
+    const auto stored = QueryAttributes(container, __func__);
+    if (!stored || stored->GetAttributes().wrap == FlexWrap::kNoWrap) return;
+    FlexContainerAttrs attributes = stored->GetAttributes();
+    attributes.wrap = FlexWrap::kNoWrap;
+    LogFlexConflictEvent("Reset Wrap", ConflictLevel::kWrap);
+    stored->SetAttributes(attributes);
+}
+
+void FlexLayoutUtils::ResolveConflictsInTree(const IHierarchy* container) const {
+    const auto stored = QueryFlexContainer(container);
+    if (!stored) return;
+    const FlexContainerAttrs attributes = stored->GetAttributes();
+    const auto sides = CheckForFillModeConflicts(container, attributes.widthMode, attributes.heightMode, {});
+    const auto wrap = CheckForCrossDirectionWrapConflict(container, attributes.direction, attributes.wrap, {});
+    if (sides && sides->Any()) ResolveConflictsBySettingChildrenFixed(container, *sides);
+    if (wrap && *wrap) ResolveWrapConflictsBySettingChildrenCrossDirectionFixed(container, attributes.direction);
+    for (const UIDRef child : container->GetChildren()) ResolveConflictsInTree(Query<IHierarchy>(child));
+}
