@@ -1,4 +1,5 @@
 #include "host/geometry/Spaces.h"
+#include "host/items/IGraphicFrameData.h"
 #include "host/objectmodel/Utils.h"
 #include "host/placing/ICopyUtils.h"
 #include "objectmodel/HostImplementation.h"
@@ -37,6 +38,11 @@ public:
     }
     void FilterReleasableItems(UIDList& items) const override {
         items.RemoveIf([](const UIDRef& item) { return !IsReleasable(item) || IsPositionLocked(item); });
+    }
+
+    // The frames of this host have no insets.
+    FrameInsides GetFrameInsides(const IGraphicFrameData& frame) const override {
+        return {.stroke = GetStrokeMetrics(&frame)};
     }
 };
 

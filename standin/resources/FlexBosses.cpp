@@ -1,7 +1,6 @@
 #include "host/items/ItemIDs.h"
 #include "host/listeners/ListenerIDs.h"
 #include "host/objectmodel/ObjectModelIDs.h"
-#include "host/paths/PathIDs.h"
 #include "host/session/SessionIDs.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
@@ -15,7 +14,8 @@ constexpr InterfaceRow kContentAttributes{IID_IFLEXLAYOUTCONTENTATTRIBUTES, kFle
 constexpr InterfaceRow kPreferences{IID_IFLEXLAYOUTPREFERENCES, kFlexLayoutPreferencesImpl, Storage::kOutsideUndo};
 
 const BossTable kFlexBosses{
-    Boss(kFlexLayoutObjectBoss, kSplineItemBoss, {{IID_ISHAPE, kCFlexShapeImpl}, {IID_IPAGEITEMNAME, kFlexPageItemNameImpl}}),
+    Boss(kFlexLayoutObjectBoss, kSplineItemBoss,
+         {{IID_ISHAPE, kCFlexShapeImpl}, {IID_IPAGEITEMNAME, kFlexPageItemNameImpl}}),
     AddTo(kSplineItemBoss, {kContainerAttributes, kContentAttributes}),
     AddTo(kGroupItemBoss, {kContainerAttributes, kContentAttributes}),
     Boss(kFlexLayoutOptionsDataBoss, {{IID_IFLEXLAYOUTOPTIONSDATA, kFlexLayoutOptionsDataImpl}}),
@@ -24,7 +24,8 @@ const BossTable kFlexBosses{
     CommandBoss(kSetFlexContentAttributesCmdBoss, kSetFlexContentAttributesCmdImpl, {kContentAttributes}),
     CommandBoss(kSetAppDefaultsFlexAttrCmdBoss, kSetAppDefaultsFlexAttrCmdImpl, {kContainerAttributes}),
     CommandBoss(kSetFlexPreferencesCmdBoss, kSetFlexPreferencesCmdImpl, {kPreferences}),
-    ServiceBoss(kFlexLayoutListenerBoss, {kModelChangeListenerService}, {{IID_IM2MMESSAGELISTENER, kFlexLayoutM2MListenerImpl}}),
+    ServiceBoss(kFlexLayoutListenerBoss, {kModelChangeListenerService},
+                {{IID_IM2MMESSAGELISTENER, kFlexLayoutM2MListenerImpl}}),
 
     AddTo(kSessionBoss, {{IID_IFLEXINVALIDATIONTABLE, kFlexInvalidationTableImpl}}),
     AddTo(kSessionWorkspaceBoss, {kContainerAttributes, kPreferences}),
@@ -35,7 +36,6 @@ const BossTable kFlexBosses{
               {IID_IFLEXLAYOUTYOGAUTILS, kFlexLayoutYogaUtilsImpl},
               {IID_IFLEXLAYOUTTOASTUTILS, "FlexToastRecorder"_impl},
               {IID_ILAYOUTUPDATESTATEUTILS, "LayoutUpdateState"_impl},
-              {IID_IPATHOPERATIONUTILS, "PathOperationUtils"_impl},
           }),
 };
 

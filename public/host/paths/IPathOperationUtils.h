@@ -1,7 +1,18 @@
 #pragma once
 
+#include "host/attributes/Stroke.h"
 #include "host/database/UIDList.h"
+#include "host/geometry/VoRect.h"
 #include "host/paths/PathIDs.h"
+
+class IGraphicFrameData;
+
+/// What lies between a frame's outline and its content.
+struct FrameInsides {
+    VoRect insets{};  ///< A distance for each side, in which the stroke has no part.
+    StrokeMetrics stroke{};
+    VoReal extraInset = 0;  ///< On all sides.
+};
 
 /// The `IIntData` of `kPathfinderCmdBoss`.
 enum class PathfinderOperation : int32_t { kIntersect = 0, kUnion = 1, kDifference = 2, kExclusiveOr = 3 };
@@ -26,4 +37,6 @@ public:
 
     /// Keeps those of them that have several paths, and do not stand alone in text.
     virtual void FilterReleasableItems(UIDList& items) const = 0;
+
+    virtual FrameInsides GetFrameInsides(const IGraphicFrameData& frame) const = 0;
 };

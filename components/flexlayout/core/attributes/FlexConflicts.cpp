@@ -5,9 +5,11 @@
 ErrorOr<FlexConflicts> FindConflicts(const IHierarchy& container, const FlexContainerAttrs& attributes,
                                      const PlannedFlexModes& planned) {
     const Utils<IFlexLayoutUtils> flex;
-    const auto sides = flex->CheckForFillModeConflicts(&container, attributes.widthMode, attributes.heightMode, planned);
+    const auto sides =
+        flex->CheckForFillModeConflicts(&container, attributes.widthMode, attributes.heightMode, planned);
     if (!sides) return Failure{sides.Error()};
-    const auto wrap = flex->CheckForCrossDirectionWrapConflict(&container, attributes.direction, attributes.wrap, planned);
+    const auto wrap =
+        flex->CheckForCrossDirectionWrapConflict(&container, attributes.direction, attributes.wrap, planned);
     if (!wrap) return Failure{wrap.Error()};
     return FlexConflicts{*sides, *wrap};
 }

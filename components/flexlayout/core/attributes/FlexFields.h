@@ -18,12 +18,10 @@ FlexField(Value Record::*, Stored...) -> FlexField<Record, Value>;
 constexpr auto FieldsOf(const FlexContainerAttrs&) {
     using Record = FlexContainerAttrs;
     return std::tuple{
-        FlexField{&Record::heightMode},   FlexField{&Record::widthMode},
-        FlexField{&Record::direction},    FlexField{&Record::wrap},
-        FlexField{&Record::justification}, FlexField{&Record::alignItems},
-        FlexField{&Record::alignContent}, FlexField{&Record::clipContent, false},
-        FlexField{&Record::paddingTop},   FlexField{&Record::paddingRight},
-        FlexField{&Record::paddingBottom}, FlexField{&Record::paddingLeft},
+        FlexField{&Record::heightMode},   FlexField{&Record::widthMode},          FlexField{&Record::direction},
+        FlexField{&Record::wrap},         FlexField{&Record::justification},      FlexField{&Record::alignItems},
+        FlexField{&Record::alignContent}, FlexField{&Record::clipContent, false}, FlexField{&Record::paddingTop},
+        FlexField{&Record::paddingRight}, FlexField{&Record::paddingBottom},      FlexField{&Record::paddingLeft},
         FlexField{&Record::rowGap},       FlexField{&Record::columnGap},
     };
 }

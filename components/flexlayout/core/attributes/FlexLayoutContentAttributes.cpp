@@ -1,16 +1,16 @@
 #include "flexlayout/core/attributes/FlexConflicts.h"
 #include "flexlayout/core/attributes/FlexFields.h"
+#include "host/geometry/IPathGeometry.h"
+#include "host/items/IGraphicFrameData.h"
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/objectmodel/Utils.h"
+#include "host/text/IStoryOptions.h"
+#include "host/text/ITextFrameAutoSizeData.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
-#include "host/geometry/IPathGeometry.h"
-#include "host/items/IGraphicFrameData.h"
-#include "host/text/IStoryOptions.h"
-#include "host/text/ITextFrameAutoSizeData.h"
 #include "pageitems/paths/IPathUtils.h"
 
 namespace {
@@ -50,7 +50,8 @@ private:
 
     bool StoryKeepsFrameSize() const {
         const auto* frame = Sibling<IGraphicFrameData>();
-        const auto text = frame ? Query<ITextFrameAutoSizeData>(GetDataBase(this), frame->GetTextContentUID()) : nullptr;
+        const auto text =
+            frame ? Query<ITextFrameAutoSizeData>(GetDataBase(this), frame->GetTextContentUID()) : nullptr;
         const auto options = text ? Query<IStoryOptions>(GetDataBase(this), text->GetStoryUID()) : nullptr;
         return options && options->KeepsFrameSizes();
     }

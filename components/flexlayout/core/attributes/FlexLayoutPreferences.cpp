@@ -1,6 +1,6 @@
 #include "host/database/IDataBase.h"
-#include "host/values/IVoStream.h"
 #include "host/objectmodel/CVoUnknown.h"
+#include "host/values/IVoStream.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/flexlayout/IFlexLayoutPreferences.h"

@@ -3,8 +3,8 @@
 #include "flexlayout/core/pass/TransformAnalysis.h"
 #include "host/database/UIDRef.h"
 #include "host/objectmodel/Utils.h"
-#include "pageitems/geometry/IGeometryFacade.h"
 #include "pageitems/flexlayout/FlexAttrs.h"
+#include "pageitems/geometry/IGeometryFacade.h"
 
 class ITextFrameAutoSizeData;
 

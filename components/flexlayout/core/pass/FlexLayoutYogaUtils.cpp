@@ -9,8 +9,8 @@
 #include "host/geometry/ITransform.h"
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/Assert.h"
-#include "host/objectmodel/ISession.h"
 #include "host/objectmodel/CVoUnknown.h"
+#include "host/objectmodel/ISession.h"
 #include "host/selection/IActiveContext.h"
 #include "host/selection/ISelectionHitUtils.h"
 #include "host/session/ILayoutUpdateStateUtils.h"
@@ -34,7 +34,8 @@ bool sFlexLayoutApplying = false;
 /// Sets a rotated, skewed or flipped item upright until the scope ends. Its children turn with it.
 class [[nodiscard]] RemoveTransform {
 public:
-    explicit RemoveTransform(const IHierarchy& item) : transform_(Query<ITransform>(&item)), saved_(AnalyzeTransform(&item)) {
+    explicit RemoveTransform(const IHierarchy& item)
+        : transform_(Query<ITransform>(&item)), saved_(AnalyzeTransform(&item)) {
         if (saved_.IsTurned()) transform_->SetInnerToParentMatrix({});
     }
     RemoveTransform(const RemoveTransform&) = delete;

@@ -61,7 +61,8 @@ bool TryToResize(const UIDRef& item, const TransformOrigin& origin, VoPoint inne
                                      .spaceDefaulted = false,
                                      .provided_x = innerSize.x,
                                      .provided_y = innerSize.y};
-    return Utils<Facade::IGeometryFacade>()->ResizeItems(item, CoordinateSpace::Inner(), BoundsKind::kStroke, origin, size) == kSuccess;
+    return Utils<Facade::IGeometryFacade>()->ResizeItems(item, CoordinateSpace::Inner(), BoundsKind::kStroke, origin,
+                                                         size) == kSuccess;
 }
 
 VoRect ClampedToSpread(const UIDRef& item, VoRect bounds) {
@@ -91,7 +92,8 @@ void ApplyToRotatedItem(const UIDRef& item, const VoRect& current, const VoRect&
     const auto ratio = [](VoReal to, VoReal from) { return IsGreater(from, kFlexTolerance) ? to / from : 1; };
     const VoPoint scale{ratio(target.Width(), current.Width()), ratio(target.Height(), current.Height())};
     const VoRect inner = Query<IGeometry>(item)->GetStrokeBoundingBox();
-    const VoPoint size = InnerSizeFor(target.Dimensions(), matrix).value_or(VoPoint{inner.Width() * scale.x, inner.Height() * scale.y});
+    const VoPoint size =
+        InnerSizeFor(target.Dimensions(), matrix).value_or(VoPoint{inner.Width() * scale.x, inner.Height() * scale.y});
 
     TryToMove(item, current.LeftTop(), target.LeftTop());
     if (NearlyEqual(scale.x, 1) && NearlyEqual(scale.y, 1)) return;
@@ -110,14 +112,17 @@ VoRect ApplyItemBounds(const UIDRef& item, const VoRect& current, const VoRect& 
 
     if (Utils<IPageItemTypeUtils>()->IsFormField(item)) {
         TryToResize(item, {}, bounds.Dimensions());
-        TryToMove(item, Utils<IReferencePointUtils>()->GetLocation(item, ReferencePoint::kTopLeft, BoundsKind::kStroke), bounds.LeftTop());
+        TryToMove(item, Utils<IReferencePointUtils>()->GetLocation(item, ReferencePoint::kTopLeft, BoundsKind::kStroke),
+                  bounds.LeftTop());
     } else {
-        Utils<Facade::IGeometryFacade>()->ApplyBoundsCommand(item, CoordinateSpace::Pasteboard(), BoundsKind::kStroke, {bounds});
+        Utils<Facade::IGeometryFacade>()->ApplyBoundsCommand(item, CoordinateSpace::Pasteboard(), BoundsKind::kStroke,
+                                                             {bounds});
     }
     return bounds;
 }
 
-VoRect ApplyToTransformedChild(const UIDRef& item, const VoRect& current, const VoRect& target, const TransformAnalysis& transform) {
+VoRect ApplyToTransformedChild(const UIDRef& item, const VoRect& current, const VoRect& target,
+                               const TransformAnalysis& transform) {
     const PositionUnlockGuard unlocked(item);
     if (transform.IsUniformlyPlaced()) return ApplyItemBounds(item, current, target);
     ApplyToRotatedItem(item, current, target, transform.matrix);

@@ -10,4 +10,5 @@
 VoRect ApplyItemBounds(const UIDRef& item, const VoRect& current, const VoRect& target);
 
 /// For an item that is rotated, skewed or scaled, whether its position is locked or not. Answers as above.
-VoRect ApplyToTransformedChild(const UIDRef& item, const VoRect& current, const VoRect& target, const TransformAnalysis& transform);
+VoRect ApplyToTransformedChild(const UIDRef& item, const VoRect& current, const VoRect& target,
+                               const TransformAnalysis& transform);

@@ -44,7 +44,8 @@ void ApplyChildLayout(YGNodeRef node, const UIDRef& child, const TransformAnalys
 
 /// One that hugs has had its pass, and a rotated one carries its children along. A merely scaled one does not.
 bool NeedsLaterPass(const FlexContainerAttrs& attributes, const TransformAnalysis& transform) {
-    return !HasMode(attributes, FlexSizeMode::kHug) || HasMode(attributes, FlexSizeMode::kFill) || transform.IsUniformlyPlaced();
+    return !HasMode(attributes, FlexSizeMode::kHug) || HasMode(attributes, FlexSizeMode::kFill) ||
+           transform.IsUniformlyPlaced();
 }
 
 }  // namespace

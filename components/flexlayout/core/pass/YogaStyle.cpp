@@ -36,13 +36,16 @@ constexpr EnumStyle<FlexDirection, YGFlexDirection, 4> SetFlexDirectionStyle{
     {YGFlexDirectionRow, YGFlexDirectionRowReverse, YGFlexDirectionColumn, YGFlexDirectionColumnReverse},
     FlexLayout::kFlexInvalidDirectionOrSizeMode};
 
-constexpr EnumStyle<FlexWrap, YGWrap, 3> SetFlexWrapStyle{
-    YGNodeStyleSetFlexWrap, FlexWrap::kNoWrap, {YGWrapNoWrap, YGWrapWrap, YGWrapWrapReverse}, FlexLayout::kFlexInvalidWrap};
+constexpr EnumStyle<FlexWrap, YGWrap, 3> SetFlexWrapStyle{YGNodeStyleSetFlexWrap,
+                                                          FlexWrap::kNoWrap,
+                                                          {YGWrapNoWrap, YGWrapWrap, YGWrapWrapReverse},
+                                                          FlexLayout::kFlexInvalidWrap};
 
 constexpr EnumStyle<FlexJustification, YGJustify, 6> SetJustificationStyle{
     YGNodeStyleSetJustifyContent,
     FlexJustification::kStart,
-    {YGJustifyFlexStart, YGJustifyCenter, YGJustifyFlexEnd, YGJustifySpaceBetween, YGJustifySpaceAround, YGJustifySpaceEvenly},
+    {YGJustifyFlexStart, YGJustifyCenter, YGJustifyFlexEnd, YGJustifySpaceBetween, YGJustifySpaceAround,
+     YGJustifySpaceEvenly},
     FlexLayout::kFlexInvalidJustification};
 
 constexpr EnumStyle<FlexAlignItems, YGAlign, 10> SetAlignItemsStyle{
@@ -67,8 +70,10 @@ struct Dimension {
     void (*setMax)(YGNodeRef, float);
 };
 
-constexpr Dimension kWidth{YGNodeStyleSetWidth, YGNodeStyleSetWidthAuto, YGNodeStyleSetMinWidth, YGNodeStyleSetMaxWidth};
-constexpr Dimension kHeight{YGNodeStyleSetHeight, YGNodeStyleSetHeightAuto, YGNodeStyleSetMinHeight, YGNodeStyleSetMaxHeight};
+constexpr Dimension kWidth{YGNodeStyleSetWidth, YGNodeStyleSetWidthAuto, YGNodeStyleSetMinWidth,
+                           YGNodeStyleSetMaxWidth};
+constexpr Dimension kHeight{YGNodeStyleSetHeight, YGNodeStyleSetHeightAuto, YGNodeStyleSetMinHeight,
+                            YGNodeStyleSetMaxHeight};
 
 FlexError SetSizeModeStyle(YGNodeRef node, const Dimension& dimension, FlexSizeMode mode, float size, bool isMainAxis) {
     switch (mode) {
@@ -108,7 +113,8 @@ void SetGapStyle(YGNodeRef node, const FlexContainerAttrs& attributes) {
 
 /// The padding begins where the frame's stroke and insets end.
 void SetPaddingStyle(YGNodeRef node, const FlexContainerAttrs& attributes, const IHierarchy& container) {
-    const auto [inner, isFromFrame] = Utils<IFlexLayoutUtils>()->ComputeInnerContentBoundsInOuterStrokeSpace(&container);
+    const auto [inner, isFromFrame] =
+        Utils<IFlexLayoutUtils>()->ComputeInnerContentBoundsInOuterStrokeSpace(&container);
     const VoRect outer = isFromFrame ? Query<IGeometry>(&container)->GetStrokeBoundingBox() : inner;
     const auto set = [&](YGEdge edge, VoReal padding, VoReal inset) {
         YGNodeStyleSetPadding(node, edge, static_cast<float>(padding) + static_cast<float>(inset));

@@ -36,5 +36,6 @@ void LogFlexConflictEvent(std::string_view value, ConflictLevel level) {
 }
 
 UsageEvent FlexOnCanvasEvent(std::string_view value, int32_t count) {
-    return {{"Creation", "Flex Layout", "click", "on-canvas"}, {{"event.count", count}, {"event.value", std::string(value)}}};
+    return {{"Creation", "Flex Layout", "click", "on-canvas"},
+            {{"event.count", count}, {"event.value", std::string(value)}}};
 }

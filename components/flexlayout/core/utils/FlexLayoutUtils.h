@@ -11,11 +11,15 @@ public:
     InterfacePtr<IHierarchy> QueryRootFlexContainer(const IHierarchy* item) const override;
 
     // FlexLayoutUtilsConflicts.cpp
-    ErrorOr<FlexSides> CheckForFillModeConflicts(const IHierarchy* container, FlexSizeMode widthMode, FlexSizeMode heightMode, const PlannedFlexModes& planned) const override;
-    ErrorOr<bool> CheckForCrossDirectionWrapConflict(const IHierarchy* container, FlexDirection direction, FlexWrap wrap, const PlannedFlexModes& planned) const override;
+    ErrorOr<FlexSides> CheckForFillModeConflicts(const IHierarchy* container, FlexSizeMode widthMode,
+                                                 FlexSizeMode heightMode,
+                                                 const PlannedFlexModes& planned) const override;
+    ErrorOr<bool> CheckForCrossDirectionWrapConflict(const IHierarchy* container, FlexDirection direction,
+                                                     FlexWrap wrap, const PlannedFlexModes& planned) const override;
     void ResolveConflictsBySettingChildrenFixed(const IHierarchy* container, FlexSides sides) const override;
     void ResolveConflictsBySettingParentFixed(const IHierarchy* container, FlexSides sides) const override;
-    void ResolveWrapConflictsBySettingChildrenCrossDirectionFixed(const IHierarchy* container, FlexDirection direction) const override;
+    void ResolveWrapConflictsBySettingChildrenCrossDirectionFixed(const IHierarchy* container,
+                                                                  FlexDirection direction) const override;
     void ResolveWrapConflictByDisablingWrap(const IHierarchy* container) const override;
     void ResolveConflictsInTree(const IHierarchy* container) const override;
 

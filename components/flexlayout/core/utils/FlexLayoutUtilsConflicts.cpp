@@ -12,7 +12,8 @@ namespace {
 
 bool IsPresent(const IVoUnknown* object, std::string_view operation, std::string_view what,
                std::source_location where = std::source_location::current()) {
-    if (!object) ASSERT_FUNC("FlexLayoutUtils::" + std::string(operation) + ": " + std::string(what) + " is null", where);
+    if (!object)
+        ASSERT_FUNC("FlexLayoutUtils::" + std::string(operation) + ": " + std::string(what) + " is null", where);
     return object != nullptr;
 }
 
@@ -51,7 +52,8 @@ ErrorOr<FlexSides> FindFilledSides(const IHierarchy* container, const FlexSides&
 /// The record with `mode` made fixed on the given sides; none when that changes nothing. Without a level, the change
 /// is not logged.
 template <class Record>
-std::optional<Record> MadeFixed(Record record, FlexSizeMode mode, const FlexSides& sides, std::optional<ConflictLevel> level) {
+std::optional<Record> MadeFixed(Record record, FlexSizeMode mode, const FlexSides& sides,
+                                std::optional<ConflictLevel> level) {
     const FlexSides changing = Common(sides, SidesWith(mode, record));
     if (changing.width) {
         record.widthMode = FlexSizeMode::kFixed;
@@ -66,7 +68,8 @@ std::optional<Record> MadeFixed(Record record, FlexSizeMode mode, const FlexSide
 
 enum class LoggedChildren { kContent, kContainers };
 
-void SetChildrenFixed(const IHierarchy* container, const FlexSides& sides, LoggedChildren logged, std::string_view operation) {
+void SetChildrenFixed(const IHierarchy* container, const FlexSides& sides, LoggedChildren logged,
+                      std::string_view operation) {
     if (!IsPresent(container, operation, "Container hierarchy")) return;
     const auto fix = [&](const auto& stored, LoggedChildren kind) {
         if (!stored) return;
@@ -92,13 +95,18 @@ InterfacePtr<IFlexLayoutContainerAttributes> QueryAttributes(const IHierarchy* c
 
 }  // namespace
 
-ErrorOr<FlexSides> FlexLayoutUtils::CheckForFillModeConflicts(const IHierarchy* container, FlexSizeMode widthMode, FlexSizeMode heightMode, const PlannedFlexModes& planned) const {
+ErrorOr<FlexSides> FlexLayoutUtils::CheckForFillModeConflicts(const IHierarchy* container, FlexSizeMode widthMode,
+                                                              FlexSizeMode heightMode,
+                                                              const PlannedFlexModes& planned) const {
     const FlexSides hugging = SidesWith(FlexSizeMode::kHug, FlexContentAttrs{heightMode, widthMode});
     return FindFilledSides(container, hugging, planned, __func__);
 }
 
-ErrorOr<bool> FlexLayoutUtils::CheckForCrossDirectionWrapConflict(const IHierarchy* container, FlexDirection direction, FlexWrap wrap, const PlannedFlexModes& planned) const {
-    const auto filled = FindFilledSides(container, Wraps(wrap) ? CrossSideOf(direction) : FlexSides{}, planned, __func__);
+ErrorOr<bool> FlexLayoutUtils::CheckForCrossDirectionWrapConflict(const IHierarchy* container, FlexDirection direction,
+                                                                  FlexWrap wrap,
+                                                                  const PlannedFlexModes& planned) const {
+    const auto filled =
+        FindFilledSides(container, Wraps(wrap) ? CrossSideOf(direction) : FlexSides{}, planned, __func__);
     if (!filled) return Failure{filled.Error()};
     return filled->Any();
 }
@@ -107,12 +115,14 @@ void FlexLayoutUtils::ResolveConflictsBySettingChildrenFixed(const IHierarchy* c
     SetChildrenFixed(container, sides, LoggedChildren::kContainers, __func__);
 }
 
-void FlexLayoutUtils::ResolveWrapConflictsBySettingChildrenCrossDirectionFixed(const IHierarchy* container, FlexDirection direction) const {
+void FlexLayoutUtils::ResolveWrapConflictsBySettingChildrenCrossDirectionFixed(const IHierarchy* container,
+                                                                               FlexDirection direction) const {
     SetChildrenFixed(container, CrossSideOf(direction), LoggedChildren::kContent, __func__);
 }
 
 void FlexLayoutUtils::ResolveConflictsBySettingParentFixed(const IHierarchy* container, FlexSides sides) const {
-    Verify(sides.Any(), "FlexLayoutUtils::ResolveConflictsBySettingParentFixed: At least one direction should be fixed");
+    Verify(sides.Any(),
+           "FlexLayoutUtils::ResolveConflictsBySettingParentFixed: At least one direction should be fixed");
     const auto stored = QueryAttributes(container, __func__);
     if (!stored) return;
     const auto fixed = MadeFixed(stored->GetAttributes(), FlexSizeMode::kHug, sides, ConflictLevel::kParent);

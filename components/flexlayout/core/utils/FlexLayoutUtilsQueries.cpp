@@ -1,6 +1,6 @@
 #include <algorithm>
-#include "flexlayout/core/utils/FlexLayoutUtils.h"
 #include "flexlayout/core/pass/TransformAnalysis.h"
+#include "flexlayout/core/utils/FlexLayoutUtils.h"
 #include "host/geometry/IGeometry.h"
 #include "host/items/IGraphicFrameData.h"
 #include "host/items/IHierarchy.h"
@@ -23,7 +23,8 @@ std::optional<UIDList> SelectedItems() {
 
 }  // namespace
 
-IFlexLayoutUtils::InnerContentBounds FlexLayoutUtils::ComputeInnerContentBoundsInOuterStrokeSpace(const IVoUnknown* pageItem) const {
+IFlexLayoutUtils::InnerContentBounds FlexLayoutUtils::ComputeInnerContentBoundsInOuterStrokeSpace(
+    const IVoUnknown* pageItem) const {
     Verify(pageItem, "FlexLayoutUtils::ComputeInnerContentBoundsInOuterStrokeSpace: pageItem is null");
     const auto geometry = Query<IGeometry>(pageItem);
     if (!geometry) return {};
@@ -34,7 +35,8 @@ IFlexLayoutUtils::InnerContentBounds FlexLayoutUtils::ComputeInnerContentBoundsI
     const auto [insets, stroke, extraInset] = Utils<IPathOperationUtils>()->GetFrameInsides(*frame);
     const VoReal allRound = extraInset + stroke.Outset();
     bounds.Inset(allRound, allRound);
-    return {VoRect::FromCorners(bounds.LeftTop() + insets.LeftTop(), bounds.RightBottom() - insets.RightBottom()), true};
+    return {VoRect::FromCorners(bounds.LeftTop() + insets.LeftTop(), bounds.RightBottom() - insets.RightBottom()),
+            true};
 }
 
 bool FlexLayoutUtils::IsInTransformedFlexContainer(const IVoUnknown* item) const {
@@ -46,5 +48,6 @@ bool FlexLayoutUtils::IsInTransformedFlexContainer(const IVoUnknown* item) const
 
 bool FlexLayoutUtils::SelectionHasTransformedFlexItem() const {
     const auto items = SelectedItems();
-    return items && std::ranges::any_of(*items, [&](const UIDRef& item) { return IsInTransformedFlexContainer(item.FindBoss()); });
+    return items && std::ranges::any_of(
+                        *items, [&](const UIDRef& item) { return IsInTransformedFlexContainer(item.FindBoss()); });
 }
