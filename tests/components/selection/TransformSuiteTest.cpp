@@ -110,6 +110,7 @@ TEST_F(TransformSuite, WithNothingToCopyTheOriginalStays) {
     SelectPoints(triangle, {PointSelector::Anchor(1, 0)});
     InOneStep([&] { path->AppendPoint(1, VoPathPoint({9, 9})); });
     ExpectNoChange([&] { EXPECT_EQ(MoveBy({0, 5}, ActOn::kCopies), kFailure); });
+    ExpectAssertion("only anchor points");
     EXPECT_EQ(Selected(), UIDList(triangle));
 }
 
