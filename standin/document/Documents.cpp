@@ -7,6 +7,7 @@
 #include "host/commands/CmdUtils.h"
 #include "host/document/IDocumentSignalData.h"
 #include "host/document/ILayerList.h"
+#include "host/document/IMasterSpread.h"
 #include "host/document/IPageLayoutPrefs.h"
 #include "host/document/IPageMargins.h"
 #include "host/document/ISectionList.h"
@@ -97,7 +98,11 @@ UIDRef Documents::AddSpread(const UIDRef& document, const PageSetup& setup) {
 }
 
 UIDRef Documents::AddMasterSpread(const UIDRef& document, const PageSetup& setup) {
-    return AppendSpread(*Query<IMasterSpreadList>(document), kMasterSpreadBoss, setup);
+    const CmdUtils::SequenceContext sequence("New Master");
+    const auto masters = Query<IMasterSpreadList>(document);
+    const UIDRef master = AppendSpread(*masters, kMasterSpreadBoss, setup);
+    Query<IMasterSpread>(master)->SetName({VoString().AppendNumber(masters->GetSpreadCount()), "Master"});
+    return master;
 }
 
 UIDRef Documents::AddLayer(const UIDRef& document, const LayerSettings& settings) {

@@ -26,7 +26,7 @@ const BossTable kDocumentBosses{
              {IID_ITRANSFORM, "ItemTransform"_impl},
              {IID_ISHAPE, "GroupShape"_impl},
          }),
-    Boss(kMasterSpreadBoss, kSpreadBoss, {{IID_IMASTERSPREAD, "Marker"_impl}}),
+    Boss(kMasterSpreadBoss, kSpreadBoss, {{IID_IMASTERSPREAD, "MasterSpread"_impl}}),
     Boss(kPageBoss, "HierarchyNode"_class,
          {
              {IID_IPAGEMARGINS, "PageMargins"_impl},

@@ -5,6 +5,7 @@
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/state/StateIDs.h"
+#include "text/NewFrameWithTextCmd.h"
 
 // What an item carries that text can wrap around.
 constexpr InterfaceRow kStandOffData{IID_ISTANDOFFDATA, "StandOffData"_impl};
@@ -49,5 +50,7 @@ const BossTable kTextBosses{
               {IID_ITEXTFRAMEUTILS, "TextFrameUtils"_impl},
               {IID_ITEXTLOOKUPUTILS, "TextLookupUtils"_impl},
           }),
+    CommandBoss(kNewFrameWithTextCmdBoss, "NewFrameWithTextCmd"_impl,
+                {{IID_INEWFRAMEWITHTEXTCMDDATA, "NewFrameWithTextCmdData"_impl}}),
     CommandBoss(kNewTextFrameCmdBoss, "NewTextFrameCmd"_impl, {{IID_INEWTEXTFRAMECMDDATA, "NewTextFrameCmdData"_impl}}),
 };

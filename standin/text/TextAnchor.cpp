@@ -16,6 +16,9 @@ public:
     InterfacePtr<ITextModel> QueryTextModel() const override { return Sibling<TextAnchor>()->QueryTextModel(); }
     TextIndex GetAnchorIndex() const override { return Sibling<TextAnchor>()->GetIndex(); }
     InterfacePtr<ITextFrameColumn> QueryTextFrame() const override { return Sibling<TextAnchor>()->QueryTextFrame(); }
+
+    /// Text is never composed here, so no position goes stale.
+    void UpdatePosition() override {}
 };
 
 class AnchoredObjectData final : public CVoUnknown<IAnchoredObjectData> {

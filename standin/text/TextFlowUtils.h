@@ -15,7 +15,13 @@ public:
         drawnObjects.emplace_back(GetUIDRef(&object), context);
     }
 
+    ErrorCode ApplyFrameAction(const ITextModel& story, TextIndex start, TextIndex end) override {
+        frameActions.emplace_back(GetUIDRef(&story), start, end);
+        return kSuccess;
+    }
+
     bool causesReflow = false;
     bool removesEndnotes = false;
     std::vector<std::pair<UIDRef, int32_t>> drawnObjects;
+    std::vector<std::tuple<UIDRef, TextIndex, TextIndex>> frameActions;
 };

@@ -6,6 +6,7 @@
 #include "host/text/ITextFrameUtils.h"
 #include "host/text/ITextLookupUtils.h"
 #include "objectmodel/HostImplementation.h"
+#include "text/NewFrameWithTextCmd.h"
 #include "text/Story.h"
 #include "text/TextAnchor.h"
 
@@ -48,6 +49,10 @@ public:
     InterfacePtr<ICommand> CreateTextFrameCommand(const UIDRef& frame, StoryFlags flags) const override {
         if (!Has<IGraphicFrameData>(frame)) return nullptr;
         return NewCommand(kNewTextFrameCmdBoss, frame).Set<INewTextFrameCmdData>(flags).Get();
+    }
+
+    InterfacePtr<ICommand> CreateNewTextFrameCommand(const NewTextFrame& frame) const override {
+        return NewCommand(kNewFrameWithTextCmdBoss).Set<INewFrameWithTextCmdData>(frame).Get();
     }
 };
 

@@ -12,4 +12,7 @@ public:
 
     /// The column that shows the anchor; nil when none does.
     virtual InterfacePtr<ITextFrameColumn> QueryTextFrame() const = 0;
+
+    /// Brings the text up to date as far as the anchor, so that the item stands where the text puts it.
+    virtual void UpdatePosition() = 0;
 };

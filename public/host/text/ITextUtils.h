@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "host/commands/ICommand.h"
+#include "host/database/UIDRef.h"
+#include "host/geometry/VoRect.h"
 #include "host/text/ITextFrameColumn.h"
 
 class IHierarchy;
@@ -22,6 +24,18 @@ struct StoryFlags {
     bool isHorizontal = true;
     bool isLeftToRight = true;
     bool hasFrameGrid = false;
+};
+
+/// A rectangular frame with a story of its own.
+struct NewTextFrame {
+    UIDRef parent{};  ///< Without a UID, only the database.
+    VoRect bounds{};  ///< On the pasteboard when the parent is a spread layer, else in its inner coordinates.
+    StoryFlags flags{};
+
+    // This host makes the same frame whatever these three say.
+    ClassID flow = kStandardTextFlowBoss;
+    bool isLegacy = false;  ///< An old script or interchange file asks for it.
+    bool isSecondKind = false;
 };
 
 class ITextUtils : public IVoUnknown {
@@ -47,4 +61,7 @@ public:
     /// An unprocessed command that gives an empty frame a new story, and leaves the text content in its item list.
     /// Nil for what is no frame.
     virtual InterfacePtr<ICommand> CreateTextFrameCommand(const UIDRef& frame, StoryFlags flags) const = 0;
+
+    /// An unprocessed command that makes the frame too, and leaves that in its item list.
+    virtual InterfacePtr<ICommand> CreateNewTextFrameCommand(const NewTextFrame& frame) const = 0;
 };
