@@ -3,6 +3,8 @@
 #include "host/commands/CmdUtils.h"
 #include "host/items/IHierarchy.h"
 #include "host/placing/IPlaceGun.h"
+#include "host/scripting/HostScriptIDs.h"
+#include "host/scripting/IPrivateScriptUtils.h"
 #include "objectmodel/HostImplementation.h"
 
 namespace {
@@ -55,6 +57,10 @@ bool PlaceGunUtils::IsLoadedItem(const UIDRef& item) const {
 bool PlaceGunUtils::IsInsideLoadedItem(const UIDRef& item) const {
     const UIDRef parent = GetParentRef(item);
     return parent && IsHeldByPlaceGun(parent);
+}
+
+InterfacePtr<IScript> PlaceGunUtils::QueryPlaceGunObject(IScript* document) const {
+    return Utils<IPrivateScriptUtils>()->CreateProxyScriptObject(kPreferencesScriptObjectBoss, c_PlaceGun, document);
 }
 
 DEFINE_HOST_IMPLEMENTATION(PlaceGunUtils);

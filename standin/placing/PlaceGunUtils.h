@@ -20,6 +20,7 @@ public:
 
     bool IsLoadedItem(const UIDRef& item) const override;
     bool IsInsideLoadedItem(const UIDRef& item) const override;
+    InterfacePtr<IScript> QueryPlaceGunObject(IScript* document) const override;
 
     UIDList lastAdded;
     std::vector<UIDRef> placedItems;

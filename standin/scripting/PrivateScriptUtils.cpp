@@ -8,6 +8,10 @@
 #include "objectmodel/HostImplementation.h"
 #include "scripting/ScriptTable.h"
 
+bool PrivateScriptUtils::IsKindOf(ScriptID scriptClass, ScriptID base) const {
+    return ScriptTables::IsKindOf(scriptClass, base);
+}
+
 InterfacePtr<IScript> PrivateScriptUtils::QueryApplication() const { return QuerySessionPreferences<IScript>(); }
 
 InterfacePtr<IScript> PrivateScriptUtils::QueryDocument(const IScript* object, const RequestContext& context) const {

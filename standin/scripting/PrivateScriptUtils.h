@@ -18,6 +18,7 @@ public:
     bool IsRebuildingDocument() const override { return rebuildingDocument; }
     bool ReusesAnchorCharacters(const RequestContext&) const override { return reusesAnchorCharacters; }
 
+    bool IsKindOf(ScriptID scriptClass, ScriptID base) const override;
     InterfacePtr<IScript> QueryApplication() const override;
     InterfacePtr<IScript> QueryDocument(const IScript* object, const RequestContext& context) const override;
     InterfacePtr<IVoUnknown> QueryWorkspace(const IScript* object, const RequestContext& context) const override;

@@ -37,6 +37,11 @@ bool LiesInside(const UIDRef& inner, const UIDRef& outer) {
     return LiesInside(GetParentRef(inner), outer);
 }
 
+bool CanAnchor(const UIDRef& item, const UIDRef& story) {
+    if (!Has<IHierarchy>(item) || !Has<Story>(story) || item.database != story.database) return false;
+    return !Has<IPlacedItemAdapter>(GetParentRef(item)) && !LiesInside(story, item);
+}
+
 }  // namespace
 
 UIDRef Stories::AddText(const UIDRef& frame, StoryFlags flags) {
@@ -70,11 +75,18 @@ bool Stories::Thread(const UIDRef& frame, const UIDRef& next) {
 }
 
 UIDRef Stories::Anchor(const UIDRef& item, const UIDRef& story, ClassID rootClass) {
-    if (!Has<IHierarchy>(item) || !Has<Story>(story) || item.database != story.database) return {};
-    if (Has<IPlacedItemAdapter>(GetParentRef(item)) || LiesInside(story, item)) return {};
-
+    if (!CanAnchor(item, story)) return {};
     const UIDRef root = NewObject(story.database, rootClass);
     Query<TextAnchor>(root)->Set(story.uid, Query<Story>(story)->AppendAnchor(root.uid));
+    Detach(item);
+    AddChild(root, item);
+    return root;
+}
+
+UIDRef Stories::AnchorAt(const UIDRef& item, const UIDRef& story, TextIndex index) {
+    if (!CanAnchor(item, story) || !Query<Story>(story)->GetTextOwnerAt(index)) return {};
+    const UIDRef root = NewObject(story.database, kInlineBoss);
+    Query<Story>(story)->AttachAnchor(root.uid, index);
     Detach(item);
     AddChild(root, item);
     return root;

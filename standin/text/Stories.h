@@ -21,4 +21,7 @@ bool Thread(const UIDRef& frame, const UIDRef& next);
 /// `kPlacedItemRootBoss`. Refuses an item that is anchored already, and one that holds the story.
 UIDRef Anchor(const UIDRef& item, const UIDRef& story, ClassID rootClass = kInlineBoss);
 
+/// The same for an inline item, at a character that is there already.
+UIDRef AnchorAt(const UIDRef& item, const UIDRef& story, TextIndex index);
+
 }  // namespace Stories

@@ -12,6 +12,31 @@ TextIndex Story::AppendAnchor(UID root) {
     return endOfStory;
 }
 
+bool Story::Insert(TextIndex index, TextIndex count) {
+    if (!Contains(index)) return false;
+    SetTotalLength(length_ + count);
+    for (const auto& anchor : ItemsWith<TextAnchor>(GetAnchoredRoots())) {
+        if (anchor->GetIndex() >= index) anchor->Set(GetUID(this), anchor->GetIndex() + count);
+    }
+    return true;
+}
+
+void Story::AttachAnchor(UID root, TextIndex index) {
+    const auto anchorOf = [&](UID uid) { return Query<TextAnchor>(GetDataBase(this), uid); };
+    anchorOf(root)->Set(GetUID(this), index);
+    PreDirty();
+    roots_.insert(std::ranges::upper_bound(roots_, index, {}, [&](UID uid) { return anchorOf(uid)->GetIndex(); }),
+                  root);
+}
+
+char32_t Story::GetCharacter(TextIndex index) const {
+    if (!Contains(index)) return 0;
+    for (const auto& anchor : ItemsWith<TextAnchor>(GetAnchoredRoots())) {
+        if (anchor->GetIndex() == index) return GetClass(anchor) == kInlineBoss ? kAnchorCharacter : kTableCharacter;
+    }
+    return ' ';
+}
+
 void Story::RemoveAnchor(UID root) {
     PreDirty();
     if (std::erase(roots_, root) == 0) return;

@@ -20,6 +20,11 @@ public:
     UID GetFrameListUID() const override { return GetUID(this); }
     InterfacePtr<IFrameList> QueryFrameList() const override { return Query<IFrameList>(this); }
     UID GetTextOwnerAt(TextIndex index) const override { return Contains(index) ? GetUID(this) : kInvalidUID; }
+    TextSpan GetPrimaryThread() const override { return {0, length_}; }
+    TextSpan GetThreadAt(TextIndex) const override { return GetPrimaryThread(); }
+
+    /// A space wherever nothing is anchored.
+    char32_t GetCharacter(TextIndex index) const override;
 
     /// Anchors stay where they are, even beyond the new end.
     void SetTotalLength(TextIndex length) { Store(length_, length); }
@@ -29,7 +34,13 @@ public:
 
     /// Adds a character that stands for `root` at the end of the text, and answers its index.
     TextIndex AppendAnchor(UID root);
-    /// Takes that character out again. The root lives on, and is the caller's to delete.
+    /// The anchors from `index` on move along. Refuses an index outside the text.
+    bool Insert(TextIndex index, TextIndex count);
+
+    /// Makes a character that is there already stand for `root`.
+    void AttachAnchor(UID root, TextIndex index);
+
+    /// Takes the character of `root` out again. The root lives on, and is the caller's to delete.
     void RemoveAnchor(UID root);
 
     /// The roots of the hierarchies that live in the text.

@@ -31,6 +31,12 @@ bool TextContent::IsLastInStory() const {
     return !frames || frames->GetNthFrameUID(frames->GetFrameCount() - 1) == GetLastColumnUID();
 }
 
+TextSpan TextContent::GetShownText() const {
+    const auto story = QueryTextModel();
+    const TextIndex end = story ? story->GetTotalLength() : 0;
+    return {IsFirstInStory() ? 0 : end, end};
+}
+
 UID TextContent::GetLastColumnUID() const { return Sibling<IHierarchy>()->GetChildUID(0); }
 
 void TextContent::SetStory(UID story) {

@@ -15,6 +15,7 @@ public:
     InterfacePtr<IFrameList> QueryFrameList() const override;
     bool IsFirstInStory() const override;
     bool IsLastInStory() const override;
+    TextSpan GetShownText() const override;
     UID GetLastColumnUID() const override;
     AutoSizeKind GetAutoSizeKind() const override { return autoSize_; }
     void SetAutoSizeKind(AutoSizeKind kind) override { Store(autoSize_, kind); }

@@ -2,13 +2,16 @@
 #include "host/items/IGraphicFrameData.h"
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/Utils.h"
+#include "host/scripting/IPrivateScriptUtils.h"
 #include "host/text/INewTextFrameCmdData.h"
 #include "host/text/ITextFrameUtils.h"
 #include "host/text/ITextLookupUtils.h"
+#include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "text/NewFrameWithTextCmd.h"
 #include "text/Story.h"
 #include "text/TextAnchor.h"
+#include "text/TextObject.h"
 
 namespace {
 
@@ -72,6 +75,20 @@ public:
 
     InterfacePtr<ITextFrameAutoSizeData> QueryTextContent(const IVoUnknown* item) const override {
         return Query<ITextFrameAutoSizeData>(GetDataBase(item), Utils<ITextFrameUtils>()->GetTextContentUID(item));
+    }
+
+    bool IsTextContainer(const IVoUnknown* item) const override { return QueryTextContent(item) != nullptr; }
+
+    InterfacePtr<IHierarchy> QueryFrameAt(const ITextModel* story, TextIndex index, bool) const override {
+        return story ? Utils<ITextUtils>()->QueryFrameOfColumn(Query<Story>(story)->QueryColumnAt(index)) : nullptr;
+    }
+
+    InterfacePtr<IScript> QueryTextObject(const ITextModel* story, TextSpan text, ScriptID type) const override {
+        if (!story) return nullptr;
+        auto object =
+            Utils<IPrivateScriptUtils>()->CreateProxyScriptObject("TextObject"_class, type, Query<IScript>(story));
+        Query<TextObjectTarget>(object)->focus = {GetUIDRef(story), text.start, text.end};
+        return object;
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/document/DocumentIDs.h"
@@ -12,4 +13,8 @@ public:
 
     /// The windows that show the document, in order.
     virtual std::vector<InterfacePtr<IVoUnknown>> GetPresentations() const = 0;
+
+    /// The abstract selection of the layout window that is current. Nothing without such a window; nil when its
+    /// selection cannot be reached.
+    virtual std::optional<InterfacePtr<IVoUnknown>> QueryCurrentLayoutSelection() const = 0;
 };

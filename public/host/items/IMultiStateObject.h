@@ -14,3 +14,14 @@ public:
     /// Broadcasts nothing, so a caller may look at a state and switch back.
     virtual void SetActiveState(int32_t state) = 0;
 };
+
+struct UIDRef;
+
+/// Only in a host that has items with states.
+class IMultiStateUtils : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_IMULTISTATEUTILS;
+
+    /// Makes the state the active one, and tells everybody.
+    virtual void ShowState(const UIDRef& container, int32_t state) const = 0;
+};

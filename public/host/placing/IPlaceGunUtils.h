@@ -3,6 +3,8 @@
 #include "host/database/UIDList.h"
 #include "host/placing/PlacingIDs.h"
 
+class IScript;
+
 /// Keeps the place gun, which holds the content that is loaded for placing, in step with the layout.
 class IPlaceGunUtils : public IVoUnknown {
 public:
@@ -21,4 +23,7 @@ public:
     /// Whether that holds for one of its ancestors.
     virtual bool IsInsideLoadedItem(const UIDRef& item) const = 0;
     bool IsHeldByPlaceGun(const UIDRef& item) const { return IsLoadedItem(item) || IsInsideLoadedItem(item); }
+
+    /// The script object of a document's place gun.
+    virtual InterfacePtr<IScript> QueryPlaceGunObject(IScript* document) const = 0;
 };

@@ -30,6 +30,9 @@ public:
     /// Whether the text that the request works on has its anchor characters already.
     virtual bool ReusesAnchorCharacters(const RequestContext& context) const = 0;
 
+    /// Whether the script class is `base`, or inherits from it.
+    virtual bool IsKindOf(ScriptID scriptClass, ScriptID base) const = 0;
+
     /// Its database is the session's.
     virtual InterfacePtr<IScript> QueryApplication() const = 0;
 

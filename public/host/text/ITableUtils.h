@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/database/UIDList.h"
+#include "host/scripting/IScript.h"
 #include "host/text/TextIDs.h"
 #include "host/values/ErrorCode.h"
 
@@ -14,4 +15,7 @@ public:
 
     /// Called before the content of the frames is fitted, for those among them that lie in graphic cells.
     virtual void PrepareForFitting(const UIDList& frames) const = 0;
+
+    /// The script objects at the grid position of the cell whose content hangs from `contentRoot`.
+    virtual ScriptList GetCellObjects(const UIDRef& contentRoot, const RequestContext& context) const = 0;
 };

@@ -18,6 +18,9 @@ public:
     virtual bool IsFirstInStory() const = 0;
     virtual bool IsLastInStory() const = 0;
 
+    /// The part of the story that the frame shows.
+    virtual TextSpan GetShownText() const = 0;
+
     /// The column that the text leaves the frame by.
     virtual UID GetLastColumnUID() const = 0;
 

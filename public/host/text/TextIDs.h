@@ -24,8 +24,9 @@ inline constexpr VoIID IID_ITEXTUTILS{0x28A};
 inline constexpr VoIID IID_ITEXTFRAMEUTILS{0x28B};   ///< ITextFrameUtils: the text frame of a page item.
 inline constexpr VoIID IID_ITEXTLOOKUPUTILS{0x28C};  ///< ITextLookupUtils: finds text objects for items and scripts.
 inline constexpr VoIID IID_ITEXTFLOWUTILS{0x2A0};    ///< ITextFlowUtils: reflow, endnotes and anchored-object drawing.
-inline constexpr VoIID IID_IFOOTNOTERANGE{0x2CA};    ///< IFootnoteRange: the text of a footnote.
-inline constexpr VoIID IID_INOTERANGE{0xA42D};       ///< INoteRange: the text of a note.
+inline constexpr VoIID IID_IFOOTNOTERANGE{0x2CA};    ///< The `IOwnedText` of a footnote.
+inline constexpr VoIID IID_IOWNEDTEXT{0x700B4};
+inline constexpr VoIID IID_INOTERANGE{0xA42D};           ///< The `IOwnedText` of a note.
 inline constexpr VoIID IID_ITRACKEDCHANGEUTILS{0xA417};  ///< ITrackedChangeUtils: the text of a tracked change.
 inline constexpr VoIID IID_ISTORYEDITUTILS{0xA418};      ///< IStoryEditUtils: readies stories and items for editing.
 inline constexpr VoIID IID_ILASTFRAMEFINDER{0xAB0C};     ///< ILastFrameFinder: the last frame of a story that is shown.

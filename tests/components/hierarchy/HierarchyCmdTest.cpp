@@ -21,6 +21,7 @@ public:
         return GetClass(item) == kGroupItemBoss ? kNoGroupsInCellsError : kSuccess;
     }
     void PrepareForFitting(const UIDList&) const override {}
+    ScriptList GetCellObjects(const UIDRef&, const RequestContext&) const override { return {}; }
 };
 
 DEFINE_HOST_IMPLEMENTATION(TablesWithoutGroups);

@@ -29,6 +29,7 @@ public:
     std::vector<InterfacePtr<IVoUnknown>> GetPresentations() const override {
         return {CreateBoss(kRecordingPortBoss), Query<IControlView>(this)};
     }
+    std::optional<InterfacePtr<IVoUnknown>> QueryCurrentLayoutSelection() const override { return std::nullopt; }
 };
 
 class PortProvider final : public CVoUnknown<INonMarkingPortProvider> {

@@ -1,23 +1,11 @@
-#include "host/drawing/DrawingIDs.h"
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
-#include "host/selection/IActiveContext.h"
-#include "host/selection/IActiveSelectionUtils.h"
 #include "host/selection/IReferencePointData.h"
 #include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/basic/selection/PreferredReferencePoint.h"
 
 namespace {
-
-ReferencePoint PreferredPosition() {
-    const auto context = QuerySession<IActiveContext>();
-    if (!context) return ReferencePoint::kCenter;
-    const auto selection = context->QuerySetting(IID_ICONTEXTSELECTION, /*inherited=*/false);
-    const auto prefs = Query<IReferencePointPrefs>(
-        Utils<IActiveSelectionUtils>()->QueryContextPrefs(IID_IREFERENCEPOINTPREFS, selection));
-    if (!prefs) return ReferencePoint::kCenter;
-    return prefs->GetPosition(context->QuerySetting(IID_ICONTROLVIEW, /*inherited=*/false));
-}
 
 class ReferencePointData final : public CVoUnknown<IReferencePointData> {
 public:
@@ -28,7 +16,7 @@ public:
         point_ = point;
     }
     ReferencePoint GetReferencePointPosition() override {
-        if (position_ == kNotSet) position_ = PreferredPosition();
+        if (position_ == kNotSet) position_ = PreferredReferencePoint().value_or(ReferencePoint::kCenter);
         return position_;
     }
     VoPoint GetReferencePoint() const override { return point_; }

@@ -155,10 +155,9 @@ constexpr PropertyRow kProperties[] = {
 };
 
 constexpr MethodRow kMethods[] = {
-    {m_Create, Derive<Created>},           {m_RotateMatrix, Derive<Rotated>},
-    {m_ScaleMatrix, Derive<Scaled>},       {m_ShearMatrix, Derive<Sheared>},
-    {m_TranslateMatrix, Derive<Translated>}, {m_CatenateMatrix, Derive<Catenated>},
-    {m_InvertMatrix, Derive<Inverted>},    {m_TransformPoint, TransformPoint},
+    {m_Create, Derive<Created>},        {m_RotateMatrix, Derive<Rotated>},       {m_ScaleMatrix, Derive<Scaled>},
+    {m_ShearMatrix, Derive<Sheared>},   {m_TranslateMatrix, Derive<Translated>}, {m_CatenateMatrix, Derive<Catenated>},
+    {m_InvertMatrix, Derive<Inverted>}, {m_TransformPoint, TransformPoint},
 };
 
 /// Matrices form no collection, but every one can be found by its name.
