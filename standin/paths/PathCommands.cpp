@@ -31,20 +31,6 @@ private:
     VoString CreateName() const override { return "Add Path"; }
 };
 
-/// Gives its items the paths of its own geometry, in place of theirs.
-class ReplacePathsCmd final : public PathCmd {
-public:
-    using PathCmd::PathCmd;
-
-private:
-    ErrorCode ChangePaths(IPathGeometry& target) override {
-        target.CopyFrom(&Data<IPathGeometry>());
-        return kSuccess;
-    }
-
-    VoString CreateName() const override { return "Set Path"; }
-};
-
 class ClosePathCmd final : public PathCmd {
 public:
     using PathCmd::PathCmd;
@@ -93,7 +79,6 @@ using PathSelectionData = CValueData<IPathSelectionData>;
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(SetPathGeometryCmd);
-DEFINE_HOST_IMPLEMENTATION(ReplacePathsCmd);
 DEFINE_HOST_IMPLEMENTATION(ClosePathCmd);
 DEFINE_HOST_IMPLEMENTATION(ReversePathCmd);
 DEFINE_HOST_IMPLEMENTATION(ReplacePathsCmd);

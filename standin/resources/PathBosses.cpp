@@ -17,7 +17,6 @@ const BossTable kPathBosses{
     AddTo(kImageItemBoss, {{IID_IPOLYGONCONVERTER, kRectToPolygonImpl}}),
     CommandBoss(kSetPathGeometryCmdBoss, "SetPathGeometryCmd"_impl,
                 {{IID_IPATHGEOMETRY, kPathGeometryImpl}, {IID_IPATHTRANSFORMDATA, "PathTransformData"_impl}}),
-    CommandBoss(kReplacePathsCmdBoss, "ReplacePathsCmd"_impl, {{IID_IPATHGEOMETRY, kPathGeometryImpl}}),
     CommandBoss(kPrepareOpenPathCmdBoss, "PrepareOpenPathCmd"_impl),
     CommandBoss(kClosePathCmdBoss, "ClosePathCmd"_impl, {kIntData}),
     CommandBoss(kReversePathCmdBoss, "ReversePathCmd"_impl, {kIntData}),
