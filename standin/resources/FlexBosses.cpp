@@ -41,6 +41,7 @@ const BossTable kFlexBosses{
 
 const StringTable kFlexStrings{
     {"FlexLayoutKey", "flex layout"},
+    {"kCreateFlexLayoutObject", "Create Flex Layout"},
     {"kFlexLayoutCategory", "Flex Layout"},
     {"kSetFlexAttributes", "Change Flex Layout"},
     {"kSetFlexContentAttributes", "Change Flex Item"},

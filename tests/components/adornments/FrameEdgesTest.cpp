@@ -12,7 +12,10 @@
 #include "host/text/TextFrameAids.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/adornments/AdornmentIDs.h"
+#include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
+#include "pageitems/flexlayout/IFlexSelectionUtils.h"
 #include "support/GeometryMatchers.h"
+#include "support/TestView.h"
 #include "support/TextFixture.h"
 #include "text/TextFlowUtils.h"
 
@@ -52,6 +55,13 @@ struct TextAlongPath : CVoUnknown<ITextOnPathData> {
     UID text;
 };
 
+struct SettableFlexSelection : CVoUnknown<IFlexSelectionUtils> {
+    using CVoUnknown::CVoUnknown;
+    FlexSelectionState GetFlexSelectionState(const IHierarchy*, const IVoUnknown*) const override { return state; }
+    FlexSelectionState state = FlexSelectionState::kUnrelated;
+};
+
+DEFINE_HOST_IMPLEMENTATION(SettableFlexSelection);
 DEFINE_HOST_IMPLEMENTATION(TextAlongPath);
 DEFINE_HOST_IMPLEMENTATION(ThumbnailSetting);
 DEFINE_HOST_IMPLEMENTATION(OnlyFirstFrameShown);
@@ -62,6 +72,7 @@ const BossTable kBosses{
     Boss("PathWithText"_class, kSplineItemBoss, {{IID_ITEXTONPATHDATA, "TextAlongPath"_impl}}),
     Boss("TextOnPath"_class, kSplineItemBoss, {{IID_ITEXTONPATHITEM, "Marker"_impl}}),
     Boss("NeverOverridden"_class, kSplineItemBoss, {{IID_IMASTEROVERRIDEABLE, ImplementationID()}}),
+    AddTo(kUtilsBoss, {{IID_IFLEXSELECTIONUTILS, "SettableFlexSelection"_impl}}),
     AddTo(kDocumentBoss, {{IID_ILASTFRAMEFINDER, "OnlyFirstFrameShown"_impl}}),
     AddTo(kTextColumnBoss, {{IID_IDEFERREDANCHOREDOBJECTLIST, "DeferredObjects"_impl}}),
 };
@@ -124,6 +135,23 @@ TEST_F(FrameEdges, EmptyFrameHasAClippedCrossAndAHairlineInItsLayersColour) {
         EXPECT_THAT(mark.dash, IsEmpty());
         EXPECT_EQ(mark.antiAliasing, AntiAliasing::kOff);
     }
+}
+
+TEST_F(FrameEdges, InAFlexTreeTheEdgeFollowsTheSelection) {
+    const UIDRef container = Rectangle(kBox);
+    InOneStep([&] { Query<IFlexLayoutContainerAttributes>(container)->SetEnabled(true); });
+    const UIDRef child = Rectangle(kBox, container);
+    EXPECT_THAT(Drawn(child), SizeIs(1)) << "without a view";
+
+    view = TestView::Showing(spread);
+    EXPECT_THAT(Drawn(child), IsEmpty());
+    EXPECT_THAT(Drawn(Rectangle(kBox)), SizeIs(1));
+
+    auto& selection = static_cast<SettableFlexSelection&>(*Utils<IFlexSelectionUtils>());
+    selection.state = FlexSelectionState::kSelected;
+    EXPECT_THAT(Drawn(child), ElementsAre(testing::Field(&Mark::dash, IsEmpty())));
+    selection.state = FlexSelectionState::kChildSelected;
+    EXPECT_THAT(Drawn(container), ElementsAre(testing::Field(&Mark::dash, ElementsAre(2, 4))));
 }
 
 TEST_F(FrameEdges, OnlyWhatHasAnInsideHasAnEdge) {

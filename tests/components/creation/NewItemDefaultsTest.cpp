@@ -6,6 +6,7 @@
 #include "host/styles/IStyleGroupManager.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/flexlayout/IFlexLayoutUtils.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 
@@ -156,6 +157,11 @@ TEST_F(NewItemDefaults, AFailingDefaultStyleStopsTheCreationButTheRootStyleDoesN
     ErrorUtils::VoSetGlobalErrorCode(kSuccess);
     EXPECT_EQ(Request("StyledSpline"_class, layer.uid).Process(), styles.result);
     EXPECT_EQ(Children(layer).size(), 1u);
+}
+
+TEST_F(NewItemDefaults, FlexLayoutAppliesTheRootStyleThroughTheFacade) {
+    Utils<IFlexLayoutUtils>()->ApplyRootObjectStyle(Rectangle({0, 0, 10, 10}));
+    EXPECT_THAT(styles.applied, ElementsAre(Application{Route::kFacade, styles.root, 0}));
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include "flexlayout/core/utils/FlexLayoutUtils.h"
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/Assert.h"
+#include "host/objectmodel/Utils.h"
+#include "host/text/ITextFrameAutoSizeData.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
+#include "pageitems/flexlayout/IFlexLayoutFacade.h"
 
 namespace {
 
@@ -147,4 +150,20 @@ void FlexLayoutUtils::ResolveConflictsInTree(const IHierarchy* container) const 
     if (sides && sides->Any()) ResolveConflictsBySettingChildrenFixed(container, *sides);
     if (wrap && *wrap) ResolveWrapConflictsBySettingChildrenCrossDirectionFixed(container, attributes.direction);
     for (const UIDRef child : container->GetChildren()) ResolveConflictsInTree(Query<IHierarchy>(child));
+}
+
+ErrorCode FlexLayoutUtils::SyncContentSizeModesWithAutoSize(const IVoUnknown* item, AutoSizeKind autoSize) const {
+    if (!item) return kFailure;
+    const auto content = Query<IFlexLayoutContentAttributes>(item);
+    if (!content || !content->IsFlexLayoutContent()) return kSuccess;
+
+    const auto modeOf = [&](AutoSizeKind side) {
+        const bool hugs =
+            autoSize == side || autoSize == AutoSizeKind::kHeightAndWidth || autoSize == AutoSizeKind::kProportional;
+        return hugs ? FlexSizeMode::kHug : FlexSizeMode::kFixed;
+    };
+    const FlexContentAttrs wanted{.heightMode = modeOf(AutoSizeKind::kHeight),
+                                  .widthMode = modeOf(AutoSizeKind::kWidth)};
+    if (content->GetAttributes() == wanted) return kSuccess;
+    return Utils<Facade::IFlexLayoutFacade>()->SetContentAttributes(GetUIDRef(item), wanted);
 }

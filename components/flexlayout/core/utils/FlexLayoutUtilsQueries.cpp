@@ -9,7 +9,10 @@
 #include "host/paths/IPathOperationUtils.h"
 #include "host/selection/IActiveSelectionUtils.h"
 #include "host/selection/ILayoutTarget.h"
+#include "host/selection/IPathSelectionModeUtils.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
+#include "pageitems/queries/IPageItemTypeUtils.h"
+#include "pageitems/state/Locks.h"
 
 namespace {
 
@@ -17,8 +20,14 @@ namespace {
 std::optional<UIDList> SelectedItems() {
     const Utils<IActiveSelectionUtils> selection;
     const auto target = selection ? selection->QueryConcrete<ILayoutTarget>() : nullptr;
-    if (!target) return std::nullopt;
-    return target->GetItemList(StandOffFilter::kKeep, LockFilter::kKeep);
+    if (target) return target->GetItemList(StandOffFilter::kKeep, LockFilter::kKeep);
+    // The target is offered only while it has items, but a layout view always has a selection.
+    const Utils<IPathSelectionModeUtils> views;
+    return selection && views && views->QueryCurrentLayoutView() ? std::optional(UIDList()) : std::nullopt;
+}
+
+bool IsSingleFlexContainer(const UIDList& items) {
+    return items.Length() == 1 && QueryFlexContainer(items.First().FindBoss());
 }
 
 }  // namespace
@@ -50,4 +59,45 @@ bool FlexLayoutUtils::SelectionHasTransformedFlexItem() const {
     const auto items = SelectedItems();
     return items && std::ranges::any_of(
                         *items, [&](const UIDRef& item) { return IsInTransformedFlexContainer(item.FindBoss()); });
+}
+
+bool FlexLayoutUtils::IsSelectedFlexContainerLocked() const {
+    const auto items = SelectedItems();
+    return items && IsSingleFlexContainer(*items) && IsPositionLocked(items->First());
+}
+
+bool FlexLayoutUtils::SelectionContainsLockedItem() const {
+    const auto items = SelectedItems();
+    return items && std::ranges::any_of(*items, IsPositionLocked);
+}
+
+bool FlexLayoutUtils::IsSelectionEmptyOrSingleFlexContainer() const {
+    const auto items = SelectedItems();
+    return items && (items->IsEmpty() || IsSingleFlexContainer(*items));
+}
+
+bool FlexLayoutUtils::CanItemsBeGrouped(const UIDList& items) const {
+    if (items.Length() < 2 || !IsChildOfFlexContainer(items.First())) return false;
+    const UIDRef container = GetParentRef(items.First());
+    return std::ranges::all_of(items, [&](const UIDRef& item) { return GetParentRef(item) == container; });
+}
+
+bool FlexLayoutUtils::IsChildOfFlexContainer(const UIDRef& item) const {
+    return QueryFlexContainer(GetParentRef(item).FindBoss()) != nullptr;
+}
+
+bool FlexLayoutUtils::IsNestedFlexContainer(const UIDRef& item) const {
+    return QueryFlexContainer(item.FindBoss()) && QueryRootFlexContainer(Query<IHierarchy>(GetParentRef(item)));
+}
+
+bool FlexLayoutUtils::HasTextFrameInFlexContainer(const UIDList& items) const {
+    return std::ranges::any_of(ItemsWith<IHierarchy>(items), [&](const auto& item) {
+        return Utils<IPageItemTypeUtils>()->IsTextFrame(item) && QueryRootFlexContainer(item);
+    });
+}
+
+bool FlexLayoutUtils::SharesRootFlexContainer(const IHierarchy* item, const UIDList& others) const {
+    const auto root = QueryRootFlexContainer(item);
+    return root && std::ranges::any_of(ItemsWith<IHierarchy>(others),
+                                       [&](const auto& other) { return QueryRootFlexContainer(other) == root; });
 }
