@@ -1,7 +1,8 @@
 #include <deque>
 #include <limits>
 
-#include "host/automation/IRecordedTransformActions.h"
+#include "automation/Replay.h"
+#include "host/automation/TransformAgainContext.h"
 #include "objectmodel/HostImplementation.h"
 
 namespace {
@@ -50,6 +51,14 @@ public:
     void StartAnew() override {
         actions_.clear();
         ++generation_;
+    }
+
+    ErrorOr<std::vector<VoString>> TransformAgain(const TransformAgainContext& context) const override {
+        return ReplayActions(std::vector(actions_.end() - (actions_.empty() ? 0 : 1), actions_.end()), context.target);
+    }
+
+    ErrorOr<std::vector<VoString>> TransformSequenceAgain(const TransformAgainContext& context) const override {
+        return ReplayActions(std::vector(actions_.begin(), actions_.end()), context.target);
     }
 
 private:

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "host/automation/AutomationContext.h"
+#include "host/values/ErrorOr.h"
+
+struct TransformAgainContext;
 
 /// One user action, ready to be replayed.
 class IRecordedAction : public IVoUnknown {
@@ -36,4 +39,9 @@ public:
 
     /// Empties the list and gives it a new generation.
     virtual void StartAnew() = 0;
+
+    /// Repeat the latest action, or all of them in order, as one undo step that is not itself recorded, and name each
+    /// action that they repeated: none when every item is locked. The first failure takes the step back.
+    virtual ErrorOr<std::vector<VoString>> TransformAgain(const TransformAgainContext& context) const = 0;
+    virtual ErrorOr<std::vector<VoString>> TransformSequenceAgain(const TransformAgainContext& context) const = 0;
 };

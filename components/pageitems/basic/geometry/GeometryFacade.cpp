@@ -4,6 +4,7 @@
 #include "host/geometry/IBoundsData.h"
 #include "host/objectmodel/Utils.h"
 #include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/basic/scripting/support/CommonCodes.h"
 #include "pageitems/basic/transform/EventRecording.h"
 #include "pageitems/queries/IPageItemTypeUtils.h"
 #include "pageitems/resize/IResizeItemsCmdData.h"
@@ -17,24 +18,10 @@ using Geometry::ResizeConstraint;
 using Geometry::ResizeMethod;
 using Geometry::ValueSource;
 
-ScriptID CodeOf(ResizeMethod method) {
-    switch (method) {
-        case ResizeMethod::kSet: return en_ResizeMethodE;
-        case ResizeMethod::kMultiply: return en_ResizeMethodM;
-        case ResizeMethod::kReshapeKeepingArea: return en_ResizeMethodA;
-        case ResizeMethod::kReshapeKeepingPerimeter: return en_ResizeMethodS;
-        default: return en_ResizeMethodP;
-    }
-}
+ScriptID CodeOf(ResizeMethod method) { return kResizeMethodCodes.CodeOf(method).value_or(en_ResizeMethodP); }
 
 ScriptID CodeOf(ResizeConstraint constraint) {
-    switch (constraint) {
-        case ResizeConstraint::kKeepCurrentProportions: return en_ConstraintKepP;
-        case ResizeConstraint::kMakeTallAspect: return en_ConstraintTalP;
-        case ResizeConstraint::kMakeWideAspect: return en_ConstraintWidP;
-        case ResizeConstraint::kInvertAspect: return en_ConstraintInvP;
-        default: return en_ConstraintKepV;
-    }
+    return kResizeConstraintCodes.CodeOf(constraint).value_or(en_ConstraintKepV);
 }
 
 /// Each dimension as a number or as the constraint that calculates it, and then their space if the caller named one.

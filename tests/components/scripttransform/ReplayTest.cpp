@@ -1,0 +1,115 @@
+#include "TransformScriptFixture.h"
+#include "host/automation/IAutomationManager.h"
+#include "host/automation/IRecordedTransformActions.h"
+#include "host/objectmodel/ISession.h"
+#include "pageitems/geometry/IGeometryFacade.h"
+#include "pageitems/transform/ITransformFacade.h"
+
+namespace {
+
+using Geometry::BoundsKind;
+using Origin = Transform::TransformOrigin;
+using Space = Transform::CoordinateSpace;
+using Value = Transform::TransformValue;
+
+class Replay : public TransformScriptFixture {
+protected:
+    Replay() : TransformScriptFixture(PageSetup{.pages = 2}) { QuerySession<IAutomationManager>()->SetRecording(true); }
+
+    /// Expects that repeating what `change` does to an item does the same to its twin.
+    void ExpectRepeated(const std::function<ErrorCode(const UIDRef&)>& change) {
+        const UIDRef first = Rectangle(kBox);
+        const UIDRef twin = Rectangle(kBox);
+        Graphic(first, kBox);
+        for (const UIDRef& item : {first, twin}) SetMatrix(item, VoMatrix::Rotation(20) * VoMatrix::Translation({-9, 4}));
+        ASSERT_EQ(change(first), kSuccess);
+        Play(twin, m_TransformAgain);
+        EXPECT_THAT(Matrix(twin), Near(Matrix(first)));
+        EXPECT_THAT(Bounds(twin), Near(Bounds(first)));
+    }
+
+    const Utils<Facade::ITransformFacade> facade;
+};
+
+TEST_F(Replay, EveryKindOfOriginIsReproduced) {
+    const Origin corner = Origin::InBounds(Space::Inner(), BoundsKind::kStroke, {1, 0});
+    const Origin origins[] = {
+        Origin::InnerOrigin(),
+        Origin::AtPoint(Space::Pasteboard(), {3, 4}),
+        Origin::AtPoint(Space::Page(), {3, 4}),
+        Origin::CenterOfPathBounds(),
+        corner,
+        Origin::OnRuler({3, 400}, corner, true),
+        Origin::OnRuler({3, 400}, Origin::CenterOfPathBounds(), false),
+        Origin::OnRulerOfPage({600, 400}, 0, false),
+        Origin::OnRulerOfPage({3, 400}, 1, true),
+    };
+    engine.context = {.version = kRk4ScriptVersion, .horizontalUnit = 12};
+    for (const Origin& origin : origins) {
+        SCOPED_TRACE(&origin - origins);
+        for (const Value& value : {Value::RotateBy(10), Value::ScaleTo(1.5, 0.5)}) {
+            ExpectRepeated([&](const UIDRef& item) { return facade->TransformItems(item, Space::Parent(), origin, value); });
+        }
+        ExpectRepeated([&](const UIDRef& item) {
+            return Utils<Facade::IGeometryFacade>()->ResizeItems(item, Space::Inner(), BoundsKind::kPath, origin,
+                                                                 {.provided_x = 1.5, .provided_y = 0.5});
+        });
+    }
+}
+
+TEST_F(Replay, AMethodOfSeveralStepsIsRepeatedWhole) {
+    const std::pair<ScriptID, Parameters> cases[] = {
+        {m_Shear, {{p_By, 20}}},
+        {m_Shear, {{p_By, 20}, {p_CodeRshr, true}}},
+        {m_Shear, {{p_By, 20}, {p_CodePSra, 30}}},
+        {m_Shear, {{p_By, 20}, {p_CodePSra, 30}, {p_CodeRshr, true}}},
+        {m_Rotate, {{p_By, 50}, {p_CodeSscl, false}}},
+    };
+    for (const auto& method : cases) {
+        ExpectRepeated([&](const UIDRef& item) { return Call(item, method.first, method.second).error; });
+    }
+}
+
+TEST_F(Replay, TheSequenceIsAllThatWasRecordedAndNotUndone) {
+    EXPECT_THAT(Call(box, m_TransformSequenceAgainIndividually), FailsWith(kNothingToRepeatError));
+    for (const int32_t distance : {1, 10, 100}) Play(box, m_Move, {{p_By, {distance, 0}}});
+    Undo();
+    EXPECT_THAT(Call({box, other}, m_TransformAgainIndividually), Gives({"Transform", "Transform"}));
+    EXPECT_THAT(Call(other, m_TransformSequenceAgain), Gives({"Transform", "Transform"}));
+    EXPECT_THAT(Bounds(other), Near(VoRect{171, 100, 191, 140}));
+
+    Lock(other);
+    EXPECT_THAT(Call({other, box}, m_TransformSequenceAgainIndividually), Gives({"Transform", "Transform"}));
+    EXPECT_THAT(Bounds(box), Near(VoRect{42, 20, 142, 70}));
+    ExpectRefused(kItemLockedError, {}, [&] { return Call(other, m_TransformAgain); });
+}
+
+TEST_F(Replay, AFittingIsRepeated) {
+    Graphic(box, {0, 0, 20, 20});
+    const UIDRef graphic = Graphic(other, {0, 0, 20, 20});
+    Play(box, m_Fit, {{p_Given, en_ContentToFrame}});
+    EXPECT_THAT(Call(other, m_TransformAgain), Gives({"Fit"}));
+    EXPECT_THAT(Bounds(graphic), Near(kOther));
+}
+
+TEST_F(Replay, AFailureTakesTheWholeSequenceBack) {
+    Play(box, m_Move, {{p_By, {0, 5}}});
+    Play(box, m_Move, {{p_By, {600, 0}}});
+    const UIDRef nearEdge = Rectangle({900, 0, 920, 20});
+    ExpectRefused(kOutOfBoundsError, {}, [&] { return Call(nearEdge, m_TransformSequenceAgain); });
+    EXPECT_EQ(Utils<IRecordedTransformActions>()->GetActionCount(), 2);
+}
+
+TEST_F(Replay, AnActionOnCopiesMakesNewOnes) {
+    {
+        AutomationContext context(kTransformActionCategory);
+        facade->RecordTransformEvent(context, Space::Pasteboard(), Origin::InnerOrigin(), Value::TranslateBy({5, 0}),
+                                     RecordingMode::kOnCopies);
+    }
+    Play(other, m_TransformAgain);
+    ASSERT_EQ(Children(layer).size(), 3U);
+    EXPECT_THAT(Bounds(other), Near(kOther));
+    EXPECT_THAT(Bounds(Children(layer).back()), Near(VoRect{155, 100, 175, 140}));
+}
+
+}  // namespace
