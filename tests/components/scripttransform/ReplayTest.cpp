@@ -32,6 +32,7 @@ protected:
 };
 
 TEST_F(Replay, EveryKindOfOriginIsReproduced) {
+    GiveEachPageARuler();
     const Origin corner = Origin::InBounds(Space::Inner(), BoundsKind::kStroke, {1, 0});
     const Origin origins[] = {
         Origin::InnerOrigin(),
@@ -95,7 +96,8 @@ TEST_F(Replay, AFittingIsRepeated) {
 TEST_F(Replay, AFailureTakesTheWholeSequenceBack) {
     Play(box, m_Move, {{p_By, {0, 5}}});
     Play(box, m_Move, {{p_By, {600, 0}}});
-    const UIDRef nearEdge = Rectangle({900, 0, 920, 20});
+    const VoReal edge = Bounds(spread).right;
+    const UIDRef nearEdge = Rectangle({edge - 40, 0, edge - 20, 20});
     ExpectRefused(kOutOfBoundsError, {}, [&] { return Call(nearEdge, m_TransformSequenceAgain); });
     EXPECT_EQ(Utils<IRecordedTransformActions>()->GetActionCount(), 2);
 }

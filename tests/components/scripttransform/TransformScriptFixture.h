@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/document/RulerSettings.h"
 #include "host/objectmodel/Utils.h"
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/state/IPageItemLockFacade.h"
@@ -13,6 +14,10 @@ protected:
 
     static constexpr VoRect kBox{10, 20, 110, 70};
     static constexpr VoRect kOther{150, 100, 170, 140};
+
+    void GiveEachPageARuler() {
+        InOneStep([&] { Query<ICoordinatePrefs>(workspace)->Set(RulerOriginKind::kPage); });
+    }
 
     static void Lock(const UIDRef& item) { ASSERT_EQ(Utils<Facade::IPageItemLockFacade>()->LockItems(item), kSuccess); }
 

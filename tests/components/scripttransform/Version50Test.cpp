@@ -32,6 +32,7 @@ protected:
 };
 
 TEST_F(Version50, EveryFormOfLocationResolves) {
+    GiveEachPageARuler();
     // The corners, from the inner left-top on clockwise: (30, 10), (30, 110), (-20, 110), (-20, 10).
     SetMatrix(box, {0, 1, -1, 0, 50, 0});
     const std::pair<ScriptValue, VoPoint> cases[] = {
