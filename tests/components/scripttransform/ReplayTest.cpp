@@ -21,7 +21,8 @@ protected:
         const UIDRef first = Rectangle(kBox);
         const UIDRef twin = Rectangle(kBox);
         Graphic(first, kBox);
-        for (const UIDRef& item : {first, twin}) SetMatrix(item, VoMatrix::Rotation(20) * VoMatrix::Translation({-9, 4}));
+        for (const UIDRef& item : {first, twin})
+            SetMatrix(item, VoMatrix::Rotation(20) * VoMatrix::Translation({-9, 4}));
         ASSERT_EQ(change(first), kSuccess);
         Play(twin, m_TransformAgain);
         EXPECT_THAT(Matrix(twin), Near(Matrix(first)));
@@ -49,7 +50,8 @@ TEST_F(Replay, EveryKindOfOriginIsReproduced) {
     for (const Origin& origin : origins) {
         SCOPED_TRACE(&origin - origins);
         for (const Value& value : {Value::RotateBy(10), Value::ScaleTo(1.5, 0.5)}) {
-            ExpectRepeated([&](const UIDRef& item) { return facade->TransformItems(item, Space::Parent(), origin, value); });
+            ExpectRepeated(
+                [&](const UIDRef& item) { return facade->TransformItems(item, Space::Parent(), origin, value); });
         }
         ExpectRepeated([&](const UIDRef& item) {
             return Utils<Facade::IGeometryFacade>()->ResizeItems(item, Space::Inner(), BoundsKind::kPath, origin,

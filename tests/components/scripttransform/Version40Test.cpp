@@ -2,6 +2,7 @@
 #include "host/objectmodel/ISession.h"
 #include "host/placing/IPlaceGun.h"
 #include "host/session/ITransformSessionPrefs.h"
+#include "support/TextFixture.h"
 
 namespace {
 
@@ -10,6 +11,13 @@ using testing::ElementsAre;
 class Version40 : public TransformScriptFixture {
 protected:
     Version40() { engine.context.version = kRk4ScriptVersion; }
+
+    static UIDRef StandOff(const UIDRef& item) {
+        struct Maker : TextFixture {
+            using TextFixture::StandOff;
+        };
+        return Maker::StandOff(item);
+    }
 
     static auto Prefs() { return QuerySessionPreferences<ITransformSessionPrefs>(); }
 };
@@ -131,11 +139,27 @@ TEST_F(Version40, AShearRunsAlongItsAxis) {
     EXPECT_NEAR(Bounds(box).Height(), 150, 1e-6);
 }
 
+TEST_F(Version40, StandOffsHaveNoAnglesOrScales) {
+    const UIDRef standOff = StandOff(box);
+    ExpectRefused(kScriptMissingDataError, {}, [&] { return Get(standOff, p_RotationAngle); });
+    ExpectRefused(kScriptMissingDataError, {}, [&] { return Set(standOff, p_VerticalScale, 50); });
+    ExpectRefused(kScriptMissingDataError, {}, [&] { return Call(standOff, m_Resize, {{p_VerticalScale, 50}}); });
+    ExpectRefused(kScriptMissingDataError, {}, [&] { return Call(standOff, m_Shear, {{p_By, 20}}); });
+    Put(other, p_RotationAngle, 30);
+    Play({standOff, other}, m_Shear, {{p_By, 20}});
+    EXPECT_THAT(Get(other, p_RotationAngle), Gives(30));
+    engine.context.version = kRk5ScriptVersion;
+    EXPECT_THAT(Get(standOff, p_FlipState), FailsWith(kScriptMissingDataError));
+}
+
 TEST_F(Version40, ContentStaysBehindOnRequest) {
     const UIDRef graphic = Graphic(box, kBox);
     Play(box, m_Rotate, {{p_By, 90}, {p_CodeSscl, false}});
     EXPECT_THAT(Bounds(box), Near(VoRect{10, -80, 60, 20}));
     EXPECT_THAT(Bounds(graphic), Near(kBox));
+
+    Lock(graphic);
+    ExpectRefused(kItemLockedError, {}, [&] { return Call(box, m_Rotate, {{p_By, 10}, {p_CodeSscl, false}}); });
 }
 
 TEST_F(Version40, FlipMirrorsAboutTheOrigin) {

@@ -18,8 +18,8 @@ protected:
         return parameters;
     }
     static Parameters Transforming(const Parameters& more) {
-        return With({{p_In, kPasteboard}, {p_CodeZpnt, en_TopLeftAnchor}, {p_TransformMatrixObject, {2, 0, 0, 3, 5, 7}}},
-                    more);
+        return With(
+            {{p_In, kPasteboard}, {p_CodeZpnt, en_TopLeftAnchor}, {p_TransformMatrixObject, {2, 0, 0, 3, 5, 7}}}, more);
     }
     static Parameters Resizing(ScriptID method, const ScriptValue& size, const Parameters& more = {}) {
         return With({{p_In, {kPath, kPasteboard}}, {p_CodeZpnt, en_TopLeftAnchor}, {p_By, method}, {p_CodeBoxD, size}},

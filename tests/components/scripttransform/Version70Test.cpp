@@ -10,7 +10,8 @@ const ScriptID kFlexible = en_FlexibleDimension;
 TEST_F(Version70, EachAxisHasItsOwnConstraints) {
     Put(box, p_HorizontalLayoutConstraints, {kFixed, kFlexible, kFixed});
     Put(box, p_VerticalLayoutConstraints, {kFixed, kFixed, kFlexible});
-    for (const ScriptValue& bad : {ScriptValue(kFixed), ScriptValue{kFixed, kFixed}, ScriptValue{kFixed, kFixed, en_None}}) {
+    for (const ScriptValue& bad :
+         {ScriptValue(kFixed), ScriptValue{kFixed, kFixed}, ScriptValue{kFixed, kFixed, en_None}}) {
         ExpectRefused(kScriptInvalidValueError, {}, [&] { return Set(box, p_VerticalLayoutConstraints, bad); });
     }
     SaveAndOpen();

@@ -1,6 +1,6 @@
+#include "host/commands/CmdUtils.h"
 #include "host/document/ILayoutConstraintUtils.h"
 #include "host/document/ILayoutPageUtils.h"
-#include "host/commands/CmdUtils.h"
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/Utils.h"
 #include "libs/publiclib/plugins/Registration.h"

@@ -2,9 +2,9 @@
 
 #include "host/geometry/BoundsKind.h"
 #include "host/geometry/CoordinateSpace.h"
+#include "host/geometry/MatrixContent.h"
 #include "host/geometry/ReferencePoint.h"
 #include "host/geometry/ResizeValue.h"
-#include "host/geometry/MatrixContent.h"
 #include "host/scripting/CodeTable.h"
 #include "pageitems/scripting/ScriptIDs.h"
 

@@ -134,7 +134,8 @@ std::vector<ContentPlace> NoteContentPlaces(const UIDList& items) {
     std::vector<ContentPlace> places;
     for (const UIDRef item : items) {
         const auto frame = Query<IHierarchy>(item);
-        if (!frame || frame->GetChildCount() != 1 || !Utils<IPageItemTypeUtils>()->IsFrameTypeOneOrThree(item)) continue;
+        if (!frame || frame->GetChildCount() != 1 || !Utils<IPageItemTypeUtils>()->IsFrameTypeOneOrThree(item))
+            continue;
         const UIDRef content{item.database, frame->GetChildUID(0)};
         places.push_back({content, InnerToPasteboardMatrix(content.FindBoss())});
     }

@@ -20,7 +20,8 @@ ScriptData PointData(VoPoint point) { return ScriptData::Reals({point.x, point.y
 
 /// Several selected items have no inner space in common.
 bool ActsOnSelection(const ScriptCall& call) {
-    return call.Context().client == kSelectionScriptClient && call.Request().GetObjectMode() == ObjectMode::kAsSelection;
+    return call.Context().client == kSelectionScriptClient &&
+           call.Request().GetObjectMode() == ObjectMode::kAsSelection;
 }
 
 ResizeFlags ReadResizeFlags(const ScriptCall& call) {

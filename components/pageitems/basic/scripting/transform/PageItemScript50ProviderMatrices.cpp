@@ -1,9 +1,9 @@
 #include "host/objectmodel/Utils.h"
 #include "host/scripting/IPrivateScriptUtils.h"
+#include "pageitems/basic/scripting/matrix/TransformMatrixScript.h"
 #include "pageitems/basic/scripting/support/CommonCodes.h"
 #include "pageitems/basic/scripting/transform/PageItemScript50Provider.h"
 #include "pageitems/basic/scripting/transform/TransformArguments.h"
-#include "pageitems/basic/scripting/matrix/TransformMatrixScript.h"
 #include "pageitems/transform/ITransformFacade.h"
 
 namespace {
