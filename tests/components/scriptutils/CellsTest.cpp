@@ -77,7 +77,8 @@ class Cells : public UtilsFixture {
 protected:
     Cells() {
         InOneStep([&] {
-            Query<CellArea>(area)->cells = UIDList(database, {database->NewUID(kTextCellBoss), database->NewUID(kGraphicCellBoss)});
+            Query<CellArea>(area)->cells =
+                UIDList(database, {database->NewUID(kTextCellBoss), database->NewUID(kGraphicCellBoss)});
             Query<CellGraphic>(Cell(1))->root = Stories::Anchor(graphic, story, kPlacedItemRootBoss).uid;
         });
         Query<CellText>(Cell(0))->text = {story, 0, 1};
@@ -92,7 +93,8 @@ protected:
 
 TEST_F(Cells, BothKindsGiveTheirItems) {
     const auto request = Request(RequestKind::kGetObject, c_PageItem);
-    EXPECT_EQ(utils->CollectPageItems(area, *request, IPageItemScriptUtils::Depth::kChildren), (UIDList{anchored, graphic}));
+    EXPECT_EQ(utils->CollectPageItems(area, *request, IPageItemScriptUtils::Depth::kChildren),
+              (UIDList{anchored, graphic}));
 }
 
 TEST_F(Cells, ACellIsTheParentOfItsContentWhenItCanBeFound) {

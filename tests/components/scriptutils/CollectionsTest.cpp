@@ -16,7 +16,8 @@ class Collections : public UtilsFixture {
 protected:
     std::vector<UIDRef> Collect(const ScriptValue& parent, ScriptID type = c_PageItem,
                                 IPageItemScriptUtils::Depth depth = kChildren) const {
-        const UIDList items = utils->CollectPageItems(parent.QueryObject(), *Request(RequestKind::kGetObject, type), depth);
+        const UIDList items =
+            utils->CollectPageItems(parent.QueryObject(), *Request(RequestKind::kGetObject, type), depth);
         return {items.begin(), items.end()};
     }
 };
@@ -48,7 +49,8 @@ TEST_F(Collections, AnIndexCountsFromEitherEnd) {
     EXPECT_EQ(utils->CountPageItems(group, *request), 2);
 
     ScriptList found;
-    for (const int32_t index : {0, 2, -3, -1}) EXPECT_EQ(utils->AppendNthPageItem(index, group, *request, found), kSuccess);
+    for (const int32_t index : {0, 2, -3, -1})
+        EXPECT_EQ(utils->AppendNthPageItem(index, group, *request, found), kSuccess);
     EXPECT_THAT(ScriptValue(ScriptData::Objects(found)).Items(), ElementsAre(last, first));
 }
 
@@ -103,8 +105,9 @@ TEST_F(Collections, ChildrenAreFoundByInterface) {
     const UIDRef frame = Frame(kBox), nested = Oval(kBox, frame), member = Oval(kBox), group = Group({member});
     const auto find = [&](const UIDList& parents, IPageItemScriptUtils::Candidates candidates, ErrorCode expected) {
         ScriptList found;
-        EXPECT_EQ(utils->AppendChildrenWithInterface({}, ItemsWith<IScript>(parents), found, IID_IPATHGEOMETRY, candidates),
-                  expected);
+        EXPECT_EQ(
+            utils->AppendChildrenWithInterface({}, ItemsWith<IScript>(parents), found, IID_IPATHGEOMETRY, candidates),
+            expected);
         return ScriptValue(ScriptData::Objects(found)).Items();
     };
     EXPECT_THAT(find({frame, group}, kChildren, kSuccess), ElementsAre(nested, member));

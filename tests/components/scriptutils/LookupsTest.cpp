@@ -69,7 +69,8 @@ TEST_F(Lookups, AnAnchoredItemLiesWhereItsOutermostFrameDoes) {
 }
 
 TEST_F(Lookups, EitherLockStopsScriptsUnlessTheDocumentIsRebuilt) {
-    const auto onLockedLayer = Query<IScript>(Oval(kBox, LayerOf(spread, AddLayer({.name = "Locked", .locked = true}))));
+    const auto onLockedLayer =
+        Query<IScript>(Oval(kBox, LayerOf(spread, AddLayer({.name = "Locked", .locked = true}))));
     const auto item = Query<ILockPosition>(Oval(kBox));
     EXPECT_TRUE(utils->IsItemUnlocked(item));
     InOneStep([&] { item->SetLockType(LockType::kLock); });

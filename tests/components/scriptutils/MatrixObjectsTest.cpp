@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(MatrixObjects, FactorsComeBackAsTheyWereGiven) {
-    const Parameters factors{{p_HorizontalScaleFactor, 2}, {p_VerticalScaleFactor, 3}, {p_ShearAngleOfMatrix, 20},
+    const Parameters factors{{p_HorizontalScaleFactor, 2},   {p_VerticalScaleFactor, 3},   {p_ShearAngleOfMatrix, 20},
                              {p_RotationAngleOfMatrix, -30}, {p_HorizontalTranslation, 5}, {p_VerticalTranslation, 6}};
     const ScriptValue matrix = New(factors);
     for (const auto& [property, value] : factors) {
@@ -82,7 +82,8 @@ TEST_F(MatrixObjects, MalformedParametersAreRefused) {
 TEST_F(MatrixObjects, TheNameHoldsEveryBit) {
     const std::string one = " 3FF0000000000000", zero = " 0000000000000000", tail = zero + zero + one + zero + zero;
     EXPECT_THAT(Get(New({{p_MatrixComponents, identity}}), p_Name), Gives((one + tail).c_str()));
-    for (const std::string& name : {" 4000000000000000" + zero, " 400000000000000g" + tail, "x4000000000000000" + tail}) {
+    for (const std::string& name :
+         {" 4000000000000000" + zero, " 400000000000000g" + tail, "x4000000000000000" + tail}) {
         EXPECT_THAT(Elements(Named(ScriptValue(name.c_str()))), Gives(identity)) << name;
     }
     EXPECT_THAT(Named(ScriptValue(1)), FailsWith(kScriptInvalidValueError));

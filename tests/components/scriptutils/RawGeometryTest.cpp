@@ -21,11 +21,12 @@ protected:
 private:
     ScriptAnswer Access(const UIDRef& object, ScriptID property, IScriptRequestData& request) const {
         const auto target = Query<IScript>(object);
-        const ErrorCode error = property == p_ItemGeometry      ? utils->AccessItemGeometry(request, target, owner)
-                                : property == p_ItemTransform   ? utils->AccessItemTransform(request, target, owner)
-                                : property == p_PathBoundingBox ? utils->AccessPathBoundingBox(property, request, target)
-                                : property == p_GraphicBounds   ? utils->AccessGraphicBounds(property, request, target)
-                                                                : utils->AccessPathGeometry(property, request, target, owner);
+        const ErrorCode error =
+            property == p_ItemGeometry      ? utils->AccessItemGeometry(request, target, owner)
+            : property == p_ItemTransform   ? utils->AccessItemTransform(request, target, owner)
+            : property == p_PathBoundingBox ? utils->AccessPathBoundingBox(property, request, target)
+            : property == p_GraphicBounds   ? utils->AccessGraphicBounds(property, request, target)
+                                            : utils->AccessPathGeometry(property, request, target, owner);
         return AnswerOf(error, request);
     }
 };
@@ -35,8 +36,9 @@ TEST_F(RawGeometry, TheFlatListHoldsPathsBoxAndMatrix) {
     ExpectUndoable([&] { EXPECT_THAT(Write(item, p_ItemGeometry, value), Succeeds()); });
     EXPECT_THAT(Read(item, p_ItemGeometry), Gives(value));
     EXPECT_EQ(Bounds(item), (VoRect{5, 6, 65, 86}));
-    EXPECT_THAT(Read(item, p_PathGeometry),
-                Gives(ScriptData::List({ScriptValue{{{{0, 0}, {0, 0}, {0, 0}}, {{30, 40}, {15, 20}, {30, 40}}}, true}})));
+    EXPECT_THAT(
+        Read(item, p_PathGeometry),
+        Gives(ScriptData::List({ScriptValue{{{{0, 0}, {0, 0}, {0, 0}}, {{30, 40}, {15, 20}, {30, 40}}}, true}})));
 }
 
 TEST_F(RawGeometry, AValueCarriesTheGeometryToAnotherItem) {
@@ -86,15 +88,19 @@ TEST_F(RawGeometry, ShortListsAreReportedAndRefused) {
           {p_ItemTransform, {1, 0, 0, 1, 0}, "matrixData"},
           {p_PathGeometry, only(only(true)), "pathStructData"},
           {p_PathGeometry, only({only({point, point}), true}), "pathPoint"}}) {
-        ExpectNoChange([&, id = property, bad = value] { EXPECT_THAT(Write(item, id, bad), FailsWith(kScriptInvalidValueError, id)); });
+        ExpectNoChange([&, id = property, bad = value] {
+            EXPECT_THAT(Write(item, id, bad), FailsWith(kScriptInvalidValueError, id));
+        });
         ExpectAssertion(report);
     }
 }
 
 TEST_F(RawGeometry, NoCountIsTrusted) {
     const ScriptListData whole = *ScriptValue(Read(Oval({1, 2, 3, 4}), p_ItemGeometry)).GetList();
-    std::vector<ScriptValue> values{{-1, 0, 0, 1, 1}, {INT32_MAX, 0, 0, 1, 1}, {1, -1, true, 0, 0, 1, 1}, {1, 0x55555556, true, 0, 0, 1, 1}};
-    for (auto end = whole.begin(); end < whole.end() - 6; ++end) values.emplace_back(ScriptData::List({whole.begin(), end}));
+    std::vector<ScriptValue> values{
+        {-1, 0, 0, 1, 1}, {INT32_MAX, 0, 0, 1, 1}, {1, -1, true, 0, 0, 1, 1}, {1, 0x55555556, true, 0, 0, 1, 1}};
+    for (auto end = whole.begin(); end < whole.end() - 6; ++end)
+        values.emplace_back(ScriptData::List({whole.begin(), end}));
     for (const ScriptValue& value : values) {
         ExpectRefused(kScriptRangeError, {}, [&] { return Write(item, p_ItemGeometry, value); });
     }

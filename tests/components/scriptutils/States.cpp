@@ -30,7 +30,8 @@ const BossTable kTestBosses{
 }  // namespace
 
 InterfacePtr<IScript> StateObject(const UIDRef& container, int32_t index) {
-    auto state = PrivateScriptUtils::Get().CreateProxyScriptObject("StateObject"_class, c_CodeAPrc, Query<IScript>(container));
+    auto state =
+        PrivateScriptUtils::Get().CreateProxyScriptObject("StateObject"_class, c_CodeAPrc, Query<IScript>(container));
     Query<IIntData>(state)->Set(index);
     return state;
 }

@@ -34,9 +34,7 @@ protected:
     }
 
     /// Gives the frame a story, and answers that.
-    static UIDRef AddStory(const UIDRef& frame) {
-        return TextTools::StoryOf(TextTools::AddText(frame));
-    }
+    static UIDRef AddStory(const UIDRef& frame) { return TextTools::StoryOf(TextTools::AddText(frame)); }
 
     static UIDRef Anchor(const UIDRef& item, const UIDRef& story) {
         InOneStep([&] { Stories::Anchor(item, story); });
