@@ -5,13 +5,15 @@ namespace {
 
 // The stand-in reads no graphic file, so one kind is like another.
 const BossTable kGraphicBosses{
-    Boss(kPDFItemBoss, kImageItemBoss, {}),
-    Boss(kEPSItemBoss, kImageItemBoss, {}),
-    Boss(kPICTItemBoss, kImageItemBoss, {}),
-    Boss(kWMFItemBoss, kImageItemBoss, {}),
-    Boss(kSVGItemBoss, kImageItemBoss, {}),
-    Boss(kPlacedPageItemBoss, kImageItemBoss, {}),
-    Boss(kEPSTextItemBoss, kImageItemBoss, {}),
+    // An image in all but its pixels.
+    Boss("DrawnGraphic"_class, kImageItemBoss, {{IID_IIMAGEATTRIBUTES, ImplementationID()}}),
+    Boss(kPDFItemBoss, "DrawnGraphic"_class, {}),
+    Boss(kEPSItemBoss, "DrawnGraphic"_class, {}),
+    Boss(kPICTItemBoss, "DrawnGraphic"_class, {}),
+    Boss(kWMFItemBoss, "DrawnGraphic"_class, {}),
+    Boss(kSVGItemBoss, "DrawnGraphic"_class, {}),
+    Boss(kPlacedPageItemBoss, "DrawnGraphic"_class, {}),
+    Boss(kEPSTextItemBoss, "DrawnGraphic"_class, {}),
 
     AddTo(kUtilsBoss, {{IID_IMATHMLUTILS, "MathMLRecorder"_impl}, {IID_IMATHMLEXPORTUTILS, "MathMLExportUtils"_impl}}),
 };

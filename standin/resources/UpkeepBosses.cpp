@@ -27,7 +27,7 @@ const BossTable kReferenceBosses{
     AddTo(kColorSwatchBoss, {{IID_ISWATCHRENDERINGDATA, "ColorRenderingData"_impl}}),
     AddTo(kWorkspaceBoss, {{IID_ISWATCHMAP, "SwatchMapData"_impl}}),
     AddTo(kPageItemBoss, {{IID_ISWATCHREFERENCEDATA, kBasicSwatchReferenceDataImpl}}),
-    AddTo(kImageItemBoss, {{IID_IIMAGEATTRIBUTES, "Marker"_impl}}),
+    AddTo(kImageItemBoss, {{IID_IIMAGEATTRIBUTES, "ImageAttributes"_impl}}),
 };
 
 const BossTable kFormatConversionBosses{

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/items/ItemIDs.h"
 #include "host/objectmodel/IVoUnknown.h"
 
@@ -18,6 +20,9 @@ enum class ImageTag : int32_t {
 class IImageAttributes : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IIMAGEATTRIBUTES;
+
+    /// Nothing for a tag that was never set.
+    virtual std::optional<int32_t> Get(ImageTag tag) const = 0;
 
     virtual void SetInt32(ImageTag tag, int32_t value) = 0;
     virtual void SetByte(ImageTag tag, uint8_t value) = 0;
