@@ -8,6 +8,7 @@
 #include "host/geometry/IPointListData.h"
 #include "pageitems/basic/scripting/items/ItemAccess.h"
 #include "pageitems/basic/scripting/items/PageItemHandlers.h"
+#include "pageitems/basic/scripting/transform/Moving.h"
 #include "pageitems/queries/IPasteboardUtils.h"
 #include "pageitems/scrap/IPageItemScrapUtils.h"
 #include "pageitems/transform/TransformIDs.h"
@@ -21,10 +22,6 @@ struct Destination {
     VoPoint offset{};
     std::optional<VoPoint> place{};  ///< On the pasteboard. The copy is moved there afterwards.
 };
-
-UIDRef SpreadOf(const UIDRef& object, const RequestContext& context) {
-    return GetUIDRef(Utils<IPasteboardUtils>()->QueryItemSpread(Query<IHierarchy>(object), context, /*compose=*/true));
-}
 
 /// The spread of a document with the same index, or its master of the same name, or else its first spread.
 UIDRef CounterpartOf(const UIDRef& spread, IDataBase* document) {

@@ -22,10 +22,6 @@ ErrorCode MoveInto(ClassID command, const UIDList& items, const UIDRef& destinat
     return NewCommand(command, items).Set<IUIDData>(destination).Process();
 }
 
-UIDRef SpreadOf(const UIDRef& object, const RequestContext& context) {
-    return GetUIDRef(Utils<IPasteboardUtils>()->QueryItemSpread(Query<IHierarchy>(object), context, /*compose=*/true));
-}
-
 ErrorCode MoveToPage(const ScriptCall& call, const UIDList& items, IScript* page) {
     const auto origin = Utils<IPageItemScriptUtils>()->GetParentOrigin(page, call.Request());
     if (!origin) return origin.Error();
@@ -62,6 +58,10 @@ ErrorCode MoveToDestination(ScriptCall& call, const UIDList& items) {
 }
 
 }  // namespace
+
+UIDRef SpreadOf(const UIDRef& object, const RequestContext& context) {
+    return GetUIDRef(Utils<IPasteboardUtils>()->QueryItemSpread(Query<IHierarchy>(object), context, /*compose=*/true));
+}
 
 ErrorCode MoveItems(ScriptCall& call, const UIDList& items, MoveByOffset moveBy) {
     const auto offset = call.Optional(p_By, As::kUnitPoint);

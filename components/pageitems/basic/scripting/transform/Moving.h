@@ -2,6 +2,9 @@
 
 #include "pageitems/basic/scripting/support/ScriptCall.h"
 
+/// The spread that a page or an item lies on, as scripts see it; a spread is its own.
+UIDRef SpreadOf(const UIDRef& object, const RequestContext& context);
+
 using MoveByOffset = ErrorCode (*)(const UIDList& items, VoPoint offset);
 
 /// Carries out `m_Move` as one undo step: by `p_By`, for which each provider has its own way, or else to the point,
