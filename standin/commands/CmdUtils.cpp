@@ -7,7 +7,10 @@
 namespace {
 
 ErrorCode globalErrorCode = kSuccess;
-VoString globalErrorMessage;
+
+// The message waits while its code is put aside, as under a `GlobalErrorStatePreserver`.
+ErrorCode codeOfMessage = kSuccess;
+VoString message;
 
 CommandProcessor& Processor() { return Session::Current().Processor(); }
 UndoHistory& History() { return Session::Current().History(); }
@@ -15,15 +18,13 @@ UndoHistory& History() { return Session::Current().History(); }
 }  // namespace
 
 ErrorCode ErrorUtils::VoGetGlobalErrorCode() { return globalErrorCode; }
-VoString ErrorUtils::VoGetGlobalErrorString() { return globalErrorMessage; }
+VoString ErrorUtils::VoGetGlobalErrorString() { return globalErrorCode == codeOfMessage ? message : VoString(); }
 
-void ErrorUtils::VoSetGlobalErrorCode(ErrorCode code) {
-    if (std::exchange(globalErrorCode, code) != code) globalErrorMessage = {};
-}
+void ErrorUtils::VoSetGlobalErrorCode(ErrorCode code) { globalErrorCode = code; }
 
-void ErrorUtils::VoSetGlobalErrorCode(ErrorCode code, const VoString& message) {
-    globalErrorCode = code;
-    globalErrorMessage = message;
+void ErrorUtils::VoSetGlobalErrorCode(ErrorCode code, const VoString& words) {
+    globalErrorCode = codeOfMessage = code;
+    message = words;
 }
 
 void PreDirty(const IVoUnknown* implementation, bool isModification) {
@@ -60,7 +61,7 @@ ErrorCode AbortableSequence::End(ErrorCode result) {
 
 void AbortableSequence::Abort() {
     if (!IsOpen()) return;
-    Processor().RollBackToSavepoint();
+    Processor().AbortSequence();
     SequenceContext::End();
 }
 

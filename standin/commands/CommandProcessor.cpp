@@ -1,6 +1,9 @@
 #include "commands/CommandProcessor.h"
 
+#include <exception>
+
 #include "host/commands/CmdUtils.h"
+#include "host/commands/ErrorMessage.h"
 #include "host/values/ScopedValue.h"
 #include "objectmodel/Session.h"
 
@@ -12,7 +15,8 @@ ErrorCode CommandProcessor::Process(ICommand& command) {
     if (dynamicCommand_ == running) {
         dynamicCommand_ = nullptr;
     } else {
-        Enter(command);
+        command.SetUpTarget();
+        Enter(command.GetUndoability());
     }
     {
         const ScopeExit leave([this] { Leave(); });
@@ -29,10 +33,16 @@ ErrorCode CommandProcessor::ProcessDynamic(ICommand& command) {
     if (!Verify(!IsReplaying(), "No command may run during undo or redo")) return kFailure;
     if (dynamicCommand_ != &command) {
         if (!Verify(!dynamicCommand_, "Another command is running dynamically")) return kFailure;
-        Enter(command);
+        command.SetUpTarget();
+        Enter(command.GetUndoability());
         dynamicCommand_ = InterfacePtr<ICommand>(&command);
     }
-    Run(command, &ICommand::DoDynamic, CommandState::kDoneDynamically);
+    try {
+        Run(command, &ICommand::DoDynamic, CommandState::kDoneDynamically);
+    } catch (...) {
+        AbandonDynamicCommand();
+        throw;
+    }
     return ErrorUtils::VoGetGlobalErrorCode();
 }
 
@@ -42,14 +52,15 @@ void CommandProcessor::AbandonDynamicCommand() {
     Leave();
 }
 
+void CommandProcessor::WillClose(const IDataBase& database) {
+    if (!dynamicCommand_ || dynamicCommand_->GetTarget() != &database) return;
+    const GlobalErrorStatePreserver callersCode;
+    AbandonDynamicCommand();
+}
+
 void CommandProcessor::Run(ICommand& command, void (ICommand::*work)(), CommandState after) {
-    try {
-        (command.*work)();
-    } catch (...) {
-        // The scopes that the exception leaves must roll back.
-        ErrorUtils::VoSetGlobalErrorCode(kFailure);
-        throw;
-    }
+    if (makesStep_ && stepName_.IsEmpty()) stepName_ = command.GetName();
+    (command.*work)();
     TellWorkDone();
     command.SetCommandState(after);
 }
@@ -65,6 +76,11 @@ void CommandProcessor::EndSequence() {
     Leave();
 }
 
+void CommandProcessor::AbortSequence() {
+    RollBackToSavepoint();
+    stepWasAborted_ = depth_ == 1 && !IsReplaying();
+}
+
 void CommandProcessor::RollBackToSavepoint() {
     const GlobalErrorStatePreserver callersCode;
     // What the watchers still owe for the changes so far must be rolled back with those changes.
@@ -72,20 +88,20 @@ void CommandProcessor::RollBackToSavepoint() {
     history_.RollBack();
 }
 
-void CommandProcessor::EndAutoUndo() {
-    if (--autoUndoDepth_ == 0 && depth_ == 0 && !IsReplaying()) SettleLooseChanges();
+void CommandProcessor::BeginAutoUndo() {
+    if (autoUndoDepth_++ == 0) changedBeforeAutoUndo_ = history_.HasChanged();
 }
 
-void CommandProcessor::Enter(ICommand& command) {
-    command.SetUpTarget();
-    Enter(command.GetUndoability());
-    if (makesStep_ && stepName_.IsEmpty()) stepName_ = command.GetName();
+void CommandProcessor::EndAutoUndo() {
+    // A setter that has only announced its change gets here by invalidating caches, and is not finished yet.
+    if (--autoUndoDepth_ == 0 && !changedBeforeAutoUndo_ && depth_ == 0 && !IsReplaying()) SettleLooseChanges();
 }
 
 void CommandProcessor::Enter(Undoability undoability) {
     if (depth_ == 0 && !IsReplaying()) {
         SettleLooseChanges();
-        ErrorUtils::VoSetGlobalErrorCode(kSuccess);
+        ErrorUtils::VoSetGlobalErrorCode(kSuccess, {});
+        exceptionsBeforeStep_ = std::uncaught_exceptions();
         makesStep_ = undoability != Undoability::kAutoUndo && !IsInAutoUndo();
         stepName_ = {};
         history_.OpenSavepoint();
@@ -94,12 +110,15 @@ void CommandProcessor::Enter(Undoability undoability) {
 }
 
 void CommandProcessor::Leave() {
+    // What an exception cuts short has failed.
+    if (std::uncaught_exceptions() > exceptionsBeforeStep_) ErrorUtils::VoSetGlobalErrorCode(kFailure);
     if (depth_ > 1 || IsReplaying()) {
         --depth_;
         return;
     }
-    FinishBatch();
-    if (ErrorUtils::HasFailed()) {
+    const bool wasAborted = std::exchange(stepWasAborted_, false);
+    if (!wasAborted) FinishBatch();
+    if (wasAborted || ErrorUtils::HasFailed()) {
         RollBackToSavepoint();
         depth_ = 0;
         history_.Discard();
@@ -110,15 +129,21 @@ void CommandProcessor::Leave() {
     }
 }
 
-void CommandProcessor::TellWorkDone() {
-    for (const auto& watcher : history_.Watchers()) watcher->WorkDone();
+// Steps end in destructors, which no exception may leave.
+void CommandProcessor::TellWatchers(void (IChangeWatcher::*event)()) {
+    try {
+        for (IChangeWatcher* watcher : history_.Watchers()) (watcher->*event)();
+    } catch (const std::exception& error) {
+        ASSERT_FUNC(error.what());
+        ErrorUtils::VoSetGlobalErrorCode(kFailure);
+    }
 }
 
 void CommandProcessor::FinishBatch() {
     // What one watcher changes may concern another.
     while (!ErrorUtils::HasFailed() && history_.TakeChangeFlag()) {
         TellWorkDone();
-        for (const auto& watcher : history_.Watchers()) watcher->FinishBatch();
+        TellWatchers(&IChangeWatcher::FinishBatch);
     }
 }
 

@@ -17,14 +17,20 @@ public:
     /// Takes back the live changes of a command whose final `Do` will not come.
     void AbandonDynamicCommand();
 
+    /// Abandons a dynamic command that works on the database.
+    void WillClose(const IDataBase& database);
+
     /// The name of the step that was undone or redone; none when there is no such step, or one is still open.
     std::optional<VoString> Undo();
     std::optional<VoString> Redo();
 
     void BeginSequence(const VoString& name);
     void EndSequence();
-    void RollBackToSavepoint();
-    void BeginAutoUndo() { ++autoUndoDepth_; }
+
+    /// Rolls back to the savepoint of the innermost sequence, which must end next.
+    void AbortSequence();
+
+    void BeginAutoUndo();
     void EndAutoUndo();
 
     bool IsStepOpen() const { return depth_ > 0; }
@@ -33,10 +39,11 @@ public:
 private:
     bool IsReplaying() const { return replaying_ || history_.IsRestoring(); }
     void Enter(ICommand::Undoability undoability);
-    void Enter(ICommand& command);
     void Leave();
+    void RollBackToSavepoint();
     void Run(ICommand& command, void (ICommand::*work)(), CommandState after);
-    void TellWorkDone();
+    void TellWatchers(void (IChangeWatcher::*event)());
+    void TellWorkDone() { TellWatchers(&IChangeWatcher::WorkDone); }
     void FinishBatch();
     void SettleLooseChanges();
     std::optional<VoString> Replay(const UndoHistory::Step* (UndoHistory::*replay)());
@@ -46,6 +53,9 @@ private:
     VoString stepName_;
     int depth_ = 0;
     int autoUndoDepth_ = 0;
+    int exceptionsBeforeStep_ = 0;
     bool makesStep_ = false;
+    bool stepWasAborted_ = false;
+    bool changedBeforeAutoUndo_ = false;
     bool replaying_ = false;
 };

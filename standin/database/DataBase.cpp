@@ -8,6 +8,7 @@ DataBase::~DataBase() {
     Session::Current().History().Forget(*this);
     // Whoever still holds one of the objects must not reach a database that is gone.
     for (VoControllingUnknown* object : Objects()) BossAccess::Place(*object, nullptr, kInvalidUID);
+    for (VoControllingUnknown* object : dead_) BossAccess::Place(*object, nullptr, kInvalidUID);
 }
 
 UID DataBase::NewUID(ClassID classID) {
@@ -52,7 +53,10 @@ InterfacePtr<VoControllingUnknown> DataBase::Exchange(UID uid, InterfacePtr<VoCo
     const std::size_t page = uid.Get() / kPageSize;
     if (page >= pages_.size()) pages_.resize(page + 1);
     if (!pages_[page]) pages_[page] = std::make_unique<Page>();
-    return std::exchange((*pages_[page])[uid.Get() % kPageSize], std::move(boss));
+    auto& place = (*pages_[page])[uid.Get() % kPageSize];
+    if (place) dead_.insert(place);
+    if (boss && !dead_.empty()) dead_.erase(boss);
+    return std::exchange(place, std::move(boss));
 }
 
 void DataBase::AttachInvalHandler(std::unique_ptr<IInvalHandler> handler) {

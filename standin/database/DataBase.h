@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "host/database/InvalHandler.h"
@@ -45,6 +46,9 @@ public:
     /// For undo: puts `boss`, or nothing, under a UID and returns what was there.
     InterfacePtr<VoControllingUnknown> Exchange(UID uid, InterfacePtr<VoControllingUnknown> boss);
 
+    /// The last reference to a dead object has gone.
+    void Forget(VoControllingUnknown& dead) { dead_.erase(&dead); }
+
     void AttachInvalHandler(std::unique_ptr<IInvalHandler> handler);
     IInvalHandler* FindInvalHandler(InvalHandlerID id) const;
 
@@ -56,6 +60,7 @@ private:
     using Page = std::array<InterfacePtr<VoControllingUnknown>, kPageSize>;
 
     std::vector<std::unique_ptr<Page>> pages_;
+    std::unordered_set<VoControllingUnknown*> dead_;  ///< Still held, by the undo history or by anyone else.
     std::vector<std::unique_ptr<IInvalHandler>> invalHandlers_;
     UID root_;
     UID last_;

@@ -104,7 +104,7 @@ void UndoHistory::WillChange(const IVoUnknown& implementation, std::unique_ptr<E
     if (row.storage == Storage::kCache) return;
 
     for (const auto& watcher : watchers_) watcher->WillChange(object, row.iid);
-    if (!NoteChange(database) || row.storage == Storage::kOutsideUndo) return;
+    if (!NoteChange(database, row.storage)) return;
     if (edit) {
         Record(object, std::move(edit));
     } else if (row.storage == Storage::kSnapshots) {
@@ -141,7 +141,7 @@ void UndoHistory::Forget(IDataBase& database) {
     }
 }
 
-bool UndoHistory::NoteChange(DataBase& database) {
+bool UndoHistory::NoteChange(DataBase& database, Storage storage) {
     if (restoring_) return false;
     changed_ = true;
     if (!database.IsMonitored()) return false;
@@ -149,7 +149,9 @@ bool UndoHistory::NoteChange(DataBase& database) {
         database.SetModified(true);
         newlyModified_.push_back(&database);
     }
-    return database.SupportsUndo();
+    const bool isUndoable = database.SupportsUndo() && storage != Storage::kOutsideUndo;
+    if (!isUndoable) std::ranges::replace(newlyModified_, &database, nullptr);
+    return isUndoable;
 }
 
 void UndoHistory::Record(VoControllingUnknown& object, std::unique_ptr<Edit> edit) {
@@ -167,7 +169,10 @@ void UndoHistory::Snapshot(VoControllingUnknown& object, std::size_t row) {
 }
 
 void UndoHistory::OpenSavepoint() {
-    savepoints_.push_back({open_.entries.size(), open_.commands.size(), newlyModified_.size(), epoch_, CaptureView()});
+    // No cookie may span a savepoint, since it is undone whole or not at all.
+    EndCollecting();
+    savepoints_.push_back({open_.entries.size(), open_.commands.size(), open_.cookies.size(), newlyModified_.size(),
+                           epoch_, CaptureView()});
     if (savepoints_.size() == 1) open_.viewBefore = savepoints_.front().view;
     BeginEpoch();
 }
@@ -192,6 +197,8 @@ void UndoHistory::RollBack() {
     }
     TellRestored(undone);
     RestoreView(savepoint.view);
+    EndCollecting();
+    for (; open_.cookies.size() > savepoint.cookies; open_.cookies.pop_back()) open_.cookies.back()->Undo();
     for (DataBase* database : std::span(newlyModified_).subspan(savepoint.newlyModified)) {
         if (database) database->SetModified(false);
     }
@@ -226,12 +233,14 @@ void UndoHistory::Commit(std::optional<VoString> name) {
     newlyModified_.clear();
     BeginEpoch();
 
+    std::erase_if(step.entries, [](const Step::Entry& entry) { return !entry.edit; });
     const bool changedModel = !step.entries.empty();
     if (changedModel) {
         undone_.clear();
         step.viewAfter = CaptureView();
     } else {
         step.commands.clear();
+        step.databases.clear();
     }
     if (changedModel && name) {
         step.name = std::move(*name);
@@ -242,11 +251,9 @@ void UndoHistory::Commit(std::optional<VoString> name) {
 }
 
 void UndoHistory::Discard() {
-    EndCollecting();
-    const Step step = std::exchange(open_, {});
+    open_ = {};
     changed_ = false;
     BeginEpoch();
-    for (const auto& cookie : step.cookies | std::views::reverse) cookie->Undo();
     for (const auto& watcher : watchers_) watcher->BatchDiscarded();
 }
 

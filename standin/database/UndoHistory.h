@@ -87,13 +87,14 @@ private:
     struct Savepoint {
         std::size_t entries;
         std::size_t commands;
+        std::size_t cookies;
         std::size_t newlyModified;
         uint64_t outerEpoch;
         SharedView view;
     };
 
     /// Marks the database as modified, and answers whether the change is to be undoable.
-    bool NoteChange(DataBase& database);
+    bool NoteChange(DataBase& database, Storage storage = Storage::kEdits);
     void Record(VoControllingUnknown& object, std::unique_ptr<Edit> edit);
     void Snapshot(VoControllingUnknown& object, std::size_t row);
     void EndCollecting();
@@ -108,7 +109,7 @@ private:
     std::vector<Step> done_;
     std::vector<Step> undone_;
     std::vector<Savepoint> savepoints_;
-    std::vector<DataBase*> newlyModified_;
+    std::vector<DataBase*> newlyModified_;  ///< Those that a rollback leaves unmodified again; may hold nil.
     std::vector<std::pair<const IDataBase*, IInvalHandler*>> collecting_;
     std::vector<InterfacePtr<IChangeWatcher>> watchers_;
     IViewKeeper* viewKeeper_ = nullptr;

@@ -82,6 +82,7 @@ Session::~Session() {
 DataBase& Session::Adopt(std::unique_ptr<DataBase> database) { return *databases_.emplace_back(std::move(database)); }
 
 void Session::Close(IDataBase& database) {
+    processor_->WillClose(database);
     const auto found = std::ranges::find_if(databases_, [&](const auto& open) { return open.get() == &database; });
     if (found == databases_.end()) return;
     const std::unique_ptr<DataBase> closing = std::move(*found);

@@ -1,3 +1,4 @@
+#include "database/DataBase.h"
 #include "host/objectmodel/InterfacePtr.h"
 #include "objectmodel/ObjectModel.h"
 
@@ -32,6 +33,7 @@ VoControllingUnknown::~VoControllingUnknown() {
         }
     }
     delete[] slots_;
+    if (database_) DataBase::Of(*database_).Forget(*this);
     --liveBosses;
 }
 

@@ -5,7 +5,7 @@
 
 namespace ErrorUtils {
 
-/// Fails with words of the caller's own, which last until the code is set to another.
+/// Fails with words of the caller's own, which go with that code until the next outermost step opens.
 void VoSetGlobalErrorCode(ErrorCode code, const VoString& message);
 
 /// Empty when the global error code came without a message.

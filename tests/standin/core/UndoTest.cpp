@@ -1,5 +1,61 @@
 #include "Counter.h"
 #include "commands/CommandProcessor.h"
+#include "host/commands/ErrorMessage.h"
+
+namespace {
+
+/// Counts marks outside the database, and takes back those of a step that is undone.
+class Tally final : public IInvalHandler {
+public:
+    void Mark(IDataBase& database) {
+        DBUtils::StartCollectingInvals(&database, *this);
+        ++total;
+        ++collected_;
+    }
+
+    int total = 0;
+
+private:
+    struct Cookie final : IInvalCookie {
+        Cookie(int& total, int marks) : total(total), marks(marks) {}
+        void Undo() override { total -= marks; }
+        void Redo() override { total += marks; }
+
+        int& total;
+        int marks;
+    };
+
+    InvalHandlerID GetHandlerID() const override { return {}; }
+    std::unique_ptr<IInvalCookie> EndCollecting() override {
+        return std::make_unique<Cookie>(total, std::exchange(collected_, 0));
+    }
+
+    int collected_ = 0;
+};
+
+/// Takes the place of the session's watchers.
+class Watcher final : public CVoUnknown<IChangeWatcher> {
+public:
+    explicit Watcher(IVoUnknown* boss) : CVoUnknown(boss) {
+        Session::Current().History().SetWatchers({InterfacePtr<IChangeWatcher>(this)});
+    }
+    ~Watcher() override { Session::Current().History().SetWatchers({}); }
+
+    std::function<void()> finish = [] {};
+    int finished = 0;
+    int discarded = 0;
+
+private:
+    void FinishBatch() override {
+        ++finished;
+        finish();
+    }
+    void BatchDiscarded() override { ++discarded; }
+};
+
+[[noreturn]] void Throw() { throw std::runtime_error("out of luck"); }
+
+}  // namespace
 
 using UndoSteps = CounterFixture;
 
@@ -60,12 +116,84 @@ TEST_F(UndoSteps, AFailureStaysSetAndRollsBackTheWholeStep) {
     ExpectUndoable([&] { EXPECT_EQ(Run("Fresh", [&] { Set(a, 3); }), kSuccess); });
 }
 
-TEST_F(UndoSteps, AnExceptionRollsBack) {
+TEST_F(UndoSteps, AnExceptionRollsBackAndEndsTheStep) {
+    const auto change = [&] { Set(a, 1); };
     const auto work = [&] {
-        Set(a, 1);
-        throw std::runtime_error("out of luck");
+        change();
+        Throw();
     };
-    ExpectNoChange([&] { EXPECT_THROW(Run("Throws", work), std::runtime_error); });
+    const std::map<std::string, std::function<void()>> cases{
+        {"Do", [&] { Run("Throws", work); }},
+        {"DoNotify", [&] { CmdUtils::ProcessCommand(MakeCommand("Throws", {change, Throw})); }},
+        {"DoDynamic", [&] { CmdUtils::ProcessDynamicCommand(MakeCommand("Throws", {work})); }},
+        {"sequence",
+         [&] {
+             const CmdUtils::AbortableSequence sequence;
+             work();
+         }},
+    };
+    for (const auto& [where, action] : cases) {
+        SCOPED_TRACE(where);
+        ExpectNoChange([&] { EXPECT_THROW(action(), std::runtime_error); });
+        EXPECT_TRUE(ErrorUtils::HasFailed());
+        EXPECT_FALSE(session->Processor().IsStepOpen());
+    }
+}
+
+TEST_F(UndoSteps, AWatcherThatThrowsFailsTheStep) {
+    Watcher watcher(b.FindBoss());
+    watcher.finish = Throw;
+    ExpectNoChange([&] { EXPECT_EQ(Run("Step", [&] { Set(a, 1); }), kFailure); });
+    ExpectAssertion("out of luck");
+}
+
+TEST_F(UndoSteps, ARollbackKeepsTheMessageAndKnowsWhatItCouldNotRestore) {
+    Run("Fails", [&] {
+        Set(a, 1);
+        Query<IIntData>(a, IID_IUNRECORDED)->Set(1);
+        ErrorUtils::VoSetGlobalErrorCode(kFailure, "Too large");
+        const GlobalErrorStatePreserver asWhilePathsAreRestored;
+        ErrorUtils::VoSetGlobalErrorCode(kSuccess);
+    });
+    EXPECT_EQ(ErrorUtils::VoGetGlobalErrorString(), "Too large");
+    EXPECT_TRUE(database.IsModified());
+    Run("Fails without words", Fail);
+    EXPECT_TRUE(ErrorUtils::VoGetGlobalErrorString().IsEmpty());
+}
+
+TEST_F(UndoSteps, AnAbortedSequenceTakesBackItsCookies) {
+    Tally tally;
+    const auto aborted = [&] {
+        CmdUtils::AbortableSequence sequence;
+        Set(b, 1);
+        tally.Mark(database);
+        sequence.Abort();
+    };
+    Run("Step", [&] {
+        Set(a, 1);
+        tally.Mark(database);
+        aborted();
+        tally.Mark(database);
+    });
+    EXPECT_EQ(tally.total, 2);
+
+    const Watcher watcher(b.FindBoss());
+    aborted();
+    EXPECT_EQ(std::tuple(tally.total, watcher.finished, watcher.discarded), std::tuple(2, 0, 1));
+    EXPECT_FALSE(ErrorUtils::HasFailed());
+    Undo();
+    EXPECT_EQ(tally.total, 0);
+    Redo();
+    EXPECT_EQ(tally.total, 2);
+}
+
+TEST_F(UndoSteps, FillingACacheDoesNotFinishASetterOutsideEveryStep) {
+    const Watcher watcher(b.FindBoss());
+    PreDirty(Query<IIntData>(a));
+    { const CmdUtils::AutoUndoSequencePtr invalidatingCaches; }
+    EXPECT_EQ(watcher.finished, 0);
+    Run("Next", [] {});
+    EXPECT_EQ(watcher.finished, 1);
 }
 
 TEST_F(UndoSteps, AnAbortedSequenceRollsBackOnlyItself) {
@@ -155,6 +283,46 @@ TEST_F(UndoSteps, ClosingADataBaseKeepsWhatTheStepsDidToOthers) {
     session->Close(other);
     EXPECT_EQ(Undo(), "Both");
     EXPECT_EQ(Get(a), 0);
+}
+
+TEST_F(UndoSteps, ADataBaseThatComesAndGoesLeavesTheStepsOfOthersWhole) {
+    int broadcasts = 0;
+    CmdUtils::ProcessCommand(MakeCommand("First", {[&] { Set(a, 1); }, [&] { ++broadcasts; }}));
+    Run("Second", [&] { Set(a, 2); });
+    Undo();
+
+    DataBase& other = session->Adopt(std::make_unique<DataBase>());
+    const auto idle = MakeCommand("Idle", {[] {}});
+    idle->SetItemList(UIDList(&other));
+    CmdUtils::ProcessCommand(idle);
+    Run("Gone", [&] {
+        other.NewUID(kCounterBoss);
+        session->Close(other);
+    });
+
+    EXPECT_EQ(Redo(), "Second");
+    Undo();
+    EXPECT_EQ(Undo(), "First");
+    EXPECT_EQ(broadcasts, 2);
+}
+
+TEST_F(UndoSteps, ClosingADataBaseEndsItsDragAndDetachesItsDeadObjects) {
+    const auto deleted = Query<IIntData>(b);
+    Run("Delete", [&] { database.DeleteUID(b.uid); });
+    InterfacePtr<IIntData> stillborn;
+    Run("Fails", [&] {
+        stillborn = Query<IIntData>(NewCounter());
+        Fail();
+    });
+    const auto drag = MakeCommand("Drag", {[&] { Set(a, 1); }});
+    drag->SetItemList(a);
+    CmdUtils::ProcessDynamicCommand(drag);
+
+    session->Close(database);
+    EXPECT_FALSE(session->Processor().IsStepOpen());
+    EXPECT_FALSE(ErrorUtils::HasFailed());
+    EXPECT_FALSE(GetDataBase(deleted));
+    EXPECT_FALSE(GetDataBase(stillborn));
 }
 
 TEST_F(UndoSteps, CompoundsHandNewItemsOnAndStopAtAnError) {
