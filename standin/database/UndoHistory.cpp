@@ -60,6 +60,12 @@ private:
     VoControllingUnknown& object_;
 };
 
+/// A command without a target may hold any database in its data.
+bool MayReferTo(const ICommand& command, const IDataBase& database) {
+    const IDataBase* target = command.GetTarget();
+    return !target || target == &database || command.GetItemList().GetDataBase() == &database;
+}
+
 template <class T>
 void MoveAppend(std::vector<T>& to, std::vector<T>& from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
@@ -86,7 +92,9 @@ void UndoHistory::Step::Append(Step&& later) {
 void UndoHistory::Step::Forget(const IDataBase& database) {
     if (std::erase(databases, &database) == 0) return;
     // The places are kept, since open savepoints count them.
-    std::ranges::fill(commands, nullptr);
+    for (auto& command : commands) {
+        if (command && MayReferTo(*command, database)) command = nullptr;
+    }
     for (Entry& entry : entries) {
         if (GetDataBase(entry.object) != &database) continue;
         entry.edit = nullptr;

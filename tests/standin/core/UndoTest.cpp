@@ -1,3 +1,5 @@
+#include <random>
+
 #include "Counter.h"
 #include "commands/CommandProcessor.h"
 #include "host/commands/ErrorMessage.h"
@@ -124,7 +126,10 @@ TEST_F(UndoSteps, AnExceptionRollsBackAndEndsTheStep) {
     };
     const std::map<std::string, std::function<void()>> cases{
         {"Do", [&] { Run("Throws", work); }},
-        {"DoNotify", [&] { CmdUtils::ProcessCommand(MakeCommand("Throws", {change, Throw})); }},
+        {"DoNotify",
+         [&] {
+             CmdUtils::ProcessCommand(MakeCommand("Throws", {change, Throw}));
+         }},
         {"DoDynamic", [&] { CmdUtils::ProcessDynamicCommand(MakeCommand("Throws", {work})); }},
         {"sequence",
          [&] {
@@ -213,6 +218,50 @@ TEST_F(UndoSteps, AnAbortedSequenceRollsBackOnlyItself) {
     EXPECT_EQ(std::tuple(Get(a), Get(b), Get(made)), std::tuple(4, 3, 4));
 }
 
+TEST_F(UndoSteps, RandomlyNestedSequencesAbortUndoAndRedoExactly) {
+    std::mt19937 random(1);
+    int32_t lastValue = 0;
+    const std::function<void(int)> play = [&](int depth) {
+        for (int move = 0; move < 5; ++move) {
+            const auto objects = database.Objects();
+            const UIDRef any = GetUIDRef(objects[random() % objects.size()]);
+            const auto choice = random() % (depth < 3 ? 8 : 5);
+            if (choice < 3) {
+                Set(any, ++lastValue);
+            } else if (choice == 3 || (choice == 4 && objects.size() < 4)) {
+                Set(NewCounter(), ++lastValue);
+            } else if (choice == 4) {
+                database.DeleteUID(any.uid);
+            } else {
+                const StoredBytes before = StoredBytesOf(&database);
+                CmdUtils::AbortableSequence sequence;
+                play(depth + 1);
+                if (choice != 5) continue;
+                sequence.Abort();
+                EXPECT_EQ(StoredBytesOf(&database), before);
+            }
+        }
+    };
+
+    std::vector<StoredBytes> states{StoredBytesOf(&database)};
+    for (int turn = 0; turn < 300 && !HasFailure(); ++turn) {
+        const auto choice = random() % 4;
+        if (choice == 0) {
+            session->Processor().Undo();
+        } else if (choice == 1) {
+            session->Processor().Redo();
+        } else {
+            Run("Step", [&] {
+                play(0);
+                Set(GetUIDRef(database.Objects().front()), ++lastValue);
+            });
+            states.resize(UndoCount());
+            states.push_back(StoredBytesOf(&database));
+        }
+        EXPECT_EQ(StoredBytesOf(&database), states[UndoCount()]) << "turn " << turn;
+    }
+}
+
 TEST_F(UndoSteps, AnAutoUndoCommandJoinsTheStepBeforeIt) {
     RunAutoUndo([&] { Set(b, 1); });
     EXPECT_EQ(UndoCount(), 0);
@@ -275,13 +324,17 @@ TEST_F(UndoSteps, LiveChangesAndTheFinalDoAreOneStep) {
 TEST_F(UndoSteps, ClosingADataBaseKeepsWhatTheStepsDidToOthers) {
     DataBase& other = session->Adopt(std::make_unique<DataBase>());
     UIDRef stranger;
+    int broadcasts = 0;
+    const auto here = MakeCommand("Here", {[&] { Set(a, 1); }, [&] { ++broadcasts; }});
+    here->SetItemList(a);
     Run("Both", [&] {
         stranger = {&other, other.NewUID(kCounterBoss)};
-        Set(a, 1);
+        CmdUtils::ProcessCommand(here);
     });
     Run("Other alone", [&] { Set(stranger, 1); });
     session->Close(other);
     EXPECT_EQ(Undo(), "Both");
+    EXPECT_EQ(broadcasts, 2);
     EXPECT_EQ(Get(a), 0);
 }
 
