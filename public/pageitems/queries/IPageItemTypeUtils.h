@@ -23,6 +23,11 @@ struct PageItemCounts {
     bool operator==(const PageItemCounts&) const = default;
 };
 
+struct InlineInfo {
+    bool isInline = false;
+    AnchoredPosition position = AnchoredPosition::kUnspecified;  ///< That of the item's root, if it has one.
+};
+
 /// Tells what kind of page item an object is. Unless said otherwise, a test is false for nil, for a dead object and
 /// for one that lacks the interfaces it looks at.
 class IPageItemTypeUtils : public IVoUnknown {
@@ -61,7 +66,9 @@ public:
 
     // Containers
 
-    virtual bool IsGroup(AnyItem item) const = 0;
+    /// By its class alone: other containers, such as flex objects, are no groups.
+    virtual bool IsGroupClass(AnyItem item) const = 0;
+    bool IsGroup(AnyItem item) const { return IsGroupClass(item); }
     virtual bool IsFlexLayoutContainer(AnyItem item) const = 0;
     virtual bool IsFlexLayoutContent(AnyItem item) const = 0;
     virtual bool IsFormField(AnyItem item) const = 0;
@@ -95,7 +102,8 @@ public:
     // Items that live in text
 
     /// Whether the item is anchored in text, or lies at any depth inside one that is.
-    virtual bool IsInline(AnyItem item) const = 0;
+    virtual InlineInfo GetInlineInfo(AnyItem item) const = 0;
+    bool IsInline(AnyItem item) const { return GetInlineInfo(item).isInline; }
     virtual bool IsDirectChildOfInline(AnyItem item) const = 0;
     /// Reports an item that is not inline.
     virtual AnchoredPosition GetInlinePosition(AnyItem item) const = 0;

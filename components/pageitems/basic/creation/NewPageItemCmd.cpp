@@ -46,7 +46,7 @@ private:
         const UIDRef item = MakeObject(data);
         if (!item.Exists()) return Fail();
 
-        AddStandardAdornments(item);
+        AddAdornments(item);
         if (data.HasPoints()) SetFirstBounds(item, data.GetPoints());
         if (data.IsGraphicFrameMode()) MarkAsGraphicFrame(item);
         SetItemList(item);

@@ -54,7 +54,7 @@ void AddAll(IPageItemAdornmentList& list, std::span<const Adornment> adornments)
 
 }  // namespace
 
-void AddStandardAdornments(const UIDRef& item) {
+void AddAdornments(const UIDRef& item) {
     const auto list = Query<IPageItemAdornmentList>(item);
     if (!list) return;
     const Utils<IPageItemTypeUtils> types;

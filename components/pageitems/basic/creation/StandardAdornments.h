@@ -3,4 +3,4 @@
 #include "host/database/UIDRef.h"
 
 /// Gives a new frame, group or guide the adornments that every item of its kind has.
-void AddStandardAdornments(const UIDRef& item);
+void AddAdornments(const UIDRef& item);

@@ -113,7 +113,7 @@ public:
 
     // Containers
 
-    bool IsGroup(AnyItem item) const override { return GetClass(item) == kGroupItemBoss; }
+    bool IsGroupClass(AnyItem item) const override { return GetClass(item) == kGroupItemBoss; }
     bool IsFormField(AnyItem item) const override { return Has(item, IID_IFORMFIELD); }
     bool HasStates(AnyItem item) const override { return Has(item, IID_IMULTISTATEOBJECT); }
     bool IsMultiStateItem(AnyItem item) const override { return GetClass(item) == kMultiStateItemBoss; }
@@ -163,12 +163,17 @@ public:
 
     // Items that live in text
 
-    bool IsInline(AnyItem item) const override { return Has<IInlineData>(QueryRoot(item)); }
+    InlineInfo GetInlineInfo(AnyItem item) const override {
+        const auto root = QueryRoot(item);
+        return {Has<IInlineData>(root), Ask(root, &IAnchoredObjectData::GetPosition)};
+    }
+
     bool IsDirectChildOfInline(AnyItem item) const override { return Has<IInlineData>(QueryParent(item)); }
 
     AnchoredPosition GetInlinePosition(AnyItem item) const override {
-        Verify(IsInline(item), "Calling GetInlinePosition on a non-inline object");
-        return Ask(QueryRoot(item), &IAnchoredObjectData::GetPosition);
+        const auto [isInline, position] = GetInlineInfo(item);
+        Verify(isInline, "Calling GetInlinePosition on a non-inline object");
+        return position;
     }
 
     bool IsInlineAnchorInRange(AnyItem item) const override {
@@ -204,7 +209,8 @@ public:
     bool IsInlineOrInPlacedItem(AnyItem item) const override { return IsInline(item) || IsInPlacedItem(item); }
 
     bool IsOutsideTextFlow(AnyItem item) const override {
-        if (IsInline(item) && GetInlinePosition(item) != AnchoredPosition::kInline) return true;
+        const auto [isInline, position] = GetInlineInfo(item);
+        if (isInline && position != AnchoredPosition::kInline) return true;
         const auto frame = QueryEnclosingFrame(item);
         return frame && !frame->GetTextContentUID();
     }

@@ -76,7 +76,10 @@ public:
     using CVoUnknown::CVoUnknown;
 
     void InvalidateBoundsListsOfDocument(AnyItem document, SpreadLayerFilter layers) const override {
-        for (const UIDRef spread : GetAllSpreads(GetDataBase(document))) InvalidateBoundsListsOfSpread(spread, layers);
+        IDataBase* database = GetDataBase(document);
+        for (const UIDList& spreads : {GetSpreads(database), GetSpreads<IMasterSpreadList>(database)}) {
+            for (const UIDRef spread : spreads) InvalidateBoundsListsOfSpread(spread, layers);
+        }
     }
 
     void InvalidateBoundsListsOfSpread(AnyItem spread, SpreadLayerFilter layers) const override {

@@ -16,13 +16,11 @@ public:
     void SetSecondLockFlag(bool locked) override { Store(second_, locked); }
 
     bool GetFirstLockFlag(LockQuery query) const override {
-        const auto holder = QueryHolder(query);
-        return holder ? holder->GetFirstLockFlag(query) : first_;
+        return query == LockQuery::kStored ? first_ : Resolve(&IItemLockData::GetFirstLockFlag, first_);
     }
 
     bool GetSecondLockFlag(LockQuery query) const override {
-        const auto holder = QueryHolder(query);
-        return holder ? holder->GetSecondLockFlag(query) : second_;
+        return query == LockQuery::kStored ? second_ : Resolve(&IItemLockData::GetSecondLockFlag, second_);
     }
 
     void ReadWrite(IVoStream& stream) {
@@ -31,12 +29,14 @@ public:
     }
 
 private:
-    /// Whose flags answer in place of these, even to say "unlocked"; nil when these do.
-    InterfacePtr<IItemLockData> QueryHolder(LockQuery query) const {
-        if (query == LockQuery::kStored) return nullptr;
-        if (!Has<IHierarchy>(this)) return Query<IItemLockData>(QueryLockingStory(GetFirstColumn()));
-        if (const auto story = QueryLockingStory(this)) return Query<IItemLockData>(story);
-        return Query<IItemLockData>(QueryLockingFrame(this));
+    /// The story or frame that holds the object answers in its place, even to say "unlocked".
+    bool Resolve(bool (IItemLockData::*getFlag)(LockQuery) const, bool own) const {
+        const auto flagOf = [&](AnyItem holder, bool ifNotLockable) {
+            const auto lock = Query<IItemLockData>(holder);
+            return lock ? (*lock.*getFlag)(LockQuery::kResolved) : ifNotLockable;
+        };
+        const auto story = Has<IHierarchy>(this) ? QueryLockingStory(this) : QueryLockingStory(GetFirstColumn());
+        return story ? flagOf(story, false) : flagOf(QueryLockingFrame(this), own);
     }
 
     /// A story is in no hierarchy: it is where its first column is.
