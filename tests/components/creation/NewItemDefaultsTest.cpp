@@ -95,6 +95,7 @@ const BossTable kTestBosses{
     CommandBoss(kApplyObjectStyleCmdBoss, "RecordingStyleCmd"_impl, {kUIDData}),
     Boss("Style"_class,
          {{IID_IOBJECTSTYLEINFO, "Marker"_impl}, {IID_IOBJSTYLESATTRCATEGORIESLIST, "RecordingStyleCategories"_impl}}),
+    Boss("StyleWithoutCategories"_class, {{IID_IOBJECTSTYLEINFO, "Marker"_impl}}),
     Boss("StyledSpline"_class, kSplineItemBoss, {{IID_IOBJECTSTYLEUIDDATA, "StoredUIDData"_impl}}),
 };
 
@@ -138,6 +139,13 @@ TEST_F(NewItemDefaults, ArePassedOnWithoutAnyStyle) {
     EXPECT_TRUE(Make(kImageItemBoss)) << "an image cannot carry the root style";
     styles.text = kInvalidUID;
     EXPECT_EQ(StrokeWeightOf(Make(kSplineItemBoss, GraphicAttrMode::kTextFrame)), kDefaultWeight);
+    EXPECT_THAT(styles.applied, IsEmpty());
+}
+
+TEST_F(NewItemDefaults, AStyleWithoutCategoriesIsReportedAndSkipped) {
+    InOneStep([&] { styles.text = database->NewUID("StyleWithoutCategories"_class); });
+    EXPECT_EQ(StrokeWeightOf(Make("StyledSpline"_class, GraphicAttrMode::kTextFrame)), kDefaultWeight);
+    ExpectAssertion("categoryList");
     EXPECT_THAT(styles.applied, IsEmpty());
 }
 

@@ -133,15 +133,28 @@ TEST_F(NewPageItem, GetsTheAdornmentsOfItsKind) {
     FeatureFlagStatus::SetGenerativeAltTextEnabled(true);
     const UIDRef newerFrame = Make(kSplineItemBoss);
 
+    const UIDList frames{frame, newerFrame};
+    const UIDList framesAndGroups{frame, group, newerFrame};
     const std::pair<ClassID, UIDList> owners[]{
-        {kAltTextBadgeAdornmentBoss, {frame, newerFrame}},        {kContentGrabberAdornmentBoss, {frame, newerFrame}},
-        {kGenerativeAltTextAdornmentBoss, {newerFrame}},          {kLockBadgeAdornmentBoss, {frame, group, newerFrame}},
-        {kAnchorHandleAdornmentBoss, {frame, group, newerFrame}}, {kGuideHandleAdornmentBoss, {guide}},
+        {kGraphicFrameEdgeAdornmentBoss, frames},        {kAltTextBadgeAdornmentBoss, frames},
+        {kContentGrabberAdornmentBoss, frames},          {kDeferredAnchoredObjectAdornmentBoss, frames},
+        {kFrameConstraintHandleAdornmentBoss, frames},   {kFrameToolHandleAdornmentBoss, frames},
+        {kFrameActionHandleAdornmentBoss, frames},       {kLockBadgeAdornmentBoss, framesAndGroups},
+        {kAnchorHandleAdornmentBoss, framesAndGroups},   {kLinkBadgeAdornmentBoss, framesAndGroups},
+        {kGenerativeAltTextAdornmentBoss, {newerFrame}}, {kGuideHandleAdornmentBoss, {guide}},
     };
     const UIDList all{frame, group, guide, image, newerFrame};
     for (const auto& row : owners) {
         EXPECT_EQ(all.Where([&](const UIDRef& item) { return has(item, row.first); }), row.second) << row.first.Get();
     }
+}
+
+TEST_F(NewPageItem, TheSignalReportsAMissingItemAndKeepsIt) {
+    const auto signal = CreateObject<INewPISignalData>(kNewPISignalBoss);
+    signal->Set(nullptr, layer);
+    signal->Set(nullptr, {database, kInvalidUID});
+    ExpectAssertion("NewPISignalData::Set(): invalid page item uidref");
+    EXPECT_EQ(signal->GetPageItem().uid, kInvalidUID);
 }
 
 using NewPageItemData = NewItemFixture;

@@ -5,7 +5,7 @@
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/paths/IPathUtils.h"
-#include "support/TextFixture.h"
+#include "support/SelectionFixture.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ const BossTable kTestBosses{
          {{IID_IPATHGEOMETRY, kPathGeometryImpl}, {IID_IPATHHANDLESHAPE, "Marker"_impl}}),
 };
 
-class PathItems : public TextFixture {
+class PathItems : public SelectionFixture {
 protected:
     UIDRef ClippedImage() {
         const UIDRef image = NewItem("ClippableImage"_class, Frame({0, 0, 9, 9}));
@@ -57,6 +57,19 @@ TEST_F(PathItems, OfItemsWithPathsOnlyGraphicsAreCollected) {
     UIDList collected;
     utils->CollectPathItems({line, clipped, pathless}, collected);
     EXPECT_THAT(collected, ElementsAre(clipped, pathless));
+}
+
+TEST_F(PathItems, AGraphicWithSelectedPointsIsNotCollected) {
+    const UIDRef other = ClippedImage();
+    const auto collect = [&] {
+        UIDList collected;
+        utils->CollectPathItems({clipped, other}, collected);
+        return collected;
+    };
+    Select({clipped, other});
+    EXPECT_THAT(collect(), ElementsAre(clipped, other));
+    SelectPoints(clipped, {PointSelector::Anchor(0, 1)});
+    EXPECT_THAT(collect(), ElementsAre(other));
 }
 
 TEST_F(PathItems, AContainerReplacesItsPathItemsOnlyWhenAllAreThere) {

@@ -25,6 +25,7 @@ TEST_F(RectToPolygon, KeepsScaleAndSkewButNotRotationPositionOrMirror) {
         EXPECT_EQ(Anchors(polygon), corners) << matrix;
         EXPECT_TRUE(polygon->GetNumPaths() == 1 && polygon->IsPathClosed(0));
     }
+    EXPECT_FALSE(converter->ConvertToPolygon(nullptr));
 }
 
 TEST_F(RectToPolygon, MakesAPolygonObjectInTheDocument) {

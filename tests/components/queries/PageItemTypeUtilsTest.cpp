@@ -5,7 +5,7 @@
 #include "host/text/ITextOnPathData.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
-#include "support/TextFixture.h"
+#include "support/FlexFixture.h"
 
 namespace {
 
@@ -34,6 +34,8 @@ DEFINE_HOST_IMPLEMENTATION(SomeTextOnPath);
 const BossTable kBosses{
     Boss("Formula"_class, kSplineItemBoss, {{IID_IMATHMLDATA, "Formula"_impl}}),
     Boss("NoFormula"_class, kSplineItemBoss, {{IID_IMATHMLDATA, "NoFormula"_impl}}),
+    Boss("Media"_class, kImageItemBoss, {{IID_IMEDIACONTENT, "Marker"_impl}}),
+    Boss("Field"_class, kGroupItemBoss, {{IID_IFORMFIELD, "Marker"_impl}}),
     Boss("PathWithText"_class, kSplineItemBoss, {{IID_ITEXTONPATHDATA, "SomeTextOnPath"_impl}}),
 };
 
@@ -43,7 +45,7 @@ using Types = IPageItemTypeUtils;
 using Predicate = bool (Types::*)(AnyItem) const;
 using Names = std::vector<std::string>;
 
-class TypeQueries : public TextFixture {
+class TypeQueries : public FlexFixture {
 protected:
     /// Expects that each predicate holds for exactly the named ones of `items`, as a reference and as a pointer.
     void ExpectKinds(const std::map<std::string, UIDRef>& items, const std::vector<std::pair<Predicate, Names>>& rows) {
@@ -99,7 +101,30 @@ TEST_F(TypeQueries, TellsTheKindsOfItemsApart) {
             {&Types::HasStandOffItem, {"wrapped"}},
             {&Types::IsOutsideTextFlow, {"image"}},
             {&Types::IsInlineOrInPlacedItem, {}},
-            {&Types::IsFlexLayoutContainer, {}},
+        });
+}
+
+TEST_F(TypeQueries, TellsSpecialContentAndContainersApart) {
+    const auto container = Container(kBox, kPlainRow);
+    ExpectKinds(
+        {
+            {"oval", Oval(kBox)},
+            {"image", Graphic(Frame(kBox), kBox)},
+            {"svg", NewItem(kSVGItemBoss, Frame(kBox))},
+            {"page", NewItem(kPlacedPageItemBoss, Frame(kBox))},
+            {"media", NewItem("Media"_class, Frame(kBox))},
+            {"field", NewItem("Field"_class)},
+            {"container", container},
+            {"child", Child(container, 10, 10)},
+        },
+        {
+            {&Types::IsSVGItem, {"svg"}},
+            {&Types::IsPlacedFolvanePage, {"page"}},
+            {&Types::IsMediaContent, {"media"}},
+            {&Types::IsFormField, {"field"}},
+            {&Types::IsGroup, {}},
+            {&Types::IsFlexLayoutContainer, {"container"}},
+            {&Types::IsFlexLayoutContent, {"child"}},
         });
 }
 
