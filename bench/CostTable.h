@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <vector>
+
+#include "Workload.h"
+
+/// The medians of what was measured, by step and number of items.
+class CostTable {
+public:
+    void AddTime(const Step& step, int count, double microsecondsEach);
+    void AddMemory(int count, double bytesEach);
+
+    /// As Markdown. Answers whether no step's cost per item grew more than threefold.
+    bool Print(std::ostream& out) const;
+
+private:
+    using Samples = std::map<int, std::vector<double>>;
+
+    struct Row {
+        Step step;
+        Samples samples;
+    };
+
+    std::vector<Row> rows_;
+    Samples kibibytes_;
+};

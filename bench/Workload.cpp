@@ -1,0 +1,174 @@
+#include "Workload.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "commands/CommandProcessor.h"
+#include "document/Documents.h"
+#include "host/commands/CmdUtils.h"
+#include "host/document/IPageList.h"
+#include "objectmodel/Session.h"
+#include "pageitems/scripting/ScriptIDs.h"
+#include "scripting/ScriptEngine.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using Parameters = std::initializer_list<ScriptParameter>;
+
+ScriptData Checked(ScriptAnswer answer) {
+    if (answer.error != kSuccess) throw std::runtime_error("a request failed: error " + std::to_string(answer.error));
+    return std::move(answer.value);
+}
+
+void Require(bool holds, const char* fault) {
+    if (!holds) throw std::runtime_error(fault);
+}
+
+/// A session with one document of one page.
+class Script {
+public:
+    explicit Script(IPlugIn* plugIn) : session_(plugIn), document_(Documents::New()) {}
+
+    ScriptList Document() const { return {Query<IScript>(document_)}; }
+    InterfacePtr<IScript> Page() const {
+        return Query<IScript>(document_.database, Query<IPageList>(document_)->GetNthPageUID(0));
+    }
+
+    ScriptData Get(IScript* object, ScriptID property) const { return Checked(engine_.Get(object, property)); }
+    void Set(IScript* object, Parameters values) const { Checked(engine_.Set(object, values)); }
+    ScriptData Call(const ScriptList& objects, ScriptID method, Parameters parameters = {}) const {
+        return Checked(engine_.Call(objects, method, parameters));
+    }
+    InterfacePtr<IScript> Create(const ScriptList& parent, ScriptID objectClass, Parameters parameters = {}) const {
+        return Checked(engine_.Call(parent, m_Create, parameters, objectClass)).QueryObject();
+    }
+    ScriptList AllItems() const {
+        return Checked(engine_.GetAll(Document().front(), c_PageItem)).GetObjectList().value();
+    }
+
+    ScriptList CreateRectangles(int count) const {
+        const ScriptList page{Page()};
+        ScriptList items;
+        while (std::ssize(items) < count) items.push_back(Create(page, c_Rectangle));
+        return items;
+    }
+
+    void Undo() const { Require(session_.Processor().Undo().has_value(), "nothing to undo"); }
+    void Redo() const { Require(session_.Processor().Redo().has_value(), "nothing to redo"); }
+    void Save(const std::filesystem::path& file) const { Documents::Save(document_, file); }
+    void Close() const { Documents::Close(document_); }
+    void Open(const std::filesystem::path& file) { document_ = Documents::Open(file); }
+
+private:
+    Session session_;
+    ScriptEngine engine_;
+    UIDRef document_;
+};
+
+template <class Work>
+void Measure(Meter& meter, const Step& step, Work work) {
+    meter.Start();
+    work();
+    meter.Stop(step);
+}
+
+/// A place of its own on the page for each item, in no order.
+ScriptData Scattered(int index) {
+    return ScriptData::Reals({std::fmod(index * 370.82, 590), std::fmod(index * 581.27, 770)});
+}
+
+void ReadBounds(const Script& script, const ScriptList& items) {
+    for (const auto& item : items) script.Get(item, p_GeometricBounds);
+}
+
+/// A property is put on one object at a time, so a sequence makes the one step.
+void LockAll(const Script& script, const ScriptList& items, bool locked) {
+    const CmdUtils::SequenceContext step;
+    for (const auto& item : items) script.Set(item, {{p_Locked, ScriptData::Boolean(locked)}});
+}
+
+void MakeAndMove(const Script& script, int count, Meter& meter) {
+    ScriptList items;
+    Measure(meter, {"create, one request each", 40}, [&] { items = script.CreateRectangles(count); });
+    Measure(meter, {"move, one request each", 7}, [&] {
+        for (int index = 0; index < count; ++index) script.Call({items[index]}, m_Move, {{p_By, Scattered(index)}});
+    });
+    Measure(meter, {"rotate, one request each", 8}, [&] {
+        for (const auto& item : items) script.Call({item}, m_Rotate, {{p_By, ScriptData::Real(30)}});
+    });
+    meter.NoteMemory();
+    Measure(meter, {"read bounds, one request each", 2}, [&] { ReadBounds(script, items); });
+    Measure(meter, {"move all in one request", 3}, [&] {
+        script.Call(items, m_Move, {{p_By, ScriptData::Reals({3, 4})}});
+    });
+    Measure(meter, {"undo that", 2}, [&] { script.Undo(); });
+    Measure(meter, {"redo it", 2}, [&] { script.Redo(); });
+}
+
+void SaveAndOpen(Script& script, int count, Meter& meter) {
+    const TemporaryFolder folder;
+    Measure(meter, {"save", 12}, [&] { script.Save(folder / "rectangles"); });
+    script.Close();
+    Measure(meter, {"open and read every item's bounds", 30}, [&] {
+        script.Open(folder / "rectangles");
+        const ScriptList items = script.AllItems();
+        Require(std::ssize(items) == count, "the file lost items");
+        ReadBounds(script, items);
+    });
+}
+
+void Rearrange(const Script& script, Meter& meter) {
+    const ScriptList items = script.AllItems();
+    const ScriptData all = ScriptData::Objects(items);
+    const auto arrange = [&](ScriptID method, ScriptID option, ScriptID edges) {
+        script.Call(script.Document(), method,
+                    {{p_AlignDistributeItems, all},
+                     {option, ScriptData::Enumeration(edges)},
+                     {p_AlignDistributeBounds, ScriptData::Enumeration(en_AlignToItems)}});
+    };
+    Measure(meter, {"align all"}, [&] { arrange(m_Align, p_AlignOption, en_LeftEdges); });
+    Measure(meter, {"distribute all"}, [&] { arrange(m_Distribute, p_DistributeSpacing, en_TopEdges); });
+    Measure(meter, {"lock all"}, [&] { LockAll(script, items, true); });
+    Measure(meter, {"unlock all"}, [&] { LockAll(script, items, false); });
+
+    InterfacePtr<IScript> group;
+    Measure(meter, {"group all"}, [&] { group = script.Create({script.Page()}, c_Group, {{p_GroupItems, all}}); });
+    Measure(meter, {"ungroup all"}, [&] { script.Call({group}, m_Ungroup); });
+    Measure(meter, {"duplicate all"}, [&] { script.Call(items, m_Duplicate); });
+    Measure(meter, {"delete all"}, [&] { script.Call(items, m_Delete); });
+    Require(script.AllItems().size() == items.size(), "the copies are not what is left");
+}
+
+}  // namespace
+
+void EditRectangles(IPlugIn* plugIn, int count, Meter& meter) {
+    Script script(plugIn);
+    MakeAndMove(script, count, meter);
+    SaveAndOpen(script, count, meter);
+    Rearrange(script, meter);
+}
+
+void LayOutFlexContainer(IPlugIn* plugIn, int count, Meter& meter) {
+    const Script script(plugIn);
+    const auto container = script.Create({script.Page()}, c_FlexObject);
+    script.Set(container, {{p_FlexWidthMode, ScriptData::Enumeration(en_FlexFixed)},
+                           {p_FlexHeightMode, ScriptData::Enumeration(en_FlexFixed)},
+                           {p_FlexWrap, ScriptData::Enumeration(en_FlexWrap)},
+                           {p_FlexRowGap, ScriptData::Real(1)},
+                           {p_FlexColumnGap, ScriptData::Real(1)},
+                           {p_GeometricBounds, ScriptData::Reals({0, 0, 1500, 1500})}});
+    const ScriptList children = script.CreateRectangles(count);
+    Measure(meter, {"fill a flex container"}, [&] {
+        const CmdUtils::SequenceContext step;
+        for (const auto& child : children) {
+            script.Call({container}, m_AddToFlexAtEnd, {{p_ItemToAdd, ScriptData::Object(child)}});
+        }
+    });
+
+    const ScriptData before = script.Get(children.back(), p_GeometricBounds);
+    Measure(meter, {"lay out a wrapping flex container", 15}, [&] {
+        script.Set(container, {{p_FlexTopPadding, ScriptData::Real(25)}});
+    });
+    Require(script.Get(children.back(), p_GeometricBounds) != before, "the children did not move");
+}

@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <iostream>
+
+#include "CostTable.h"
+#include "objectmodel/AssertionLog.h"
+#include "objectmodel/Module.h"
+#include "support/BuildPaths.h"
+#include "support/Process.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+CostTable table;
+
+std::size_t HeapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+class TableMeter final : public Meter {
+public:
+    explicit TableMeter(int count) : count_(count) {}
+
+    void Start() override { start_ = Clock::now(); }
+    void Stop(const Step& step) override {
+        table.AddTime(step, count_, std::chrono::duration<double, std::micro>(Clock::now() - start_).count() / count_);
+    }
+    void NoteMemory() override { table.AddMemory(count_, static_cast<double>(HeapInUse() - heapBefore_) / count_); }
+
+private:
+    int count_;
+    std::size_t heapBefore_ = HeapInUse();
+    Clock::time_point start_;
+};
+
+template <auto kWorkload>
+void Run(benchmark::State& state) {
+    static const Module module(ModulePath());
+    const auto count = static_cast<int>(state.range());
+    for ([[maybe_unused]] const auto round : state) {
+        TableMeter meter(count);
+        kWorkload(module.PlugIn(), count, meter);
+    }
+    for (const Assertion& assertion : TakeAssertions()) throw std::runtime_error(assertion.message);
+}
+
+void StartRunner(benchmark::State& state) {
+    for ([[maybe_unused]] const auto round : state) {
+        const auto result = RunProcess({"sh", "-c", R"(echo '{"op":"new"}' | "$0" -)", RunnerPath()});
+        if (result.exitCode != 0) throw std::runtime_error("the runner failed");
+    }
+}
+
+// A round builds on its own steps, so it is timed step by step, and the table takes the median of the rounds.
+BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(1'000)->Iterations(21);
+BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(10'000)->Iterations(5);
+BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(100'000)->Iterations(3);
+BENCHMARK(Run<LayOutFlexContainer>)->Name("flex")->Arg(1'000)->Iterations(21);
+BENCHMARK(Run<LayOutFlexContainer>)->Name("flex")->Arg(10'000)->Iterations(5);
+BENCHMARK(StartRunner)->Name("runner: start, make a document, exit")->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+
+    std::cout << '\n';
+    const bool isLinear = table.Print(std::cout);
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    std::cout << "\nPeak memory: " << usage.ru_maxrss / 1024 << " MiB\n";
+    if (!isLinear) std::cerr << "bench: a step's cost per item grew more than threefold\n";
+    return isLinear ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << "bench: " << error.what() << '\n';
+    return 2;
+}
