@@ -85,6 +85,8 @@ public:
     bool AwaitsComposition(UID) const override { return false; }
 
     void Set(StoryFlags flags);
+    void SetVertical(bool isVertical) { Store(isVertical_, isVertical); }
+    void SetRightToLeft(bool isRightToLeft) { Store(isRightToLeft_, isRightToLeft); }
 
     void ReadWrite(IVoStream& stream);
 

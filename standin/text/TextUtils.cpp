@@ -47,6 +47,13 @@ public:
         return owned;
     }
 
+    UIDList CollectStoriesToTurn(const UIDList& stories, bool vertical) const override {
+        return stories.Where([&](const UIDRef& story) {
+            const auto direction = Query<StoryDirection>(story);
+            return direction && direction->IsVertical() != vertical;
+        });
+    }
+
     bool IsOverset(const IFrameList& frames) const override { return Query<Story>(&frames)->IsOverset(); }
 
     InterfacePtr<ICommand> CreateTextFrameCommand(const UIDRef& frame, StoryFlags flags) const override {

@@ -55,6 +55,9 @@ public:
     virtual std::vector<OwnedItem> GetOwnedItemsInRange(const ITextModel& story, TextIndex start,
                                                         TextIndex end) const = 0;
 
+    /// The items for a `kSetTextFrameSettingCmdBoss`: the stories whose lines do not run that way yet.
+    virtual UIDList CollectStoriesToTurn(const UIDList& stories, bool vertical) const = 0;
+
     /// Whether the story has more text than its frames show.
     virtual bool IsOverset(const IFrameList& frames) const = 0;
 

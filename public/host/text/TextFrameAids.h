@@ -5,6 +5,7 @@
 #include "host/attributes/RGBColor.h"
 #include "host/database/UIDRef.h"
 #include "host/text/IFrameList.h"
+#include "host/text/ITextModel.h"
 
 // What has a say in the edge and the overset marker of a text frame. A host may lack any of them.
 
@@ -55,4 +56,10 @@ public:
     static constexpr VoIID kIID = IID_ITEXTPARCELLIST;
 
     virtual UID GetLastParcelUID() const = 0;
+
+    /// None outside the story.
+    virtual UID GetParcelAt(TextIndex index) const = 0;
+
+    /// The column that shows a parcel; none for the parcel of overset text.
+    virtual UID GetParcelFrameUID(UID parcel) const = 0;
 };

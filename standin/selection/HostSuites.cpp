@@ -1,0 +1,87 @@
+// What the host itself can tell of a selection, for the module's suites to ask.
+
+#include "host/attributes/IGraphicAttributeOwner.h"
+#include "host/attributes/IGraphicAttributeSuite.h"
+#include "host/attributes/IGraphicAttributeUtils.h"
+#include "host/document/IMasterOverrideState.h"
+#include "host/document/IMasterOverrideable.h"
+#include "host/objectmodel/ISession.h"
+#include "host/objectmodel/Utils.h"
+#include "host/selection/ILayoutTarget.h"
+#include "host/selection/TextSelection.h"
+#include "objectmodel/HostImplementation.h"
+#include "selection/SelectionManager.h"
+#include "text/StoryAttributes.h"
+
+namespace {
+
+/// What a concrete selection stands for: its items, the spread's target item, or the workspace that it is.
+UIDList TargetsOf(const IVoUnknown* selection) {
+    if (Has<IWorkspace>(selection)) return GetUIDRef(selection);
+    if (const auto target = Query<ILayoutTarget>(selection)) {
+        return target->GetItemList(StandOffFilter::kStrip, LockFilter::kKeep);
+    }
+    return SelectionManager::Current().GetAim().spreadTarget;
+}
+
+class GraphicAttributeSuite final : public CVoUnknown<IGraphicAttributeSuite> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    int32_t CountValues(ClassID attributeClass) const override {
+        const UIDList owners =
+            Utils<IGraphicAttributeUtils>()->ExpandItemList(TargetsOf(this), IID_IGRAPHICATTRIBUTEOWNER);
+        AttributeBossList first;
+        for (const auto& owner : ItemsWith<IGraphicAttributeOwner>(owners)) {
+            const Attribute attribute = owner->QueryAttribute(attributeClass);
+            if (first.IsEmpty()) first.ApplyAttribute(attribute);
+            if (attribute && !first.ContainsExact(*attribute)) return 2;
+        }
+        return first.CountBosses();
+    }
+};
+
+class MasterOverrideState final : public CVoUnknown<IMasterOverrideState> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    bool HasOverrideSetting() const override { return !Settings().empty(); }
+    bool IsOverrideSettingUniform() const override { return Settings().size() <= 1; }
+
+private:
+    std::set<bool> Settings() const {
+        std::set<bool> settings;
+        for (const auto& item : ItemsWith<IMasterOverrideable>(TargetsOf(this)))
+            settings.insert(item->AllowsOverride());
+        return settings;
+    }
+};
+
+class LayoutTextFocus final : public CVoUnknown<ITextFocus> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    UIDList GetStories() const override { return Sibling<ILayoutTextCache>()->GetStories(); }
+
+    Record GetRecord() const override {
+        const UIDRef story = GetStories().First();
+        return {story, story.Exists()};
+    }
+};
+
+class TextOverrideQuery final : public CVoUnknown<ITextOverrideQuery> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    bool HasOverrides() const override {
+        return !std::ranges::all_of(ItemsWith<StoryAttributes>(Sibling<ITextFocus>()->GetStories()),
+                                    [](const auto& story) { return story->IsEmpty(); });
+    }
+};
+
+}  // namespace
+
+DEFINE_HOST_IMPLEMENTATION(GraphicAttributeSuite);
+DEFINE_HOST_IMPLEMENTATION(MasterOverrideState);
+DEFINE_HOST_IMPLEMENTATION(LayoutTextFocus);
+DEFINE_HOST_IMPLEMENTATION(TextOverrideQuery);
