@@ -19,6 +19,7 @@
 #include "host/items/IHierarchy.h"
 #include "host/notify/Signals.h"
 #include "objectmodel/Session.h"
+#include "pageitems/clipping/IClipSettings.h"
 
 namespace {
 
@@ -124,6 +125,8 @@ UIDRef Documents::Open(const std::filesystem::path& file) {
         throw FileError(FileError::Reason::kDamaged, file.string() + " is damaged: " + faults.front());
     }
     const UIDRef document = GetRootRef(&Session::Current().Adopt(std::move(read)));
+    // These are not stored, and take their copy of the session's as they are made.
+    QueryPreferences<IClipSettings>(document);
     if (SignalPhase2Conversion(document, storedVersions) != kSuccess) {
         Close(document);
         throw FileError(FileError::Reason::kDamaged, file.string() + " cannot be converted");

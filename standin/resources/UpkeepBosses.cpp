@@ -47,6 +47,7 @@ const BossTable kFormatConversionBosses{
 };
 
 const BossTable kClipBosses{
+    ServiceBoss("ClipSettingsMaker"_class, {kChangeWatcherService}, {{IID_ICHANGEWATCHER, "ClipSettingsMaker"_impl}}),
     CommandBoss(kSetClipValuesCmdBoss, kSetClipValuesCmdImpl, {{IID_ISETCLIPVALUESCMDDATA, kSetClipValuesCmdDataImpl}}),
     AddTo(kSessionWorkspaceBoss, {{IID_ICLIPSETTINGS, kSessionClipSettingsImpl}}),
     AddTo(kDocumentWorkspaceBoss, {{IID_ICLIPSETTINGS, kDocumentClipSettingsImpl}}),

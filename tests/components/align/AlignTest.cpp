@@ -75,6 +75,20 @@ TEST_F(Align, ItemsBesideThePagesGoToTheFirstPage) {
     EXPECT_THAT(Lefts(beside), Are({-10}));
 }
 
+TEST_F(Align, TheMarginsTurnWithTheirPage) {
+    InOneStep([&] { Query<IPageMargins>(Page(1))->SetMargins({15, 25, 35, 45}); });
+    SetMatrix(Page(1), {0, 1, -1, 0, 600, -300});  // A quarter turn in place, which takes the bottom to the left.
+    Run(small, Type(kMargins, kLeft));
+    Run(small, Type(kMargins, kTop));
+    EXPECT_THAT(Bounds(small).LeftTop(), Near(VoPoint{45, -285}));
+}
+
+TEST_F(Align, ALineWithoutThicknessFindsItsPage) {
+    const UIDRef line = Line({100, 0}, {200, 0});
+    Run(line, Type(kPage, kRight));
+    EXPECT_THAT(Lefts(line), Are({500}));
+}
+
 TEST_F(Align, ASinglePageHasItsBleedAsGiven) {
     SetBleed({1, 2, 3, 4});
     const UIDRef single = AddSpread({.width = 600});

@@ -117,7 +117,12 @@ TEST_F(Distribute, AnyKeyObjectForcesTheSpacing) {
 TEST_F(Distribute, NothingMovesWithoutEnoughItemsOrAReference) {
     const UIDList locked{Square(200, 10), Square(220, 10)};
     Lock(locked);
+    const UIDRef loose = Square(240, 10);
+    InOneStep([&] { Query<IHierarchy>(layer)->Remove(Query<IHierarchy>(loose)); });
     ExpectNoChange([&] {
+        for (const AlignTo reference : {kPage, kSpread, kMargins, kBleed}) {
+            EXPECT_EQ(Run({loose, small}, Type(reference, kLeftEdges), 5), kSuccess);
+        }
         EXPECT_EQ(Run({small, large}, Type(kSelection, kLeftEdges), kEvenly), kSuccess);
         EXPECT_EQ(Run(small, Type(kPage, kLeftEdges), kEvenly), kSuccess);
         for (const auto spacing : {kEvenly, std::optional(5.0)}) {

@@ -61,6 +61,21 @@ TEST_F(Clipping, DocumentsStartFromTheSessionAndImagesFromTheirDocument) {
     EXPECT_EQ(Settings(Image()), Record(kNone, 5, 3, 100, 0, -1, 5));
 }
 
+TEST_F(Clipping, LaterDefaultsDoNotReachWhatExistsEvenIfNobodyHasLookedAtIt) {
+    Set(kEmbeddedPath);
+    EXPECT_EQ(Query<IClipSettings>(workspace)->GetKind(), kNone);
+
+    const UIDRef image = Image();
+    Set(kAlphaChannel, {}, document);
+    EXPECT_EQ(Settings(image), Record(kNone, 2, 0, 25, 0, -1, 2));
+}
+
+TEST_F(Clipping, AnOpenedDocumentTakesTheSessionsSettingsAsItOpens) {
+    SaveAndOpen();
+    Set(kEmbeddedPath);
+    EXPECT_EQ(Query<IClipSettings>(workspace)->GetKind(), kNone);
+}
+
 TEST_F(Clipping, TheOldestRecordIsConvertedUnlessItIsCutShort) {
     const UIDRef image = Image();
     const auto open = [&](FormatVersion format, const std::string& bytes) {

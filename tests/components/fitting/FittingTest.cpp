@@ -72,6 +72,18 @@ TEST_F(Fitting, SlantedContentCoversTheFrameAndKeepsItsSlant) {
     }
 }
 
+TEST_F(Fitting, AGroupOrAFrameIsFittedLikeAGraphicAndWhatItHoldsComesAlong) {
+    const UIDRef member = Rectangle({0, 0, 20, 40});
+    Group({member, Oval({20, 40, 40, 80})}, Frame(kFrame));
+    const UIDRef nested = Graphic(Frame(kImage, Frame(kFrame)), {0, 0, 20, 40});
+    for (const UIDRef& inner : {member, nested}) {
+        const UIDRef frame = Parent(Parent(inner));
+        ExpectUndoableAsOne([&] { return facade->FitContentProportionally(frame); });
+        EXPECT_THAT(Bounds(inner), Near(VoRect{175, 100, 200, 150}));
+        EXPECT_EQ(Stored(frame), (Options{kCenter, {}, kFit}));
+    }
+}
+
 TEST_F(Fitting, WideContentFitsByWidthAndFillsByHeight) {
     const UIDRef wide = Graphic(Frame(kFrame), {10, 10, 90, 30});
     ASSERT_EQ(facade->FitContentProportionally(wide), kSuccess);
@@ -195,6 +207,8 @@ TEST_F(Fitting, EachActionIsRecordedOnceAndWithdrawnByUndo) {
         Undo();
         EXPECT_EQ(recorded->GetActionCount(), 0);
     }
+    // A list of no document.
+    for (const auto& each : cases) ExpectNoChange([&] { EXPECT_EQ((*facade.*each.first)({}), kSuccess); });
 }
 
 }  // namespace

@@ -21,7 +21,12 @@ public:
 };
 
 constexpr ClassID kSquareArrowheadBoss = "SquareArrowhead"_class;
-const BossTable kArrowheadBosses{Boss(kSquareArrowheadBoss, {{IID_IARROWHEAD, "SquareArrowhead"_impl}})};
+const BossTable kTestBosses{
+    Boss(kSquareArrowheadBoss, {{IID_IARROWHEAD, "SquareArrowhead"_impl}}),
+    Boss("BoxCmdWithoutData"_class, kSetBoundingBoxCmdBoss, {{IID_ISETBOUNDINGBOXCMDDATA, ImplementationID()}}),
+    Boss("BoxCmdWithoutChecker"_class, kSetBoundingBoxCmdBoss, {{IID_ICOMMANDCHECKER, ImplementationID()}}),
+    Boss("BoxCmdWithoutLimits"_class, kSetBoundingBoxCmdBoss, {{IID_IBOUNDSDATA, ImplementationID()}}),
+};
 
 class SetBoundingBox : public ResizeFixture {
 protected:
@@ -55,6 +60,26 @@ TEST_F(SetBoundingBox, FaultyInputChangesNothing) {
     const auto shapeless = NewItem(kPlaceholderItemBoss);
     ExpectNoChange([&] { EXPECT_EQ(Apply({item, shapeless}, {bounds, bounds}), kFailure); });
     ExpectNoChange([&] { EXPECT_EQ(Apply(item, {bounds}, Geometry::BoundsKind(7)), kFailure); });
+}
+
+TEST_F(SetBoundingBox, ACommandFailsWithoutDataAndGoesUncheckedWithoutCheckerOrLimits) {
+    const auto ruled = [&] { return Group({Rectangle({0, 0, 100, 100}), Stroked(Line({0, 0}, {100, 0}), 8)}); };
+    const std::vector<VoRect> tooLow{{0, 0, 100, 5}};
+    const UIDRef first = ruled(), second = ruled();
+    ExpectRefused(kTooSmallError, [&] { return Apply(first, tooLow); });
+
+    const NewCommand withoutData("BoxCmdWithoutData"_class, first);
+    ExpectRefused(kFailure, [&] { return withoutData.Process(); });
+    EXPECT_EQ(Query<ICommandChecker>(withoutData.Get())->CheckCommand(), kFailure);
+    ExpectAssertion("Missing data");
+
+    NewCommand withoutChecker("BoxCmdWithoutChecker"_class, first), withoutLimits("BoxCmdWithoutLimits"_class, second);
+    withoutChecker.Set<IBoundsData>(BoundsCheck::kDefault);
+    for (NewCommand* command : {&withoutChecker, &withoutLimits}) {
+        EXPECT_EQ(command->Set<ISetBoundingBoxCmdData>(tooLow, kPasteboard, kPath).Process(), kSuccess);
+    }
+    ExpectAssertion("Missing command checker");
+    for (const UIDRef& group : {first, second}) EXPECT_THAT(Bounds(group), Near(tooLow[0]));
 }
 
 TEST_F(SetBoundingBox, ARerunKeepsTheFirstWayToTheSpaceUntilItIsRestarted) {
