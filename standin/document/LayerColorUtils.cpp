@@ -3,6 +3,7 @@
 #include "host/database/UIDList.h"
 #include "host/document/IDocument.h"
 #include "host/document/ILayerColorUtils.h"
+#include "host/document/ISpreadLayer.h"
 #include "host/objectmodel/Utils.h"
 #include "objectmodel/HostImplementation.h"
 
@@ -17,6 +18,11 @@ public:
     UIDRef GetNthColor(IDataBase* database, int32_t index) const override { return ColorsOf(database).GetRef(index); }
     std::optional<RGBColor> GetColorValue(const UIDRef& color) const override {
         return Utils<ISwatchUtils>()->GetColor(color);
+    }
+
+    std::optional<RGBColor> GetLayerColor(const UIDRef& spreadLayer) const override {
+        const auto layer = Query<ISpreadLayer>(spreadLayer);
+        return layer ? GetColorValue({spreadLayer.database, layer->GetColorUID()}) : std::nullopt;
     }
 
 private:

@@ -34,6 +34,8 @@ const BossTable kFlexBosses{
               {IID_IFLEXLAYOUTFACADE, kFlexLayoutFacadeImpl},
               {IID_IFLEXLAYOUTUTILS, kFlexLayoutUtilsImpl},
               {IID_IFLEXLAYOUTYOGAUTILS, kFlexLayoutYogaUtilsImpl},
+              {IID_IFLEXLAYOUTSCRIPTUTILS, kFlexLayoutScriptUtilsImpl},
+              {IID_IFLEXSELECTIONUTILS, kFlexSelectionUtilsImpl},
               {IID_IFLEXLAYOUTTOASTUTILS, "FlexToastRecorder"_impl},
               {IID_ILAYOUTUPDATESTATEUTILS, "LayoutUpdateState"_impl},
           }),

@@ -74,6 +74,11 @@ public:
 
     InterfacePtr<IVoUnknown> QueryActiveSelection() const override { return Query<ISuiteIntegrator>(&Manager()); }
 
+    // All views of this host show its one selection.
+    InterfacePtr<IVoUnknown> QuerySelectionOfView(const IVoUnknown* view) const override {
+        return view ? QueryActiveSelection() : nullptr;
+    }
+
     InterfacePtr<ILayoutSelectionSuite> QueryLayoutSelectionSuite(const IVoUnknown* selection) const override {
         return Query<ILayoutSelectionSuite>(selection);
     }

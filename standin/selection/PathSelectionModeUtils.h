@@ -19,8 +19,14 @@ public:
     InterfacePtr<IVoUnknown> QueryLayoutView(const IVoUnknown* presentation) const override;
     InterfacePtr<IVoUnknown> QueryCurrentLayoutView() const override { return currentView; }
     UIDList GetSpreadsNear(const IVoUnknown* layout, const VoRect& area) const override;
+    UIDList HitTestItems(const Click&, ClassID, const UIDList& items) override {
+        hitTested = items;
+        return hits;
+    }
 
     InterfacePtr<IVoUnknown> currentView;
+    UIDList hits;       ///< What a hit test finds, wherever it looks.
+    UIDList hitTested;  ///< The items of the latest hit test.
 
 private:
     PathSelectionMode mode_ = PathSelectionMode::kWholeItems;

@@ -16,4 +16,7 @@ public:
     /// Names nothing outside the list.
     virtual UIDRef GetNthColor(IDataBase* database, int32_t index) const = 0;
     virtual std::optional<RGBColor> GetColorValue(const UIDRef& color) const = 0;
+
+    /// Nothing for what is no spread layer, and for one without a colour.
+    virtual std::optional<RGBColor> GetLayerColor(const UIDRef& spreadLayer) const = 0;
 };

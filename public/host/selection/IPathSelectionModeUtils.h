@@ -2,6 +2,7 @@
 
 #include "host/database/UIDList.h"
 #include "host/geometry/VoRect.h"
+#include "host/selection/Click.h"
 #include "host/selection/SelectionIDs.h"
 
 /// What the user's tool selects.
@@ -22,4 +23,8 @@ public:
 
     /// The spreads that a view can scroll to, beginning with the nearest to an area of the pasteboard.
     virtual UIDList GetSpreadsNear(const IVoUnknown* layout, const VoRect& area) const = 0;
+
+    /// What the class `test` finds under a selecting click, among the items and their descendants. Both lists go from
+    /// front to back.
+    virtual UIDList HitTestItems(const Click& click, ClassID test, const UIDList& items) = 0;
 };

@@ -51,6 +51,7 @@ enum class FlexJustification : int16_t {
 
 /// Of the children across the main axis. `kNormal` and the last four lay out as the start or the end.
 enum class FlexAlignItems : int16_t {
+    kAuto = 0,  ///< Left to the layout engine.
     kNormal = 1,
     kStart = 2,
     kEnd = 3,

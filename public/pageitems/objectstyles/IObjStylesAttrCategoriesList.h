@@ -12,4 +12,7 @@ public:
 
     virtual const std::vector<CategoryID>& GetCategories() const = 0;
     virtual bool HasCategory(CategoryID category) const = 0;
+
+    /// At the end, unless it is listed already.
+    virtual void AddCategory(CategoryID category) = 0;
 };

@@ -48,6 +48,7 @@ struct AutoSizeAndParagraphs : CVoUnknown<IObjStylesAttrCategoriesList> {
     using CVoUnknown::CVoUnknown;
     const std::vector<CategoryID>& GetCategories() const override { return categories; }
     bool HasCategory(CategoryID category) const override { return std::ranges::count(categories, category) > 0; }
+    void AddCategory(CategoryID) override { ADD_FAILURE(); }
     std::vector<CategoryID> categories{kTextFrameAutoSizeDataAttributeCategory, kParagraphStyleAttributeCategory};
 };
 

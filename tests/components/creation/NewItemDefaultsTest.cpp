@@ -61,6 +61,7 @@ public:
 
     const std::vector<CategoryID>& GetCategories() const override { return kCategories; }
     bool HasCategory(CategoryID category) const override { return std::ranges::count(kCategories, category); }
+    void AddCategory(CategoryID) override { ADD_FAILURE(); }
 };
 
 class RecordingStyleFacade final : public CVoUnknown<Facade::IObjectStylesFacade> {

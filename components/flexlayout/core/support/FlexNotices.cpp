@@ -16,6 +16,8 @@ std::string FilterOf(ConflictLevel level) {
     return {};
 }
 
+UsageEvent::Property FromScript() { return {"ui.view_type", "Scripting"}; }
+
 }  // namespace
 
 void ShowConflictToast(FlexConflict conflict) {
@@ -33,6 +35,20 @@ void BroadcastFlexSettingsChange() {
 void LogFlexConflictEvent(std::string_view value, ConflictLevel level) {
     TqlUsageLoggingManager::LogUsageEvent({{"Creation", "Flex Layout", "apply", "flex-layout-conflict"},
                                            {{"event.value", std::string(value)}, {"ui.filter", FilterOf(level)}}});
+}
+
+void LogFlexCreationEvent() {
+    TqlUsageLoggingManager::LogUsageEvent({{"Creation", "Flex Layout", "apply", "flex-layout"}, {FromScript(), {"event.count", 0}}});
+}
+
+void LogFlexOptionsEvent(std::string_view label) {
+    TqlUsageLoggingManager::LogUsageEvent({{"Creation", "Flex Layout", "click", "options"},
+                                           {FromScript(), {"event.value", std::string(label)}, {"event.count", 0}}});
+}
+
+void LogFlexAutoDetectEvent(bool isOn) {
+    TqlUsageLoggingManager::LogUsageEvent({{"Creation", "Flex Layout", "click", "auto-detect"},
+                                           {{"event.value", isOn ? "enable" : "disable"}, FromScript()}});
 }
 
 UsageEvent FlexOnCanvasEvent(std::string_view value, int32_t count) {

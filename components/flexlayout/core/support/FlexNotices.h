@@ -17,5 +17,10 @@ enum class ConflictLevel { kWrap, kParent, kChildren };
 
 void LogFlexConflictEvent(std::string_view value, ConflictLevel level);
 
+// What scripts did.
+void LogFlexCreationEvent();
+void LogFlexOptionsEvent(std::string_view label);
+void LogFlexAutoDetectEvent(bool isOn);
+
 /// Not yet logged, so that the caller can add to it.
 UsageEvent FlexOnCanvasEvent(std::string_view value, int32_t count);

@@ -4,7 +4,6 @@
 
 #include "host/document/ILayerColorUtils.h"
 #include "host/document/ILayerUtils.h"
-#include "host/document/ISpreadLayer.h"
 #include "host/drawing/IContentDrawing.h"
 #include "host/geometry/IGeometry.h"
 #include "host/items/IHierarchy.h"
@@ -51,10 +50,7 @@ UIDRef LayerOf(const UIDRef& item) {
 
 /// Without a layer, or a colour for it, the port keeps the one it has.
 void SetLayerColor(IGraphicsPort& port, const UIDRef& spreadLayer) {
-    const auto layer = Query<ISpreadLayer>(spreadLayer);
-    if (!layer) return;
-    const auto color = Utils<ILayerColorUtils>()->GetColorValue({spreadLayer.database, layer->GetColorUID()});
-    if (color) port.SetRGBColor(*color);
+    if (const auto color = Utils<ILayerColorUtils>()->GetLayerColor(spreadLayer)) port.SetRGBColor(*color);
 }
 
 /// An anchored item lies on no layer, and takes its colour from the frame that shows its anchor.
@@ -128,10 +124,14 @@ void DrawFlexChildSelectedOutline(GraphicsData& graphics, const IVoUnknown& fram
 
     IGraphicsPort& port = graphics.port;
     const SavedPortState saved(port);
-    const VoReal zoom = ZoomOf(graphics.viewPort);
     SetLayerColor(port, LayerOf(GetUIDRef(&frame)));
-    port.SetLineWidth(0);
-    port.SetDash(std::array{static_cast<float>(kFlexDash / zoom), static_cast<float>(kFlexGap / zoom)});
+    SetDashedHairline(graphics);
     outline->AddOutline(port);
     port.Stroke();
+}
+
+void SetDashedHairline(GraphicsData& graphics) {
+    const VoReal zoom = ZoomOf(graphics.viewPort);
+    graphics.port.SetLineWidth(0);
+    graphics.port.SetDash(std::array{static_cast<float>(kFlexDash / zoom), static_cast<float>(kFlexGap / zoom)});
 }

@@ -11,3 +11,6 @@ void DrawFrameEdges(GraphicsData& graphics, const IVoUnknown& frame, bool hasTex
 /// The cross through an empty graphic frame.
 void DrawFrameDiagonals(GraphicsData& graphics, const IVoUnknown& frame, EdgeLine line);
 void DrawFlexChildSelectedOutline(GraphicsData& graphics, const IVoUnknown& frame);
+
+/// Sets the line of the outlines in flex trees, whose dashes look the same at any zoom.
+void SetDashedHairline(GraphicsData& graphics);
