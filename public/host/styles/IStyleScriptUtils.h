@@ -8,6 +8,7 @@ public:
     static constexpr VoIID kIID = IID_ISTYLESCRIPTUTILS;
 
     /// The manager of the styles of `styleClass`, on the workspace that `object` belongs to. Nil when there is none.
-    virtual InterfacePtr<IStyleGroupManager> QueryStyleGroupManager(const IScript* object, const RequestContext& context,
+    virtual InterfacePtr<IStyleGroupManager> QueryStyleGroupManager(const IScript* object,
+                                                                    const RequestContext& context,
                                                                     ScriptID styleClass) const = 0;
 };

@@ -22,7 +22,9 @@ protected:
         return Query<IFlexLayoutContainerAttributes>(item)->GetAttributes();
     }
 
-    static std::vector<UsageEvent> TakeEvents() { return std::exchange(SessionFacilities::Current().usage.featureEvents, {}); }
+    static std::vector<UsageEvent> TakeEvents() {
+        return std::exchange(SessionFacilities::Current().usage.featureEvents, {});
+    }
 
     static UsageEvent OptionsEvent(const char* label) {
         return {{"Creation", "Flex Layout", "click", "options"},
@@ -117,8 +119,10 @@ TEST_F(FlexScript, UnfitValuesAndTargetsAreRefused) {
 
 TEST_F(FlexScript, AnItemIsNoObjectStyle) {
     ExpectNoChange([&] {
-        EXPECT_EQ(Utils<IFlexLayoutScriptUtils>()->SetWrap(*ScriptRequestData::Create({}), Query<IScript>(box), FlexWrap::kWrap,
-                                                           IFlexLayoutScriptUtils::Owner::kObjectStyle), kFailure);
+        EXPECT_EQ(
+            Utils<IFlexLayoutScriptUtils>()->SetWrap(*ScriptRequestData::Create({}), Query<IScript>(box),
+                                                     FlexWrap::kWrap, IFlexLayoutScriptUtils::Owner::kObjectStyle),
+            kFailure);
     });
     ExpectAssertion("iStyleInfo");
 }
@@ -128,13 +132,15 @@ TEST_F(FlexScript, AutoDetectIsLoggedAtEveryPut) {
     for (const bool isOn : {false, false, true}) {
         EXPECT_THAT(Set(Application(), p_FlexAutoDetect, isOn), Succeeds());
         EXPECT_THAT(Get(Application(), p_FlexAutoDetect), Gives(isOn));
-        EXPECT_THAT(TakeEvents(), ElementsAre(UsageEvent{{"Creation", "Flex Layout", "click", "auto-detect"},
-            {{"event.value", isOn ? "enable" : "disable"}, {"ui.view_type", "Scripting"}}}));
+        EXPECT_THAT(TakeEvents(), ElementsAre(UsageEvent{
+                                      {"Creation", "Flex Layout", "click", "auto-detect"},
+                                      {{"event.value", isOn ? "enable" : "disable"}, {"ui.view_type", "Scripting"}}}));
     }
 }
 
 TEST_F(FlexScript, ItemsAreAddedWhereAsked) {
-    const UIDRef a = Rectangle({0, 0, 10, 10}, box), b = Rectangle({0, 0, 10, 10}, box), c = Rectangle({0, 0, 10, 10}, box);
+    const UIDRef a = Rectangle({0, 0, 10, 10}, box), b = Rectangle({0, 0, 10, 10}, box),
+                 c = Rectangle({0, 0, 10, 10}, box);
     const UIDRef loose = Rectangle({0, 0, 10, 10});
     const struct {
         ScriptID method;
@@ -158,7 +164,9 @@ TEST_F(FlexScript, ItemsAreAddedWhereAsked) {
         EXPECT_NEAR(Bounds(row.children[1]).left - Bounds(row.children[0]).left, 30, 1e-3);
         Undo();
     }
-    ExpectNoChange([&] { EXPECT_THAT(Call(box, m_AddToFlexAfter, {{p_ItemToAdd, a}, {p_ReferenceChild, a}}), Succeeds()); });
+    ExpectNoChange([&] {
+        EXPECT_THAT(Call(box, m_AddToFlexAfter, {{p_ItemToAdd, a}, {p_ReferenceChild, a}}), Succeeds());
+    });
 }
 
 TEST_F(FlexScript, UnfitAdditionsAreRefused) {
@@ -176,9 +184,21 @@ TEST_F(FlexScript, UnfitAdditionsAreRefused) {
         {box, m_AddToFlexAtEnd, {{p_ItemToAdd, box}}, kFailure},
         {inner, m_AddToFlexAtEnd, {{p_ItemToAdd, box}}, kFailure},
         {box, m_AddToFlexAtIndex, {{p_ItemToAdd, loose}}, kScriptMissingParameterError, p_InsertionIndex},
-        {box, m_AddToFlexAtIndex, {{p_ItemToAdd, loose}, {p_InsertionIndex, 1}}, kScriptInvalidValueError, p_InsertionIndex},
-        {box, m_AddToFlexAtIndex, {{p_ItemToAdd, loose}, {p_InsertionIndex, -1}}, kScriptInvalidValueError, p_InsertionIndex},
-        {box, m_AddToFlexAfter, {{p_ItemToAdd, inner}, {p_ReferenceChild, loose}}, kScriptInvalidValueError, p_ReferenceChild},
+        {box,
+         m_AddToFlexAtIndex,
+         {{p_ItemToAdd, loose}, {p_InsertionIndex, 1}},
+         kScriptInvalidValueError,
+         p_InsertionIndex},
+        {box,
+         m_AddToFlexAtIndex,
+         {{p_ItemToAdd, loose}, {p_InsertionIndex, -1}},
+         kScriptInvalidValueError,
+         p_InsertionIndex},
+        {box,
+         m_AddToFlexAfter,
+         {{p_ItemToAdd, inner}, {p_ReferenceChild, loose}},
+         kScriptInvalidValueError,
+         p_ReferenceChild},
         {box, m_AddToFlexAfter, {{p_ItemToAdd, loose}, {p_ReferenceChild, document}}, kFailure},
     };
     for (const auto& row : cases) {
@@ -187,10 +207,15 @@ TEST_F(FlexScript, UnfitAdditionsAreRefused) {
     }
 
     ASSERT_THAT(Set(box, p_Locked, true), Succeeds());
-    ExpectRefused(kItemLockedError, {}, [&] { return Call(box, m_AddToFlexAtEnd, {{p_ItemToAdd, loose}}); });
+    for (const ScriptID method : {m_AddToFlexAtEnd, m_AddToFlexBefore}) {
+        ExpectRefused(kItemLockedError, {}, [&] {
+            return Call(box, method, {{p_ItemToAdd, loose}, {p_ReferenceChild, inner}});
+        });
+    }
 }
 
 TEST_F(FlexScript, ANewObjectGoesToItsPageLayerAndPlace) {
+    EXPECT_EQ(Query<IScript>(box)->GetObjectType({}), c_FlexObject);
     EXPECT_EQ(Parent(box), layer);
     EXPECT_THAT(Bounds(box), Near(VoRect{-306, -396, -296, -386}));
     EXPECT_THAT(TakeEvents(), ElementsAre(UsageEvent{{"Creation", "Flex Layout", "apply", "flex-layout"},
@@ -201,14 +226,17 @@ TEST_F(FlexScript, ANewObjectGoesToItsPageLayerAndPlace) {
     const VoPoint corner = Bounds(page).LeftTop();
     UIDRef made;
     ExpectUndoable([&] {
-        made = NewFlexObject(document, {{p_DestinationPage, page}, {p_DestinationLayer, front}, {p_PlacePoint, {20, 30}}});
+        made =
+            NewFlexObject(document, {{p_DestinationPage, page}, {p_DestinationLayer, front}, {p_PlacePoint, {20, 30}}});
     });
     EXPECT_EQ(Parent(made), LayerOf(second, front));
     EXPECT_THAT(Bounds(made).LeftTop(), Near(corner + VoPoint{20, 30}));
     EXPECT_THAT(Bounds(NewFlexObject(second, {{p_PlacePoint, {1, 2, 3}}})).LeftTop(), Near(corner));
 
     for (const ScriptID parameter : {p_DestinationPage, p_DestinationLayer}) {
-        ExpectRefused(kScriptInvalidValueError, parameter, [&] { return Create(spread, c_FlexObject, {{parameter, box}}); });
+        ExpectRefused(kScriptInvalidValueError, parameter, [&] {
+            return Create(spread, c_FlexObject, {{parameter, box}});
+        });
     }
 }
 

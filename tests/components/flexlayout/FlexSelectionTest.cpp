@@ -1,5 +1,5 @@
 #include "drawing/RecordingPort.h"
-#include "host/document/ILayerColorUtils.h"
+#include "host/attributes/ISwatchUtils.h"
 #include "host/geometry/IGeometry.h"
 #include "host/selection/ISelectionHitUtils.h"
 #include "objectmodel/BossTable.h"
@@ -35,10 +35,13 @@ const BossTable kBosses{AddTo(kUtilsBoss, {{IID_ISELECTIONHITUTILS, "HitWalk"_im
 
 class FlexSelection : public FlexFixture {
 protected:
-    static void PointAt(const UIDList& items) { static_cast<HitWalk&>(*Utils<ISelectionHitUtils>()).underPointer = items; }
+    static void PointAt(const UIDList& items) {
+        static_cast<HitWalk&>(*Utils<ISelectionHitUtils>()).underPointer = items;
+    }
 
     bool ClickOn(const UIDRef& item, SelectionAction action) const {
-        return utils->SelectHitItemInFlexTree(item.FindBoss(), action, click, LayoutSuite<ILayoutSelection>(), Selected());
+        return utils->SelectHitItemInFlexTree(item.FindBoss(), action, click, LayoutSuite<ILayoutSelection>(),
+                                              Selected());
     }
 
     const UIDRef root = Container({0, 0, 100, 100});
@@ -56,7 +59,8 @@ protected:
 TEST_F(FlexSelection, EachClickGoesOneLevelDeeperOrAcross) {
     PointAt({root, left, leftLeaf});
     const std::pair<UIDList, UIDRef> cases[] = {
-        {root, left}, {left, leftLeaf}, {leftLeaf, leftLeaf}, {right, left}, {rightLeaf, left}, {{root, right}, left}, {outsider, root},
+        {root, left},      {left, leftLeaf},      {leftLeaf, leftLeaf}, {right, left},
+        {rightLeaf, left}, {{root, right}, left}, {outsider, root},
     };
     for (const auto& [selection, meant] : cases) {
         IFlexSelectionUtils::Hit hit{Query<IGeometry>(leftLeaf), Query<IGeometry>(outsider)};
@@ -110,15 +114,17 @@ TEST_F(FlexSelection, MarksSkipTheParentsOfSelectedItems) {
                 ElementsAre(FlexTreeEntry{root, Kind::kItem}, FlexTreeEntry{right, Kind::kChild}));
 
     const auto refuse = [](const IGeometry&) { return false; };
-    EXPECT_THAT(utils->ComputeFlexTreeSelection(outsider, selection, refuse), ElementsAre(FlexTreeEntry{outsider, Kind::kTestedItem}));
+    EXPECT_THAT(utils->ComputeFlexTreeSelection(outsider, selection, refuse),
+                ElementsAre(FlexTreeEntry{outsider, Kind::kTestedItem}));
     SelectPaths(leftLeaf);
-    EXPECT_THAT(utils->ComputeFlexTreeSelection(outsider, selection, refuse), ElementsAre(FlexTreeEntry{outsider, Kind::kItem}));
+    EXPECT_THAT(utils->ComputeFlexTreeSelection(outsider, selection, refuse),
+                ElementsAre(FlexTreeEntry{outsider, Kind::kItem}));
 }
 
 TEST_F(FlexSelection, OnlySeveralSelectedItemsNeedTheResolver) {
     const auto find = [&](const UIDList& selection, const UIDRef& resolved) {
-        return GetUIDRef(utils->QuerySelectionGeometryInFlexTree(Query<IHierarchy>(root), click, selection,
-                                                                 [&](const Click&) { return Query<IGeometry>(resolved); }));
+        return GetUIDRef(utils->QuerySelectionGeometryInFlexTree(
+            Query<IHierarchy>(root), click, selection, [&](const Click&) { return Query<IGeometry>(resolved); }));
     };
     EXPECT_EQ(find(left, right), left);
     EXPECT_EQ(find({left, right}, right), right);
@@ -128,7 +134,8 @@ TEST_F(FlexSelection, OnlySeveralSelectedItemsNeedTheResolver) {
 
 TEST_F(FlexSelection, AHitTestAnswersTheChildThatHoldsTheHit) {
     PathSelectionModeUtils& host = PathSelectionModeUtils::Get();
-    const std::pair<UIDList, UIDRef> cases[] = {{{leftLeaf, right}, left}, {right, right}, {outsider, outsider}, {UIDList(), UIDRef()}};
+    const std::pair<UIDList, UIDRef> cases[] = {
+        {{leftLeaf, right}, left}, {right, right}, {outsider, outsider}, {UIDList(), UIDRef()}};
     for (const auto& [hits, expected] : cases) {
         host.hits = hits;
         EXPECT_EQ(GetUIDRef(utils->HitTestFlexChildren(click, root.FindBoss())), expected);
@@ -137,13 +144,16 @@ TEST_F(FlexSelection, AHitTestAnswersTheChildThatHoldsTheHit) {
 }
 
 TEST_F(FlexSelection, TheOutlineIsDashedAtTheZoomAndInvertedForGraphics) {
-    const UIDRef image = Graphic(Frame({0, 0, 10, 10}), {0, 0, 10, 10});
-    SetMatrix(outsider, {3, 0, 0, 1, 5, 0});
     const RGBColor color{0.25, 0.5, 1};
+    const UIDRef tinted =
+        LayerOf(spread, AddLayer({.color = Utils<ISwatchUtils>()->CreateColorSwatch(database, color)}));
+    const UIDRef shape = Rectangle({200, 200, 210, 220}, tinted);
+    const UIDRef image = Graphic(Frame({0, 0, 10, 10}, tinted), {0, 0, 10, 10});
+    SetMatrix(shape, {3, 0, 0, 1, 5, 0});
     const auto port = RecordingPort::Create();
     port->SetTransform({2, 0, 0, 2, 0, 0});
     GraphicsData graphics = port->Graphics();
-    for (const UIDRef item : {outsider, image}) {
+    for (const UIDRef item : {shape, image}) {
         utils->DrawDashedItemOutline(&graphics, item, item.FindBoss(), Query<IHierarchy>(item));
     }
 

@@ -1,6 +1,7 @@
 #include "flexlayout/core/scripting/FlexCodes.h"
 #include "flexlayout/core/scripting/FlexRecords.h"
 #include "flexlayout/core/support/FlexNotices.h"
+#include "flexlayout/core/support/MoveToParent.h"
 #include "host/document/IDocument.h"
 #include "host/document/IGuideData.h"
 #include "host/document/ISpread.h"
@@ -9,13 +10,14 @@
 #include "host/objectmodel/Assert.h"
 #include "host/objectmodel/Utils.h"
 #include "host/scripting/RepresentScriptProvider.h"
+#include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/basic/scripting/support/TableScriptProvider.h"
 #include "pageitems/flexlayout/IFlexLayoutFacade.h"
 #include "pageitems/flexlayout/IFlexLayoutScriptUtils.h"
 #include "pageitems/flexlayout/IFlexLayoutUtils.h"
 #include "pageitems/queries/IPageItemTypeUtils.h"
-#include "libs/publiclib/plugins/Registration.h"
-#include "pageitems/ImplementationIDs.h"
+#include "pageitems/state/Locks.h"
 
 namespace {
 
@@ -120,7 +122,8 @@ ScriptID PropertyMeant(ScriptID property, const IScript* object) {
 
 /// Pages, spreads and guides are in the hierarchy too, but must stay where they are.
 bool IsPageItem(const IVoUnknown* object) {
-    return Has<IHierarchy>(object) && GetClass(object) != kPageBoss && !Has<ISpread>(object) && !Has<IGuideData>(object);
+    return Has<IHierarchy>(object) && GetClass(object) != kPageBoss && !Has<ISpread>(object) &&
+           !Has<IGuideData>(object);
 }
 
 /// Calls `insert(container, item)`.
@@ -151,15 +154,16 @@ ErrorCode AddAtIndex(ScriptCall& call) {
     return *index >= 0 && *index < container->GetChildCount() ? AddAt(call, *index) : call.Invalid(p_InsertionIndex);
 }
 
-template <auto kInsertNextTo>
+template <SiblingSide kSide>
 ErrorCode AddNextTo(ScriptCall& call) {
     const auto given = call.Required(p_ReferenceChild, As::kObject);
     if (!given) return call.Error();
     const auto reference = Query<IHierarchy>(*given);
     if (!reference) return kFailure;
     if (GetUIDRef(reference->QueryParent()) != call.Item()) return call.Invalid(p_ReferenceChild);
-    return AddItem(call, [&](const IHierarchy*, const IScript* item) {
-        return (*Utils<IFlexLayoutUtils>().*kInsertNextTo)(reference, item);
+    return AddItem(call, [&](const IHierarchy* container, const IScript* item) {
+        return IsPositionLocked(container) ? kItemLockedError
+                                           : MoveNextTo(GetUIDRef(item), GetUIDRef(reference), kSide);
     });
 }
 
@@ -172,8 +176,8 @@ constexpr MethodRow kMethods[] = {
     {m_CodeAdFO, AddAtStart},
     {m_AddToFlexAtEnd, AddAtEnd},
     {m_AddToFlexAtIndex, AddAtIndex},
-    {m_AddToFlexAfter, AddNextTo<&IFlexLayoutUtils::InsertAfterChild>},
-    {m_AddToFlexBefore, AddNextTo<&IFlexLayoutUtils::InsertBeforeChild>},
+    {m_AddToFlexAfter, AddNextTo<SiblingSide::kAfter>},
+    {m_AddToFlexBefore, AddNextTo<SiblingSide::kBefore>},
     {m_Create, Create},
 };
 
@@ -189,7 +193,8 @@ UIDList ShapesOnSpreads(IDataBase* database) {
 
 /// A document has all that lie on its spreads, at any depth. Any other parent has its own children only.
 UIDList FlexObjectsOf(const IScript* parent) {
-    const UIDList candidates = Has<IDocument>(parent) ? ShapesOnSpreads(GetDataBase(parent)) : GetChildren(GetUIDRef(parent));
+    const UIDList candidates =
+        Has<IDocument>(parent) ? ShapesOnSpreads(GetDataBase(parent)) : GetChildren(GetUIDRef(parent));
     const Utils<IPageItemTypeUtils> types;
     return candidates.Where([&](const UIDRef& item) { return types->IsFlexLayoutContainer(item); });
 }
@@ -214,7 +219,9 @@ public:
     }
 
 private:
-    int32_t GetNumObjects(const IScriptRequestData&, IScript* parent) override { return FlexObjectsOf(parent).Length(); }
+    int32_t GetNumObjects(const IScriptRequestData&, IScript* parent) override {
+        return FlexObjectsOf(parent).Length();
+    }
 
     ErrorCode AppendNthObject(const IScriptRequestData&, IScript* parent, int32_t index, ScriptList& objects) override {
         const UIDList items = FlexObjectsOf(parent);

@@ -1,4 +1,5 @@
 #include "flexlayout/core/scripting/FlexObjectCreation.h"
+#include "flexlayout/core/scripting/FlexRecords.h"
 #include "flexlayout/core/support/FlexNotices.h"
 #include "host/commands/CmdUtils.h"
 #include "host/objectmodel/CVoUnknown.h"
@@ -6,6 +7,8 @@
 #include "host/objectmodel/Utils.h"
 #include "host/styles/IAttrTargetData.h"
 #include "host/styles/IStyleScriptUtils.h"
+#include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutFacade.h"
@@ -14,9 +17,6 @@
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "pageitems/scripting/ScriptIDs.h"
-#include "flexlayout/core/scripting/FlexRecords.h"
-#include "libs/publiclib/plugins/Registration.h"
-#include "pageitems/ImplementationIDs.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ ErrorCode EditStyle(const RequestContext& context, const IScript* style, const I
     return NewCommand(kEditObjectStyleCmdBoss, GetUIDRef(workspace))
         .Set<IAttrTargetData>(target)
         .Set<IUIDData>(GetUIDRef(style))
-        .With<IObjectStyleInfo>([&](IObjectStyleInfo& edited) { CopyIdentity(*Query<IObjectStyleInfo>(style), edited); })
+        .With<IObjectStyleInfo>(
+            [&](IObjectStyleInfo& edited) { CopyIdentity(*Query<IObjectStyleInfo>(style), edited); })
         .Process();
 }
 

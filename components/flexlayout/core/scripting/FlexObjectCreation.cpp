@@ -54,7 +54,8 @@ UIDRef SpreadLayerFor(const UIDRef& page, const UIDRef& documentLayer) {
 VoPoint ReadLocation(const ScriptCall& call, const UIDRef& page) {
     const ScriptData* given = call.Request().ExtractRequestData(p_PlacePoint);
     if (const ScriptListData* list = given ? given->GetList() : nullptr) {
-        const auto point = Utils<IPageItemScriptUtils>()->ScriptPointToPasteboard(*list, Query<IScript>(page), call.Request());
+        const auto point =
+            Utils<IPageItemScriptUtils>()->ScriptPointToPasteboard(*list, Query<IScript>(page), call.Request());
         if (point) return *point;
     }
     return Utils<Facade::IGeometryFacade>()

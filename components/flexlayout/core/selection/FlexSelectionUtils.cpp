@@ -13,12 +13,12 @@
 #include "host/selection/ILayoutTarget.h"
 #include "host/selection/IPathSelectionModeUtils.h"
 #include "host/selection/ISelectionHitUtils.h"
+#include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/basic/adornments/FrameEdges.h"
 #include "pageitems/flexlayout/IFlexLayoutUtils.h"
 #include "pageitems/flexlayout/IFlexSelectionUtils.h"
 #include "pageitems/queries/IPageItemTypeUtils.h"
-#include "libs/publiclib/plugins/Registration.h"
-#include "pageitems/ImplementationIDs.h"
 
 namespace {
 
@@ -69,8 +69,10 @@ public:
                                  ILayoutSelection* suite, const UIDList& selection) const override {
         const UIDRef hit = GetUIDRef(hitItem);
         if (!click.view || !suite || !GetParentRef(hit)) return false;
-        const bool isNearSelection = Utils<IFlexLayoutUtils>()->SharesRootFlexContainer(Query<IHierarchy>(hit), selection);
-        return ChangeSelectionForHit(isNearSelection ? FindTreeItemToSelect(hit, click, selection) : hit, action, *suite);
+        const bool isNearSelection =
+            Utils<IFlexLayoutUtils>()->SharesRootFlexContainer(Query<IHierarchy>(hit), selection);
+        return ChangeSelectionForHit(isNearSelection ? FindTreeItemToSelect(hit, click, selection) : hit, action,
+                                     *suite);
     }
 
     std::vector<FlexTreeEntry> ComputeFlexTreeSelection(const UIDRef& item, const IVoUnknown* selection,
@@ -80,7 +82,8 @@ public:
         if (!Utils<IPageItemTypeUtils>()->IsFlexLayoutContainer(item)) return entries;
 
         std::unordered_set<UID> parents;
-        for (const UIDRef selected : SelectedItems(selection, item.database)) parents.insert(GetParentRef(selected).uid);
+        for (const UIDRef selected : SelectedItems(selection, item.database))
+            parents.insert(GetParentRef(selected).uid);
         for (const UIDRef child : GetChildren(item)) {
             if (child.Exists() && !parents.contains(child.uid)) entries.push_back({child, FlexTreeEntry::Kind::kChild});
         }
@@ -108,7 +111,8 @@ public:
 
         IGraphicsPort& port = graphics->port;
         const SavedPortState saved(port);
-        if (const auto color = Utils<ILayerColorUtils>()->GetLayerColor({itemRef.database, layerSource->GetLayerUID()})) {
+        if (const auto color =
+                Utils<ILayerColorUtils>()->GetLayerColor({itemRef.database, layerSource->GetLayerUID()})) {
             port.SetRGBColor(Utils<IPageItemTypeUtils>()->IsPlacedGraphic(item) ? Inverted(*color) : *color);
         }
         SetDashedHairline(*graphics);
@@ -139,7 +143,8 @@ public:
         if (!click.view || frontFirst.IsEmpty()) return nullptr;
         std::ranges::reverse(frontFirst.UIDs());
 
-        const UIDRef hit = Utils<IPathSelectionModeUtils>()->HitTestItems(click, kSelectionHitTestBoss, frontFirst).First();
+        const UIDRef hit =
+            Utils<IPathSelectionModeUtils>()->HitTestItems(click, kSelectionHitTestBoss, frontFirst).First();
         const auto child = Query<IGeometry>(ChildHolding(hit, GetUIDRef(container)));
         return child ? child : Query<IGeometry>(hit);
     }

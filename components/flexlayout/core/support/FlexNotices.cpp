@@ -38,7 +38,8 @@ void LogFlexConflictEvent(std::string_view value, ConflictLevel level) {
 }
 
 void LogFlexCreationEvent() {
-    TqlUsageLoggingManager::LogUsageEvent({{"Creation", "Flex Layout", "apply", "flex-layout"}, {FromScript(), {"event.count", 0}}});
+    TqlUsageLoggingManager::LogUsageEvent(
+        {{"Creation", "Flex Layout", "apply", "flex-layout"}, {FromScript(), {"event.count", 0}}});
 }
 
 void LogFlexOptionsEvent(std::string_view label) {

@@ -111,7 +111,7 @@ InterfacePtr<const IHierarchy> QueryShowingItem(const IHierarchy* item, const Re
 
 ScriptID PageItemScriptUtils::GetPageItemType(const IVoUnknown* item) const {
     const ClassID boss = GetClass(item);
-    if (boss == kSplineItemBoss) return ClassOfSpline(item);
+    if (boss == kSplineItemBoss || boss == kFlexLayoutObjectBoss) return ClassOfSpline(item);
     if (boss == kSVGItemBoss) return Utils<IPageItemTypeUtils>()->IsMathML(item) ? c_MathMLItem : c_SVG;
     if (boss == kTextOnPathBoss || boss == kTextOnPathFrameBoss) {
         ASSERT_FUNC("GetPageItemType TOP");
