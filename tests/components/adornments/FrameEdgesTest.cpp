@@ -13,10 +13,9 @@
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/adornments/AdornmentIDs.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
-#include "pageitems/flexlayout/IFlexSelectionUtils.h"
 #include "support/GeometryMatchers.h"
+#include "support/SelectionFixture.h"
 #include "support/TestView.h"
-#include "support/TextFixture.h"
 #include "text/TextFlowUtils.h"
 
 namespace {
@@ -55,13 +54,6 @@ struct TextAlongPath : CVoUnknown<ITextOnPathData> {
     UID text;
 };
 
-struct SettableFlexSelection : CVoUnknown<IFlexSelectionUtils> {
-    using CVoUnknown::CVoUnknown;
-    FlexSelectionState GetFlexSelectionState(const IHierarchy*, const IVoUnknown*) const override { return state; }
-    FlexSelectionState state = FlexSelectionState::kUnrelated;
-};
-
-DEFINE_HOST_IMPLEMENTATION(SettableFlexSelection);
 DEFINE_HOST_IMPLEMENTATION(TextAlongPath);
 DEFINE_HOST_IMPLEMENTATION(ThumbnailSetting);
 DEFINE_HOST_IMPLEMENTATION(OnlyFirstFrameShown);
@@ -72,12 +64,11 @@ const BossTable kBosses{
     Boss("PathWithText"_class, kSplineItemBoss, {{IID_ITEXTONPATHDATA, "TextAlongPath"_impl}}),
     Boss("TextOnPath"_class, kSplineItemBoss, {{IID_ITEXTONPATHITEM, "Marker"_impl}}),
     Boss("NeverOverridden"_class, kSplineItemBoss, {{IID_IMASTEROVERRIDEABLE, ImplementationID()}}),
-    AddTo(kUtilsBoss, {{IID_IFLEXSELECTIONUTILS, "SettableFlexSelection"_impl}}),
     AddTo(kDocumentBoss, {{IID_ILASTFRAMEFINDER, "OnlyFirstFrameShown"_impl}}),
     AddTo(kTextColumnBoss, {{IID_IDEFERREDANCHOREDOBJECTLIST, "DeferredObjects"_impl}}),
 };
 
-class FrameEdges : public TextFixture {
+class FrameEdges : public SelectionFixture {
 protected:
     /// What one adornment adds to a fresh port.
     Picture Drawn(const UIDRef& item, DrawFlags flags = kFrameEdges,
@@ -147,10 +138,8 @@ TEST_F(FrameEdges, InAFlexTreeTheEdgeFollowsTheSelection) {
     EXPECT_THAT(Drawn(child), IsEmpty());
     EXPECT_THAT(Drawn(Rectangle(kBox)), SizeIs(1));
 
-    auto& selection = static_cast<SettableFlexSelection&>(*Utils<IFlexSelectionUtils>());
-    selection.state = FlexSelectionState::kSelected;
+    Select(child);
     EXPECT_THAT(Drawn(child), ElementsAre(testing::Field(&Mark::dash, IsEmpty())));
-    selection.state = FlexSelectionState::kChildSelected;
     EXPECT_THAT(Drawn(container), ElementsAre(testing::Field(&Mark::dash, ElementsAre(2, 4))));
 }
 
