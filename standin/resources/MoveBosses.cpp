@@ -18,6 +18,7 @@ const BossTable kMoveBosses{
                     kBoolData,
                     kDynamicCmdState,
                 }),
+    Boss("MovePointData"_class, {{IID_IMOVEPOINTCMDDATA, kMovePointCmdDataImpl}}),
     Boss(kTransformAttrsOptionsDataBoss, {{IID_ITRANSFORMATTRSOPTIONSDATA, kTransformAttrsOptionsDataImpl}}),
 };
 

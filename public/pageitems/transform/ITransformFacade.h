@@ -97,12 +97,13 @@ public:
                                      const TransformValue& value,
                                      ScalingMode scaling = ScalingMode::kByPreference) const = 0;
 
-    /// The same for selected points and segments.
+    /// The same for selected points and segments, by a command of the host, which decides what it refuses.
     virtual ErrorCode TransformPathPoints(const PathSelectionList& selection, const CoordinateSpace& space,
                                           const TransformOrigin& origin, const TransformValue& value) const = 0;
 
-    /// Takes away each item's scale, skew and rotation in `space` around its centre, and stops at the first failure.
     virtual bool CanClearTransformations(const UIDList& items, const CoordinateSpace& space) const = 0;
+
+    /// Takes away each item's scale, skew and rotation in `space` around its centre, and stops at the first failure.
     virtual ErrorCode ClearTransformations(const UIDList& items, const CoordinateSpace& space) const = 0;
 
     // Redefining scaling: items keep their look, and report another scale. Items that can't are passed over.

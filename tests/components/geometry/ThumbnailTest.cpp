@@ -1,5 +1,8 @@
 #include "drawing/RecordingPort.h"
+#include "host/commands/CommandData.h"
+#include "host/drawing/DrawingIDs.h"
 #include "host/objectmodel/Utils.h"
+#include "pageitems/adornments/IPageItemAdornmentList.h"
 #include "pageitems/geometry/IItemThumbnailFacade.h"
 #include "support/GeometryMatchers.h"
 #include "support/TextFixture.h"
@@ -61,6 +64,15 @@ TEST_F(Thumbnail, AnInlineItemIsDrawnAgainstTheSpreadOfItsFrame) {
 TEST_F(Thumbnail, ThereIsNoneOfNothingOrOfWhatIsOffThePasteboard) {
     EXPECT_FALSE(facade->DrawThumbnail(workspace));
     EXPECT_FALSE(facade->DrawThumbnail(Image({9000, 0, 9010, 10})));
+}
+
+TEST_F(Thumbnail, FrameEdgesShowWhenTheActiveDocumentPrefersThem) {
+    const UIDRef frame = Frame({0, 0, 10, 10});
+    InOneStep([&] { Query<IPageItemAdornmentList>(frame)->AddAdornment(kGraphicFrameEdgeAdornmentBoss); });
+    EXPECT_THAT(Boxes(*facade->DrawThumbnail(frame)), testing::IsEmpty());
+
+    InOneStep([&] { Query<IBoolData>(workspace, IID_ITHUMBNAILPREFS)->Set(true); });
+    EXPECT_THAT(Boxes(*facade->DrawThumbnail(frame)), testing::Not(testing::IsEmpty()));
 }
 
 }  // namespace

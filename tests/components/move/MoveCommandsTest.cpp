@@ -6,6 +6,7 @@
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/ErrorIDs.h"
+#include "pageitems/transform/IMovePointCmdData.h"
 #include "pageitems/transform/IMoveRelativeCmdData.h"
 #include "session/SessionFacilities.h"
 
@@ -30,6 +31,10 @@ DEFINE_HOST_IMPLEMENTATION(LimitInParent);
 const BossTable kBosses{
     Boss("MoveInParent"_class, kMoveRelativeCmdBoss, {{IID_IBOUNDSDATA, "LimitInParent"_impl}}),
     Boss("MoveWithSelection"_class, kMoveRelativeCmdBoss, {{IID_IPATHSELECTIONDATA, "PathSelectionData"_impl}}),
+    Boss("MoveWithoutData"_class, kMoveRelativeCmdBoss, {{IID_IMOVERELATIVECMDDATA, {}}}),
+    Boss("MoveWithoutChecker"_class, kMoveRelativeCmdBoss, {{IID_ICOMMANDCHECKER, {}}}),
+    Boss("MoveWithoutLimits"_class, kMoveRelativeCmdBoss, {{IID_IBOUNDSDATA, {}}}),
+    Boss("MoveWithoutPoints"_class, kMoveAbsoluteCmdBoss, {{IID_IPOINTLISTDATA, {}}}),
 };
 
 class Move : public TransformFixture {
@@ -174,6 +179,31 @@ TEST_F(Move, APartlySelectedPathIsNotChecked) {
     EXPECT_EQ(moveAway(), kSuccess);
     selection.Add(line, PointSelector::Anchor(0, 1));
     EXPECT_EQ(moveAway(), kOutOfBoundsError);
+}
+
+TEST_F(Move, ItFailsWithoutDataAndIsUncheckedWithoutCheckerOrLimits) {
+    const UIDRef item = Rectangle(kBox);
+    for (const ClassID boss : {"MoveWithoutData"_class, "MoveWithoutPoints"_class}) {
+        ExpectNoChange([&] { EXPECT_EQ(NewCommand(boss, item).Process(), kFailure); });
+    }
+
+    EXPECT_EQ(MoveBy(item, {500, 0}, BoundsCheck::kMustTouch, "MoveWithoutChecker"_class).Process(), kSuccess);
+    ExpectAssertion("Missing command checker in RotateItemCmd::Do()");
+    EXPECT_EQ(NewCommand("MoveWithoutLimits"_class, item).Set<IMoveRelativeCmdData>(VoPoint{500, 0}, false).Process(),
+              kSuccess);
+    ExpectAssertion("Missing boundsData");
+    EXPECT_EQ(Bounds(item).left, 1000);
+}
+
+TEST_F(Move, PointDataNamesASecondPointOnlyOnceOneIsSet) {
+    const auto data = CreateObject<IMovePointCmdData>("MovePointData"_class);
+    data->Set(PointSelector::Anchor(0, 2), {3, 4});
+    EXPECT_EQ(data->GetSecondSelector(), PointSelector::Anchor(-1, -1));
+
+    data->SetSecondSelector(PointSelector::Anchor(1, 0));
+    EXPECT_EQ(data->GetFirstSelector(), PointSelector::Anchor(0, 2));
+    EXPECT_EQ(data->GetSecondSelector(), PointSelector::Anchor(1, 0));
+    EXPECT_EQ(data->GetPoint(), (VoPoint{3, 4}));
 }
 
 }  // namespace

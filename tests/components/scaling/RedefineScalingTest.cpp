@@ -3,8 +3,13 @@
 #include "host/attributes/IGraphicAttrValueUtils.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/Stroke.h"
+#include "host/document/IItemChangeTracker.h"
 #include "host/session/ITransformSessionPrefs.h"
 #include "host/text/IStandOffItemData.h"
+#include "host/text/ITextOnPathData.h"
+#include "host/text/TextScaleContext.h"
+#include "objectmodel/BossTable.h"
+#include "objectmodel/HostImplementation.h"
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/state/Locks.h"
 #include "pageitems/transform/IScaleObjectCmdData.h"
@@ -12,6 +17,33 @@
 namespace {
 
 constexpr VoRect kBox{10, 10, 30, 50};
+
+/// Text along a path, which enters its path in the context of each run that it follows.
+struct ScalableTextOnPath final : CVoUnknown<ITextOnPathData> {
+    using CVoUnknown::CVoUnknown;
+
+    UID GetTextOnPathUID() const override { return GetUID(this); }
+    void FollowRedefinedScaling(IScaleObject::ScaleContext* context) override { context->AddItem(GetUID(this)); }
+    void AddOversetBox(IGraphicsPort&, const IViewPort&) const override {}
+    void AddOversetMark(IGraphicsPort&, const IViewPort&) const override {}
+};
+DEFINE_HOST_IMPLEMENTATION(ScalableTextOnPath);
+
+struct RescalingTracker final : CVoUnknown<IItemChangeTracker> {
+    using CVoUnknown::CVoUnknown;
+
+    void ItemWillChange(const IHierarchy& item, ClassID) override { items.push_back(GetUIDRef(&item)); }
+
+    std::vector<UIDRef> items;
+};
+DEFINE_HOST_IMPLEMENTATION(RescalingTracker);
+
+const BossTable kBosses{
+    Boss("PathWithScalableText"_class, kSplineItemBoss, {{IID_ITEXTONPATHDATA, "ScalableTextOnPath"_impl}}),
+    Boss("ImageWithoutMatrix"_class, kImageItemBoss, {{IID_ITRANSFORM, {}}}),
+    Boss("SplineWithoutMatrix"_class, kSplineItemBoss, {{IID_ITRANSFORM, {}}}),
+    AddTo(kDocumentBoss, {{IID_IITEMCHANGETRACKER, "RescalingTracker"_impl}}),
+};
 
 class RedefineScaling : public TransformFixture {
 protected:
@@ -84,6 +116,20 @@ TEST_F(RedefineScaling, ShapedCornersFollowTheSmallerFactorAndEffectsTheHorizont
     EXPECT_THAT(effects.factors, testing::ElementsAre(3));
 }
 
+TEST_F(RedefineScaling, ACornerThatFailsIsReportedAndDoesNotStopTheOthers) {
+    const UIDRef item = Scaled(Rectangle(kBox), 2, 2);
+    for (const auto& [corner, radius] : {std::pair{Corner::kTopLeft, 1e308}, std::pair{Corner::kTopRight, 5.0}}) {
+        CmdUtils::ProcessCommand(values->CreateCornerOptionCommand(kRoundedCornerBoss, item, corner));
+        CmdUtils::ProcessCommand(values->CreateCornerRadiusCommand(radius, item, corner));
+    }
+
+    // Inside a sequence, to see the item before the rollback does.
+    const CmdUtils::SequenceContext sequence;
+    EXPECT_NE(RedefineTo(item, 1, 1), kSuccess);
+    EXPECT_EQ(values->GetCornerRadius(Query<IGraphicAttributeOwner>(item), Corner::kTopRight), 10);
+    EXPECT_EQ(Scale(item), (VoPoint{2, 2}));
+}
+
 TEST_F(RedefineScaling, ContentTakesTheScaleAndPassesItOnUnlessScalesAreKept) {
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep);
@@ -134,6 +180,35 @@ TEST_F(RedefineScaling, WhatIsInATextFrameGrowsLikeTheAreaInsideAKeptStroke) {
     EXPECT_THAT(InnerBounds(wrap).Dimensions(), Near(VoPoint{before.x * 2, before.y * 2.5}));
 }
 
+TEST_F(RedefineScaling, AChildOfATextFrameKeepsItsCenterWhileItGrowsWithTheText) {
+    Prefs()->SetScaleStrokes(false);
+    // With its stroke it is 24 by 24: the inside grows from 16 to 40.
+    const UIDRef frame = Scaled(Stroked(TextFrame({0, 0, 20, 20}), 4), 2, 2);
+    const UIDRef child = Rectangle({4, 8, 8, 12}, frame);
+
+    EXPECT_EQ(facade->RedefineScaling(frame), kSuccess);
+
+    EXPECT_THAT(Bounds(child), Near(VoRect{7, 15, 17, 25}));
+}
+
+TEST_F(RedefineScaling, TextOnAPathFollowsInTheCallersContextAtAnyDepth) {
+    Prefs()->SetKeepScaling(false);
+    const UIDRef path = NewItem("PathWithScalableText"_class);
+    const UIDRef group = Scaled(Group({path, Rectangle(kBox)}), 2, 2);
+    TextScaleContext context(database);
+
+    EXPECT_EQ(facade->RedefineScalingTo(&context, group, 1, 1), kSuccess);
+
+    EXPECT_TRUE(context.HasItem(path.uid));
+}
+
+TEST_F(RedefineScaling, AnObjectWithoutAMatrixCannotTakeAScale) {
+    for (const ClassID boss : {"ImageWithoutMatrix"_class, "SplineWithoutMatrix"_class}) {
+        EXPECT_EQ(CreateObject<IScaleObject>(boss)->Scale(2, 2, nullptr), kFailure);
+        ExpectAssertion("transform");
+    }
+}
+
 TEST_F(RedefineScaling, ALockedItemIsLockedAgainWhateverTheResult) {
     Prefs()->SetScaleStrokes(false);
     const UIDRef item = Scaled(Stroked(Rectangle(kBox), 4), 2, 2);
@@ -173,6 +248,16 @@ TEST_F(RedefineScaling, ATransformationLeavesTheReportedScaleAloneWhenAskedOrPre
         EXPECT_THAT(Bounds(item), Near(VoRect{-20, -60, 100, 180}));
         EXPECT_NEAR(Weight(item), 3, 1e-9);
     }
+}
+
+TEST_F(RedefineScaling, TheDocumentIsToldOfTheItemsThatATransformationRedefines) {
+    const UIDRef item = Rectangle(kBox);
+    const auto& told = Query<RescalingTracker>(document)->items;
+
+    facade->TransformItems(item, kPasteboard, kCenter, Value::ScaleBy(2, 2), ScalingMode::kKeep);
+    EXPECT_THAT(told, testing::IsEmpty());
+    facade->TransformItems(item, kPasteboard, kCenter, Value::ScaleBy(2, 2), ScalingMode::kRedefine);
+    EXPECT_THAT(told, testing::ElementsAre(item));
 }
 
 }  // namespace

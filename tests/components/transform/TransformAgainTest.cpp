@@ -1,7 +1,10 @@
 #include "TransformFixture.h"
 #include "host/automation/IAutomationManager.h"
+#include "host/automation/IAutomationTargetUtils.h"
 #include "host/automation/IRecordedTransformActions.h"
 #include "host/objectmodel/ISession.h"
+#include "objectmodel/BossTable.h"
+#include "objectmodel/HostImplementation.h"
 #include "pageitems/scripting/ScriptIDs.h"
 
 namespace {
@@ -11,6 +14,17 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 ScriptData Code(ScriptID code) { return ScriptData::Enumeration(code); }
+
+struct SettableTargetUtils final : CVoUnknown<IAutomationTargetUtils> {
+    using CVoUnknown::CVoUnknown;
+
+    ErrorCode AddCopyEventAtom(AutomationContext&) const override { return answer; }
+
+    ErrorCode answer = kSuccess;
+};
+DEFINE_HOST_IMPLEMENTATION(SettableTargetUtils);
+
+const BossTable kTargetUtils{AddTo(kUtilsBoss, {{IID_IAUTOMATIONTARGETUTILS, "SettableTargetUtils"_impl}})};
 
 class TransformAgain : public TransformFixture {
 protected:
@@ -157,6 +171,15 @@ TEST_F(TransformAgain, AnOuterContextRecordsInPlaceOfTheFacade) {
         tags.push_back(atom.request->GetTag());
     }
     EXPECT_THAT(tags, ElementsAre(kTransformRequestTag, kSelectCopiesRequestTag));
+}
+
+TEST_F(TransformAgain, NothingIsRecordedOnCopiesThatTheHostCannotMake) {
+    Utils<SettableTargetUtils>()->answer = kItemLockedError;
+    RecordAutomationContext context(kTransformActionCategory);
+    EXPECT_EQ(facade->RecordTransformEvent(context, kPasteboard, kCenter, {}, RecordingMode::kOnCopies),
+              kItemLockedError);
+    EXPECT_THAT(Recorded(), IsEmpty());
+    EXPECT_EQ(facade->RecordTransformEventDefault(context, kPasteboard, kCenter, {}), kSuccess);
 }
 
 }  // namespace

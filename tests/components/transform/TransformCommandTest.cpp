@@ -7,6 +7,7 @@
 #include "host/session/SessionState.h"
 #include "host/session/TransformSwitches.h"
 #include "host/values/ScopedValue.h"
+#include "objectmodel/BossTable.h"
 #include "pageitems/transform/ITranslateCmdData.h"
 #include "pageitems/transform/IVoMatrixListData.h"
 #include "session/SessionFacilities.h"
@@ -17,6 +18,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
+
+const BossTable kIncompleteCommands{
+    Boss("TransformWithoutData"_class, kTransformPageItemsCmdBoss, {{IID_ITRANSFORMCMDDATA, {}}}),
+    Boss("TransformWithoutChecker"_class, kTransformPageItemsCmdBoss, {{IID_ICOMMANDCHECKER, {}}}),
+    Boss("TransformWithoutLimits"_class, kTransformPageItemsCmdBoss, {{IID_IBOUNDSDATA, {}}}),
+};
 
 /// Calls a function at each broadcast of a subject on one protocol.
 class OnBroadcast final : public IObserver {
@@ -36,9 +43,8 @@ private:
 
 class TransformCommand : public TransformFixture {
 protected:
-    static NewCommand Command(const UIDList& items, const Value& value) {
-        return NewCommand(kTransformPageItemsCmdBoss, items)
-            .Set<ITransformCmdData>(kPasteboard, kCenter, value, ScalingMode::kKeep);
+    static NewCommand Command(const UIDList& items, const Value& value, ClassID boss = kTransformPageItemsCmdBoss) {
+        return NewCommand(boss, items).Set<ITransformCmdData>(kPasteboard, kCenter, value, ScalingMode::kKeep);
     }
 
     static ErrorCode Translate(const UIDList& items, const Origin& from, const Origin& to) {
@@ -143,6 +149,18 @@ TEST_F(TransformCommand, TheBoundsDataSetsTheLimit) {
     EXPECT_EQ(moveRight(BoundsCheck::kMustTouch, 101), kOutOfBoundsError);
     EXPECT_EQ(moveRight(BoundsCheck::kMustTouch, 99), kSuccess);
     EXPECT_EQ(moveRight(BoundsCheck::kNone, 1e6), kSuccess);
+}
+
+TEST_F(TransformCommand, ItFailsWithoutDataAndIsUncheckedWithoutCheckerOrLimits) {
+    ExpectNoChange([&] { EXPECT_EQ(NewCommand("TransformWithoutData"_class, item).Process(), kFailure); });
+    ExpectAssertion("data");
+
+    const Value far = Value::TranslateBy({5000, 0});
+    EXPECT_EQ(Command(item, far, "TransformWithoutLimits"_class).Process(), kSuccess);
+    EXPECT_EQ(Command(item, far, "TransformWithoutChecker"_class).Set<IBoundsData>(BoundsCheck::kDefault).Process(),
+              kSuccess);
+    ExpectAssertion("checker");
+    EXPECT_EQ(Matrix(item), VoMatrix::Translation(10'000, 0));
 }
 
 TEST_F(TransformCommand, LockedItemsStayUnlessTheSessionOverridesLocks) {

@@ -147,6 +147,11 @@ TEST_F(TransformFacade, ClearingKeepsEachCenterInOneStep) {
     Undo();
     Lock(other);
     ExpectNoChange([&] { EXPECT_EQ(clear(), kItemLockedError); });
+
+    // That was the rollback. In a larger step, the items before the failure stay cleared.
+    const CmdUtils::SequenceContext sequence;
+    EXPECT_EQ(clear(), kItemLockedError);
+    EXPECT_THAT(Matrix(item), Near(VoMatrix{}));
 }
 
 TEST_F(TransformFacade, SelectedPointsMoveOnThePasteboardAndTheMatrixStays) {

@@ -37,11 +37,10 @@ VoRect PaintedArea(const UIDList& items, const VoRect& clip) {
     return area;
 }
 
-DrawFlags PreferredFlags(const IWorkspace* workspace) {
+DrawFlags PreferredFlags() {
     const auto context = QuerySession<IActiveContext>();
-    const auto showsEdges =
-        context ? Query<IBoolData>(context->QuerySetting(IID_ITHUMBNAILPREFS, /*inherited=*/true), IID_ITHUMBNAILPREFS)
-                : Query<IBoolData>(workspace, IID_ITHUMBNAILPREFS);
+    const auto setting = context ? context->QuerySetting(IID_ITHUMBNAILPREFS, /*inherited=*/true) : nullptr;
+    const auto showsEdges = Query<IBoolData>(setting, IID_ITHUMBNAILPREFS);
     return showsEdges && showsEdges->Get() ? DrawFlags::kFrameEdges : DrawFlags::kNone;
 }
 
@@ -61,11 +60,10 @@ public:
         area.Inset(-kMargin, -kMargin);
         const VoReal scale = kDrawnSize / std::max({area.Width(), area.Height(), kThumbnailSize});
 
-        const auto workspace = GetExecutionContextSession()->QueryWorkspace();
-        if (!Verify(workspace, "workspace invalid")) return nullptr;
+        if (!Verify(GetExecutionContextSession()->QueryWorkspace(), "workspace invalid")) return nullptr;
         auto snapshot = std::make_unique<SnapshotUtils>(
             items.GetDataBase(),
-            SnapshotUtils::Settings{.area = area, .scale = {scale, scale}, .flags = PreferredFlags(workspace)});
+            SnapshotUtils::Settings{.area = area, .scale = {scale, scale}, .flags = PreferredFlags()});
         if (snapshot->GetStatus() == kSuccess) {
             for (const UID item : drawn.UIDs()) snapshot->Draw(item);
         }

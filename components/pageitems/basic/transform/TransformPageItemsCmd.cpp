@@ -75,7 +75,7 @@ std::vector<VoPoint> ScalesOf(const Transforms& items) {
 /// Has each item report its entry of `scales` again, and works the difference into its content.
 ErrorCode RedefineScalingTo(const UIDList& items, const std::vector<VoPoint>& scales) {
     TextScaleContext context(items.GetDataBase());
-    if (const Utils<Facade::IFrameContentFacade> frames; frames) frames->NotifyRootOfItems(items);
+    Utils<Facade::IFrameContentFacade>()->NotifyRootOfItems(items);
 
     const Utils<Facade::ITransformFacade> facade;
     for (int32_t i = 0; i < items.Length(); ++i) {
@@ -108,6 +108,7 @@ private:
 
     ErrorCode TransformItems() {
         if (!Verify(data_, "data")) return kFailure;
+        Verify(Sibling<ICommandChecker>(), "checker");
         if (const ErrorCode refusal = Check()) return refusal;
         DoNotify();
 

@@ -10,10 +10,8 @@
 namespace {
 
 ErrorCode Unlock(UIDList items) {
-    const Utils<Facade::IPageItemLockFacade> locks;
-    if (!locks) return kSuccess;
     if (HaveLockedItems(items)) FilterUnlockedItems(items);
-    return locks->UnlockItems(items);
+    return Utils<Facade::IPageItemLockFacade>()->UnlockItems(items);
 }
 
 /// Moves the listed items so that one location of the first lands on another. They stay unlocked afterwards.
