@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/database/UIDList.h"
 #include "host/placing/PlacingIDs.h"
 #include "host/values/ErrorCode.h"
@@ -11,6 +13,9 @@ public:
     static constexpr VoIID kIID = IID_ILINKRESOURCE;
 
     virtual VoString GetLocation() const = 0;
+
+    /// None for a resource that lies outside the document.
+    virtual std::optional<std::vector<uint8_t>> ReadEmbeddedData() const { return std::nullopt; }
 };
 
 /// Ties an object to a resource of the same database.

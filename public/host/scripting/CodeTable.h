@@ -20,6 +20,13 @@ public:
         for (const Row& row : rows) rows_.at(size_++) = row;
     }
 
+    /// This table with one row more.
+    consteval CodeTable With(Row row) const {
+        CodeTable longer = *this;
+        longer.rows_.at(longer.size_++) = row;
+        return longer;
+    }
+
     constexpr std::optional<Value> ValueOf(ScriptID code) const {
         for (const Row& row : *this) {
             if (row.code == code) return row.value;

@@ -3,18 +3,10 @@
 #include "host/geometry/BoundsKind.h"
 #include "host/geometry/CoordinateSpace.h"
 #include "host/geometry/MatrixContent.h"
-#include "host/geometry/ReferencePoint.h"
 #include "host/geometry/ResizeValue.h"
 #include "host/scripting/CodeTable.h"
+#include "pageitems/scripting/AnchorCodes.h"
 #include "pageitems/scripting/ScriptIDs.h"
-
-inline constexpr CodeTable<ReferencePoint> kAnchorCodes{
-    {en_TopLeftAnchor, ReferencePoint::kTopLeft},         {en_TopCenterAnchor, ReferencePoint::kTopCenter},
-    {en_TopRightAnchor, ReferencePoint::kTopRight},       {en_LeftCenterAnchor, ReferencePoint::kLeftCenter},
-    {en_CenterAnchor, ReferencePoint::kCenter},           {en_RightCenterAnchor, ReferencePoint::kRightCenter},
-    {en_BottomLeftAnchor, ReferencePoint::kBottomLeft},   {en_BottomCenterAnchor, ReferencePoint::kBottomCenter},
-    {en_BottomRightAnchor, ReferencePoint::kBottomRight},
-};
 
 inline constexpr CodeTable<Transform::CoordinateSpace::Kind> kSpaceCodes{
     {en_PasteboardCoordinates, Transform::CoordinateSpace::Kind::kPasteboard},

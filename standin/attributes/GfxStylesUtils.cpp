@@ -1,0 +1,13 @@
+#include "host/attributes/GfxStylesUtils.h"
+
+#include "host/attributes/IGraphicAttributeUtils.h"
+#include "host/document/IDocument.h"
+#include "host/objectmodel/Utils.h"
+
+// The stand-in's tools hold the defaults.
+ErrorCode GfxStylesUtils::UpdateDefinitionRenderData(ClassID renderingClass, const UIDRef& swatch, Paint paint) {
+    if (GetClass(swatch) != renderingClass) return kFailure;
+    const ClassID attribute = paint == Paint::kStroke ? kStrokeSwatchAttrBoss : kFillSwatchAttrBoss;
+    return Utils<IGraphicAttributeUtils>()->ApplyAttributes({MakeAttribute(attribute, swatch.uid)},
+                                                            UIDList(GetWorkspaceRef(swatch.database)));
+}
