@@ -39,8 +39,9 @@ const ScriptTable kAttributeScripting{
                                p_GradientStrokeHiliteLength, p_GradientStrokeHiliteAngle}),
 
     Provider(kPageItemFVXPropsScriptProviderImpl)
-        .Properties({c_PageItem}, {p_ItemTransform, p_ItemGeometry, p_ContentGeometry, p_PathGeometry,
-                                   p_PathBoundingBox, p_GraphicBounds, p_GraphicContent, p_GraphicProxy, p_StoryOffset}),
+        .Properties({c_PageItem},
+                    {p_ItemTransform, p_ItemGeometry, p_ContentGeometry, p_PathGeometry, p_PathBoundingBox,
+                     p_GraphicBounds, p_GraphicContent, p_GraphicProxy, p_StoryOffset}),
 
     Provider(kPageItemDefaultScriptProviderImpl).ReadOnly({c_Application, c_Document}, {p_PageItemDefaults}),
 
@@ -50,9 +51,9 @@ const ScriptTable kAttributeScripting{
 
     Provider(kFrameFittingScriptProviderImpl)
         .ReadOnly(kOptionOwners, {p_FrameFittingOptions})
-        .Properties({c_FrameFittingOptions, c_FindObjectPreferences, c_ChangeObjectPreferences},
-                    {p_LeftCrop, p_TopCrop, p_RightCrop, p_BottomCrop, p_FittingAlignment, p_FittingOnEmptyFrame,
-                     p_AutoFit}),
+        .Properties(
+            {c_FrameFittingOptions, c_FindObjectPreferences, c_ChangeObjectPreferences},
+            {p_LeftCrop, p_TopCrop, p_RightCrop, p_BottomCrop, p_FittingAlignment, p_FittingOnEmptyFrame, p_AutoFit}),
 
     Provider(kLayoutAttributesScriptProviderImpl)
         .ReadOnly(kOptionOwners, {p_TransformAttributeOptions})

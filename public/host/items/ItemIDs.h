@@ -19,8 +19,8 @@ inline constexpr VoIID IID_IFORMFIELD{0x1450A};       ///< IFormField: marks an 
 inline constexpr VoIID IID_IMULTISTATEOBJECT{0x1450F};
 /// IFixedContentType: marks an item whose content type can't change.
 inline constexpr VoIID IID_IFIXEDCONTENTTYPE{0x1452E};
-inline constexpr VoIID IID_IMULTISTATEUTILS{0x14532};   ///< IMultiStateUtils: switches the active state.
-inline constexpr VoIID IID_IIMAGEATTRIBUTES{0x1707};    ///< IImageAttributes: an image's size, depth and resolution.
+inline constexpr VoIID IID_IMULTISTATEUTILS{0x14532};  ///< IMultiStateUtils: switches the active state.
+inline constexpr VoIID IID_IIMAGEATTRIBUTES{0x1707};   ///< IImageAttributes: an image's size, depth and resolution.
 inline constexpr VoIID IID_IDATABLOCK{0x70170};
 inline constexpr VoIID IID_IGRAPHICPROXY{0x170A};       ///< IGraphicProxy: names a graphic's preview.
 inline constexpr VoIID IID_IGRAPHICPROXYDATA{0x170B};   ///< IGraphicProxyData: the stored preview.

@@ -9,6 +9,9 @@ class IRegPolyPrefs : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IREGPOLYPREFS;
     static constexpr int32_t kDefaultNumSides = 6;
+    static constexpr int32_t kFewestSides = 3;
+    static constexpr int32_t kMostSides = 100;
+    static constexpr int32_t kDeepestInset = 100;
 
     /// From 3 to 100.
     virtual void SetNumSides(int32_t sides) = 0;

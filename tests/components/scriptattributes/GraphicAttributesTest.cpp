@@ -1,7 +1,7 @@
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
-#include "host/attributes/ISwatchUtils.h"
 #include "host/attributes/IStrokeStyleList.h"
+#include "host/attributes/ISwatchUtils.h"
 #include "host/objectmodel/Utils.h"
 #include "pageitems/ErrorIDs.h"
 #include "support/ScriptFixture.h"
@@ -12,7 +12,9 @@ constexpr VoRect kBox{0, 0, 100, 50};
 
 class GraphicAttributes : public ScriptFixture {
 protected:
-    UIDRef Style(ClassID kind) const { return {database, Query<IStrokeStyleList>(workspace)->GetStrokeType(kind).style}; }
+    UIDRef Style(ClassID kind) const {
+        return {database, Query<IStrokeStyleList>(workspace)->GetStrokeType(kind).style};
+    }
 
     AttributeValue Stored(ClassID attribute) const {
         return Query<IGraphicAttributeOwner>(item)->QueryAttribute(attribute)->GetValue();
@@ -90,13 +92,25 @@ TEST_F(GraphicAttributes, ABadValueRefusesTheWholeRequest) {
             ExpectRefused(error, value.first, [&] { return Set(item, {{p_StrokeColor, red}, value}); });
         }
     };
-    expectAll(kScriptRangeError, {{p_FillTint, 101}, {p_FillTint, -2}, {p_MiterLimit, 0.5}, {p_StrokeWeight, 801},
-                                  {p_StrokeWeight, -0.5}, {p_CornerRadius, 801}, {p_GradientFillAngle, 361}});
-    expectAll(kScriptInvalidValueError,
-              {{p_FillColor, item}, {p_FillColor, foreignSwatch}, {p_FillColor, nullptr}, {p_StrokeType, red},
-               {p_StrokeType, foreignStyle}, {p_StrokeWeight, "thick"}, {p_StrokeAlignment, en_None},
-               {p_EndCap, en_RoundJoin}, {p_LeftLineEnd, en_RoundedCorner}, {p_CornerOption, true},
-               {p_Nonprinting, 1}, {p_GradientFillStart, {1, 2, 3}}});
+    expectAll(kScriptRangeError, {{p_FillTint, 101},
+                                  {p_FillTint, -2},
+                                  {p_MiterLimit, 0.5},
+                                  {p_StrokeWeight, 801},
+                                  {p_StrokeWeight, -0.5},
+                                  {p_CornerRadius, 801},
+                                  {p_GradientFillAngle, 361}});
+    expectAll(kScriptInvalidValueError, {{p_FillColor, item},
+                                         {p_FillColor, foreignSwatch},
+                                         {p_FillColor, nullptr},
+                                         {p_StrokeType, red},
+                                         {p_StrokeType, foreignStyle},
+                                         {p_StrokeWeight, "thick"},
+                                         {p_StrokeAlignment, en_None},
+                                         {p_EndCap, en_RoundJoin},
+                                         {p_LeftLineEnd, en_RoundedCorner},
+                                         {p_CornerOption, true},
+                                         {p_Nonprinting, 1},
+                                         {p_GradientFillStart, {1, 2, 3}}});
 }
 
 TEST_F(GraphicAttributes, MinusOneIsTheFullTintAndAnAcceptedWeight) {
@@ -122,8 +136,10 @@ TEST_F(GraphicAttributes, AGroupStandsForItsMembersAndAGraphicTakesNoStroke) {
     EXPECT_THAT(Get(other, p_FillTint), Gives(30));
     EXPECT_THAT(Get(group, p_FillTint), Gives(30));
 
-    const Parameters differences{
-        {p_FillTint, 40}, {p_StrokeWeight, 2}, {p_CornerOption, en_BevelCorner}, {p_StrokeType, Style(kDashedStrokeBoss)}};
+    const Parameters differences{{p_FillTint, 40},
+                                 {p_StrokeWeight, 2},
+                                 {p_CornerOption, en_BevelCorner},
+                                 {p_StrokeType, Style(kDashedStrokeBoss)}};
     Set(other, differences);
     for (const auto& [property, value] : differences) EXPECT_THAT(Get(group, property), FailsWith(kMixedValuesError));
     EXPECT_THAT(Set(group, p_StrokeAlignment, en_InsideAlignment), FailsWith(kMixedValuesError));
@@ -140,10 +156,10 @@ TEST_F(GraphicAttributes, OnlyOlderScriptsSetAllCorners) {
         ScriptID option;
         VoReal firstRadius, otherRadius;
     };
-    for (const Case& row : {Case{{.version = kRk5ScriptVersion}, en_None, 10, 12},
-                            Case{{.version = kRk4ScriptVersion}, en_BevelCorner, 10, 10},
-                            Case{{.version = kRk2ScriptVersion}, en_BevelCorner, 5, 5},
-                            Case{{.isFVX = true}, en_None, 5, 5}}) {
+    for (const Case& row :
+         {Case{{.version = kRk5ScriptVersion}, en_None, 10, 12},
+          Case{{.version = kRk4ScriptVersion}, en_BevelCorner, 10, 10},
+          Case{{.version = kRk2ScriptVersion}, en_BevelCorner, 5, 5}, Case{{.isFVX = true}, en_None, 5, 5}}) {
         const UIDRef target = Rectangle(kBox);
         engine.context = row.context;
         engine.context.horizontalUnit = 2;

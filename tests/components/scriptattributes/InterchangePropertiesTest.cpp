@@ -1,10 +1,8 @@
 #include "host/items/StoredGraphicData.h"
-#include "host/objectmodel/Utils.h"
-#include "host/text/ITextUtils.h"
-#include "host/commands/CmdUtils.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "support/ScriptFixture.h"
+#include "support/TextFixture.h"
 #include "text/Stories.h"
 
 namespace {
@@ -37,6 +35,11 @@ const BossTable kBosses{
                            {IID_IGRAPHICPROXYDATA, "TestProxy"_impl},
                            {IID_IATTRUIDDATA, "TestBlockName"_impl}}),
     AddTo(kSplineItemBoss, {{IID_IDATABLOCK, "TestBlock"_impl}}),
+};
+
+struct TextTools : TextFixture {
+    using TextFixture::AddText;
+    using TextFixture::StoryOf;
 };
 
 class InterchangeProperties : public ScriptFixture {
@@ -86,10 +89,8 @@ TEST_F(InterchangeProperties, ContentFallsBackOnThePreview) {
 
 TEST_F(InterchangeProperties, OnlyAnAnchoredItemHasAStoryOffset) {
     EXPECT_THAT(Get(item, p_StoryOffset), Gives(nullptr));
-    const UIDRef frame = Rectangle(kBox), first = Oval(kBox);
-    UIDRef story;
+    const UIDRef story = TextTools::StoryOf(TextTools::AddText(Rectangle(kBox))), first = Oval(kBox);
     InOneStep([&] {
-        story = GetUIDRef(Query<ITextFrameColumn>(Stories::AddText(frame, {}))->QueryTextModel());
         Stories::Anchor(first, story);
         Stories::Anchor(item, story);
     });

@@ -12,8 +12,12 @@ protected:
 
 TEST_F(OptionObjects, FittingOptionsPlaceTheContentFromVersionFiveOn) {
     EXPECT_THAT(Get(fitting, p_FittingAlignment), Gives(en_CenterAnchor));
-    const Parameters options{{p_FittingOnEmptyFrame, en_ContentToFrame}, {p_FittingAlignment, en_TopLeftAnchor},
-                             {p_LeftCrop, 1}, {p_TopCrop, 2}, {p_RightCrop, 9}, {p_BottomCrop, 8}};
+    const Parameters options{{p_FittingOnEmptyFrame, en_ContentToFrame},
+                             {p_FittingAlignment, en_TopLeftAnchor},
+                             {p_LeftCrop, 1},
+                             {p_TopCrop, 2},
+                             {p_RightCrop, 9},
+                             {p_BottomCrop, 8}};
     engine.context.version = kRk4ScriptVersion;
     EXPECT_THAT(Set(fitting, options), Succeeds());
     for (const auto& [property, value] : options) EXPECT_THAT(Get(fitting, property), Gives(value));
@@ -45,8 +49,10 @@ TEST_F(OptionObjects, LayoutAttributesAreStoredInPoints) {
     const ScriptValue layout = Get(frame, p_TransformAttributeOptions);
     engine.context.horizontalUnit = 2;
     engine.context.verticalUnit = 10;
-    const Parameters values{{p_LayoutPositionX, -1}, {p_LayoutPositionY, 2}, {p_LayoutWidth, 3}, {p_LayoutHeight, 4},
-                            {p_CodeTLRp, en_FromPageMargin}, {p_CodeTTrP, en_FromPageEdge}, {p_CodeTARa, en_CenterAnchor}};
+    const Parameters values{
+        {p_LayoutPositionX, -1},      {p_LayoutPositionY, 2},          {p_LayoutWidth, 3},
+        {p_LayoutHeight, 4},          {p_CodeTLRp, en_FromPageMargin}, {p_CodeTTrP, en_FromPageEdge},
+        {p_CodeTARa, en_CenterAnchor}};
     ExpectUndoable([&] { EXPECT_THAT(Set(layout, values), Succeeds()); });
     for (const auto& [property, value] : values) EXPECT_THAT(Get(layout, property), Gives(value));
     const auto owner = Query<IGraphicAttributeOwner>(frame);
@@ -54,19 +60,27 @@ TEST_F(OptionObjects, LayoutAttributesAreStoredInPoints) {
     EXPECT_EQ(owner->Get<VoReal>(kLayoutPositionYAttrBoss), 20);
     EXPECT_EQ(owner->Get<VoReal>(kLayoutWidthAttrBoss), 6);
     EXPECT_EQ(owner->Get<VoReal>(kLayoutHeightAttrBoss), 40);
-    ExpectRefused(kScriptRangeError, p_LayoutWidth, [&] { return Set(layout, {{p_LayoutHeight, 1}, {p_LayoutWidth, -1}}); });
+    ExpectRefused(kScriptRangeError, p_LayoutWidth, [&] {
+        return Set(layout, {{p_LayoutHeight, 1}, {p_LayoutWidth, -1}});
+    });
 }
 
 TEST_F(OptionObjects, PolygonPreferencesKeepTheirRanges) {
     const ScriptValue polygon = Get(Application(), p_PolygonPreferences);
-    const Parameters accepted{{p_NumberOfSides, 3}, {p_InsetPercentage, 100}, {p_InsetPercentage, 0},
-                              {p_InsetPercentage, 40}, {p_NumberOfSides, 100}};
+    const Parameters accepted{{p_NumberOfSides, 3},
+                              {p_InsetPercentage, 100},
+                              {p_InsetPercentage, 0},
+                              {p_InsetPercentage, 40},
+                              {p_NumberOfSides, 100}};
     for (const auto& [property, value] : accepted) {
         EXPECT_THAT(Set(polygon, property, value), Succeeds());
         EXPECT_THAT(Get(polygon, property), Gives(value));
     }
-    const Parameters refused{{p_NumberOfSides, 2}, {p_NumberOfSides, 101}, {p_NumberOfSides, -5},
-                             {p_InsetPercentage, 101}, {p_InsetPercentage, -1}};
+    const Parameters refused{{p_NumberOfSides, 2},
+                             {p_NumberOfSides, 101},
+                             {p_NumberOfSides, -5},
+                             {p_InsetPercentage, 101},
+                             {p_InsetPercentage, -1}};
     for (const auto& [property, value] : refused) {
         EXPECT_THAT(Set(polygon, property, value), FailsWith(kScriptRangeError, property));
     }

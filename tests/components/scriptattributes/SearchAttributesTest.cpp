@@ -14,7 +14,9 @@ class SearchOptions final : public CVoUnknown<IFindChangeObjectOptions> {
 public:
     using CVoUnknown::CVoUnknown;
 
-    const AttributeBossList& GetGraphicAttributes(List list) const override { return list == List::kFind ? find_ : change_; }
+    const AttributeBossList& GetGraphicAttributes(List list) const override {
+        return list == List::kFind ? find_ : change_;
+    }
     ErrorCode SetGraphicAttributes(List list, const AttributeBossList& attributes) override {
         (list == List::kFind ? find_ : change_) = attributes;
         return kSuccess;
@@ -50,8 +52,8 @@ protected:
 };
 
 TEST_F(SearchAttributes, CriteriaAreAddedAndRemovedOneByOne) {
-    const Parameters criteria{{p_LeftLineEnd, en_Barb}, {p_RightLineEnd, en_Barb}, {p_FillTint, 30},
-                              {p_StrokeWeight, 2},      {p_LeftCrop, 4}};
+    const Parameters criteria{
+        {p_LeftLineEnd, en_Barb}, {p_RightLineEnd, en_Barb}, {p_FillTint, 30}, {p_StrokeWeight, 2}, {p_LeftCrop, 4}};
     EXPECT_THAT(Set(find, criteria), Succeeds());
     for (const auto& [property, value] : criteria) {
         EXPECT_THAT(Get(find, property), Gives(value));

@@ -57,7 +57,8 @@ ErrorCode AnswerClass(const ScriptCall& call, ServiceID service, ClassID value) 
     for (const auto& provider : QueryServices<IScriptEnumProvider>(service)) {
         if (GetClass(provider) == value) return call.Answer(ScriptData::Enumeration(provider->GetScriptEnum()));
     }
-    ASSERT_FUNC("ScriptIDMap::TranslateToScriptID failed to find a scripting enum to match the current value of a property");
+    ASSERT_FUNC(
+        "ScriptIDMap::TranslateToScriptID failed to find a scripting enum to match the current value of a property");
     return kFailure;
 }
 

@@ -81,7 +81,8 @@ constexpr AttributeRow<Utility> kProperties[] = {
     {p_GradientStrokeHiliteAngle, kGradientStrokeHiliteAngleAttrBoss, kAsGradient},
 };
 
-/// The graphic attributes of items, object styles, the defaults and a search. What one request puts is applied together.
+/// The graphic attributes of items, object styles, the defaults and a search. What one request puts is applied
+/// together.
 class PageItemPropsScriptProvider final : public CScriptProvider {
 public:
     using CScriptProvider::CScriptProvider;

@@ -52,7 +52,8 @@ ErrorOr<UIDRef> CreatePolygon(ScriptCall& call, const UIDRef& parent, const Crea
     const auto defaults = QuerySessionPreferences<IRegPolyPrefs>();
     const int32_t sides = call.IfReadable(p_NumberOfSides, As::kInteger).value_or(defaults->GetNumSides());
     const VoReal inset = std::trunc(call.IfReadable(p_InsetPercentage, As::kReal).value_or(defaults->GetStarInset()));
-    if (!call.CheckRange(p_NumberOfSides, sides, 3, 100) || !call.CheckRange(p_InsetPercentage, inset, 0, 100)) {
+    if (!call.CheckRange(p_NumberOfSides, sides, IRegPolyPrefs::kFewestSides, IRegPolyPrefs::kMostSides) ||
+        !call.CheckRange(p_InsetPercentage, inset, 0, IRegPolyPrefs::kDeepestInset)) {
         return Failure{call.Error()};
     }
     return Utils<IPathUtils>()->CreateRegPolySpline(parent, BoundsOf(creation), sides, static_cast<int32_t>(inset),

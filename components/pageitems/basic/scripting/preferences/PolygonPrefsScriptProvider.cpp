@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int32_t kFewestSides = 3;
-constexpr int32_t kMostSides = 100;
-constexpr int32_t kDeepestInset = 100;
-
 template <auto kGetter>
 ErrorCode Get(ScriptCall& call) {
     const auto prefs = QuerySessionPreferences<IRegPolyPrefs>();
@@ -27,8 +23,10 @@ std::optional<int32_t> ReadWithin(ScriptCall& call, ScriptID property, int32_t l
 ErrorCode Put(ScriptCall& call) {
     const auto prefs = QuerySessionPreferences<IRegPolyPrefs>();
     if (!prefs) return kFailure;
-    const int32_t sides = ReadWithin(call, p_NumberOfSides, kFewestSides, kMostSides).value_or(prefs->GetNumSides());
-    const int32_t inset = ReadWithin(call, p_InsetPercentage, 0, kDeepestInset).value_or(prefs->GetStarInset());
+    const int32_t sides = ReadWithin(call, p_NumberOfSides, IRegPolyPrefs::kFewestSides, IRegPolyPrefs::kMostSides)
+                              .value_or(prefs->GetNumSides());
+    const int32_t inset =
+        ReadWithin(call, p_InsetPercentage, 0, IRegPolyPrefs::kDeepestInset).value_or(prefs->GetStarInset());
     if (call.Failed()) return call.Error();
     return NewCommand(kSetRegPolyPrefsCmdBoss).Set<IRegPolyPrefsCmdData>(sides, inset).Process();
 }

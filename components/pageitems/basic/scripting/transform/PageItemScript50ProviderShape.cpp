@@ -91,8 +91,9 @@ ErrorCode PageItemScript50Provider::ConvertShape(ScriptCall& call) {
     if (paths.IsEmpty()) return kItemLockedError;
 
     const auto prefs = QuerySessionPreferences<IRegPolyPrefs>();
-    const int32_t sides = ReadInRange(call, p_NumberOfSides, 3, 100, prefs->GetNumSides());
-    const int32_t inset = ReadInRange(call, p_InsetPercentage, 0, 100, prefs->GetStarInset());
+    const int32_t sides = ReadInRange(call, p_NumberOfSides, IRegPolyPrefs::kFewestSides, IRegPolyPrefs::kMostSides,
+                                      prefs->GetNumSides());
+    const int32_t inset = ReadInRange(call, p_InsetPercentage, 0, IRegPolyPrefs::kDeepestInset, prefs->GetStarInset());
     const auto radius = call.IfReadable(p_CornerRadius, As::Unit(UnitType::kHorizontal)).value_or(kDefaultCornerRadius);
     if (call.Failed()) return call.Error();
     return NewCommand(kChangeShapeCmdBoss, paths)

@@ -1,0 +1,64 @@
+#include "host/attributes/IGraphicAttributeOwner.h"
+#include "host/styles/StyleIDs.h"
+#include "objectmodel/BossTable.h"
+#include "objectmodel/HostImplementation.h"
+#include "pageitems/ErrorIDs.h"
+#include "pageitems/objectstyles/IObjectStylesScriptUtils.h"
+#include "support/ScriptFixture.h"
+
+namespace {
+
+struct TestStyleList final : CVoUnknown<IObjectAttributeList> {
+    static constexpr VoIID kIID = IID_IGFXOBJECTATTRIBUTELIST;
+    using CVoUnknown::CVoUnknown;
+    const AttributeBossList& GetAttributeBossList() const override { return attributes; }
+    AttributeBossList attributes;
+};
+
+/// Every category is enabled.
+struct TestStyleUtils final : CVoUnknown<IObjectStylesScriptUtils> {
+    using CVoUnknown::CVoUnknown;
+    const AttributeBossList* HasCategoryAttribute(const UIDRef&, ClassID, VoIID, const IObjectAttributeList* list,
+                                                  const IObjStylesAttrHandler* handler) const override {
+        return list && handler ? &list->GetAttributeBossList() : nullptr;
+    }
+};
+
+struct TestStyleHandler final : CVoUnknown<IObjStylesAttrHandler> {
+    using CVoUnknown::CVoUnknown;
+    CategoryID GetAttrCategory(ClassID) const override { return {}; }
+};
+
+DEFINE_HOST_IMPLEMENTATION(TestStyleList);
+DEFINE_HOST_IMPLEMENTATION(TestStyleUtils);
+DEFINE_HOST_IMPLEMENTATION(TestStyleHandler);
+
+// A spline plays the style.
+const BossTable kBosses{
+    AddTo(kSplineItemBoss,
+          {{IID_IOBJECTSTYLEUIDDATA, "UIDData"_impl}, {IID_IGFXOBJECTATTRIBUTELIST, "TestStyleList"_impl}}),
+    AddTo(kUtilsBoss, {{IID_IOBJECTSTYLESSCRIPTUTILS, "TestStyleUtils"_impl}}),
+    ServiceBoss(kGfxObjStylesAttrsHandlerBoss, {kObjStylesAttrHandlerService},
+                {{IID_IOBJSTYLESATTRHANDLER, "TestStyleHandler"_impl}}),
+};
+
+using StyledAttributes = ScriptFixture;
+
+TEST_F(StyledAttributes, InterchangeLeavesOutWhatTheStyleGives) {
+    const UIDRef item = Rectangle({0, 0, 10, 10}), style = Rectangle({0, 0, 10, 10});
+    Set(item, {{p_FillTint, 30}, {p_StrokeTint, 30}, {p_CornerOption1, en_BevelCorner}});
+    Query<TestStyleList>(style)->attributes = {
+        MakeAttribute(kFillTintAttrBoss, 30.), MakeAttribute(kStrokeTintAttrBoss, 40.),
+        MakeAttribute(kCornerOption1AttrBoss, kBevelCornerBoss),
+        Query<IGraphicAttributeOwner>(item)->QueryAttribute(kGraphicStyleStrokeLineImplAttrBoss)};
+    Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA)->Set(style);
+    EXPECT_THAT(Get(item, p_FillTint), Gives(30));
+
+    engine.context.isFVX = true;
+    EXPECT_THAT(Get(item, p_FillTint), FailsWith(kScriptMissingDataError));
+    EXPECT_THAT(Get(item, p_StrokeType), FailsWith(kScriptMissingDataError));
+    EXPECT_THAT(Get(item, p_CornerOption1), FailsWith(kNoValueError));
+    EXPECT_THAT(Get(item, p_StrokeTint), Gives(30));
+}
+
+}  // namespace
