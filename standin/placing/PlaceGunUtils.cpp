@@ -30,10 +30,8 @@ public:
     ErrorCode RemoveCurrentItem(IDataBase* document) const override {
         const auto gun = QueryPlaceGun(document);
         if (!gun || !gun->GetCurrentItem()) return kFailure;
-        const UIDList current(document, gun->GetCurrentItem());
         CmdUtils::SequenceContext sequence("Unload Place Gun");
-        gun->Unload(current);
-        return sequence.End(NewCommand(kDeleteCmdBoss, current).Process());
+        return sequence.End(NewCommand(kDeleteCmdBoss, UIDList(document, gun->GetCurrentItem())).Process());
     }
 };
 

@@ -106,7 +106,6 @@ private:
             part.Transfer(stream);
             isSound &= StoredPart{part.row, *copy.Find(part.row.iid)}.Read(bytes);
         });
-        if (const auto frames = Query<FrameList>(&copy)) frames->Remove(kInvalidUID);
         return isSound;
     }
 

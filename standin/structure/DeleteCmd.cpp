@@ -1,3 +1,5 @@
+#include <map>
+
 #include "host/items/IHierarchy.h"
 #include "host/text/IStandOffItemData.h"
 #include "host/text/IStandOffRef.h"
@@ -9,13 +11,22 @@
 
 namespace {
 
-/// An anchored root and a stand-off have an owner that is not their parent.
-void LeaveOwner(const UIDRef& object) {
-    if (const auto anchor = Query<TextAnchor>(object)) {
-        if (const auto story = Query<Story>(anchor->QueryTextModel())) story->RemoveAnchor(object.uid);
-    } else if (const auto standOff = Query<IStandOffItemData>(object)) {
+// An anchored root and a stand-off have an owner that is not their parent.
+
+void LeaveStories(const UIDList& objects) {
+    std::map<UID, std::unordered_set<UID>> rootsByStory;
+    for (const auto& anchor : ItemsWith<TextAnchor>(objects)) {
+        rootsByStory[GetUID(anchor->QueryTextModel())].insert(GetUID(anchor));
+    }
+    for (const auto& [uid, roots] : rootsByStory) {
+        if (const auto story = Query<Story>(objects.GetDataBase(), uid)) story->RemoveAnchors(roots);
+    }
+}
+
+void LeaveMainItems(const UIDList& objects) {
+    for (const auto& standOff : ItemsWith<IStandOffItemData>(objects)) {
         const auto owner = Query<IStandOffRef>(standOff->GetMainItem());
-        if (owner && owner->GetStandOffUID() == object.uid) owner->SetStandOffUID(kInvalidUID);
+        if (owner && owner->GetStandOffUID() == GetUID(standOff)) owner->SetStandOffUID(kInvalidUID);
     }
 }
 
@@ -33,10 +44,9 @@ private:
         }
 
         if (Release(doomed) != kSuccess) return;
-        for (const UIDRef object : doomed) {
-            LeaveOwner(object);
-            DeleteWithOwned(object);
-        }
+        LeaveStories(doomed);
+        LeaveMainItems(doomed);
+        for (const UIDRef object : doomed) DeleteWithOwned(object);
     }
 
     VoString CreateName() const override { return "Clear"; }

@@ -1,6 +1,7 @@
 #include "structure/Ownership.h"
 
 #include "host/items/IHierarchy.h"
+#include "host/placing/IPlaceGun.h"
 #include "host/values/IVoStream.h"
 #include "text/Story.h"
 #include "text/TextContent.h"
@@ -61,6 +62,7 @@ void DeleteWithOwned(const UIDRef& root) {
         content->SetStory(kInvalidUID);
         DeleteIfFrameless(story);
     }
+    if (const auto gun = Query<IPlaceGun>(GetRootRef(root.database))) gun->Unload(doomed);
     for (const UID uid : doomed.UIDs() | std::views::reverse) root.database->DeleteUID(uid);
 }
 

@@ -13,7 +13,7 @@ void ForEachLink(VoControllingUnknown& object, const std::function<void(UID, Lin
 void ForEachLink(const StoredPart& part, const std::function<void(UID, Link)>& visit);
 
 /// Takes an object from its parent and deletes it with all that it owns, inside a command or a sequence. A story goes
-/// with its last frame.
+/// with its last frame, and the place gun forgets what it held of them.
 void DeleteWithOwned(const UIDRef& root);
 
 /// Deletes a story that no frame shows any more, with all that is anchored in it.

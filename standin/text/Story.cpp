@@ -37,15 +37,20 @@ char32_t Story::GetCharacter(TextIndex index) const {
     return ' ';
 }
 
-void Story::RemoveAnchor(UID root) {
-    PreDirty();
-    if (std::erase(roots_, root) == 0) return;
-    const TextIndex removed = Query<TextAnchor>(GetDataBase(this), root)->GetIndex();
-    if (removed >= length_ - 1) return;
-
-    --length_;
+void Story::RemoveAnchors(const std::unordered_set<UID>& roots) {
+    std::vector<TextIndex> removed;
     for (const auto& anchor : ItemsWith<TextAnchor>(GetAnchoredRoots())) {
-        if (anchor->GetIndex() > removed) anchor->Set(GetUID(this), anchor->GetIndex() - 1);
+        // The character that ends the story stays, and beyond it there is none.
+        if (roots.contains(GetUID(anchor)) && anchor->GetIndex() < length_ - 1) removed.push_back(anchor->GetIndex());
+    }
+    std::ranges::sort(removed);
+
+    PreDirty();
+    std::erase_if(roots_, [&](UID root) { return roots.contains(root); });
+    length_ -= static_cast<TextIndex>(removed.size());
+    for (const auto& anchor : ItemsWith<TextAnchor>(GetAnchoredRoots())) {
+        const auto removedBefore = std::ranges::lower_bound(removed, anchor->GetIndex()) - removed.begin();
+        anchor->Set(GetUID(this), anchor->GetIndex() - static_cast<TextIndex>(removedBefore));
     }
 }
 
@@ -66,8 +71,21 @@ void FrameList::Append(UID column) {
 }
 
 void FrameList::Remove(UID column) {
+    const int32_t index = columns_.IndexOf(column);
+    if (index < 0) return;
     PreDirty();
-    std::erase(columns_.UIDs(), column);
+    columns_.Erase(index);
+}
+
+void FrameList::ReadWrite(IVoStream& stream) {
+    UIDList columns;
+    for (const UID column : columns_.Elements()) columns.Append(column);
+    columns.ReadWriteXferReference(stream);
+    if (stream.IsWriting()) return;
+    columns_.Clear();
+    for (const UID column : columns.UIDs()) {
+        if (column && columns_.IndexOf(column) < 0) columns_.Append(column);
+    }
 }
 
 void StoryDirection::Set(StoryFlags flags) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/text/IFrameList.h"
 #include "host/text/IMultiColumnTextFrame.h"
 #include "host/text/ITextUtils.h"
+#include "host/values/ChunkedList.h"
 
 class IVoStream;
 
@@ -40,8 +42,8 @@ public:
     /// Makes a character that is there already stand for `root`.
     void AttachAnchor(UID root, TextIndex index);
 
-    /// Takes the character of `root` out again. The root lives on, and is the caller's to delete.
-    void RemoveAnchor(UID root);
+    /// Takes the characters of `roots` out again. The roots live on, and are the caller's to delete.
+    void RemoveAnchors(const std::unordered_set<UID>& roots);
 
     /// The roots of the hierarchies that live in the text.
     UIDList GetAnchoredRoots() const { return UIDList(GetDataBase(this), roots_); }
@@ -61,18 +63,19 @@ private:
 
 class FrameList final : public CVoUnknown<IFrameList> {
 public:
-    explicit FrameList(IVoUnknown* boss) : CVoUnknown(boss), columns_(GetDataBase(boss)) {}
+    using CVoUnknown::CVoUnknown;
 
-    int32_t GetFrameCount() const override { return columns_.Length(); }
-    UID GetNthFrameUID(int32_t index) const override { return columns_[index]; }
+    int32_t GetFrameCount() const override { return columns_.Size(); }
+    UID GetNthFrameUID(int32_t index) const override { return columns_.HasIndex(index) ? columns_[index] : kInvalidUID; }
 
     void Append(UID column);
     void Remove(UID column);
 
-    void ReadWrite(IVoStream& stream) { columns_.ReadWriteXferReference(stream); }
+    /// Reading leaves out an invalid UID, which a copy has for each column that stayed behind.
+    void ReadWrite(IVoStream& stream);
 
 private:
-    UIDList columns_;
+    ChunkedList<UID, true> columns_;
 };
 
 class StoryDirection final : public CVoUnknown<IMultiColumnTextFrame> {

@@ -1,3 +1,6 @@
+#include "host/placing/IPlaceGun.h"
+#include "host/attributes/IStrokeStyleList.h"
+#include "host/document/IDocument.h"
 #include "database/DataBase.h"
 #include "host/attributes/Attribute.h"
 #include "host/attributes/IGraphicStyleAttributeBossList.h"
@@ -130,6 +133,41 @@ TEST_F(CopyAndDelete, AnchorsAndStandOffsLeaveTheirOwners) {
     EXPECT_EQ(Query<Story>(StoryOf(frame))->GetTotalLength(), 2);
     EXPECT_EQ(Query<TextAnchor>(second)->GetIndex(), 0);
     EXPECT_FALSE(Query<IStandOffRef>(frame)->GetStandOffUID());
+}
+
+TEST_F(CopyAndDelete, EachAnchorMovesUpByThoseDeletedBeforeIt) {
+    const UIDRef frame = AddText(Frame({0, 0, 9, 9})), other = AddText(Frame({0, 0, 9, 9}));
+    UIDList items;
+    while (items.Length() < 5) items.Append(Anchor(Oval({0, 0, 1, 1}), frame));
+    const UIDRef elsewhere = Anchor(Oval({0, 0, 1, 1}), other);
+
+    ExpectUndoable([&] { Delete({items.GetRef(3), other, elsewhere, items.First(), items.GetRef(2), items.First()}); });
+    EXPECT_EQ(Query<Story>(StoryOf(frame))->GetTotalLength(), 3);
+    EXPECT_EQ(Query<TextAnchor>(Parent(items.GetRef(1)))->GetIndex(), 0);
+    EXPECT_EQ(Query<TextAnchor>(Parent(items.Last()))->GetIndex(), 1);
+}
+
+TEST_F(CopyAndDelete, ThePlaceGunForgetsWhatIsDeleted) {
+    const UIDRef frame = Frame({0, 0, 9, 9}), image = Graphic(frame, {0, 0, 9, 9}), other = Oval({0, 0, 1, 1});
+    const auto gun = Query<IPlaceGun>(document);
+    InOneStep([&] {
+        gun->Load(image.uid);
+        gun->Load(other.uid);
+    });
+    ExpectUndoable([&] { Delete(frame); });
+    EXPECT_THAT(gun->GetLoadedItems(), ElementsAre(other));
+}
+
+TEST_F(CopyAndDelete, AnotherDocumentLendsItsOwnStrokeStyle) {
+    const auto dashedOf = [](IDataBase* of) { return QueryPreferences<IStrokeStyleList>(of)->GetStrokeType(kDashedStrokeBoss); };
+    const UIDRef item = Rectangle({0, 0, 10, 10});
+    InOneStep([&] {
+        Query<IGraphicStyleAttributeBossList>(item)->ApplyAttributes(
+            {MakeAttribute(kGraphicStyleStrokeLineImplAttrBoss, dashedOf(database))});
+    });
+    IDataBase* other = Documents::New().database;
+    const auto copy = Query<IGraphicStyleAttributeBossList>(Duplicate({item, LayerOf(GetSpreads(other).First())}).First());
+    EXPECT_EQ(copy->GetAttributes().Get<StrokeType>(kGraphicStyleStrokeLineImplAttrBoss), dashedOf(other));
 }
 
 }  // namespace
