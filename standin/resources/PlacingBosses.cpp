@@ -14,6 +14,7 @@ const BossTable kPlacingBosses{
     CommandBoss(kPlaceItemInGraphicFrameCmdBoss, kPlaceItemInGraphicFrameCmdImpl, {kPlaceData}),
     CommandBoss(kPasteGraphicItemCmdBoss, kPasteGraphicItemCmdImpl, {{IID_IDUPLICATECMDDATA, "DuplicateCmdData"_impl}}),
 
+    AddTo(kImageItemBoss, {{IID_IIMAGEITEM, "Marker"_impl}}),
     AddTo(kDocumentBoss, {{IID_IPLACEGUN, "PlaceGun"_impl}}),
     AddTo(kSessionBoss,
           {{IID_IPLACEITEMNOTIFYING, "BoolData"_impl}, {IID_ISTYLEMAPPINGSESSION, "StyleMappingSession"_impl}}),

@@ -66,7 +66,9 @@ public:
     using CVoUnknown::CVoUnknown;
 
     int32_t GetFrameCount() const override { return columns_.Size(); }
-    UID GetNthFrameUID(int32_t index) const override { return columns_.HasIndex(index) ? columns_[index] : kInvalidUID; }
+    UID GetNthFrameUID(int32_t index) const override {
+        return columns_.HasIndex(index) ? columns_[index] : kInvalidUID;
+    }
 
     void Append(UID column);
     void Remove(UID column);

@@ -1,7 +1,11 @@
 #include "host/document/ISpreadList.h"
 #include "host/items/IGraphicFrameData.h"
 #include "host/items/StructureCmdData.h"
+#include "host/placing/IPastedContentUtils.h"
+#include "host/session/IClassNameUtils.h"
 #include "host/styles/IStyleMappingSession.h"
+#include "objectmodel/BossTable.h"
+#include "objectmodel/HostImplementation.h"
 #include "pageitems/creation/CreationIDs.h"
 #include "pageitems/state/IDrawOptionOverrides.h"
 #include "session/SessionFacilities.h"
@@ -11,6 +15,41 @@
 namespace {
 
 using testing::ElementsAre;
+
+struct TaggingUtils final : CVoUnknown<IXMLUtils> {
+    using CVoUnknown::CVoUnknown;
+    ErrorCode CopyElement(const UIDRef&, const UIDRef&, int32_t) override { return answer; }
+    ErrorCode answer = kSuccess;
+};
+
+struct AdoptingUtils final : CVoUnknown<ISwatchImportUtils> {
+    using CVoUnknown::CVoUnknown;
+    void AdoptSwatches(const UIDRef& copy) override { copies.Append(copy); }
+    UIDList copies;
+};
+
+struct ProfileUtils final : CVoUnknown<IImageProfileUtils> {
+    using CVoUnknown::CVoUnknown;
+    void CopyProfile(const UIDRef&, const UIDRef& copy) override { copies.Append(copy); }
+    UIDList copies;
+};
+
+struct NamingUtils final : CVoUnknown<IClassNameUtils> {
+    using CVoUnknown::CVoUnknown;
+    std::string GetClassName(ClassID classID) const override { return classID == kImageItemBoss ? "image" : "other"; }
+};
+
+DEFINE_HOST_IMPLEMENTATION(TaggingUtils);
+DEFINE_HOST_IMPLEMENTATION(AdoptingUtils);
+DEFINE_HOST_IMPLEMENTATION(ProfileUtils);
+DEFINE_HOST_IMPLEMENTATION(NamingUtils);
+
+const BossTable kTestBosses{
+    AddTo(kUtilsBoss, {{IID_IXMLUTILS, "TaggingUtils"_impl},
+                       {IID_ISWATCHIMPORTUTILS, "AdoptingUtils"_impl},
+                       {IID_IIMAGEPROFILEUTILS, "ProfileUtils"_impl},
+                       {IID_ICLASSNAMEUTILS, "NamingUtils"_impl}}),
+};
 
 class PasteGraphic : public DocumentFixture {
 protected:
@@ -51,9 +90,11 @@ TEST_F(PasteGraphic, IntoAFrameTheCopyIsItsContent) {
     EXPECT_TRUE(Query<IGraphicFrameData>(frame)->IsGraphicFrame());
 
     UsageEvent expected{{"ClipboardActions", "ClipboardActionsInfo", "ClipboardActions"}};
-    expected.Add("PasteType", "PasteGraphicItemCmd").Add("PastedItemClassID", "5890").Add("PastedItemClassName", "");
+    expected.Add("PasteType", "PasteGraphicItemCmd")
+        .Add("PastedItemClassID", "5890")
+        .Add("PastedItemClassName", "image");
     expected.Add("IsScrapDB", "0").Add("PastedItemDestinationClassID", std::to_string(kSplineItemBoss.Get()));
-    expected.Add("PastedItemDestinationClassName", "").Add("PasteStatus", "0");
+    expected.Add("PastedItemDestinationClassName", "other").Add("PasteStatus", "0");
     EXPECT_THAT(SessionFacilities::Current().usage.loggerEvents, ElementsAre(expected));
 }
 
@@ -74,6 +115,17 @@ TEST_F(PasteGraphic, AFailureLeavesOneInvalidItem) {
         EXPECT_THAT(command.Get()->GetItemList().UIDs(), ElementsAre(kInvalidUID));
     }
     ExpectAssertion("PasteGraphicItemCmd");
+}
+
+TEST_F(PasteGraphic, SwatchesFollowTheElementAndOnlyImagesBringAProfile) {
+    const UIDRef inNewFrame = Children(Paste(layer).ProcessForItems().First()).at(0);
+    const CopyRequest drawing{NewItem(kPDFItemBoss, Frame({0, 0, 9, 9})), Frame({0, 0, 9, 9})};
+    const UIDRef drawn = NewCommand(kPasteGraphicItemCmdBoss).Set<IDuplicateCmdData>(drawing).ProcessForItems().First();
+    Utils<TaggingUtils>()->answer = kFailure;
+    const UIDRef untagged = Paste(Frame({0, 0, 9, 9})).ProcessForItems().First();
+
+    EXPECT_THAT(Utils<AdoptingUtils>()->copies, ElementsAre(inNewFrame, drawn));
+    EXPECT_THAT(Utils<ProfileUtils>()->copies, ElementsAre(inNewFrame, untagged));
 }
 
 }  // namespace

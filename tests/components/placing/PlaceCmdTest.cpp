@@ -142,4 +142,12 @@ TEST_F(Placing, APlaceholderTakesNoPartInDrawing) {
     EXPECT_EQ(visits, 0);
 }
 
+TEST_F(Placing, WhereNoFrameCanBeMadeTheItemStaysLoaded) {
+    const NewCommand command = FromGun(kPlaceGraphicFrameCmdBoss, workspace, Points{{7, 7}}, true);
+    const UIDRef image = Load();
+    ExpectNoChange([&] { command.Process(); });
+    EXPECT_THAT(command.Get()->GetItemList(), ElementsAre(UIDRef()));
+    EXPECT_TRUE(Gun()->IsLoaded(image.uid));
+}
+
 }  // namespace

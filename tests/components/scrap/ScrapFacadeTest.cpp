@@ -115,4 +115,12 @@ TEST_F(ScrapFacade, RegistrationReportsMisuseAndGoesOn) {
     EXPECT_EQ(UndoCount(), steps);
 }
 
+TEST_F(ScrapFacade, RegistrationReportsWhatIsWrongWithItsObject) {
+    NewCommand(kUnregisterScrapItemCmdBoss, frame).Set<IUIDData>(UIDRef{database, kInvalidUID}).Process();
+    ExpectAssertion("uninitialized UIDData");
+    NewCommand(kUnregisterScrapItemCmdBoss, frame).Set<IUIDData>(Documents::New()).Process();
+    ExpectAssertion("from different databases");
+    ExpectAssertion("is not registered");
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "host/scripting/RequestContext.h"
 #include "pageitems/queries/IPasteboardUtils.h"
 #include "support/GeometryMatchers.h"
 #include "support/TestView.h"
@@ -44,6 +45,13 @@ TEST_F(Pasteboard, MeasuresAnItemAndItsSpread) {
     }
     EXPECT_EQ(utils->GetPasteboardBoundsOfList({}), kEmptyRect);
     ExpectAssertion("Nil item in PasteboardUtils::GetPasteboardBounds()");
+}
+
+TEST_F(Pasteboard, FromVersionThreeAnInlineItemIsOnTheSpreadOfItsText) {
+    const auto item = Query<IHierarchy>(Anchor(Oval({0, 0, 1, 1}), TextFrame({0, 0, 9, 9}, LayerOf(second))));
+    EXPECT_EQ(GetUIDRef(utils->QueryItemSpread(item, {.version = kRk3ScriptVersion}, false)), second);
+    EXPECT_FALSE(utils->QueryItemSpread(item, {.version = kRk2ScriptVersion}, false));
+    EXPECT_FALSE(utils->QueryItemSpread(nullptr, {}, false));
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
-#include "host/placing/IPlaceGun.h"
-#include "host/attributes/IStrokeStyleList.h"
-#include "host/document/IDocument.h"
 #include "database/DataBase.h"
 #include "host/attributes/Attribute.h"
 #include "host/attributes/IGraphicStyleAttributeBossList.h"
+#include "host/attributes/IStrokeStyleList.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/commands/CmdUtils.h"
+#include "host/document/IDocument.h"
 #include "host/document/ISpreadItemList.h"
 #include "host/document/ISpreadList.h"
 #include "host/items/StructureCmdData.h"
 #include "host/objectmodel/Utils.h"
+#include "host/placing/IPlaceGun.h"
 #include "host/text/IStandOffItemData.h"
 #include "host/text/IStandOffRef.h"
 #include "pageitems/state/Locks.h"
@@ -159,14 +159,17 @@ TEST_F(CopyAndDelete, ThePlaceGunForgetsWhatIsDeleted) {
 }
 
 TEST_F(CopyAndDelete, AnotherDocumentLendsItsOwnStrokeStyle) {
-    const auto dashedOf = [](IDataBase* of) { return QueryPreferences<IStrokeStyleList>(of)->GetStrokeType(kDashedStrokeBoss); };
+    const auto dashedOf = [](IDataBase* of) {
+        return QueryPreferences<IStrokeStyleList>(of)->GetStrokeType(kDashedStrokeBoss);
+    };
     const UIDRef item = Rectangle({0, 0, 10, 10});
     InOneStep([&] {
         Query<IGraphicStyleAttributeBossList>(item)->ApplyAttributes(
             {MakeAttribute(kGraphicStyleStrokeLineImplAttrBoss, dashedOf(database))});
     });
     IDataBase* other = Documents::New().database;
-    const auto copy = Query<IGraphicStyleAttributeBossList>(Duplicate({item, LayerOf(GetSpreads(other).First())}).First());
+    const auto copy =
+        Query<IGraphicStyleAttributeBossList>(Duplicate({item, LayerOf(GetSpreads(other).First())}).First());
     EXPECT_EQ(copy->GetAttributes().Get<StrokeType>(kGraphicStyleStrokeLineImplAttrBoss), dashedOf(other));
 }
 

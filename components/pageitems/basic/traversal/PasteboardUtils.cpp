@@ -46,9 +46,8 @@ public:
 
     InterfacePtr<ISpread> QueryItemSpread(const IHierarchy* item, const RequestContext& context,
                                           bool compose) const override {
-        const Utils<IPageItemScriptUtils> scripting;
-        if (!scripting) return nullptr;
-        return Query<ISpread>(GetDataBase(item), scripting->GetItemSpreadUID(item, context, compose));
+        const UID spread = Utils<IPageItemScriptUtils>()->GetItemSpreadUID(item, context, compose);
+        return Query<ISpread>(GetDataBase(item), spread);
     }
 
     InterfacePtr<ISpread> QuerySpread(const IHierarchy* item) const override {
