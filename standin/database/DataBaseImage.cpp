@@ -6,6 +6,8 @@
 #include "database/FileError.h"
 #include "database/MemoryStream.h"
 #include "database/StoredData.h"
+#include "database/UndoHistory.h"
+#include "objectmodel/Session.h"
 
 namespace {
 
@@ -16,6 +18,25 @@ FileError Damaged(UID uid, const std::string& fault) {
     return {FileError::Reason::kDamaged, "object " + std::to_string(uid.Get()) + " " + fault};
 }
 
+/// Reads one record, and tells the watchers of the references that go by.
+class RecordStream final : public ReadStream {
+public:
+    RecordStream(VoControllingUnknown& boss, const DataBaseImage::Record& record)
+        : ReadStream(record.bytes), boss_(boss), implementation_(record.implementation) {}
+
+    void XferReference(UID& target) override {
+        XferID(target);
+        if (!target) return;
+        for (const auto& watcher : Session::Current().History().Watchers()) {
+            watcher->ReferenceRead(boss_, implementation_, target);
+        }
+    }
+
+private:
+    VoControllingUnknown& boss_;
+    ImplementationID implementation_;
+};
+
 void ReadRecord(VoControllingUnknown& boss, const DataBaseImage::Record& record) {
     const BossClass& bossClass = BossAccess::ClassOf(boss);
     const int index = bossClass.FindRow(record.iid);
@@ -24,7 +45,8 @@ void ReadRecord(VoControllingUnknown& boss, const DataBaseImage::Record& record)
     IVoUnknown* implementation = isStored ? boss.Find(record.iid) : nullptr;
 
     if (!implementation) throw Damaged(boss.GetUID(), "has data that its class does not store");
-    if (!StoredPart{*row, *implementation}.Read(record.bytes)) throw Damaged(boss.GetUID(), "has malformed data");
+    RecordStream stream(boss, record);
+    if (!StoredPart{*row, *implementation}.Read(stream)) throw Damaged(boss.GetUID(), "has malformed data");
 }
 
 }  // namespace

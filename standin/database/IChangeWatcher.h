@@ -18,6 +18,9 @@ public:
     virtual void Created(VoControllingUnknown& /*object*/) {}
     virtual void WillDelete(VoControllingUnknown& /*object*/) {}
 
+    /// While a file is opened: stored data of `object` refers to `target`. All the file's objects exist by then.
+    virtual void ReferenceRead(VoControllingUnknown& /*object*/, ImplementationID, UID /*target*/) {}
+
     /// No setter is under way: a `Do` or `DoDynamic` has returned, or a sequence begins or ends, at any depth.
     virtual void WorkDone() {}
 

@@ -11,6 +11,10 @@ std::string StoredPart::Write() const {
 
 bool StoredPart::Read(std::string_view bytes) const {
     ReadStream stream(bytes);
+    return Read(stream);
+}
+
+bool StoredPart::Read(IVoStream& stream) const {
     Transfer(stream);
     return !stream.HasFailed() && stream.GetRemainingLength() == 0;
 }

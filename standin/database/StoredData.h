@@ -17,6 +17,7 @@ struct StoredPart {
 
     /// False when the bytes are not exactly one record of this implementation.
     bool Read(std::string_view bytes) const;
+    bool Read(IVoStream& stream) const;
 };
 
 /// Calls `visit(StoredPart)` for each, in the order of their interface IDs.

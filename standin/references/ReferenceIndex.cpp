@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
-#include "database/DataBase.h"
 #include "database/IChangeWatcher.h"
 #include "host/objectmodel/Services.h"
 #include "host/references/IReferenceIndex.h"
@@ -14,25 +14,12 @@ std::vector<InterfacePtr<IRIDXNotifierHandler>> QueryHandlers() {
     return QueryServices<IRIDXNotifierHandler>(kReferenceNotifierService);
 }
 
-ReferenceTable::ClassFilter HandledClasses() {
-    return [handlers = QueryHandlers()](ClassID classID) {
-        return std::ranges::any_of(
-            handlers, [&](const auto& handler) { return handler->HandlesClass(ReferenceEvent::kDelete, classID); });
-    };
-}
-
-/// A database has no table until somebody asks about it.
 class ReferenceIndex final : public CVoUnknown<IReferenceIndex> {
 public:
     using CVoUnknown::CVoUnknown;
 
     std::vector<ReferenceSource> GetSources(const UIDRef& target) override {
-        if (!target) return {};
-        auto table = tables_.find(target.database);
-        if (table == tables_.end()) {
-            table = tables_.try_emplace(target.database, DataBase::Of(*target.database), HandledClasses()).first;
-        }
-        return table->second.GetSources(target.uid);
+        return target ? TableOf(*target.database).GetSources(target.uid) : std::vector<ReferenceSource>();
     }
 
     void Notify(ReferenceEvent event, const UIDList& targets, const ICommand* command) override {
@@ -47,14 +34,24 @@ public:
         }
     }
 
-    void MarkUnread(const VoControllingUnknown& object) {
-        const auto table = tables_.find(object.GetDataBase());
-        if (table != tables_.end()) table->second.MarkUnread(object.GetUID());
+    ReferenceTable& TableOf(const IDataBase& database) {
+        const auto isTargetClass = [this](ClassID classID) { return IsHandled(classID); };
+        return tables_.try_emplace(&database, database, isTargetClass).first->second;
     }
 
     void Forget(const IDataBase& database) { tables_.erase(&database); }
 
 private:
+    bool IsHandled(ClassID classID) {
+        const auto [entry, isNew] = isHandled_.try_emplace(classID);
+        if (isNew) {
+            entry->second = std::ranges::any_of(QueryHandlers(), [&](const auto& handler) {
+                return handler->HandlesClass(ReferenceEvent::kDelete, classID);
+            });
+        }
+        return entry->second;
+    }
+
     std::map<ReferenceSource, UIDList> TargetsBySource(const IRIDXNotifierHandler& handler, ReferenceEvent event,
                                                        const UIDList& targets) {
         std::map<ReferenceSource, UIDList> bySource;
@@ -68,20 +65,28 @@ private:
     }
 
     std::map<const IDataBase*, ReferenceTable> tables_;
+    std::unordered_map<ClassID, bool> isHandled_;
 };
 
 class ReferenceWatcher final : public CVoUnknown<IChangeWatcher> {
 public:
     using CVoUnknown::CVoUnknown;
 
-    void WillChange(VoControllingUnknown& object, VoIID) override { index_.MarkUnread(object); }
-    void Created(VoControllingUnknown& object) override { index_.MarkUnread(object); }
+    void WillChange(VoControllingUnknown& object, VoIID) override { MarkUnread(object); }
+    void Created(VoControllingUnknown& object) override { MarkUnread(object); }
     void Restored(std::span<VoControllingUnknown* const> objects) override {
-        for (const VoControllingUnknown* object : objects) index_.MarkUnread(*object);
+        for (const VoControllingUnknown* object : objects) MarkUnread(*object);
+    }
+    void ReferenceRead(VoControllingUnknown& object, ImplementationID implementation, UID target) override {
+        index_.TableOf(*object.GetDataBase()).Add({object.GetUID(), implementation}, target);
     }
     void WillClose(IDataBase& database) override { index_.Forget(database); }
 
 private:
+    void MarkUnread(const VoControllingUnknown& object) {
+        if (const IDataBase* database = object.GetDataBase()) index_.TableOf(*database).MarkUnread(object.GetUID());
+    }
+
     ReferenceIndex& index_ = *Sibling<ReferenceIndex>();
 };
 

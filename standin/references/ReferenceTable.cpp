@@ -1,33 +1,43 @@
 #include "references/ReferenceTable.h"
 
 #include <algorithm>
-#include <unordered_set>
 
-#include "database/DataBase.h"
 #include "structure/Ownership.h"
 
 namespace {
 
-/// Calls `visit(implementation, target)`. An implementation that has not been made refers to nothing, and stays unmade.
+/// Calls `visit(StoredPart)`. An implementation that has not been made refers to nothing, and stays unmade.
 template <class Visit>
-void ForEachReference(const VoControllingUnknown* object, Visit visit) {
+void ForEachMadePart(const VoControllingUnknown* object, Visit visit) {
     if (!object) return;
     const auto rows = BossAccess::ClassOf(*object).Rows();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const BossClass::Row& row = rows[index];
         IVoUnknown* implementation = BossAccess::SlotOf(*object, index).implementation;
-        if (!implementation || !row.hooks->readWrite || row.storage == Storage::kCache) continue;
-        ForEachLink(StoredPart{row, *implementation}, [&](UID target, Link link) {
-            if (link == Link::kReferred) visit(row.implementation, target);
-        });
+        if (implementation && row.hooks->readWrite && row.storage != Storage::kCache) {
+            visit(StoredPart{row, *implementation});
+        }
     }
 }
 
 }  // namespace
 
-ReferenceTable::ReferenceTable(const DataBase& database, ClassFilter isTargetClass)
-    : database_(database), isTargetClass_(std::move(isTargetClass)) {
-    for (const VoControllingUnknown* object : database.Objects()) MarkUnread(object->GetUID());
+void ReferenceTable::Sources::Order() {
+    if (ordered == all.size()) return;
+    const auto added = all.begin() + static_cast<std::ptrdiff_t>(ordered);
+    std::sort(added, all.end());
+    std::ranges::inplace_merge(all, added);
+    all.erase(std::ranges::unique(all).begin(), all.end());
+    ordered = all.size();
+}
+
+void ReferenceTable::Add(const ReferenceSource& source, UID target) {
+    // A dead target has no class to judge it by, and undo may bring it back.
+    if (const ClassID classID = database_.GetClass(target); classID && !isTargetClass_(classID)) return;
+    Sources& sources = sources_[target];
+    // Whenever the list has doubled, so that repeats do not pile up under a target that nobody asks for.
+    if (sources.all.size() > 2 * sources.ordered) sources.Order();
+    sources.all.push_back(source);
 }
 
 void ReferenceTable::MarkUnread(UID object) {
@@ -41,34 +51,30 @@ std::vector<ReferenceSource> ReferenceTable::GetSources(UID target) {
     ReadUnread();
     const auto listed = sources_.find(target);
     if (listed == sources_.end()) return {};
-    std::erase_if(listed->second, [&](const ReferenceSource& source) { return !StillRefers(source, target); });
-    if (!listed->second.empty()) return listed->second;
+    Sources& sources = listed->second;
+    sources.Order();
+    sources.ordered -= std::erase_if(sources.all, [&](const auto& source) { return !StillRefers(source, target); });
+    if (!sources.all.empty()) return sources.all;
     sources_.erase(listed);
     return {};
 }
 
 void ReferenceTable::ReadUnread() {
-    std::unordered_set<UID> grown;
     for (const UID object : std::exchange(unread_, {})) {
         isUnread_[object.Get()] = false;
-        ForEachReference(database_.FindBoss(object), [&](ImplementationID implementation, UID target) {
-            // A dead target has no class to judge it by, and undo may bring it back.
-            if (database_.IsValidUID(target) && !isTargetClass_(database_.GetClass(target))) return;
-            sources_[target].push_back({object, implementation});
-            grown.insert(target);
+        ForEachMadePart(database_.FindBoss(object), [&](const StoredPart& part) {
+            ForEachLink(part, [&](UID target, Link link) {
+                if (link == Link::kReferred) Add({object, part.row.implementation}, target);
+            });
         });
-    }
-    for (const UID target : grown) {
-        std::vector<ReferenceSource>& sources = sources_[target];
-        std::ranges::sort(sources);
-        sources.erase(std::ranges::unique(sources).begin(), sources.end());
     }
 }
 
 bool ReferenceTable::StillRefers(const ReferenceSource& source, UID target) const {
     bool refers = false;
-    ForEachReference(database_.FindBoss(source.object), [&](ImplementationID implementation, UID referred) {
-        refers = refers || (implementation == source.implementation && referred == target);
+    ForEachMadePart(database_.FindBoss(source.object), [&](const StoredPart& part) {
+        if (part.row.implementation != source.implementation) return;
+        ForEachLink(part, [&](UID linked, Link link) { refers |= link == Link::kReferred && linked == target; });
     });
     return refers;
 }

@@ -7,6 +7,7 @@
 #include "host/items/ItemIDs.h"
 #include "host/references/IReferenceIndex.h"
 #include "objectmodel/BossTable.h"
+#include "objectmodel/HostImplementation.h"
 #include "support/DocumentFixture.h"
 
 namespace {
@@ -20,6 +21,18 @@ constexpr RGBColor kRed{1, 0, 0};
 constexpr ClassID kFill = kFillSwatchAttrBoss;
 constexpr ClassID kStroke = kStrokeSwatchAttrBoss;
 constexpr ClassID kGap = kGapSwatchAttrBoss;
+
+struct CountedData : CVoUnknown<IIntData> {
+    using CVoUnknown::CVoUnknown;
+    const int32_t& Get() const override { return transfers; }
+    void Set(int32_t) override { PreDirty(); }
+    void ReadWrite(IVoStream&) { ++transfers; }
+    int32_t transfers = 0;
+};
+
+DEFINE_HOST_IMPLEMENTATION(CountedData);
+
+const BossTable kBosses{Boss("Bystander"_class, {{IID_IINTDATA, "CountedData"_impl}})};
 
 class Swatches : public DocumentFixture {
 protected:
@@ -82,6 +95,23 @@ TEST_F(Swatches, TheIndexFollowsChangesUndoAndOpening) {
     SaveAndOpen();
     EXPECT_EQ(Delete(red, blue), kSuccess);
     EXPECT_THAT(Users(blue), ElementsAre(item.uid, other.uid));
+}
+
+TEST_F(Swatches, TheIndexOfAnOpenedDocumentReadsOnlyWhatHasChanged) {
+    const UIDRef item = Painted(Rectangle(kBox), kFill, red);
+    UID bystander;
+    InOneStep([&] { bystander = database->NewUID("Bystander"_class); });
+    SaveAndOpen();
+    const auto data = Query<CountedData>(database, bystander);
+
+    data->transfers = 0;
+    EXPECT_THAT(Users(red), ElementsAre(item.uid));
+    EXPECT_EQ(data->transfers, 0);
+
+    InOneStep([&] { data->Set(1); });
+    data->transfers = 0;
+    for (const UID swatch : {red, blue}) Users(swatch);
+    EXPECT_EQ(data->transfers, 1);
 }
 
 TEST_F(Swatches, DeletingRepaintsItemsAndDefaultsInOneStep) {
