@@ -6,6 +6,7 @@
 #include "host/drawing/LayoutView.h"
 #include "host/items/IGraphicFrameData.h"
 #include "host/items/IShape.h"
+#include "host/session/SessionState.h"
 #include "host/session/WLocaleSetting.h"
 #include "host/text/IDeferredAnchoredObjectList.h"
 #include "host/text/ITextOnPathData.h"
@@ -38,6 +39,27 @@ struct OnlyFirstFrameShown : CVoUnknown<ILastFrameFinder> {
     int32_t GetLastShownIndex(const IFrameList&) const override { return 0; }
 };
 
+struct ShownGrid : CVoUnknown<IFrameGridData> {
+    using CVoUnknown::CVoUnknown;
+    bool IsGridShown() const override { return true; }
+};
+
+struct NoInset : CVoUnknown<ITextInset> {
+    using CVoUnknown::CVoUnknown;
+    bool IsFlushWithOutline() const override { return true; }
+};
+
+struct MarkerOff : CVoUnknown<IOversetMarkerState> {
+    using CVoUnknown::CVoUnknown;
+    bool ShowsMarker() const override { return false; }
+};
+
+struct FrameColors : CVoUnknown<IFrameColorService> {
+    using CVoUnknown::CVoUnknown;
+    std::optional<RGBColor> GetEdgeColor(const UIDRef&) const override { return color; }
+    std::optional<RGBColor> color;
+};
+
 struct DeferredObjects : CVoUnknown<IDeferredAnchoredObjectList> {
     using CVoUnknown::CVoUnknown;
     std::span<const Entry> GetEntries() const override { return entries; }
@@ -57,6 +79,10 @@ struct TextAlongPath : CVoUnknown<ITextOnPathData> {
 DEFINE_HOST_IMPLEMENTATION(TextAlongPath);
 DEFINE_HOST_IMPLEMENTATION(ThumbnailSetting);
 DEFINE_HOST_IMPLEMENTATION(OnlyFirstFrameShown);
+DEFINE_HOST_IMPLEMENTATION(ShownGrid);
+DEFINE_HOST_IMPLEMENTATION(NoInset);
+DEFINE_HOST_IMPLEMENTATION(MarkerOff);
+DEFINE_HOST_IMPLEMENTATION(FrameColors);
 DEFINE_HOST_IMPLEMENTATION(DeferredObjects);
 
 const BossTable kBosses{
@@ -65,6 +91,10 @@ const BossTable kBosses{
     Boss("TextOnPath"_class, kSplineItemBoss, {{IID_ITEXTONPATHITEM, "Marker"_impl}}),
     Boss("NeverOverridden"_class, kSplineItemBoss, {{IID_IMASTEROVERRIDEABLE, ImplementationID()}}),
     AddTo(kDocumentBoss, {{IID_ILASTFRAMEFINDER, "OnlyFirstFrameShown"_impl}}),
+    AddTo(kSessionBoss, {{IID_IFRAMECOLORSERVICE, "FrameColors"_impl}}),
+    AddTo(kSplineItemBoss, {{IID_ITEXTINSET, "NoInset"_impl}}),
+    AddTo(kStoryBoss, {{IID_IOVERSETMARKERSTATE, "MarkerOff"_impl}}),
+    AddTo(kTextContentBoss, {{IID_IFRAMEGRIDDATA, "ShownGrid"_impl}}),
     AddTo(kTextColumnBoss, {{IID_IDEFERREDANCHOREDOBJECTLIST, "DeferredObjects"_impl}}),
 };
 
@@ -75,6 +105,7 @@ protected:
                   ClassID adornmentClass = kGraphicFrameEdgeAdornmentBoss) {
         const auto port = RecordingPort::Create(device);
         port->options = options;
+        port->suppressedMarkers = {unmarked};
         port->resolutionFactor = resolution;
         port->SetTransform(toDevice);
         GraphicsData graphics = port->Graphics();
@@ -108,6 +139,7 @@ protected:
     DrawOptions options;
     VoReal resolution = 1;
     VoMatrix toDevice;
+    UID unmarked;
     InterfacePtr<IVoUnknown> view;
 };
 
@@ -227,6 +259,25 @@ TEST_F(FrameEdges, TheMarkerIsOnTheLastShownFrameOfAnOversetStory) {
     WLocaleSetting::SetLocale({.product = Product::kCopyEditor});
     EXPECT_THAT(Drawn(first, kNone), SizeIs(3));
     EXPECT_THAT(Drawn(last, kNone), IsEmpty());
+}
+
+TEST_F(FrameEdges, AGridCoversATextFramesEdgeAndTheSessionMayColourIt) {
+    EXPECT_THAT(Drawn(AddText(Frame(kBox), {.hasFrameGrid = true})), IsEmpty());
+
+    QuerySession<FrameColors>()->color = kBlue;
+    EXPECT_EQ(Drawn(TextFrame(kBox)).at(0).color, kBlue);
+    EXPECT_NE(Drawn(Oval(kBox)).at(0).color, kBlue);
+}
+
+TEST_F(FrameEdges, ThePortMayHideTheMarkerAndInATouchSessionSoMayTheStory) {
+    const UIDRef frame = OversetFrame();
+    const UIDRef other = OversetFrame();
+    unmarked = frame.uid;
+    EXPECT_THAT(Drawn(frame, kNone), IsEmpty());
+    EXPECT_THAT(Drawn(other, kNone), SizeIs(3));
+
+    QuerySession<ISessionKind>()->Set(SessionKind::kTouch);
+    EXPECT_THAT(Drawn(other, kNone), IsEmpty());
 }
 
 TEST_F(FrameEdges, TheMarkerKeepsItsSizeOnScreen) {

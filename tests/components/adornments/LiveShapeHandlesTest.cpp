@@ -1,9 +1,11 @@
 #include "drawing/RecordingPort.h"
 #include "host/drawing/IAdornmentHandleShape.h"
 #include "host/drawing/Tools.h"
+#include "host/geometry/IGeometry.h"
 #include "host/objectmodel/Services.h"
 #include "host/selection/IConcreteSelection.h"
 #include "host/selection/ILayoutTarget.h"
+#include "host/selection/ISelectionHitUtils.h"
 #include "host/session/SessionState.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/adornments/IPageItemAdornmentList.h"
@@ -54,13 +56,32 @@ struct Trackers : CVoUnknown<ITrackerRegistry> {
     }
 };
 
+struct MainHandlePreference : CVoUnknown<ILiveShapePrefs> {
+    using CVoUnknown::CVoUnknown;
+    bool ShowsMainHandle() const override { return shows; }
+    bool shows = true;
+};
+
+struct TooSmallWhenZoomedOut : CVoUnknown<ISelectionHitUtils> {
+    using CVoUnknown::CVoUnknown;
+    bool IsTooSmallForHandles(const IShape*, const VoMatrix& toDevice) const override {
+        return toDevice.GetXScale() < 1;
+    }
+    InterfacePtr<IGeometry> QueryNextHitItem(const Click&, const IGeometry*) const override { return nullptr; }
+    bool TestItemGeometry(const IGeometry&) const override { return false; }
+    void NoteItemsLaidOut(IVoUnknown&, const UIDList&) override {}
+};
+
+DEFINE_HOST_IMPLEMENTATION(MainHandlePreference);
+DEFINE_HOST_IMPLEMENTATION(TooSmallWhenZoomedOut);
 DEFINE_HOST_IMPLEMENTATION(Toolbox);
 DEFINE_HOST_IMPLEMENTATION(ToolData);
 DEFINE_HOST_IMPLEMENTATION(Tracker);
 DEFINE_HOST_IMPLEMENTATION(Trackers);
 
 const BossTable kBosses{
-    AddTo(kUtilsBoss, {{IID_ITOOLUTILS, "Toolbox"_impl}}),
+    AddTo(kUtilsBoss, {{IID_ITOOLUTILS, "Toolbox"_impl}, {IID_ISELECTIONHITUTILS, "TooSmallWhenZoomedOut"_impl}}),
+    AddTo(kSessionWorkspaceBoss, {{IID_ILIVESHAPEPREFS, "MainHandlePreference"_impl}}),
     AddTo(kSessionBoss, {{IID_ITRACKERREGISTRY, "Trackers"_impl}}),
     Boss(kLiveShapeToolBoss, {{IID_ILIVESHAPETOOLDATA, "ToolData"_impl}}),
     Boss(kDirectSelectionToolBoss, {}),
@@ -167,6 +188,20 @@ TEST_F(LiveShapeHandles, AreHitByToolAndMode) {
     EXPECT_FALSE(
         adornment->HitTest(document.FindBoss(), HandleDrawOrder::kAfterHandles, graphics, {0, 0, 9, 9}, false));
     ExpectAssertion("iPageItemGeometry");
+}
+
+TEST_F(LiveShapeHandles, ThePreferenceHidesTheMainOneAndASmallItemHasNone) {
+    QuerySessionPreferences<MainHandlePreference>()->shows = false;
+    EXPECT_EQ(DrawWith(kLiveShapeToolBoss, item), 0);
+    EXPECT_EQ(Hit({100, 30}), 0);
+
+    toolData.isEditing = true;
+    EXPECT_EQ(DrawWith(kLiveShapeToolBoss, item), 1);
+    EXPECT_EQ(Hit({0, 0}), 202);
+
+    port->SetTransform(VoMatrix(0.1, 0, 0, 0.1, 0, 0));
+    EXPECT_EQ(DrawWith(kLiveShapeToolBoss, item), 0);
+    EXPECT_EQ(Hit({0, 0}), 0);
 }
 
 TEST_F(LiveShapeHandles, GrowOnATouchScreenAndTheirHitAreaMore) {

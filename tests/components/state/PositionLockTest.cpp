@@ -1,6 +1,7 @@
 #include "host/document/ISpreadItemList.h"
 #include "host/session/WLocaleSetting.h"
 #include "items/ItemVetoUtils.h"
+#include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 #include "pageitems/state/IPageItemLockFacade.h"
 #include "pageitems/state/Locks.h"
 #include "support/TextFixture.h"
@@ -75,6 +76,13 @@ TEST_F(PositionLock, WhatCanBeLockedAndUnlocked) {
     WLocaleSetting::SetLocale({Product::kCopyEditor});
     EXPECT_FALSE(locks->IsAnyItemLocked(locked));
     EXPECT_TRUE(locks->CanUnlockItems(locked));
+}
+
+TEST_F(PositionLock, OfAllContainersOnlyAFlexOneLetsItsChildrenBeLocked) {
+    const UIDRef child = Rectangle(kBox, item);
+    EXPECT_FALSE(locks->CanLockItems(child));
+    InOneStep([&] { Query<IFlexLayoutContainerAttributes>(item)->SetEnabled(true); });
+    EXPECT_TRUE(locks->CanLockItems(child));
 }
 
 TEST_F(PositionLock, AnAnchoredItemIsHeldByItsLockedFrame) {
