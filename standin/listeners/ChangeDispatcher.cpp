@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "host/geometry/GeometryIDs.h"
 #include "host/items/IHierarchy.h"
 #include "host/values/ScopedValue.h"
 #include "objectmodel/HostImplementation.h"
@@ -20,6 +21,8 @@ ListenerTable& ChangeDispatcher::Listeners() {
 void ChangeDispatcher::WillChange(VoControllingUnknown& object, VoIID iid) {
     // The hierarchy tells of its changes itself, through `HierarchyChange`.
     if (iid == IID_IHIERARCHY) return;
+    // The geometry of a spline or a graphic stores nothing itself.
+    if (iid == IID_IPATHGEOMETRY || iid == IID_IGRAPHICBOUNDS) WillChange(object, IID_IGEOMETRY);
     Announce(object, {&iid, 1}, ChangeOrigin::kTarget, object.GetUID());
 
     const bool goesDown = Listeners().Watching(iid, ChangeOrigin::kAncestor);
@@ -69,7 +72,7 @@ void ChangeDispatcher::Tell(VoControllingUnknown& item, std::size_t listener, co
 
     // A command that the handler runs must not settle what has yet to happen.
     const ScopedValue hold(held_, open_.size());
-    open->data->HandlePreChange({item, {&change, 1}});
+    open->data->HandlePreChange({item, {&change, 1}, MessageHelper::Moment::kBefore});
 }
 
 ChangeDispatcher::OpenChange* ChangeDispatcher::FindOrOpen(VoControllingUnknown& item, std::size_t listener) {
@@ -98,9 +101,9 @@ void ChangeDispatcher::Settle() {
         held_ = open_.size();
         const OpenChange change = Close(open_[index]);
         if (!GetUIDRef(change.item).Exists()) continue;
-        const Unfinished batch{change.listener, change.item->GetDataBase()};
+        const Unfinished batch{&Listeners().OwnerOf(change.listener), change.item->GetDataBase()};
         if (std::ranges::find(unfinished_, batch) == unfinished_.end()) unfinished_.push_back(batch);
-        change.data->HandleChange({*change.item, change.changes});
+        change.data->HandleChange({*change.item, change.changes, MessageHelper::Moment::kAfter});
     }
 }
 
@@ -109,13 +112,13 @@ void ChangeDispatcher::FinishBatch() {
     for (std::size_t left = unfinished_.size(); left > 0 && !unfinished_.empty(); --left) {
         const auto [listener, database] = unfinished_.front();
         unfinished_.erase(unfinished_.begin());
-        Listeners()[listener].FinishChanges(database);
+        listener->FinishChanges(database);
     }
 }
 
 void ChangeDispatcher::BatchDiscarded() {
     for (const auto& [listener, database] : std::exchange(unfinished_, {})) {
-        Listeners()[listener].DiscardChanges(database);
+        listener->DiscardChanges(database);
     }
 }
 
@@ -124,7 +127,7 @@ void ChangeDispatcher::WillClose(IDataBase& database) {
         if (GetDataBase(change.item) == &database) Close(change);
     }
     std::erase_if(unfinished_, [&](const Unfinished& batch) {
-        if (batch.database == &database) Listeners()[batch.listener].DiscardChanges(&database);
+        if (batch.database == &database) batch.listener->DiscardChanges(&database);
         return batch.database == &database;
     });
 }

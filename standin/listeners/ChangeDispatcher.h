@@ -49,7 +49,7 @@ private:
     };
 
     struct Unfinished {
-        std::size_t listener;
+        IM2MMessageListener* listener;
         IDataBase* database;
 
         bool operator==(const Unfinished&) const = default;

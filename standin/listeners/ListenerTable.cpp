@@ -5,11 +5,16 @@
 
 #include "host/objectmodel/Services.h"
 
-ListenerTable::ListenerTable() : listeners_(QueryServices<IM2MMessageListener>(kModelChangeListenerService)) {
+ListenerTable::ListenerTable() {
+    for (const auto& owner : QueryServices<IM2MMessageListener>(kModelChangeListenerService)) {
+        for (int32_t index = 0; index < owner->GetSubListenerCount(); ++index) {
+            listeners_.push_back({owner, owner->GetSubListener(index)});
+        }
+    }
     constexpr std::size_t kMost = std::numeric_limits<Set>::digits;
     if (!Verify(Count() <= kMost, "Too many model-change listeners")) listeners_.resize(kMost);
     for (std::size_t index = 0; index < Count(); ++index) {
-        const WatchedChanges watched = listeners_[index]->GetWatchedChanges();
+        const WatchedChanges watched = listeners_[index].part->GetWatchedChanges();
         Add(Set{1} << index, watched.own, ChangeOrigin::kTarget);
         Add(Set{1} << index, watched.ofAncestors, ChangeOrigin::kAncestor);
         Add(Set{1} << index, watched.ofDescendents, ChangeOrigin::kDescendent);
@@ -43,7 +48,7 @@ ListenerTable::Set ListenerTable::Watching(std::span<const VoIID> iids, ChangeOr
 ListenerTable::Set ListenerTable::WatchingClassOf(const IVoUnknown& item) {
     const auto [entry, isNew] = byClass_.try_emplace(GetClass(&item));
     for (std::size_t index = 0; isNew && index < Count(); ++index) {
-        if (listeners_[index]->WatchesClassOf(&item)) entry->second |= Set{1} << index;
+        if (listeners_[index].part->WatchesClassOf(&item)) entry->second |= Set{1} << index;
     }
     return entry->second;
 }

@@ -27,6 +27,7 @@ const BossTable kScriptBosses{
     Scriptable(kStoryBoss, "StoryScript"_impl),
     Scriptable(kGuideBoss, "GuideScript"_impl),
     Scriptable(kPageItemBoss, kPageItemScriptImpl),
+    AddTo(kPageItemBoss, {{IID_ISCRIPTEVENTTARGET, "ScriptEventTarget"_impl}}),
 };
 
 }  // namespace

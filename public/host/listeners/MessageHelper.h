@@ -19,8 +19,12 @@ struct ModelChange {
 /// What a listener's handler is told. It lives only for the call.
 class MessageHelper {
 public:
-    MessageHelper(const IVoUnknown& target, std::span<const ModelChange> changes)
-        : target_(target), changes_(changes) {}
+    enum class Moment { kBefore, kAfter };
+
+    MessageHelper(const IVoUnknown& target, std::span<const ModelChange> changes, Moment moment)
+        : target_(target), changes_(changes), moment_(moment) {}
+
+    bool GetFromPreChange() const { return moment_ == Moment::kBefore; }
 
     /// The item that hears of the change.
     const IVoUnknown* GetTarget() const { return &target_; }
@@ -36,4 +40,5 @@ public:
 private:
     const IVoUnknown& target_;
     std::span<const ModelChange> changes_;
+    Moment moment_;
 };

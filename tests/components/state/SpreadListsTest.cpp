@@ -1,10 +1,13 @@
 #include <random>
 
+#include "database/MemoryStream.h"
 #include "host/document/ISpreadItemList.h"
 #include "host/items/IVisible.h"
 #include "host/items/StructureCmdData.h"
+#include "host/listeners/CM2MMessageListener.h"
 #include "host/session/WLocaleSetting.h"
 #include "pageitems/state/ILockPosition.h"
+#include "pageitems/state/StateIDs.h"
 #include "support/DocumentFixture.h"
 
 namespace {
@@ -17,6 +20,7 @@ using testing::UnorderedElementsAreArray;
 struct ListKind {
     const char* name;
     VoIID list;
+    ClassID listener;
     void (*set)(const UIDList& items, bool listed);
     bool (*isListed)(const UIDRef& item);
 };
@@ -24,12 +28,12 @@ struct ListKind {
 void PrintTo(const ListKind& kind, std::ostream* out) { *out << kind.name; }
 
 const ListKind kLocked{
-    "Locked", IID_ILOCKEDITEMLIST,
+    "Locked", IID_ILOCKEDITEMLIST, kLockedItemsListenerBoss,
     [](const UIDList& items, bool lock) { NewCommand(kSetLockPositionCmdBoss, items).Set<IIntData>(lock).Process(); },
     [](const UIDRef& item) { return Query<ILockPosition>(item)->IsStoredLocked(); }};
 
 const ListKind kHidden{
-    "Hidden", IID_IHIDDENITEMLIST,
+    "Hidden", IID_IHIDDENITEMLIST, kHiddenItemsListenerBoss,
     [](const UIDList& items, bool hide) { NewCommand(kSetVisibleDataCmdBoss, items).Set<IBoolData>(!hide).Process(); },
     [](const UIDRef& item) { return IsHidden(item.FindBoss()); }};
 
@@ -141,6 +145,45 @@ TEST_P(SpreadLists, AnOpenedDocumentHasThemAndKeepsThemUp) {
     EXPECT_THAT(Listed(spread), ElementsAre(Reopened(c), Reopened(a)));
     ExpectUndoable([&] { Set(Reopened(c), false); });
     EXPECT_THAT(Listed(spread), ElementsAre(Reopened(a)));
+}
+
+TEST_P(SpreadLists, AListThatIsOutOfStepIsReportedAndRightsItself) {
+    const auto list = Query<ISpreadItemList>(spread, GetParam().list);
+    for (const UIDRef& item : {a, b}) Set(item);
+    InOneStep([&] { list->Remove(a.uid); });
+    Set(a, false);
+    ExpectAssertion("location != -1");
+    EXPECT_THAT(Listed(spread), ElementsAre(b));
+
+    InOneStep([&] { list->Append(c.uid); });
+    Set(c);
+    ExpectAssertion("DoesNotContain(pageItemUID)");
+    EXPECT_THAT(Listed(spread), ElementsAre(b, c));
+    Set(c, false);
+    EXPECT_THAT(Listed(spread), ElementsAre(b));
+}
+
+TEST_P(SpreadLists, ASnapshotKeepsOnlyTheSpreadOfTheList) {
+    Set({a, b});
+    const auto listener = CreateObject<IM2MMessageListener>(GetParam().listener);
+    ASSERT_EQ(listener->GetSubListenerCount(), 1);
+    auto* only = listener->GetSubListener(0);
+    EXPECT_EQ(listener->GetSubListener(1), only);
+    ExpectAssertion("n == 0");
+
+    std::string snapshot;
+    WriteStream out(snapshot);
+    only->CreatePrivateData(a.FindBoss())->SnapshotReadWrite(out);
+    EXPECT_EQ(snapshot.size(), sizeof(UID));
+
+    ReadStream in(snapshot);
+    const ModelChange removal{IID_IHIERARCHY_ROOT, ChangeOrigin::kTarget, a.uid};
+    InOneStep([&] {
+        only->ReadPrivateData(in)->HandlePreChange({*a.FindBoss(), {&removal, 1}, MessageHelper::Moment::kBefore});
+    });
+    ExpectAssertion("fConstructed");
+    EXPECT_THAT(Listed(spread), ElementsAre(b));
+    Undo();
 }
 
 TEST_P(SpreadLists, StayRightThroughAnyMixOfChanges) {

@@ -56,6 +56,10 @@ public:
         return std::make_unique<FlexLayoutListenerData>();
     }
 
+    std::unique_ptr<PrivateData> ReadPrivateData(IVoStream&) override {
+        return std::make_unique<FlexLayoutListenerData>();
+    }
+
     void FinishChanges(IDataBase* database) override {
         if (sFlexListenerRunning) return;
         // An entry that stayed behind could outlive its database.

@@ -143,6 +143,10 @@ public:
     std::unique_ptr<PrivateData> CreatePrivateData(const IVoUnknown* /*item*/) override {
         return std::make_unique<PageItemPositionData>();
     }
+
+    std::unique_ptr<PrivateData> ReadPrivateData(IVoStream& /*snapshot*/) override {
+        return std::make_unique<PageItemPositionData>();
+    }
 };
 
 }  // namespace

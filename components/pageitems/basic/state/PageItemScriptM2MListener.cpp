@@ -6,6 +6,7 @@
 #include "host/scripting/IPrivateScriptUtils.h"
 #include "host/scripting/IScript.h"
 #include "host/text/TextIDs.h"
+#include "host/values/IVoStream.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/state/ScriptEventIDs.h"
 
@@ -45,10 +46,15 @@ public:
     explicit ListenerPageItemScriptData(const IVoUnknown* item)
         : inlineAncestors_(AncestorsInInline(item)), canSendEvents_(CanSendEvents(item)) {}
 
+    explicit ListenerPageItemScriptData(IVoStream& snapshot) { SnapshotReadWrite(snapshot); }
+
+    void SnapshotReadWrite(IVoStream& stream) override { stream.XferBool(canSendEvents_); }
+
     void HandlePreChange(const MessageHelper& helper) override {
         const ModelChange& change = helper.GetChange();
         if (change.iid == IID_IGEOMETRY || change.iid == IID_ITRANSFORM) return;
         if (!Verify(change.iid == IID_IHIERARCHY_ROOT, "0")) return;
+        Verify(helper.GetFromPreChange(), "helper.GetFromPreChange()");
         Verify(IsOwnOrAncestors(change),
                "(helper.GetChange().GetOriginalWasTarget()) || (helper.GetChange().GetOriginalWasAncestor())");
         if (!canSendEvents_) return;
@@ -84,13 +90,17 @@ public:
 
 private:
     UIDList inlineAncestors_;
-    bool canSendEvents_;
+    bool canSendEvents_ = false;
 };
 
 /// Turns the changes of page items into events for scripts.
 class PageItemScriptM2MListener final : public CM2MMessageListener {
 public:
     using CM2MMessageListener::CM2MMessageListener;
+
+    SubListener* GetSubListener(int32_t index) override {
+        return Verify(index == 0, "(n >= 0) && (n < GetSubListenerCount())") ? this : nullptr;
+    }
 
     WatchedChanges GetWatchedChanges() const override {
         return {.own = {IID_ITRANSFORM, IID_IGEOMETRY, IID_IHIERARCHY_ROOT}, .ofAncestors = {IID_IHIERARCHY_ROOT}};
@@ -103,6 +113,10 @@ public:
     std::unique_ptr<PrivateData> CreatePrivateData(const IVoUnknown* item) override {
         if (!Utils<IPrivateScriptUtils>()->AreEventsWanted()) return nullptr;
         return std::make_unique<ListenerPageItemScriptData>(item);
+    }
+
+    std::unique_ptr<PrivateData> ReadPrivateData(IVoStream& snapshot) override {
+        return std::make_unique<ListenerPageItemScriptData>(snapshot);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "host/items/IHierarchy.h"
 #include "host/items/IVisible.h"
 #include "host/listeners/CM2MMessageListener.h"
+#include "host/values/IVoStream.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/state/ILockPosition.h"
 
@@ -13,6 +14,7 @@ struct ListRule {
     VoIID list;
     bool (*isListed)(const IVoUnknown* item);
     VoIID followUp{};  ///< A further change, for an item that enters or leaves the list while it stays on its spread.
+    const char* notListed;
     const char* missingList;
     const char* unexpectedChange;
 };
@@ -21,6 +23,7 @@ constexpr ListRule kLockedItems{
     .state = IID_ILOCKPOSITION,
     .list = IID_ILOCKEDITEMLIST,
     .isListed = [](const IVoUnknown* item) { return Query<ILockPosition>(item)->IsStoredLocked(); },
+    .notListed = "fConstructedLocked",
     .missingList = "liList != nil && pageItemUID != kInvalidUID",
     .unexpectedChange =
         "(helper.GetChange().GetIID() == IID_IHIERARCHY_ROOT) || "
@@ -33,6 +36,7 @@ constexpr ListRule kHiddenItems{
     .list = IID_IHIDDENITEMLIST,
     .isListed = IsHidden,
     .followUp = IID_IVISIBILITY_CHANGE,
+    .notListed = "fConstructedHidden",
     .missingList = "hiList != nil && pageItemUID != kInvalidUID",
     .unexpectedChange =
         "(helper.GetChange().GetIID() == IID_IHIERARCHY_ROOT) || "
@@ -51,11 +55,16 @@ public:
     ListedItemData(const ListRule& rule, const IVoUnknown* item)
         : rule_(rule), wasListed_(rule.isListed(item)), registeredSpread_(wasListed_ ? SpreadOf(item) : kInvalidUID) {}
 
+    ListedItemData(const ListRule& rule, IVoStream& snapshot) : rule_(rule) { SnapshotReadWrite(snapshot); }
+
+    void SnapshotReadWrite(IVoStream& stream) override { stream.XferReference(registeredSpread_); }
+
     void HandlePreChange(const MessageHelper& helper) override {
         const VoIID change = helper.GetChange().iid;
         Verify(change == IID_IHIERARCHY_ROOT || change == IID_IHIERARCHY_SPREAD || change == rule_.state,
                rule_.unexpectedChange);
         if (change == rule_.state) formerSpread_ = SpreadOf(helper.GetTarget());
+        Verify(wasListed_ || !registeredSpread_, rule_.notListed);
         const UIDRef item = helper.GetTargetRef();
         if (const auto list = QueryList(std::exchange(registeredSpread_, kInvalidUID), item)) {
             Verify(list->Remove(item.uid), "location != -1");
@@ -87,7 +96,7 @@ private:
     }
 
     const ListRule& rule_;
-    bool wasListed_;
+    bool wasListed_ = false;
     UID formerSpread_;
     UID registeredSpread_;
 };
@@ -105,6 +114,10 @@ public:
 
     std::unique_ptr<PrivateData> CreatePrivateData(const IVoUnknown* item) override {
         return std::make_unique<ListedItemData>(kRule, item);
+    }
+
+    std::unique_ptr<PrivateData> ReadPrivateData(IVoStream& snapshot) override {
+        return std::make_unique<ListedItemData>(kRule, snapshot);
     }
 };
 
