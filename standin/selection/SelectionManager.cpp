@@ -91,7 +91,9 @@ void SelectionManager::SelectSpread(IDataBase* database, const UIDRef& targetIte
 }
 
 void SelectionManager::DeselectAll() {
-    if (Kind() != SelectionKind::kDefault) Replace(active_->GetDataBase(), {});
+    if (Kind() != SelectionKind::kDefault) return Replace(active_->GetDataBase(), {});
+    // A key object and path points can be held while no item is selected.
+    if (active_) Empty();
 }
 
 void SelectionManager::Replace(IDataBase* database, const Aim& aim) {
@@ -163,15 +165,15 @@ void SelectionManager::TellObservers(const SuiteBroadcast& suites) {
 // The object leaves at once, but the suites hear of it as the step ends: once, however many objects go.
 void SelectionManager::WillDelete(VoControllingUnknown& object) {
     const UIDRef dying = GetUIDRef(&object);
-    const SelectionKind before = Kind();
-    if (before == SelectionKind::kDefault || dying.database != active_->GetDataBase()) return;
+    if (!active_ || dying.database != active_->GetDataBase()) return;
 
+    const SelectionKind before = Kind();
     auto* target = active_->Layout<ILayoutTarget>();
     auto* paths = active_->Layout<IPathSelection>();
     if (dying == aim_.text.story || dying == aim_.spreadTarget) {
         SelectionWillChange();
         aim_ = dying == aim_.text.story ? Aim() : Aim{SelectionKind::kSpread, {}, {}};
-    } else if (before == SelectionKind::kLayout &&
+    } else if (target && paths &&
                (target->Contains(dying.uid) || target->GetKeyObject() == dying || paths->IsItemSelected(dying))) {
         target->RemoveItem(dying.uid);
         paths->DeselectItems(dying);

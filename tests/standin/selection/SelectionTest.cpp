@@ -165,4 +165,16 @@ TEST_F(Selection, FollowsTheActiveDocumentAndSurvivesItsClosing) {
     EXPECT_EQ(GetUIDRef(Suite<IConcreteSelection>()), workspace);
 }
 
+TEST_F(Selection, ADeletedItemIsForgottenEvenWhileNoItemIsSelected) {
+    layout->SetKeyObject(a);
+    LayoutSuite<IPathPointSelection>()->SelectItems(b);
+    Delete({a, b});
+    EXPECT_EQ(LayoutSuite<ILayoutTarget>()->GetKeyObject(), UIDRef());
+    EXPECT_TRUE(LayoutSuite<IPathSelection>()->IsEmpty());
+
+    layout->SetKeyObject(Rectangle({0, 0, 5, 5}));
+    Undo();
+    EXPECT_EQ(LayoutSuite<ILayoutTarget>()->GetKeyObject(), UIDRef());
+}
+
 }  // namespace

@@ -1,6 +1,4 @@
 #include "host/objectmodel/CVoUnknown.h"
-#include "host/objectmodel/ISession.h"
-#include "host/objectmodel/Utils.h"
 #include "host/selection/IReferencePointData.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/basic/selection/PreferredReferencePoint.h"
