@@ -115,6 +115,18 @@ TEST_F(PathSelection, FindsTheOneAnchorOrSegment) {
     }
 }
 
+TEST_F(PathSelection, AWholeItemIsOneAnchorOnlyWhenItHasNoOtherPoint) {
+    SelectPaths(open);
+    EXPECT_FALSE(paths->GetSingleSelectedAnchor());
+    InOneStep([&] {
+        const auto geometry = Query<IPathGeometry>(open);
+        geometry->RemoveAllPaths();
+        geometry->AppendPoint(geometry->AddPath(), VoPathPoint({5, 5}));
+    });
+    EXPECT_EQ(paths->GetSingleSelectedAnchor(), (SelectedComponent{open, A(0)}));
+    EXPECT_EQ(paths->CountSelectedComponents(open), 1);
+}
+
 TEST_F(PathSelection, RefusesAnotherDatabase) {
     SelectPaths(closed);
     const UIDRef foreign{Documents::New().database, closed.uid};
@@ -145,6 +157,13 @@ TEST_F(PathSelection, ASnapshotComesBackAndItsCountsAreNotTrusted) {
     for (const int32_t count : {-1, 0, 0x7FFF'FFFF}) {
         read(bytes.substr(0, bytes.size() - 8).append(reinterpret_cast<const char*>(&count), sizeof count));
         EXPECT_EQ(paths->GetSelectedComponents(open), expanded);
+    }
+
+    // Before them stand the count of whole items, and two UIDs.
+    for (const int32_t count : {-1, 0x7FFF'FFFF}) {
+        read(bytes.substr(0, bytes.size() - 20).append(reinterpret_cast<const char*>(&count), sizeof count));
+        EXPECT_EQ(paths->GetItemList(), UIDList(open));
+        EXPECT_FALSE(paths->IsFullySelected(open));
     }
 }
 

@@ -173,4 +173,17 @@ TEST_F(StorySuites, TextControlsHearOfSelectingAndOfLocksOnSelectedStories) {
     EXPECT_THAT(TakeNotifiedSuites(), Contains(IID_ITEXTATTRIBUTESUITE));
 }
 
+TEST_F(StorySuites, ControlsHearOfUndoAndRedoToo) {
+    Select(first);
+    Stories()->SetStoryOptionValue(20);
+    Stories()->SetStoryLockFlag(kOn);
+    TakeNotifiedSuites();
+    Undo();
+    EXPECT_THAT(TakeNotifiedSuites(), Contains(IID_ITEXTATTRIBUTESUITE));
+    Undo();
+    EXPECT_THAT(TakeNotifiedSuites(), Contains(S::kIID));
+    Redo();
+    EXPECT_THAT(TakeNotifiedSuites(), Contains(S::kIID));
+}
+
 }  // namespace
