@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include "host/scripting/GraphicAttrScriptUtility.h"
 
@@ -27,7 +28,7 @@ const AttributeRow<Utility>* FindRow(const AttributeRow<Utility> (&rows)[kSize],
 /// An access for a row: an operation of the utility, with what it takes after the property and the attribute.
 template <auto kOperation, auto... kArguments>
 inline constexpr auto kBy = [](auto& utility, ScriptID property, ClassID attribute) {
-    return (utility.*kOperation)(property, attribute, kArguments...);
+    return std::invoke(kOperation, utility, property, attribute, kArguments...);
 };
 
 template <const auto& kCodes>
