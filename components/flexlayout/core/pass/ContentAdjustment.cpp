@@ -23,27 +23,34 @@ bool IsFillingFrame(const UIDRef& item) {
            Utils<IPageItemTypeUtils>()->IsFrameTypeOneOrThree(item);
 }
 
+void AdjustDescendants(const UIDRef& item, const VoRect& before, const VoRect& after);
+
+void MapContents(const UIDList& contents, const VoMatrix& change) {
+    for (const UIDRef content : contents) {
+        if (!Has<IGeometry>(content)) continue;
+        const VoRect current = LayoutBoundsOf(content);
+        const VoRect target = change.Transform(current);
+        if (IsGreater(target.Width(), kFlexTolerance) && IsGreater(target.Height(), kFlexTolerance)) {
+            ApplyItemBounds(content, current, target);
+        }
+        AdjustDescendants(content, current, target);
+    }
+}
+
 void AdjustDescendants(const UIDRef& item, const VoRect& before, const VoRect& after) {
     const UIDList children = GetChildren(item);
     const Utils<IPageItemTypeUtils> types;
     if (children.IsEmpty() || types->IsFormField(item) || types->IsTextFrame(item) || types->IsMathML(item)) return;
 
     if (IsFillingFrame(item)) {
+        // Moved first, or a frame that is locked or has no fitting options would leave its content behind.
+        MapContents(children, VoMatrix().Translate(after.LeftTop() - before.LeftTop()));
         const Utils<Facade::IFrameContentFacade> fitting;
         if (fitting->CanApplyFrameFittingOptions(item)) fitting->ApplyStoredFittingOptions(item);
     } else if (types->IsGroup(item)) {
         for (const UIDRef member : children) AdjustDescendants(member, before, after);
     } else {
-        const VoMatrix change = Mapping(before, after);
-        for (const UIDRef child : children) {
-            if (!Has<IGeometry>(child)) continue;
-            const VoRect current = LayoutBoundsOf(child);
-            const VoRect target = change.Transform(current);
-            if (IsGreater(target.Width(), kFlexTolerance) && IsGreater(target.Height(), kFlexTolerance)) {
-                ApplyItemBounds(child, current, target);
-            }
-            AdjustDescendants(child, current, target);
-        }
+        MapContents(children, Mapping(before, after));
     }
 }
 

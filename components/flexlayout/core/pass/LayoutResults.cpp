@@ -2,7 +2,10 @@
 #include "flexlayout/core/pass/ContentAdjustment.h"
 #include "flexlayout/core/pass/FlexItems.h"
 #include "flexlayout/core/pass/ItemPlacement.h"
+#include "host/commands/CmdUtils.h"
+#include "host/geometry/IBoundsData.h"
 #include "host/geometry/IGeometry.h"
+#include "pageitems/resize/ISetBoundingBoxCmdData.h"
 #include "host/items/IHierarchy.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 
@@ -21,7 +24,14 @@ void ResizeHuggingContainer(YGNodeRef node, const UIDRef& container) {
     const VoRect current = LayoutBoundsOf(container);
     const VoPoint size = SizeTaking(FlexSizeMode::kHug, stored->GetAttributes(), node, current);
     const VoRect target = VoRect::FromCorners(current.LeftTop(), current.LeftTop() + size);
-    if (RectsDiffer(current, target)) ApplyItemBounds(container, current, target);
+    if (target.IsEmpty() || !RectsDiffer(current, target)) return;
+
+    // Unchecked: the check would refuse for the sake of lines inside, which are not scaled along and are placed next.
+    NewCommand(kSetBoundingBoxCmdBoss, container)
+        .Set<ISetBoundingBoxCmdData>(std::vector{target}, Transform::CoordinateSpace::Pasteboard(),
+                                     Geometry::BoundsKind::kStroke)
+        .Set<IBoundsData>(BoundsCheck::kNone)
+        .Process();
 }
 
 void ApplyChildLayout(YGNodeRef node, const UIDRef& child, const TransformAnalysis& transform, VoPoint parentCorner) {
