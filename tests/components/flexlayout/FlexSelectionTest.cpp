@@ -24,9 +24,10 @@ struct HitWalk : CVoUnknown<ISelectionHitUtils> {
     }
     bool TestItemGeometry(const IGeometry&) const override { return true; }
     bool IsTooSmallForHandles(const IShape*, const VoMatrix&) const override { return false; }
-    void NoteItemsLaidOut(IVoUnknown&, const UIDList&) override {}
+    void NoteItemsLaidOut(IVoUnknown&, const UIDList& items) override { laidOut = items; }
 
     UIDList underPointer;
+    UIDList laidOut;
 };
 
 DEFINE_HOST_IMPLEMENTATION(HitWalk);
@@ -141,6 +142,13 @@ TEST_F(FlexSelection, AHitTestAnswersTheChildThatHoldsTheHit) {
         EXPECT_EQ(GetUIDRef(utils->HitTestFlexChildren(click, root.FindBoss())), expected);
         EXPECT_EQ(host.hitTested, UIDList({right, left}));
     }
+}
+
+TEST_F(FlexSelection, TheCurrentViewHearsOfEverythingThatWasLaidOut) {
+    PathSelectionModeUtils::Get().currentView = view;
+    SetContentAttrs(leftLeaf, {});
+    EXPECT_EQ(static_cast<HitWalk&>(*Utils<ISelectionHitUtils>()).laidOut,
+              UIDList({root, leftLeaf, left, rightLeaf, right}));
 }
 
 TEST_F(FlexSelection, TheOutlineIsDashedAtTheZoomAndInvertedForGraphics) {

@@ -1,7 +1,9 @@
+#include "document/Documents.h"
 #include "host/attributes/AttributeIDs.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/CommandData.h"
+#include "host/document/ISpreadList.h"
 #include "host/items/IHierarchy.h"
 #include "host/text/ITextFrameAutoSizeData.h"
 #include "pageitems/flexlayout/IFlexInvalidationTable.h"
@@ -286,6 +288,19 @@ TEST_F(LayoutPass, OnePassPerBatchAndNoneWhileSuspended) {
     LayoutUpdateState::Get().isSuspended = false;
     FolvaneSessionDataManager::Insert(FolvaneSessionDataStoreKeyType::kSuspendFlexLayoutKey, true);
     EXPECT_EQ(CountPasses([&] { Child(container, 5, 5); }), 0u);
+}
+
+TEST_F(LayoutPass, OneBatchMayHoldTheContainersOfTwoDocuments) {
+    const UIDRef here = Pair();
+    const UIDRef otherLayer = LayerOf(GetSpreads(Documents::New({}).database).First());
+    UIDRef there;
+    do {
+        there = Container({50, 50, 200, 100}, kPlainRow, otherLayer);
+    } while (database->IsValidUID(there.uid));
+
+    InOneStep([&] { Resize(Children(here)[0], {0, 0, 5, 5}), Child(there, 5, 5); });
+    ExpectLayout(here, {{0, 0, 5, 5}, {5, 0, 65, 30}});
+    ExpectLayout(there, {{50, 50, 55, 55}});
 }
 
 TEST_F(LayoutPass, TransformTestHasATolerance) {

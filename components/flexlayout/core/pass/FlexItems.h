@@ -25,6 +25,13 @@ bool HasMode(const Record& record, FlexSizeMode mode) {
     return record.widthMode == mode || record.heightMode == mode;
 }
 
+template <class Record>
+Record FixedInPlaceOf(FlexSizeMode mode, Record record) {
+    if (record.heightMode == mode) record.heightMode = FlexSizeMode::kFixed;
+    if (record.widthMode == mode) record.widthMode = FlexSizeMode::kFixed;
+    return record;
+}
+
 /// The text of a frame that follows it in size; nil for any other item.
 InterfacePtr<ITextFrameAutoSizeData> QueryAutoSizingText(const UIDRef& item);
 bool IsAutoSizingTextFrame(const UIDRef& item);

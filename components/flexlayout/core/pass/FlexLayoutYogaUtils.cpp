@@ -1,3 +1,4 @@
+#include <optional>
 #include "flexlayout/core/pass/FlexItems.h"
 #include "flexlayout/core/pass/LayoutResults.h"
 #include "flexlayout/core/pass/YogaStyle.h"
@@ -7,6 +8,7 @@
 #include "host/drawing/DrawingIDs.h"
 #include "host/geometry/IGeometry.h"
 #include "host/geometry/ITransform.h"
+#include "host/geometry/Spaces.h"
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/Assert.h"
 #include "host/objectmodel/CVoUnknown.h"
@@ -31,21 +33,31 @@ using YogaLayoutDisabler = ScopedValue<const IHierarchy*>;
 /// While results are written back, no pass at all may start.
 bool sFlexLayoutApplying = false;
 
-/// Sets a rotated, skewed or flipped item upright until the scope ends. Its children turn with it.
+/// The matrix that would stand the item upright on the pasteboard, where the layout measures. None when it is upright.
+std::optional<VoMatrix> UprightMatrixFor(const IHierarchy& item) {
+    const auto parent = item.QueryParent();
+    const VoMatrix outer = parent ? InnerToPasteboardMatrix(parent) : VoMatrix{};
+    if (AnalyzeMatrix(outer).IsTurned() && !IsZero(outer.Determinant())) return outer.Inverse();
+    return AnalyzeTransform(&item).IsTurned() ? std::optional(VoMatrix{}) : std::nullopt;
+}
+
+/// Undoes rotation, skew and flips, the item's own or its ancestors', until the scope ends. Its children turn with it.
 class [[nodiscard]] RemoveTransform {
 public:
-    explicit RemoveTransform(const IHierarchy& item)
-        : transform_(Query<ITransform>(&item)), saved_(AnalyzeTransform(&item)) {
-        if (saved_.IsTurned()) transform_->SetInnerToParentMatrix({});
+    explicit RemoveTransform(const IHierarchy& item) : transform_(Query<ITransform>(&item)) {
+        const auto upright = UprightMatrixFor(item);
+        if (!transform_ || !upright) return;
+        saved_ = transform_->GetInnerToParentMatrix();
+        transform_->SetInnerToParentMatrix(*upright);
     }
     RemoveTransform(const RemoveTransform&) = delete;
     ~RemoveTransform() {
-        if (saved_.IsTurned()) transform_->SetInnerToParentMatrix(saved_.matrix);
+        if (saved_) transform_->SetInnerToParentMatrix(*saved_);
     }
 
 private:
     InterfacePtr<ITransform> transform_;
-    TransformAnalysis saved_;
+    std::optional<VoMatrix> saved_;
 };
 
 void RunPass(const IHierarchy* item, FillModes fillModes);

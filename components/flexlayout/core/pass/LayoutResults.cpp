@@ -5,9 +5,9 @@
 #include "host/commands/CmdUtils.h"
 #include "host/geometry/IBoundsData.h"
 #include "host/geometry/IGeometry.h"
-#include "pageitems/resize/ISetBoundingBoxCmdData.h"
 #include "host/items/IHierarchy.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
+#include "pageitems/resize/ISetBoundingBoxCmdData.h"
 
 namespace {
 

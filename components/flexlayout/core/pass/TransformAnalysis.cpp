@@ -4,8 +4,10 @@
 
 TransformAnalysis AnalyzeTransform(const IVoUnknown* item) {
     const auto transform = Query<ITransform>(item);
-    if (!transform) return {};
-    const VoMatrix matrix = transform->GetInnerToParentMatrix();
+    return transform ? AnalyzeMatrix(transform->GetInnerToParentMatrix()) : TransformAnalysis{};
+}
+
+TransformAnalysis AnalyzeMatrix(const VoMatrix& matrix) {
     if (matrix.IsExactlyTranslation()) return {.matrix = matrix};
 
     const MatrixInfo factors = matrix.GetMatrixInfo();

@@ -32,3 +32,5 @@ struct TransformAnalysis {
 
 /// The defaults for nil, and for an item without a matrix.
 TransformAnalysis AnalyzeTransform(const IVoUnknown* item);
+
+TransformAnalysis AnalyzeMatrix(const VoMatrix& matrix);

@@ -134,12 +134,6 @@ void SetSizeStyle(YGNodeRef node, const IHierarchy& item, const FlexContentAttrs
     SetWidthModeStyle(node, modes.widthMode, static_cast<float>(bounds.Width()), direction);
 }
 
-FlexContentAttrs FixedInPlaceOf(FlexSizeMode mode, FlexContentAttrs modes) {
-    if (modes.heightMode == mode) modes.heightMode = FlexSizeMode::kFixed;
-    if (modes.widthMode == mode) modes.widthMode = FlexSizeMode::kFixed;
-    return modes;
-}
-
 void SwitchOffAutoSize(const UIDRef& item) {
     const auto text = QueryAutoSizingText(item);
     if (!text || !Utils<IFlexLayoutToastUtils>()) return;

@@ -50,10 +50,7 @@ void ShiftWithContents(const UIDRef& item, VoPoint offset) {
 void StopFilling(const UIDRef& item) {
     const auto container = QueryFlexContainer(item.FindBoss());
     if (!container) return;
-    FlexContainerAttrs attributes = container->GetAttributes();
-    for (FlexSizeMode* mode : {&attributes.widthMode, &attributes.heightMode}) {
-        if (*mode == FlexSizeMode::kFill) *mode = FlexSizeMode::kFixed;
-    }
+    const FlexContainerAttrs attributes = FixedInPlaceOf(FlexSizeMode::kFill, container->GetAttributes());
     Utils<Facade::IFlexLayoutFacade>()->SetContainerAttributes(item, attributes);
 }
 
