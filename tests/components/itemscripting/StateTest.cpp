@@ -34,27 +34,12 @@ public:
     static inline std::map<ClassID, VoString> texts;
 };
 
-class PlainSVGAttributes final : public CVoUnknown<ISVGAttributes> {
-public:
-    using CVoUnknown::CVoUnknown;
-    void SetExportType(SVGExportType type) override { type_ = type; }
-    SVGExportType GetExportType() const override { return type_; }
-
-private:
-    SVGExportType type_ = SVGExportType::kObjectTag;
-};
-
-using PlainMathMLSource = CValueData<IMathMLSource>;
-
 BossEntry LinkInfoBoss(ClassID id) {
     return ServiceBoss(id, {kLinkInfoService}, {{IID_ILINKINFOPROVIDER, "ListedLinkInfo"_impl}});
 }
 
 const BossTable kBosses{
-    Boss("LinkedFormula"_class, kSVGItemBoss,
-         {{IID_ILINK, "SelfLink"_impl},
-          {IID_ISVGATTRIBUTES, "PlainSVGAttributes"_impl},
-          {IID_IMATHMLSOURCE, "PlainMathMLSource"_impl}}),
+    Boss("LinkedGraphic"_class, kImageItemBoss, {{IID_ILINK, "SelfLink"_impl}}),
     AddTo(kUtilsBoss, {{IID_ILINKUTILS, "SelfLinkUtils"_impl}}),
     LinkInfoBoss(kImageTypeLinkInfoBoss),
     LinkInfoBoss(kColorSpaceLinkInfoBoss),
@@ -64,7 +49,7 @@ const BossTable kBosses{
 
 class ScriptState : public ItemScriptFixture {
 protected:
-    UIDRef Formula() { return NewItem("LinkedFormula"_class, Frame({0, 0, 10, 10})); }
+    UIDRef Placed(ClassID kind) { return NewItem(kind, Frame({0, 0, 10, 10})); }
 
     UIDRef item = Rectangle({0, 0, 10, 10});
 };
@@ -113,7 +98,7 @@ TEST_F(ScriptState, OnlyTopLevelItemsAreLockedOrToldToInterchange) {
 }
 
 TEST_F(ScriptState, ImageFactsComeFromTheLink) {
-    const UIDRef graphic = Formula();
+    const UIDRef graphic = Placed("LinkedGraphic"_class);
     ListedLinkInfo::texts.clear();
     EXPECT_THAT(Get(graphic, p_ImageTypeName), Gives(""));
     EXPECT_THAT(Get(graphic, p_ImageColorSpace), FailsWith(kNoImageInfoError));
@@ -145,12 +130,28 @@ TEST_F(ScriptState, TheActionOfATextFrameReachesItsStory) {
                 ElementsAre(testing::FieldsAre(testing::_, 0, 1)));
 }
 
+TEST_F(ScriptState, ASourceMakesAnSVGAFormula) {
+    const UIDRef svg = Placed(kSVGItemBoss);
+    EXPECT_THAT(Get(svg, p_IsMathMLObject), Gives(false));
+    EXPECT_THAT(All(Parent(svg), c_MathMLItem), Gives({}));
+
+    ExpectUndoable([&] { Set(svg, p_MathMLSourceString, "<mi>π</mi>"); });
+    EXPECT_THAT(Get(svg, p_MathMLSourceString), Gives("<mi>π</mi>"));
+    EXPECT_THAT(Get(svg, p_IsMathMLObject), Gives(true));
+    EXPECT_THAT(ScriptValue(All(Parent(svg), c_MathMLItem)).Items(), ElementsAre(svg));
+}
+
+TEST_F(ScriptState, EachWayOfExportingAnSVGHasItsCode) {
+    const UIDRef svg = Placed(kSVGItemBoss);
+    for (const auto& [type, code] : {std::pair{1, en_SVGAsObjectTag}, {2, en_SVGAsImageTag}, {0, en_SVGAsEmbedCode}}) {
+        InOneStep([&] { Query<ISVGAttributes>(svg)->SetExportType(SVGExportType{type}); });
+        EXPECT_THAT(Get(svg, p_UseSVGAs), Gives(code));
+    }
+}
+
 TEST_F(ScriptState, FormulasTalkToTheirEditor) {
-    const UIDRef formula = Formula();
-    EXPECT_THAT(Get(formula, p_UseSVGAs), Gives(en_SVGAsObjectTag));
-    EXPECT_THAT(Get(item, p_IsMathMLObject), Gives(false));
-    Set(formula, {{p_MathMLSourceString, "<mi>π</mi>"}, {p_MathMLFlag, true}});
-    EXPECT_THAT(Get(formula, p_MathMLSourceString), Gives("<mi>π</mi>"));
+    const UIDRef formula = Placed(kSVGItemBoss);
+    Set(formula, p_MathMLFlag, true);
     EXPECT_THAT(Get(item, p_MathMLFlag), Gives(true));
 
     Call(formula, m_MathMLItemRequest, {{p_MathMLRequestString, "edit"}});
@@ -168,5 +169,3 @@ TEST_F(ScriptState, FormulasTalkToTheirEditor) {
 DEFINE_HOST_IMPLEMENTATION(SelfLink);
 DEFINE_HOST_IMPLEMENTATION(SelfLinkUtils);
 DEFINE_HOST_IMPLEMENTATION(ListedLinkInfo);
-DEFINE_HOST_IMPLEMENTATION(PlainSVGAttributes);
-DEFINE_HOST_IMPLEMENTATION(PlainMathMLSource);

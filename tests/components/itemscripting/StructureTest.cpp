@@ -6,6 +6,7 @@
 #include "host/document/ISpreadList.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
+#include "text/Stories.h"
 
 using testing::ElementsAre;
 
@@ -31,6 +32,7 @@ private:
 
 const BossTable kBosses{
     Boss("OverridingItem"_class, kSplineItemBoss, {{IID_IMASTERITEMLINK, "OverridingLink"_impl}}),
+    CommandBoss(kUnlinkTextFrameCmdBoss, "RecordedUnlinkCmd"_impl, {kUIDData}),
     CommandBoss(kDetachFromMasterCmdBoss, "RecordedUnlinkCmd"_impl, {kUIDData}),
     CommandBoss(kRemoveMasterOverrideCmdBoss, "RecordedUnlinkCmd"_impl, {kUIDData, kUIDListData}),
 };
@@ -149,6 +151,13 @@ TEST_F(ScriptStructure, OnlyAnOverrideOfAMasterItemIsUnlinked) {
         EXPECT_THAT(Call(item, m_Unlink, {{p_From, from}}), Succeeds());
         EXPECT_EQ(RecordedUnlinkCmd::last, std::tuple(command, UIDList(item), spread));
     }
+
+    const auto fromText = [&] { return Call(item, m_Unlink, {{p_From, c_TextFrame}}); };
+    ExpectRefused(kScriptMissingObjectError, {}, fromText);
+    UIDRef content;
+    InOneStep([&] { content = Stories::AddText(item, {}); });
+    EXPECT_THAT(fromText(), Succeeds());
+    EXPECT_EQ(RecordedUnlinkCmd::last, std::tuple(kUnlinkTextFrameCmdBoss, UIDList(content), UIDRef()));
 }
 
 TEST_F(ScriptStructure, PathfindersCombineTheItemWithOthers) {

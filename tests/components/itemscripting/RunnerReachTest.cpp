@@ -1,0 +1,134 @@
+#include <nlohmann/json.hpp>
+
+#include "runner/Runner.h"
+#include "support/SessionFixture.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+/// A request without its version, and what it answers.
+struct Case {
+    const char* on;
+    const char* request;
+    int32_t error = 0;
+};
+
+/// Every property and method of the main provider, of the all-items provider and of matrices. The errors are those of a
+/// document without links and master items, in a host that typesets no formula.
+constexpr Case kCases[] = {
+    {"box", R"("op":"set","values":{"gbnd":[0,0,9,9],"vbnd":[0,0,20,20]})"},
+    {"box", R"("op":"set","values":{"phzs":50,"pvts":50,"Ahzs":80,"Avts":80})"},
+    {"box", R"("op":"set","values":{"kang":10,"Aang":20,"pShr":10,"Askw":20})"},
+    {"box", R"("op":"set","values":{"pLDs":"#PHir","pilr":"$layer","cntt":"#grpt","ibov":null,"plck":true})"},
+    {"svg", R"("op":"set","values":{"pMLe":true,"sBsD":"<math/>"})"},
+    {"svg", R"("op":"get","id":"ImTp")", 30615},
+    {"svg", R"("op":"get","id":"clsp")", 30615},
+    {"svg", R"("op":"get","id":"Appi")", 30615},
+    {"svg", R"("op":"get","id":"Eppi")", 30615},
+    {"box", R"("op":"call","id":"delo")"},
+    {"box", R"("op":"call","id":"dupe","with":{"kobj":"$layer"})"},
+    {"box", R"("op":"call","id":"move","with":{"kobj":"$page"})"},
+    {"box", R"("op":"call","id":"kdrt","with":{"By":30})"},
+    {"box", R"("op":"call","id":"Sher","with":{"By":30})"},
+    {"box", R"("op":"call","id":"rxfm")"},
+    {"box", R"("op":"call","id":"fitc","with":{"givn":"#cenc"})"},
+    {"box", R"("op":"call","id":"btfr")"},
+    {"box", R"("op":"call","id":"brfr")"},
+    {"box", R"("op":"call","id":"snbw")"},
+    {"box", R"("op":"call","id":"snbk")"},
+    {"group", R"("op":"call","id":"ugrp")"},
+    {"box", R"("op":"call","id":"unlk","with":{"from":"#page"})", 11287},
+    {"text", R"("op":"call","id":"CtRt")"},
+    {"box", R"("op":"call","id":"ISPH","with":{"with":"$oval"})"},
+    {"box", R"("op":"call","id":"UNPH","with":{"with":"$oval"})"},
+    {"box", R"("op":"call","id":"DFPH","with":{"with":"$oval"})"},
+    {"oval", R"("op":"call","id":"RDPH","with":{"with":"$box"})"},
+    {"box", R"("op":"call","id":"XOPH","with":{"with":"$oval"})"},
+    {"box", R"("op":"call","id":"MCPH","with":{"with":"$oval"})"},
+    {"box", R"("op":"call","id":"RCPH")"},
+    {"svg", R"("op":"call","id":"crML")", 1},
+    {"svg", R"("op":"call","id":"HmmM","with":{"pSyD":"all"})"},
+    {"svg", R"("op":"call","id":"rSwD","with":{"pSyD":"one"})"},
+    {"svg", R"("op":"call","id":"fPEm")"},
+    {"svg", R"("op":"call","id":"oMLs")"},
+    {"matrix", R"("op":"call","id":"xfro","with":{"xfra":30})"},
+    {"matrix", R"("op":"call","id":"xfsc","with":{"xfsx":2,"xfsy":3})"},
+    {"matrix", R"("op":"call","id":"xfsk","with":{"xfkm":1})"},
+    {"matrix", R"("op":"call","id":"xftr","with":{"xftx":2,"xfty":3})"},
+    {"matrix", R"("op":"call","id":"xfmu","with":{"xfmm":"$matrix"})"},
+    {"matrix", R"("op":"call","id":"mInv")"},
+    {"matrix", R"("op":"call","id":"ptop","with":{"ptpt":[1,2]})"},
+};
+
+/// One version of scripting, spoken through the runner.
+class RunnerReach : public SessionFixture, public testing::WithParamInterface<const char*> {
+protected:
+    RunnerReach() {
+        runner.Play(R"({"op":"new"})");
+        Create("page", "crec", "box");
+        Create("page", "covl", "oval");
+        Create("page", "txtf", "text");
+        Create("page", "crec", "frame");
+        Create("frame", "SVG ", "svg");
+        Create("page", "glin", "line");
+        Create("page", "cpgn", "star");
+        Create("page", "grop", "group", R"({"grpi":["$line","$star"]})");
+        Create("app", "mtrx", "matrix");
+    }
+
+    nlohmann::json Play(const std::string& on, const std::string& request) {
+        const std::string line = R"({"version":")" + std::string(GetParam()) + R"(","on":"$)" + on + "\"," + request;
+        const auto answer = nlohmann::json::parse(runner.Play(line + "}").value().json);
+        EXPECT_FALSE(answer.contains("asserts")) << line << answer;
+        return answer;
+    }
+
+    nlohmann::json Get(const std::string& on, const std::string& id) {
+        return Play(on, R"("op":"get","id":")" + id + "\"");
+    }
+
+    void Create(const std::string& on, const std::string& type, const std::string& name, const char* with = "{}") {
+        const auto answer =
+            Play(on, R"("op":"call","id":"crel","class":")" + type + R"(","as":")" + name + R"(","with":)" + with);
+        EXPECT_EQ(answer["ok"], true) << answer;
+    }
+
+    Runner runner;
+};
+
+TEST_P(RunnerReach, EveryPropertyIsRead) {
+    const std::pair<const char*, std::vector<const char*>> properties[] = {
+        {"box", {"gbnd", "vbnd", "phzs", "Ahzs", "pvts", "Avts", "kang", "Aang", "pShr", "Askw"}},
+        {"box", {"pLDs", "pilr", "plck", "cntt", "ibov", "ibel"}},
+        {"svg", {"usvp", "MmlO", "pMLe", "sBsD"}},
+        {"doc", {"aPgi", "aGrf"}},
+        {"matrix", {"SPIN", "SLNT", "SLPX", "SLPY", "XGRO", "YGRO", "mxab", "MMAP", "pnam"}},
+    };
+    for (const auto& [on, ids] : properties) {
+        for (const char* id : ids) EXPECT_EQ(Get(on, id)["ok"], true) << id;
+    }
+}
+
+TEST_P(RunnerReach, EveryPutAndMethodIsServed) {
+    for (const auto& [on, request, error] : kCases) {
+        for (const auto& [name, type] : {std::pair{"box", "crec"}, {"oval", "covl"}}) Create("page", type, name);
+        EXPECT_EQ(Play(on, request).value("error", 0), error) << request;
+    }
+}
+
+TEST_P(RunnerReach, AFormulaKeepsItsSourceInTheFile) {
+    const TemporaryFolder folder;
+    const std::string file = R"(,"file":")" + (folder / "formula").string() + "\"";
+    Play("svg", R"("op":"set","id":"sBsD","value":"<mi>π</mi>")");
+    Play("doc", R"("op":"save")" + file);
+    Play("doc", R"("op":"open")" + file);
+
+    const nlohmann::json graphics = Get("doc", "aGrf")["value"];
+    ASSERT_EQ(graphics.size(), 1u);
+    EXPECT_THAT(runner.Play(R"({"op":"get","id":"sBsD","on":)" + graphics[0].dump() + "}").value().json,
+                testing::HasSubstr("<mi>π</mi>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, RunnerReach, testing::Values("2.0", "3.0", "4.0", "5.0", "6.0", "7.0"));
+
+}  // namespace
