@@ -11,7 +11,10 @@ const BossTable kGraphicBosses{
     Boss(kEPSItemBoss, "DrawnGraphic"_class, {}),
     Boss(kPICTItemBoss, "DrawnGraphic"_class, {}),
     Boss(kWMFItemBoss, "DrawnGraphic"_class, {}),
-    Boss(kSVGItemBoss, "DrawnGraphic"_class, {{IID_ISVGATTRIBUTES, "SVGAttributes"_impl}, {IID_IMATHMLSOURCE, "MathMLSource"_impl}, {IID_IMATHMLDATA, "MathMLData"_impl}}),
+    Boss(kSVGItemBoss, "DrawnGraphic"_class,
+         {{IID_ISVGATTRIBUTES, "SVGAttributes"_impl},
+          {IID_IMATHMLSOURCE, "MathMLSource"_impl},
+          {IID_IMATHMLDATA, "MathMLData"_impl}}),
     Boss(kPlacedPageItemBoss, "DrawnGraphic"_class, {}),
     Boss(kEPSTextItemBoss, "DrawnGraphic"_class, {}),
 

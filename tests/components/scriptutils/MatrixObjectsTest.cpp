@@ -42,6 +42,7 @@ TEST_F(MatrixObjects, MethodsAnswerANewMatrix) {
     for (const auto& [method, parameters, result] : std::vector<Case>{
              {m_RotateMatrix, {{p_RotateByAngle, 90}}, {0, -1, 1, 0, 0, -10}},
              {m_RotateMatrix, {{p_RotateByCosine, 3}, {p_RotateBySine, 4}}, {0.6, -0.8, 0.8, 0.6, 6, -8}},
+             {m_RotateMatrix, {{p_RotateByCosine, 3e200}, {p_RotateBySine, 4e200}}, {0.6, -0.8, 0.8, 0.6, 6, -8}},
              {m_RotateMatrix, {{p_RotateByCosine, 0.6}}, {0.6, -0.8, 0.8, 0.6, 6, -8}},
              {m_RotateMatrix, {{p_RotateBySine, -0.8}}, {0.6, 0.8, -0.8, 0.6, 6, 8}},
              {m_RotateMatrix, {{p_RotateByCosine, 2}}, start},

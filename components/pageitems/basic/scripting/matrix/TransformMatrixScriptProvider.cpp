@@ -70,7 +70,7 @@ VoPoint Direction(std::optional<VoReal> cosine, std::optional<VoReal> sine) {
     if (cosine && sine) {
         const VoReal square = *cosine * *cosine + *sine * *sine;
         if (IsZero(square)) return kUnturned;
-        const VoReal length = AreEqual(square, 1.0) ? 1 : std::sqrt(square);
+        const VoReal length = AreEqual(square, 1.0) ? 1 : std::hypot(*cosine, *sine);
         return {*cosine / length, *sine / length};
     }
     if (cosine && std::abs(*cosine) <= 1) return {*cosine, std::sqrt(1 - *cosine * *cosine)};
