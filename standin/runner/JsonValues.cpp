@@ -77,8 +77,8 @@ ScriptData JsonValues::ReadString(const std::string& text) const {
 
 const ScriptData& JsonValues::Named(const std::string& name) const {
     const auto found = names_.find(name);
-    if (found == names_.end()) throw RequestError("nothing is bound to $" + name);
-    return found->second;
+    if (found != names_.end()) return found->second;
+    throw RequestError("nothing is bound to $" + name + (names_.contains("doc") ? "" : R"(; begin with {"op":"new"})"));
 }
 
 Json JsonValues::Write(const ScriptData& value) {

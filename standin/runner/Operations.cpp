@@ -16,6 +16,7 @@
 #include "host/document/ISpread.h"
 #include "host/document/ISpreadList.h"
 #include "host/objectmodel/Utils.h"
+#include "host/scripting/HostScriptIDs.h"
 #include "objectmodel/Session.h"
 #include "runner/RequestError.h"
 #include "runner/Svg.h"
@@ -87,7 +88,9 @@ ScriptAnswer Get(const Request& request) {
 ScriptAnswer Set(const Request& request) {
     const auto target = request.Target();
     if (request.Has("values")) {
-        if (request.Has("id")) throw RequestError(R"(give "id" with "value", or "values", but not both)");
+        if (request.Has("id") || request.Has("value")) {
+            throw RequestError(R"(give "id" with "value", or "values", but not both)");
+        }
         return request.Engine().Set(target, request.Parameters("values"));
     }
     const ScriptParameter value{request.ID("id", IDKind::kProperty), request.Value("value")};
@@ -97,7 +100,8 @@ ScriptAnswer Set(const Request& request) {
 ScriptAnswer Call(const Request& request) {
     const ScriptList targets = request.Targets();
     const ScriptID method = request.ID("id", IDKind::kMethod);
-    const ScriptID objectClass = request.Has("class") ? request.ID("class", IDKind::kClass) : ScriptID();
+    const bool hasClass = method == m_Create || request.Has("class");
+    const ScriptID objectClass = hasClass ? request.ID("class", IDKind::kClass) : ScriptID();
     const auto parameters = request.Has("with") ? request.Parameters("with") : std::vector<ScriptParameter>();
     return request.Engine().Call(targets, method, parameters, objectClass);
 }
@@ -153,17 +157,17 @@ ScriptAnswer Draw(const Request& request) {
 }
 
 constexpr Operation kOperations[] = {
-    {"new", New},
-    {"get", Get},
-    {"set", Set},
-    {"call", Call, IDKind::kMethod},
-    {"all", All, IDKind::kClass},
-    {"swatch", Swatch},
+    {"new", New, {"pages", "size"}},
+    {"get", Get, {"on", "id"}},
+    {"set", Set, {"on", "id", "value", "values"}},
+    {"call", Call, {"on", "id", "class", "with"}, IDKind::kMethod},
+    {"all", All, {"on", "class"}, IDKind::kClass},
+    {"swatch", Swatch, {"rgb"}},
     {"undo", Undo},
     {"redo", Redo},
-    {"save", Save},
-    {"open", Open},
-    {"draw", Draw},
+    {"save", Save, {"file"}},
+    {"open", Open, {"file"}},
+    {"draw", Draw, {"file"}},
 };
 
 }  // namespace

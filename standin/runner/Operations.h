@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "runner/Request.h"
 
 /// One `op` of the runner. It throws for a request that does not reach the engine.
 struct Operation {
     std::string_view name;
     ScriptAnswer (*run)(const Request& request);
-    IDKind idKind = IDKind::kProperty;  ///< How a message names the ID of a failure.
+    std::array<std::string_view, 4> fields{};  ///< Beside those that any request may have.
+    IDKind idKind = IDKind::kProperty;         ///< How a message names the ID of a failure.
 };
 
 /// Fails with a `RequestError`.

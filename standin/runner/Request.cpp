@@ -1,5 +1,6 @@
 #include "runner/Request.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,15 @@ Request::Request(const Json& json, JsonValues& values) : json_(json), values_(va
     if (!Has("fvx")) return;
     if (!Field("fvx").is_boolean()) throw Misshapen("fvx", "true or false");
     engine_.context.isFVX = Field("fvx").get<bool>();
+}
+
+void Request::ExpectOnly(std::span<const std::string_view> fields) const {
+    static constexpr std::string_view kCommon[] = {"op", "as", "version", "fvx"};
+    for (const auto& field : json_.items()) {
+        const std::string_view name = field.key();
+        if (!name.empty() && std::ranges::count(kCommon, name) + std::ranges::count(fields, name) > 0) continue;
+        throw RequestError("\"" + Text("op") + "\" has no field \"" + field.key() + "\"; pagehost --help lists them");
+    }
 }
 
 bool Request::Has(const char* field) const { return json_.contains(field); }

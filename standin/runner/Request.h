@@ -14,6 +14,9 @@ public:
     /// On the terms that `version` and `fvx` give.
     const ScriptEngine& Engine() const { return engine_; }
 
+    /// Fails for a field that is neither one of these nor open to any request: it would be passed over in silence.
+    void ExpectOnly(std::span<const std::string_view> fields) const;
+
     bool Has(const char* field) const;
     const std::string& Text(const char* field) const;
     ScriptID ID(const char* field, IDKind kind) const { return ParseID(kind, Text(field)); }

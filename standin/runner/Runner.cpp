@@ -46,8 +46,7 @@ std::optional<Runner::Reply> Runner::Play(std::string_view line) {
     try {
         answer = Answer(line);
     } catch (const std::exception& error) {
-        const std::string message = "line " + std::to_string(lineNumber_) + ": " + error.what();
-        answer = {{"ok", false}, {"error", kFailure}, {"message", message}};
+        answer = {{"ok", false}, {"error", kFailure}, {"message", AtThisLine(error.what())}};
     }
     for (const Assertion& assertion : TakeAssertions()) answer["asserts"].push_back(assertion.message);
     return Reply{answer["ok"].get<bool>(), answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
@@ -65,19 +64,25 @@ bool Runner::PlayAll(std::istream& script, std::ostream& answers) {
     return allSucceeded;
 }
 
+std::string Runner::AtThisLine(const std::string& message) const {
+    return "line " + std::to_string(lineNumber_) + ": " + message;
+}
+
 Json Runner::Answer(std::string_view line) {
     const Json json = Parse(line);
     const Request request(json, values_);
     const Operation& operation = FindOperation(request.Text("op"));
+    request.ExpectOnly(operation.fields);
     if (request.Has("file") && files_ == Files::kRefused) throw RequestError("this run may not touch files");
     const std::string name = request.Has("as") ? request.Text("as") : "";
     if (name == "app") throw RequestError("$app cannot be bound again");
+    if (name.starts_with('$')) throw RequestError(R"("as" takes the name without its $)");
 
     const ScriptAnswer answer = operation.run(request);
     if (answer.error != kSuccess) {
         Json failure{{"ok", false}, {"error", answer.error}};
         if (answer.id) failure["id"] = CodeOf(answer.id);
-        failure["message"] = DescribeFailure(answer, operation.idKind);
+        failure["message"] = AtThisLine(DescribeFailure(answer, operation.idKind));
         return failure;
     }
     if (!name.empty()) values_.Bind(name, answer.value);

@@ -29,6 +29,7 @@ public:
 
 private:
     Json Answer(std::string_view line);
+    std::string AtThisLine(const std::string& message) const;
 
     JsonValues values_;
     Files files_;

@@ -1,6 +1,7 @@
 #include "runner/ScriptNames.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <unordered_map>
 
@@ -33,6 +34,18 @@ constexpr KindInfo kKinds[] = {{"c_", "class"}, {"m_", "method"}, {"p_", "proper
 
 const KindInfo& InfoOf(IDKind kind) { return kKinds[static_cast<int>(kind)]; }
 
+/// For a text that is no name of its kind: the name that differs only in case, else where to look.
+std::string AdviceOn(IDKind kind, std::string_view text) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    for (const NamedID& named : kNamedIDs) {
+        if (named.constant.starts_with(InfoOf(kind).prefix) &&
+            std::ranges::equal(named.Name(), text, {}, lower, lower)) {
+            return "write \"" + std::string(named.Name()) + '"';
+        }
+    }
+    return "pagehost --ids lists them";
+}
+
 }  // namespace
 
 ScriptID ParseID(IDKind kind, std::string_view text) {
@@ -46,13 +59,15 @@ ScriptID ParseID(IDKind kind, std::string_view text) {
 
     const bool isCode = text.size() == 4 && std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; });
     if (isCode) return MakeScriptID(text.data());
-    throw RequestError("there is no " + std::string(InfoOf(kind).noun) + " \"" + std::string(text) +
-                       "\"; pagehost --ids lists them");
+    throw RequestError("there is no " + std::string(InfoOf(kind).noun) + " \"" + std::string(text) + "\"; " +
+                       AdviceOn(kind, text));
 }
 
 std::string DescribeID(IDKind kind, ScriptID id) {
     const NamedID* best = nullptr;
     for (const NamedID& named : kNamedIDs) {
+        // No failure is about an enumeration that happens to share the code.
+        if (kind != IDKind::kEnumeration && named.constant.starts_with(InfoOf(IDKind::kEnumeration).prefix)) continue;
         if (named.id == id && (!best || named.constant.starts_with(InfoOf(kind).prefix))) best = &named;
     }
     const std::string code = "'" + CodeOf(id) + "'";

@@ -35,13 +35,14 @@ constexpr std::string_view kHelp = R"(
   call    on id [class] [with]  runs a method on an object or a list, "with":{parameter:value}
   all     on class              the objects of a class under a parent
   swatch  rgb                   a new colour from three numbers, 0 to 255
-  undo, redo                    answers the step's name
+  undo, redo                    the session's last step, in whichever document; answers its name
   save, open  file              open binds the same names as new
   draw    file                  $spread as SVG
 
 Any request may have "as" (binds its answer to $name), "version" ("4.0"; default the newest) and "fvx" (true).
 An ID is its name or its four characters. Values are numbers, booleans, strings, lists, "#ANct" (an enumeration),
 "$name" or "@12" (an object; $app is always bound), null (no object) and {"text":"#1"} (a string, as it stands).
+Lengths are points, and bounds [top,left,bottom,right]. A method passes over parameters that it does not know.
 Blank lines and lines that start with # are skipped. A failure answers {"ok":false,"error":...,"message":"..."}, and
 the run goes on. Exit 0 when all succeeded, 1 otherwise, 2 for bad usage or an unreadable script.
 )";
@@ -54,8 +55,8 @@ struct Options {
 std::optional<Options> Parse(const std::vector<std::string_view>& arguments) {
     Options options;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-        const bool isTask =
-            !argument->starts_with("--") || *argument == "--help" || *argument == "--ids" || *argument == "--list";
+        const bool isOption = argument->starts_with('-') && *argument != "-";
+        const bool isTask = !isOption || *argument == "--help" || *argument == "--ids" || *argument == "--list";
         if (*argument == "--module" && argument + 1 != arguments.end()) {
             options.module = *++argument;
         } else if (isTask && options.task.empty()) {

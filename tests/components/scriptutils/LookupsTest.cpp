@@ -4,6 +4,7 @@
 #include "host/items/IHierarchy.h"
 #include "host/placing/IPlaceGun.h"
 #include "host/selection/IDefaultRefPointPosition.h"
+#include "objectmodel/AssertionLog.h"
 #include "pageitems/queries/IPasteboardUtils.h"
 #include "pageitems/state/ILockPosition.h"
 
@@ -25,6 +26,25 @@ TEST_F(Lookups, TheClassFollowsShapeAndContent) {
                                      {Graphic(Frame(kBox), kBox), c_Image}}) {
         EXPECT_EQ(Query<IScript>(item)->GetObjectType({}), type) << item.uid.Get();
     }
+}
+
+TEST_F(Lookups, OnlyAClassThatWasGivenIsKept) {
+    const UIDRef item = Rectangle(kBox);
+    const auto script = Query<IScript>(item);
+    EXPECT_EQ(script->GetObjectType({}), c_Rectangle);
+    AddStory(item);
+    EXPECT_EQ(script->GetObjectType({}), c_TextFrame);
+    EXPECT_THAT(TakeAssertions(), testing::IsEmpty());
+
+    script->SetObjectType(c_PageItem);
+    EXPECT_EQ(script->GetObjectType({}), c_PageItem);
+    EXPECT_THAT(TakeAssertions(), testing::SizeIs(1));
+}
+
+TEST_F(Lookups, TheParentIsGivenOnlyByAnInterfaceThatItHas) {
+    const auto script = Query<IScript>(Rectangle(kBox));
+    EXPECT_EQ(GetUIDRef(script->QueryParent(ISpread::kIID, {})), spread);
+    EXPECT_FALSE(script->QueryParent(IPlaceGun::kIID, {}));
 }
 
 TEST_F(Lookups, TheParentDependsOnTheVersion) {

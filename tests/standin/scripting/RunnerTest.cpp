@@ -68,8 +68,9 @@ TEST_F(Running, AScriptEditsUndoesSavesAndOpens) {
     EXPECT_EQ(Play(R"({"op":"get","on":"$d","id":"srvr","version":"4.0"})"), Value(R"("old")"));
     EXPECT_EQ(Play(R"({"op":"get","on":"$d","id":"pdpr"})"), Value(R"("@3")"));
     EXPECT_EQ(Play(R"({"op":"get","on":"$d","id":"pdpr"})"), Value(R"("@3")"));
-    EXPECT_EQ(Play(R"({"op":"set","on":"$d","id":"read","value":101})"),
-              R"({"ok":false,"error":30481,"id":"read","message":"'read': the value is out of range (101)."})");
+    EXPECT_EQ(
+        Play(R"({"op":"set","on":"$d","id":"read","value":101})"),
+        R"({"ok":false,"error":30481,"id":"read","message":"line 11: 'read': the value is out of range (101)."})");
     EXPECT_THAT(Play(R"({"op":"call","on":"$d","id":"turn"})"), HasSubstr("By ('by  '): the parameter is required."));
 
     Play(R"({"op":"call","on":"$d","id":"Delete"})");
@@ -102,6 +103,12 @@ TEST_F(Running, AFaultyLineIsAnsweredWithItsNumberAndItsFault) {
         {R"({"op":"swatch","rgb":[0,0,256]})", "rgb"},
         {R"({"op":"swatch","rgb":[0,0,0]})", "$doc"},
         {R"({"op":"undo"})", "nothing to undo"},
+        {R"({"op":"new","page":2})", "no field"},
+        {R"({"op":"new","as":"$mine"})", "without its $"},
+        {R"({"op":"get","on":"$page","id":"pare"})", "begin with"},
+        {R"({"op":"get","on":"$app","id":"fillcolor"})", "FillColor"},
+        {R"({"op":"set","on":"$app","values":{},"value":1})", "not both"},
+        {R"({"op":"call","on":"$app","id":"Create"})", R"(class\" is missing)"},
     };
     EXPECT_FALSE(runner.Play("  # a comment"));
     EXPECT_FALSE(runner.Play(" \r"));
@@ -110,6 +117,20 @@ TEST_F(Running, AFaultyLineIsAnsweredWithItsNumberAndItsFault) {
         const auto reply = runner.Play(line).value();
         EXPECT_FALSE(reply.ok);
         EXPECT_THAT(reply.json, AllOf(HasSubstr("line " + std::to_string(++number) + ":"), HasSubstr(fault)));
+    }
+}
+
+TEST_F(Running, ARefusalSaysWhatWouldWork) {
+    Play(R"({"op":"new"})");
+    Play(R"({"op":"call","on":"$page","id":"Create","class":"Rectangle","as":"box"})");
+    for (const auto& [line, message] :
+         {std::pair{R"({"op":"get","on":"$box","id":"Name","version":"4.0"})", "PageItem ('pitm') from version 7.0"},
+          {R"({"op":"get","on":"$page","id":"RotationAngle"})", "it is for PageItem ('pitm')."},
+          {R"({"op":"get","on":"$box","id":"name"})", ": 'name': no class has such a property"},
+          {R"({"op":"all","on":"$doc","class":"StrokeStyle"})", "cannot be listed"},
+          {R"({"op":"call","on":"$box","id":"Move","with":{"By":[1e7,0]}})",
+           "Move ('move'): this would move an item off the pasteboard.\""}}) {
+        EXPECT_THAT(Play(line), HasSubstr(message));
     }
 }
 
@@ -167,7 +188,7 @@ TEST(Pagehost, TheExitCodeTellsHowTheScriptWent) {
     EXPECT_THAT(RunProcess({RunnerPath(), folder / "bad"}), FieldsAre(1, SizeIs(2)));
     EXPECT_THAT(RunProcess({RunnerPath(), folder / "none"}), FieldsAre(2, ElementsAre(HasSubstr("cannot read"))));
     EXPECT_EQ(RunProcess({RunnerPath(), folder.Path()}).exitCode, 2);
-    EXPECT_EQ(RunProcess({RunnerPath(), "--fly"}).exitCode, 2);
+    EXPECT_THAT(RunProcess({RunnerPath(), "-h"}), FieldsAre(2, Contains(StartsWith("usage:"))));
 }
 
 }  // namespace
