@@ -56,7 +56,9 @@ std::string WhoHas(IDKind kind, ScriptID id) {
                "; pagehost --ids lists them";
     }
     std::ostringstream out;
-    const char* lead = "this object does not have it; it is for ";
+    // Creating goes by the class asked for, not by the object.
+    const char* lead =
+        id == m_Create ? "this class cannot be created, only kinds of " : "this object does not have it; it is for ";
     for (const auto& [name, version] : owners) {
         out << std::exchange(lead, ", ") << name;
         if (version > ScriptVersion()) out << " from version " << version.major << '.' << version.minor;

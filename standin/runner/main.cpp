@@ -19,7 +19,7 @@ constexpr int kCannotRun = 2;
 constexpr std::string_view kUsage = R"(usage: pagehost [--module FILE] SCRIPT | --ids | --list | --help
 
   SCRIPT         play a file (- for standard input): a JSON request a line, and a JSON answer for each
-  --ids          print the classes, methods, properties and enumerations, with both spellings
+  --ids          print the classes, methods, properties (parameters too) and enumerations, with both spellings
   --list         print the implementations and boss factories that the module hands to the host
   --module FILE  load this module, not the libpageitems.so beside pagehost
 )";
@@ -28,6 +28,7 @@ constexpr std::string_view kHelp = R"(
   {"op":"new"}
   {"op":"call","on":"$page","id":"Create","class":"Rectangle","as":"box"}
   {"op":"set","on":"$box","id":"GeometricBounds","value":[36,36,136,236]}
+  {"op":"call","on":"$box","id":"Move","with":{"By":[10,20]}}
 
   new     [pages] [size]        a document; binds $doc $spread $layer $page $page2... $None $Black $Solid $Dashed
   get     on id                 reads a property

@@ -127,6 +127,7 @@ TEST_F(Running, ARefusalSaysWhatWouldWork) {
          {std::pair{R"({"op":"get","on":"$box","id":"Name","version":"4.0"})", "PageItem ('pitm') from version 7.0"},
           {R"({"op":"get","on":"$page","id":"RotationAngle"})", "it is for PageItem ('pitm')."},
           {R"({"op":"get","on":"$box","id":"name"})", ": 'name': no class has such a property"},
+          {R"({"op":"call","on":"$page","id":"Create","class":"Star"})", "class cannot be created"},
           {R"({"op":"all","on":"$doc","class":"StrokeStyle"})", "cannot be listed"},
           {R"({"op":"call","on":"$box","id":"Move","with":{"By":[1e7,0]}})",
            "Move ('move'): this would move an item off the pasteboard.\""}}) {
