@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <limits>
 
@@ -11,16 +12,19 @@ class RecordedAction final : public CVoUnknown<IRecordedAction> {
 public:
     using CVoUnknown::CVoUnknown;
 
-    void Set(UserActionCategory category, std::vector<AutomationEventAtom> atoms) override {
+    void Set(UserActionCategory category, ActionItems items, std::vector<AutomationEventAtom> atoms) override {
         category_ = category;
+        items_ = items;
         atoms_ = std::move(atoms);
     }
     UserActionCategory GetCategory() const override { return category_; }
+    ActionItems GetItems() const override { return items_; }
     std::span<const AutomationEventAtom> GetEventAtoms() const override { return atoms_; }
     void Discard() override { atoms_.clear(); }
 
 private:
     UserActionCategory category_;
+    ActionItems items_;
     std::vector<AutomationEventAtom> atoms_;
 };
 
@@ -58,7 +62,12 @@ public:
     }
 
     ErrorOr<std::vector<VoString>> TransformSequenceAgain(const TransformAgainContext& context) const override {
-        return ReplayActions(std::vector(actions_.begin(), actions_.end()), context.target);
+        // Found anew each time, so that undoing a run uncovers the one before it.
+        const auto first = std::adjacent_find(actions_.rbegin(), actions_.rend(), [](const auto& later, const auto& earlier) {
+            return later->GetItems().before != earlier->GetItems().after;
+        });
+        const auto begin = first == actions_.rend() ? actions_.begin() : std::next(first).base();
+        return ReplayActions(std::vector(begin, actions_.end()), context.target);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "host/scripting/IScriptRequestData.h"
 
 class IAutomationManager;
+class UIDList;
 
 /// Which objects a recorded request acts on when it is replayed.
 struct AutomationTargetingData {
@@ -24,11 +25,20 @@ struct AutomationEventAtom {
     InterfacePtr<IScriptRequestData> request;
 };
 
+/// Fingerprints of the items that an action began with, and of those that it left the user with.
+struct ActionItems {
+    uint64_t before = 0;
+    uint64_t after = 0;
+};
+
 /// The scope of one user action, which gathers the requests that would repeat it. A context that records silences the
 /// contexts nested in it, so that an action built from others is recorded once.
 class [[nodiscard]] AutomationContext {
 public:
     explicit AutomationContext(UserActionCategory category);
+
+    /// Actions that follow each other on the same items, in whatever order, are one sequence.
+    AutomationContext(UserActionCategory category, const UIDList& items);
     AutomationContext(const AutomationContext&) = delete;
     ~AutomationContext();
 
@@ -39,12 +49,16 @@ public:
 
     void AddEventAtom(AutomationEventAtom atom) { atoms_.push_back(std::move(atom)); }
 
+    /// For an action on copies: its sequence goes on with them.
+    void SetResultItems(const UIDList& items);
+
     /// Pushes the atoms added so far on `IRecordedTransformActions`, as one action. Without atoms it does nothing.
     void RecordUserEvent();
 
 private:
     IAutomationManager* manager_ = nullptr;
     UserActionCategory category_;
+    ActionItems items_;
     std::vector<AutomationEventAtom> atoms_;
 };
 

@@ -10,8 +10,9 @@ class IRecordedAction : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IRECORDEDACTION;
 
-    virtual void Set(UserActionCategory category, std::vector<AutomationEventAtom> atoms) = 0;
+    virtual void Set(UserActionCategory category, ActionItems items, std::vector<AutomationEventAtom> atoms) = 0;
     virtual UserActionCategory GetCategory() const = 0;
+    virtual ActionItems GetItems() const = 0;
     virtual std::span<const AutomationEventAtom> GetEventAtoms() const = 0;
 
     /// Lets go of the requests of an action that will never be replayed.
@@ -40,8 +41,9 @@ public:
     /// Empties the list and gives it a new generation.
     virtual void StartAnew() = 0;
 
-    /// Repeat the latest action, or all of them in order, as one undo step that is not itself recorded, and name each
-    /// action that they repeated: none when every item is locked. The first failure takes the step back.
+    /// Repeat the latest action, or the latest run of actions on the same items, as one undo step that is not itself
+    /// recorded, and name each action that they repeated: none when every item is locked. The first failure takes the
+    /// step back.
     virtual ErrorOr<std::vector<VoString>> TransformAgain(const TransformAgainContext& context) const = 0;
     virtual ErrorOr<std::vector<VoString>> TransformSequenceAgain(const TransformAgainContext& context) const = 0;
 };

@@ -73,7 +73,7 @@ TEST_F(Replay, AMethodOfSeveralStepsIsRepeatedWhole) {
     }
 }
 
-TEST_F(Replay, TheSequenceIsAllThatWasRecordedAndNotUndone) {
+TEST_F(Replay, TheSequenceLeavesOutWhatWasUndone) {
     EXPECT_THAT(Call(box, m_TransformSequenceAgainIndividually), FailsWith(kNothingToRepeatError));
     for (const int32_t distance : {1, 10, 100}) Play(box, m_Move, {{p_By, {distance, 0}}});
     Undo();
@@ -85,6 +85,51 @@ TEST_F(Replay, TheSequenceIsAllThatWasRecordedAndNotUndone) {
     EXPECT_THAT(Call({other, box}, m_TransformSequenceAgainIndividually), Gives({"Transform", "Transform"}));
     EXPECT_THAT(Bounds(box), Near(VoRect{42, 20, 142, 70}));
     ExpectRefused(kItemLockedError, {}, [&] { return Call(other, m_TransformAgain); });
+}
+
+TEST_F(Replay, TheSequenceIsTheLatestRunOnTheSameItems) {
+    const UIDRef target = Rectangle({0, 0, 10, 10});
+    const auto expectSequenceMoves = [&](VoReal distance) {
+        Play(target, m_TransformSequenceAgain);
+        EXPECT_NEAR(Bounds(target).left, distance, 1e-6);
+        Undo();
+    };
+    Play(box, m_Move, {{p_By, {1, 0}}});
+    Play({box, other}, m_Move, {{p_By, {2, 0}}});
+    Play({other, box}, m_Move, {{p_By, {4, 0}}});
+    expectSequenceMoves(6);
+    Play(box, m_Move, {{p_By, {8, 0}}});
+    expectSequenceMoves(8);
+    Undo();
+    expectSequenceMoves(6);
+}
+
+TEST_F(Replay, EveryKindOfActionOnAFrameJoinsItsRun) {
+    Graphic(box, {0, 0, 20, 20});
+    Graphic(other, {0, 0, 20, 20});
+    Play(other, m_Move, {{p_By, {1, 0}}});
+    Play(box, m_Shear, {{p_By, 5}});
+    for (const ScriptID fitting : {en_CenterContent, en_ContentToFrameProportionally, en_FrameToContent}) {
+        Play(box, m_Fit, {{p_Given, fitting}});
+    }
+    Utils<Facade::IGeometryFacade>()->ResizeItems(box, Space::Inner(), BoundsKind::kPath, Origin::InnerOrigin(),
+                                                  {.provided_x = 1.5, .provided_y = 0.5});
+    EXPECT_THAT(Call(other, m_TransformSequenceAgain), Gives({"Transform", "Fit", "Fit", "Fit", "Resize"}));
+}
+
+TEST_F(Replay, ARunGoesOnWithTheCopies) {
+    const UIDRef copy = Rectangle(kBox);
+    Play(box, m_Move, {{p_By, {1, 0}}});
+    {
+        AutomationContext context(kTransformActionCategory, box);
+        context.SetResultItems(copy);
+        facade->RecordTransformEvent(context, Space::Pasteboard(), Origin::InnerOrigin(), Value::TranslateBy({2, 0}),
+                                     RecordingMode::kOnCopies);
+    }
+    Play(copy, m_Move, {{p_By, {4, 0}}});
+    Play(other, m_TransformSequenceAgain);
+    EXPECT_NEAR(Bounds(other).left, kOther.left + 1, 1e-6);
+    EXPECT_NEAR(Bounds(Children(layer).back()).left, kOther.left + 7, 1e-6);
 }
 
 TEST_F(Replay, AFittingIsRepeated) {

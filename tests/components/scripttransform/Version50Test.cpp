@@ -183,6 +183,14 @@ TEST_F(Version50, OneItemIsResizedInItsOwnSpaceAndSeveralOnThePasteboard) {
     EXPECT_NEAR(Bounds(box).Width(), 100, 1e-6);
 }
 
+TEST_F(Version50, ASelectionOfSeveralHasNoInnerSpace) {
+    SetMatrix(box, {0, 1, -1, 0, 50, 0});
+    engine.context.client = kSelectionScriptClient;
+    engine.objectMode = ObjectMode::kAsSelection;
+    Play({box, other}, m_Resize, Resizing(en_ResizeMethodM, {2, 1}, {{p_In, kInner}}));
+    EXPECT_THAT(Bounds(box), Near(VoRect{-20, 10, 80, 110}));
+}
+
 TEST_F(Version50, BoundsAreSetByTwoCorners) {
     Play(box, m_SetBounds, {{p_In, kPasteboard}, {p_CodeBoxC, {{40, 5}, {0, 25}}}});
     EXPECT_THAT(Bounds(box), Near(VoRect{0, 5, 40, 25}));
@@ -227,6 +235,17 @@ TEST_F(Version50, FlipStateIsReadFromTheMatrix) {
     ExpectRefused(kScriptInvalidValueError, p_FlipState, [&] { return Set(group, p_FlipState, en_All); });
     Lock(group);
     ExpectRefused(kItemLockedError, {}, [&] { return Set(group, p_FlipState, en_None); });
+}
+
+TEST_F(Version50, ConvertShapeGivesCornerEffects) {
+    for (const auto& [shape, corner] : {std::pair{en_CodeCSRR, en_RoundedCorner}, {en_CodeCSIR, en_InverseRoundedCorner},
+                                        {en_CodeCSBR, en_BevelCorner}, {en_ShapeRectangle, en_None}}) {
+        Play(box, m_ConvertShape, {{p_Given, shape}, {p_CornerRadius, 7}});
+        EXPECT_THAT(Get(box, p_CornerOption3), Gives(corner));
+        if (corner != en_None) {
+            EXPECT_THAT(Get(box, p_CornerRadius3), Gives(7));
+        }
+    }
 }
 
 TEST_F(Version50, ConvertShapeReachesThePathsOfAGroup) {

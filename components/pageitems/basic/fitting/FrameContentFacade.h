@@ -60,7 +60,7 @@ private:
     ErrorCode AlignContents(const UIDList& frames, const UIDList& contents, const FrameFittingOptions& options) const;
 
     /// Records the command as `fitting` when it succeeds.
-    ErrorCode ProcessAndRecord(const NewCommand& command, ScriptID fitting) const;
+    ErrorCode ProcessAndRecord(const NewCommand& command, const UIDList& frames, ScriptID fitting) const;
 
     ErrorCode SetOptionsOfItem(const UIDRef& item, const FrameFittingOptions& options, bool applyNow) const;
 };

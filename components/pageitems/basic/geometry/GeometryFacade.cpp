@@ -41,7 +41,7 @@ ScriptListData DescribeSize(const Geometry::ResizeValue& value) {
 
 ErrorCode GeometryFacade::ResizeItems(const UIDList& items, const CoordinateSpace& space, BoundsKind kind,
                                       const TransformOrigin& origin, const ResizeValue& value) const {
-    FacadeAutomationContext context(kTransformActionCategory);
+    FacadeAutomationContext context(kTransformActionCategory, items);
     if (!items.IsEmpty()) {
         const bool areGuides = Utils<IPageItemTypeUtils>()->AreAllGuides(items);
         const ResizeFlags flags = areGuides ? ResizeFlags::kAsGroup : ResizeFlags::kIndividually;

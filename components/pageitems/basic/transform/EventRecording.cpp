@@ -3,19 +3,18 @@
 #include "host/automation/IAutomationTargetUtils.h"
 #include "host/objectmodel/Utils.h"
 #include "pageitems/basic/scripting/support/CommonCodes.h"
+#include "pageitems/basic/scripting/support/GeometryValues.h"
 
 namespace {
 
 using Transform::LocationSpace;
-
-ScriptData PointData(VoPoint point) { return ScriptData::Reals({point.x, point.y}); }
 
 /// The location, and then what a script must add to say how it is meant.
 ScriptListData DescribeOrigin(const Transform::TransformOrigin& origin) {
     constexpr std::size_t kLongestForm = 4;
     ScriptListData list;
     list.reserve(kLongestForm);
-    list.push_back(PointData(origin.location));
+    list.push_back(PointValue(origin.location));
     const auto addSpaceUnless = [&](bool defaulted) {
         if (!defaulted) list.push_back(ToScriptData(origin.coordinateSpace));
     };
@@ -31,7 +30,7 @@ ScriptListData DescribeOrigin(const Transform::TransformOrigin& origin) {
                 list.push_back(ScriptData::Integer(*origin.rulerIndex));
                 break;
             }
-            list.push_back(PointData(origin.pageFinder));
+            list.push_back(PointValue(origin.pageFinder));
             list.push_back(ToScriptData(origin.boundsKind));
             addSpaceUnless(origin.pageFinderSpaceDefaulted);
             break;

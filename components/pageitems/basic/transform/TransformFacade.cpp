@@ -29,7 +29,7 @@ ErrorCode TransformFacade::TransformPathPoints(const PathSelectionList& selectio
 ErrorCode TransformFacade::ProcessAndRecord(ICommand* command, const CoordinateSpace& space,
                                             const TransformOrigin& origin, const TransformValue& value) const {
     if (!command) return kCommandNotCreatedError;
-    FacadeAutomationContext context(kTransformActionCategory);
+    FacadeAutomationContext context(kTransformActionCategory, command->GetItemList());
     command->SetCreatorID(kTransformPageItemsCmdBoss);
     const ErrorCode result = CmdUtils::ProcessCommand(command);
     if (result == kSuccess && context.ShouldRecord()) {

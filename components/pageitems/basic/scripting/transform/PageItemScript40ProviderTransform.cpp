@@ -76,7 +76,7 @@ ErrorCode ShearItems(const UIDList& items, const ItemChange& change, VoPoint poi
     Steps steps = ShearSteps(change.value.matrix, axisAngle);
     if (replaces) steps.insert(steps.begin(), {TransformValue::RotateTo(0), TransformValue::SkewTo(0)});
 
-    RecordAutomationContext context(kTransformActionCategory);
+    RecordAutomationContext context(kTransformActionCategory, items);
     for (const TransformValue& step : steps) {
         if (const ErrorCode error = facade->TransformItems(items, change.space, origin, step)) return error;
     }
@@ -165,9 +165,10 @@ ErrorCode TransformItemsKeepingContent(ScriptCall& call, const UIDList& items, c
 ErrorCode FlipItems(ScriptCall& call, const UIDList& items, Flip flip) {
     const auto origin = OriginFor(call, items);
     if (!origin) return origin.Error();
-    const ItemChange mirror{CoordinateSpace::Pasteboard(), flip.Mirror(),
-                            flip.horizontal ? TransformMask::kScaleX : TransformMask::kScaleY};
-    return mirror.IsAllowedFor(items) ? mirror.ApplyTo(items, *origin) : kItemLockedError;
+    const ItemChange across{CoordinateSpace::Pasteboard(), flip.Mirror(), TransformMask::kScaleX};
+    const ItemChange down{across.space, across.value, TransformMask::kScaleY};
+    const bool isAllowed = (flip.horizontal && across.IsAllowedFor(items)) || (flip.vertical && down.IsAllowedFor(items));
+    return isAllowed ? across.ApplyTo(items, *origin) : kItemLockedError;
 }
 
 bool IsOneByOne(const ScriptCall& call) { return call.Request().GetObjectMode() == ObjectMode::kOneByOne; }

@@ -5,6 +5,7 @@
 #include "host/geometry/Spaces.h"
 #include "host/objectmodel/Utils.h"
 #include "pageitems/basic/scripting/support/CommonCodes.h"
+#include "pageitems/basic/scripting/support/GeometryValues.h"
 #include "pageitems/basic/scripting/transform/PageItemScript50Provider.h"
 #include "pageitems/basic/scripting/transform/TransformArguments.h"
 #include "pageitems/geometry/IGeometryFacade.h"
@@ -15,8 +16,6 @@ namespace {
 
 using Facade::IGeometryFacade;
 using Transform::CoordinateSpace;
-
-ScriptData PointData(VoPoint point) { return ScriptData::Reals({point.x, point.y}); }
 
 /// Several selected items have no inner space in common.
 bool ActsOnSelection(const ScriptCall& call) {
@@ -93,7 +92,7 @@ ErrorCode PageItemScript50Provider::ResolveBoundsPoints(ScriptCall& call) {
     if (!anchors || !call.Object()) return kSuccess;
 
     const VoPolygon4 polygon = BoundsPolygon(call.Items(), *space, *kind);
-    const auto pointAt = [&](const ScriptData& anchor) { return PointData(AnchorPointOfPolygon(anchor, polygon)); };
+    const auto pointAt = [&](const ScriptData& anchor) { return PointValue(AnchorPointOfPolygon(anchor, polygon)); };
     if (ClassifyScriptValue(*anchors) == ScriptData::s_enumeration) return call.Answer(pointAt(*anchors));
     if (!anchors->GetList()) return kSuccess;
     ScriptListData points;
@@ -106,6 +105,6 @@ ErrorCode PageItemScript50Provider::ResolveItemLocations(ScriptCall& call) {
     const auto space = call.Required(p_In, ParseSpace);
     if (call.Failed()) return call.Error();
     ScriptListData points;
-    std::ranges::transform(ResolveLocation(call.Items(), *space, *location), std::back_inserter(points), PointData);
+    std::ranges::transform(ResolveLocation(call.Items(), *space, *location), std::back_inserter(points), PointValue);
     return call.Answer(ScriptData::List(std::move(points)));
 }

@@ -92,10 +92,11 @@ public:
         const Utils<IGeometryFacade> facade;
         if (target == ActOn::kOriginals) return facade->ResizeItems(items, space, kind, origin, value);
 
-        RecordAutomationContext context(kTransformActionCategory);
+        RecordAutomationContext context(kTransformActionCategory, items);
         return ChangeCopies(this, CreateCopiesCommand(items), [&](const UIDList& copies) {
             ErrorCode result = ResizeItems(space, kind, origin, value, ActOn::kOriginals);
             if (result != kSuccess || !context.ShouldRecord()) return result;
+            context.SetResultItems(copies);
             result = facade->RecordResizeEvent(context, space, kind, origin, value, RecordingMode::kOnCopies);
             Utils<Facade::ITransformFacade>()->MarkTransformAgain(copies.GetDataBase());
             return result;

@@ -132,7 +132,7 @@ private:
 
     ErrorCode TransformCopies(const UIDList& items, const Space& space, const TransformOrigin& origin,
                               const TransformValue& value) {
-        RecordAutomationContext context(kTransformActionCategory);
+        RecordAutomationContext context(kTransformActionCategory, items);
         const auto points = Points();
         NewItemSelections pointsOfCopies;
         const auto duplicate = points ? Utils<IPageItemScrapUtils>()->CreatePathSelectionDuplicateCommand(
@@ -145,6 +145,7 @@ private:
             ErrorCode result = TransformSelectionNoCopy(space, origin, value);
             if (result != kSuccess || !context.ShouldRecord()) return result;
             const Utils<ITransformFacade> facade;
+            context.SetResultItems(copies);
             result = facade->RecordTransformEvent(context, space, origin, value, RecordingMode::kOnCopies);
             facade->MarkTransformAgain(copies.GetDataBase());
             return result;
