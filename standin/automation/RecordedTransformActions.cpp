@@ -63,9 +63,10 @@ public:
 
     ErrorOr<std::vector<VoString>> TransformSequenceAgain(const TransformAgainContext& context) const override {
         // Found anew each time, so that undoing a run uncovers the one before it.
-        const auto first = std::adjacent_find(actions_.rbegin(), actions_.rend(), [](const auto& later, const auto& earlier) {
-            return later->GetItems().before != earlier->GetItems().after;
-        });
+        const auto first =
+            std::adjacent_find(actions_.rbegin(), actions_.rend(), [](const auto& later, const auto& earlier) {
+                return later->GetItems().before != earlier->GetItems().after;
+            });
         const auto begin = first == actions_.rend() ? actions_.begin() : std::next(first).base();
         return ReplayActions(std::vector(begin, actions_.end()), context.target);
     }

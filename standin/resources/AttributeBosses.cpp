@@ -3,6 +3,7 @@
 #include "host/document/DocumentIDs.h"
 #include "host/items/ItemIDs.h"
 #include "host/notify/NotifyIDs.h"
+#include "host/styles/StyleIDs.h"
 #include "objectmodel/BossTable.h"
 
 namespace {
@@ -22,6 +23,7 @@ const BossTable kAttributeBosses{
               {IID_ISWATCHLIST, "SwatchList"_impl},
               {IID_ISTROKESTYLELIST, "StrokeStyleList"_impl},
           }),
+    AddTo(kSessionWorkspaceBoss, {{IID_IFINDCHANGEOBJECTOPTIONS, "FindChangeObjectOptions"_impl}}),
     AddTo(kUtilsBoss,
           {
               {IID_IGRAPHICATTRIBUTEUTILS, "GraphicAttributeUtils"_impl},

@@ -11,11 +11,19 @@ BossEntry CornerOption(ClassID option, ImplementationID code) {
     return ServiceBoss(option, {kCornerOptionService}, {{IID_ISCRIPTENUMPROVIDER, code}});
 }
 
+/// Only stored: the stand-in neither draws nor measures line ends.
+BossEntry LineEndKind(ClassID kind, ImplementationID code) {
+    return ServiceBoss(kind, {kLineEndService}, {{IID_ISCRIPTENUMPROVIDER, code}});
+}
+
 const BossTable kAttributeScriptBosses{
     AddTo(kUtilsBoss, {{IID_ISTROKESTYLESCRIPTUTILS, "StrokeStyleScriptUtils"_impl}}),
     CornerOption(kRoundedCornerBoss, "RoundedCornerEnum"_impl),
     CornerOption(kInverseRoundedCornerBoss, "InverseRoundedCornerEnum"_impl),
     CornerOption(kBevelCornerBoss, "BevelCornerEnum"_impl),
+    LineEndKind("ArrowLineEnd"_class, "ArrowLineEndEnum"_impl),
+    LineEndKind("CircleLineEnd"_class, "CircleLineEndEnum"_impl),
+    LineEndKind("BarLineEnd"_class, "BarLineEndEnum"_impl),
 };
 
 const Provider::IDs kPainted{c_PageItem, c_ObjectStyle, c_PageItemDefaults, c_FindObjectPreferences,
@@ -43,6 +51,8 @@ const ScriptTable kAttributeScripting{
                     {p_ItemTransform, p_ItemGeometry, p_ContentGeometry, p_PathGeometry, p_PathBoundingBox,
                      p_GraphicBounds, p_GraphicContent, p_GraphicProxy, p_StoryOffset}),
 
+    Provider("FindObjectScriptProvider"_impl).ReadOnly({c_Application}, {p_FindObjectPreferences}),
+    Provider("ChangeObjectScriptProvider"_impl).ReadOnly({c_Application}, {p_ChangeObjectPreferences}),
     Provider(kPageItemDefaultScriptProviderImpl).ReadOnly({c_Application, c_Document}, {p_PageItemDefaults}),
 
     Provider(kPolygonPrefsScriptProviderImpl)

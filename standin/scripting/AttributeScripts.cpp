@@ -1,4 +1,4 @@
-// What scripts see of stroke styles and corner options.
+// What scripts see of stroke styles, corner options, line ends and searches.
 
 #include "host/database/UIDRef.h"
 #include "host/objectmodel/Utils.h"
@@ -7,6 +7,7 @@
 #include "host/scripting/IScriptEnumProvider.h"
 #include "host/scripting/IScriptErrorUtils.h"
 #include "host/scripting/IStrokeStyleScriptUtils.h"
+#include "host/scripting/PrefsScriptProvider.h"
 #include "objectmodel/HostImplementation.h"
 
 namespace {
@@ -49,6 +50,22 @@ public:
 using RoundedCornerEnum = ScriptEnum<en_RoundedCorner.Get()>;
 using InverseRoundedCornerEnum = ScriptEnum<en_InverseRoundedCorner.Get()>;
 using BevelCornerEnum = ScriptEnum<en_BevelCorner.Get()>;
+using ArrowLineEndEnum = ScriptEnum<en_ArrowLineEnd.Get()>;
+using CircleLineEndEnum = ScriptEnum<en_CircleLineEnd.Get()>;
+using BarLineEndEnum = ScriptEnum<en_BarLineEnd.Get()>;
+
+/// Gives scripts the object. The providers of the attributes serve its properties.
+template <uint32_t kClass, uint32_t kProperty>
+class SearchScriptProvider final : public PrefsScriptProvider {
+public:
+    explicit SearchScriptProvider(IVoUnknown* boss) : PrefsScriptProvider(boss) {
+        DefinePreference(ScriptID(kClass), ScriptID(kProperty));
+    }
+};
+
+using FindObjectScriptProvider = SearchScriptProvider<c_FindObjectPreferences.Get(), p_FindObjectPreferences.Get()>;
+using ChangeObjectScriptProvider =
+    SearchScriptProvider<c_ChangeObjectPreferences.Get(), p_ChangeObjectPreferences.Get()>;
 
 }  // namespace
 
@@ -56,3 +73,8 @@ DEFINE_HOST_IMPLEMENTATION(StrokeStyleScriptUtils);
 DEFINE_HOST_IMPLEMENTATION(RoundedCornerEnum);
 DEFINE_HOST_IMPLEMENTATION(InverseRoundedCornerEnum);
 DEFINE_HOST_IMPLEMENTATION(BevelCornerEnum);
+DEFINE_HOST_IMPLEMENTATION(ArrowLineEndEnum);
+DEFINE_HOST_IMPLEMENTATION(CircleLineEndEnum);
+DEFINE_HOST_IMPLEMENTATION(BarLineEndEnum);
+DEFINE_HOST_IMPLEMENTATION(FindObjectScriptProvider);
+DEFINE_HOST_IMPLEMENTATION(ChangeObjectScriptProvider);

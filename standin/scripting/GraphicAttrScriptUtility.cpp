@@ -53,12 +53,7 @@ GraphicAttrScriptUtility::GraphicAttrScriptUtility(IScript* target, IScript* own
       owner_(owner),
       request_(&request),
       styleList_(styleList),
-      kind_(kOwnerKinds.ValueOf(owner->GetObjectType(request.GetRequestContext())).value_or(OwnerKind::kItems)) {
-    if (!IsSearch()) return;
-    if (const auto options = QuerySessionPreferences<IFindChangeObjectOptions>()) {
-        pending_ = options->GetGraphicAttributes(ListOf(kind_));
-    }
-}
+      kind_(kOwnerKinds.ValueOf(owner->GetObjectType(request.GetRequestContext())).value_or(OwnerKind::kItems)) {}
 
 ErrorCode GraphicAttrScriptUtility::AccessColorAttribute(ScriptID property, ClassID attribute) {
     return Access(
@@ -122,11 +117,22 @@ ErrorCode GraphicAttrScriptUtility::AddValue(ClassID attribute, const AttributeV
     return added ? kSuccess : kFailure;
 }
 
+void GraphicAttrScriptUtility::RemoveAttribute(ClassID attribute) {
+    pending_.ClearOverride(attribute);
+    if (IsSearch()) dropped_.push_back(attribute);
+}
+
+/// Starts from the criteria as they are now, since another provider may have changed them during this request.
+ErrorCode GraphicAttrScriptUtility::ApplyToSearch() {
+    const auto options = QuerySessionPreferences<IFindChangeObjectOptions>();
+    AttributeBossList criteria = options->GetGraphicAttributes(ListOf(kind_));
+    for (const ClassID attribute : std::exchange(dropped_, {})) criteria.ClearOverride(attribute);
+    criteria.ApplyAttributes(std::exchange(pending_, {}));
+    return options->SetGraphicAttributes(ListOf(kind_), criteria);
+}
+
 ErrorCode GraphicAttrScriptUtility::ApplyScriptCmd() {
-    if (IsSearch()) {
-        const auto options = QuerySessionPreferences<IFindChangeObjectOptions>();
-        return options ? options->SetGraphicAttributes(ListOf(kind_), pending_) : kFailure;
-    }
+    if (IsSearch()) return ApplyToSearch();
     if (pending_.IsEmpty()) return kSuccess;
     if (kind_ == OwnerKind::kObjectStyle) return kScriptUnsupportedError;  // No command edits a style yet.
     const UIDList owners = kind_ == OwnerKind::kDefaults ? UIDList(GetWorkspaceRef(DataBase())) : GetItems();
@@ -152,8 +158,7 @@ ErrorOr<AttributeValue> GraphicAttrScriptUtility::ReadValue(ClassID attribute) c
         const auto list = Query<IObjectAttributeList>(owner_, styleList_);
         return list ? ValueIn(list->GetAttributeBossList(), attribute) : Failure{kNoValueError};
     }
-    const auto options = QuerySessionPreferences<IFindChangeObjectOptions>();
-    return options ? ValueIn(options->GetGraphicAttributes(ListOf(kind_)), attribute) : Failure{kFailure};
+    return ValueIn(QuerySessionPreferences<IFindChangeObjectOptions>()->GetGraphicAttributes(ListOf(kind_)), attribute);
 }
 
 ErrorOr<AttributeValue> GraphicAttrScriptUtility::ReadCommonValue(const UIDList& items, ClassID attribute) {

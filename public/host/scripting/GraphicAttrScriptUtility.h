@@ -56,7 +56,7 @@ public:
     }
 
     ErrorCode AddValue(ClassID attribute, const AttributeValue& value);
-    void RemoveAttribute(ClassID attribute) { pending_.ClearOverride(attribute); }
+    void RemoveAttribute(ClassID attribute);
 
     /// Applies what was collected since the last call, as one command.
     ErrorCode ApplyScriptCmd();
@@ -97,6 +97,7 @@ private:
     ErrorCode Access(ScriptID property, ClassID attribute, const FromScript& fromScript, const ToScript& toScript,
                      const RealLimits* limits = nullptr);
     ErrorCode Put(ScriptID property, ClassID attribute, const FromScript& fromScript, const RealLimits* limits);
+    ErrorCode ApplyToSearch();
     UIDList ItemsAccepting(ClassID attribute) const;
 
     InterfacePtr<IScript> target_;
@@ -104,5 +105,6 @@ private:
     IScriptRequestData* request_;
     VoIID styleList_;
     OwnerKind kind_;
-    AttributeBossList pending_;  ///< For a search, all of its criteria.
+    AttributeBossList pending_;
+    std::vector<ClassID> dropped_;  ///< Criteria that a search is to lose.
 };

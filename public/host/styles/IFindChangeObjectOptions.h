@@ -14,6 +14,6 @@ public:
 
     virtual const AttributeBossList& GetGraphicAttributes(List list) const = 0;
 
-    /// Replaces the whole list, by a command.
+    /// Replaces the whole list, as an undoable change.
     virtual ErrorCode SetGraphicAttributes(List list, const AttributeBossList& attributes) = 0;
 };

@@ -3,6 +3,7 @@
 #include "host/attributes/IStrokeStyleList.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/objectmodel/Utils.h"
+#include "objectmodel/BossTable.h"
 #include "pageitems/ErrorIDs.h"
 #include "support/ScriptFixture.h"
 
@@ -51,6 +52,8 @@ TEST_F(GraphicAttributes, EachPropertyHasItsOwnAttribute) {
         {p_MiterLimit, 500, 0x6E6D, 500.},
         {p_EndCap, en_ProjectingCap, 0x6E6B, 2},
         {p_EndJoin, en_RoundJoin, 0x6E6C, 1},
+        {p_LeftLineEnd, en_ArrowLineEnd, 0x6E71, "ArrowLineEnd"_class},
+        {p_RightLineEnd, en_CircleLineEnd, 0x6E72, "CircleLineEnd"_class},
         {p_LeftArrowHeadScale, 1, 0x6E95, 1.},
         {p_RightArrowHeadScale, 1000, 0x6E96, 1000.},
         {p_ArrowHeadAlignment, en_OutsidePath, 0x6E84, 1},

@@ -1,59 +1,20 @@
-#include "host/objectmodel/Utils.h"
-#include "host/scripting/IPrivateScriptUtils.h"
-#include "host/scripting/IScriptEnumProvider.h"
-#include "host/styles/IFindChangeObjectOptions.h"
-#include "objectmodel/BossTable.h"
-#include "objectmodel/HostImplementation.h"
 #include "support/ScriptFixture.h"
 
 namespace {
 
-constexpr ScriptID en_Barb = "barb"_id;
-
-class SearchOptions final : public CVoUnknown<IFindChangeObjectOptions> {
-public:
-    using CVoUnknown::CVoUnknown;
-
-    const AttributeBossList& GetGraphicAttributes(List list) const override {
-        return list == List::kFind ? find_ : change_;
-    }
-    ErrorCode SetGraphicAttributes(List list, const AttributeBossList& attributes) override {
-        (list == List::kFind ? find_ : change_) = attributes;
-        return kSuccess;
-    }
-
-private:
-    AttributeBossList find_, change_;
-};
-
-class BarbEnum final : public CVoUnknown<IScriptEnumProvider> {
-public:
-    using CVoUnknown::CVoUnknown;
-    ScriptID GetScriptEnum() const override { return en_Barb; }
-};
-
-DEFINE_HOST_IMPLEMENTATION(SearchOptions);
-DEFINE_HOST_IMPLEMENTATION(BarbEnum);
-
-const BossTable kBosses{
-    AddTo(kSessionWorkspaceBoss, {{IID_IFINDCHANGEOBJECTOPTIONS, "SearchOptions"_impl}}),
-    ServiceBoss("Barb"_class, {kLineEndService}, {{IID_ISCRIPTENUMPROVIDER, "BarbEnum"_impl}}),
-};
-
 class SearchAttributes : public ScriptFixture {
 protected:
-    static ScriptValue Preferences(ScriptID type) {
-        const auto scripts = Utils<IPrivateScriptUtils>();
-        return scripts->CreateProxyScriptObject(kPreferencesScriptObjectBoss, type, scripts->QueryApplication());
-    }
-
-    const ScriptValue find = Preferences(c_FindObjectPreferences);
-    const ScriptValue change = Preferences(c_ChangeObjectPreferences);
+    const ScriptValue find = Get(Application(), p_FindObjectPreferences);
+    const ScriptValue change = Get(Application(), p_ChangeObjectPreferences);
 };
 
 TEST_F(SearchAttributes, CriteriaAreAddedAndRemovedOneByOne) {
-    const Parameters criteria{
-        {p_LeftLineEnd, en_Barb}, {p_RightLineEnd, en_Barb}, {p_FillTint, 30}, {p_StrokeWeight, 2}, {p_LeftCrop, 4}};
+    // The crop has another provider than the properties around it.
+    const Parameters criteria{{p_LeftLineEnd, en_ArrowLineEnd},
+                              {p_LeftCrop, 4},
+                              {p_RightLineEnd, en_BarLineEnd},
+                              {p_FillTint, 30},
+                              {p_StrokeWeight, 2}};
     EXPECT_THAT(Set(find, criteria), Succeeds());
     for (const auto& [property, value] : criteria) {
         EXPECT_THAT(Get(find, property), Gives(value));
@@ -65,6 +26,14 @@ TEST_F(SearchAttributes, CriteriaAreAddedAndRemovedOneByOne) {
     EXPECT_THAT(Get(find, p_StrokeDashAndGap), Gives(en_Nothing));
     engine.context.version = kRk3ScriptVersion;
     EXPECT_THAT(Get(find, p_LeftLineEnd), Gives(en_None));
+}
+
+TEST_F(SearchAttributes, ARefusedOrUndonePutLeavesNoCriterion) {
+    EXPECT_THAT(Set(change, {{p_FillTint, 30}, {p_MiterLimit, 0}}), FailsWith(kScriptRangeError, p_MiterLimit));
+    EXPECT_THAT(Get(change, p_FillTint), Gives(en_Nothing));
+    EXPECT_THAT(Set(change, p_FillTint, 30), Succeeds());
+    Undo();
+    EXPECT_THAT(Get(change, p_FillTint), Gives(en_Nothing));
 }
 
 }  // namespace

@@ -238,8 +238,10 @@ TEST_F(Version50, FlipStateIsReadFromTheMatrix) {
 }
 
 TEST_F(Version50, ConvertShapeGivesCornerEffects) {
-    for (const auto& [shape, corner] : {std::pair{en_CodeCSRR, en_RoundedCorner}, {en_CodeCSIR, en_InverseRoundedCorner},
-                                        {en_CodeCSBR, en_BevelCorner}, {en_ShapeRectangle, en_None}}) {
+    for (const auto& [shape, corner] : {std::pair{en_CodeCSRR, en_RoundedCorner},
+                                        {en_CodeCSIR, en_InverseRoundedCorner},
+                                        {en_CodeCSBR, en_BevelCorner},
+                                        {en_ShapeRectangle, en_None}}) {
         Play(box, m_ConvertShape, {{p_Given, shape}, {p_CornerRadius, 7}});
         EXPECT_THAT(Get(box, p_CornerOption3), Gives(corner));
         if (corner != en_None) {

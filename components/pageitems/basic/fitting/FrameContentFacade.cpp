@@ -82,7 +82,8 @@ ErrorCode FrameContentFacade::FillFrameProportionally(const UIDList& items) cons
 
 ErrorCode FrameContentFacade::CenterContent(const UIDList& items) const {
     const UIDList contents = Utils<IFrameContentUtils>()->CollectFramesWithFittableContent(items);
-    return ProcessAndRecord({kCenterContentInFrameCmdBoss, contents}, CollectFramesAndContent(contents), en_CenterContent);
+    return ProcessAndRecord({kCenterContentInFrameCmdBoss, contents}, CollectFramesAndContent(contents),
+                            en_CenterContent);
 }
 
 FrameFittingOptions FrameContentFacade::OptionsAfterFitting(const UIDList& frames) const {
@@ -113,7 +114,8 @@ ErrorCode FrameContentFacade::ApplyFittingTypeInSequence(const UIDList& frames, 
 
     if (scaling) {
         NotifyRootOfItems(frames);
-        if (const ErrorCode error = ProcessAndRecord(scaling->command, frames, scaling->event)) return sequence.End(error);
+        if (const ErrorCode error = ProcessAndRecord(scaling->command, frames, scaling->event))
+            return sequence.End(error);
     }
     if (const ErrorCode error = AlignContents(frames, contents, options)) return sequence.End(error);
     if (!restore) return sequence.End();
@@ -137,7 +139,8 @@ ErrorCode FrameContentFacade::AlignContents(const UIDList& frames, const UIDList
     return kSuccess;
 }
 
-ErrorCode FrameContentFacade::ProcessAndRecord(const NewCommand& command, const UIDList& frames, ScriptID fitting) const {
+ErrorCode FrameContentFacade::ProcessAndRecord(const NewCommand& command, const UIDList& frames,
+                                               ScriptID fitting) const {
     FacadeAutomationContext context(kFittingActionCategory, frames);
     const ErrorCode result = command.Process();
     if (result == kSuccess && context.ShouldRecord()) {

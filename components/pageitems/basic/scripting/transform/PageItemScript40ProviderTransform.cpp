@@ -167,7 +167,8 @@ ErrorCode FlipItems(ScriptCall& call, const UIDList& items, Flip flip) {
     if (!origin) return origin.Error();
     const ItemChange across{CoordinateSpace::Pasteboard(), flip.Mirror(), TransformMask::kScaleX};
     const ItemChange down{across.space, across.value, TransformMask::kScaleY};
-    const bool isAllowed = (flip.horizontal && across.IsAllowedFor(items)) || (flip.vertical && down.IsAllowedFor(items));
+    const bool isAllowed =
+        (flip.horizontal && across.IsAllowedFor(items)) || (flip.vertical && down.IsAllowedFor(items));
     return isAllowed ? across.ApplyTo(items, *origin) : kItemLockedError;
 }
 

@@ -1,0 +1,34 @@
+#include "host/commands/CmdUtils.h"
+#include "host/styles/IFindChangeObjectOptions.h"
+#include "objectmodel/HostImplementation.h"
+
+namespace {
+
+/// Keeps the criteria. The stand-in never searches.
+class FindChangeObjectOptions final : public CVoUnknown<IFindChangeObjectOptions> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    const AttributeBossList& GetGraphicAttributes(List list) const override {
+        return list == List::kFind ? find_ : change_;
+    }
+
+    ErrorCode SetGraphicAttributes(List list, const AttributeBossList& attributes) override {
+        CmdUtils::SequenceContext sequence("Set Find/Change Options");
+        Store(list == List::kFind ? find_ : change_, attributes);
+        return sequence.End();
+    }
+
+    void ReadWrite(IVoStream& stream) {
+        find_.ReadWrite(stream);
+        change_.ReadWrite(stream);
+    }
+
+private:
+    AttributeBossList find_;
+    AttributeBossList change_;
+};
+
+}  // namespace
+
+DEFINE_HOST_IMPLEMENTATION(FindChangeObjectOptions);
