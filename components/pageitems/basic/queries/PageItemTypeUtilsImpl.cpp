@@ -209,6 +209,7 @@ public:
     bool IsInlineOrInPlacedItem(AnyItem item) const override { return IsInline(item) || IsInPlacedItem(item); }
 
     bool IsOutsideTextFlow(AnyItem item) const override {
+        // The enclosing frame is an ancestor and shares the item's root, so its own anchoring needs no second look.
         const auto [isInline, position] = GetInlineInfo(item);
         if (isInline && position != AnchoredPosition::kInline) return true;
         const auto frame = QueryEnclosingFrame(item);
