@@ -1,6 +1,7 @@
 #include "drawing/RecordingPort.h"
 #include "host/commands/CommandData.h"
 #include "host/drawing/DrawingIDs.h"
+#include "host/items/IShape.h"
 #include "host/objectmodel/Utils.h"
 #include "pageitems/adornments/IPageItemAdornmentList.h"
 #include "pageitems/geometry/IItemThumbnailFacade.h"
@@ -57,6 +58,15 @@ TEST_F(Thumbnail, TheLongerSideOfWhatLiesOnThePasteboardIsFitted) {
 
 TEST_F(Thumbnail, AnInlineItemIsDrawnAgainstTheSpreadOfItsFrame) {
     const auto snapshot = facade->DrawThumbnail(Anchor(Image({0, 0, 10, 10}), TextFrame({0, 0, 50, 50})));
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(Boxes(*snapshot).size(), 1U);
+}
+
+TEST_F(Thumbnail, WhatHasNoShapeIsPassedOver) {
+    const UIDRef image = Image({0, 0, 10, 10});
+    const UIDRef content = Children(TextFrame({0, 0, 50, 50})).front();
+    ASSERT_FALSE(Has<IShape>(content));
+    const auto snapshot = facade->DrawThumbnail({image, content});
     ASSERT_TRUE(snapshot);
     EXPECT_EQ(Boxes(*snapshot).size(), 1U);
 }
