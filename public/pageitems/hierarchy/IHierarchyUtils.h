@@ -22,7 +22,8 @@ public:
     /// Drops the items that lie elsewhere, or in no hierarchy.
     virtual void KeepItemsOnSpread(UID spread, UIDList* items) const = 0;
 
-    /// Appends the pages' spreads, each once. With `wholeSpreadsOnly`, just those whose every page is listed.
+    /// Appends the pages' spreads, each once. With `wholeSpreadsOnly`, just those whose every page is listed. An entry
+    /// that lies on a spread without being one of its pages is reported, and nothing is appended.
     virtual void CollapsePageUIDsToSpreadUIDs(const UIDList& pages, UIDList* spreads, bool wholeSpreadsOnly) const = 0;
     /// Appends the pages of each spread. An entry that is a page stands for itself.
     virtual void ExpandSpreadUIDsToPageUIDs(const UIDList& spreads, UIDList* pages) const = 0;

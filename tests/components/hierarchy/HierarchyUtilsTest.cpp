@@ -46,8 +46,9 @@ TEST_F(HierarchyUtils, ConvertsBetweenPagesAndSpreads) {
     out.Clear();
     utils->CollapsePageUIDsToSpreadUIDs({Page(0), layer, third}, &out, false);
     ExpectAssertion("Non pageUID");
+    EXPECT_TRUE(out.IsEmpty());
     utils->ExpandSpreadUIDsToPageUIDs({next, layer, Page(1)}, &out);
-    EXPECT_THAT(out, ElementsAre(spread, third, fourth, Page(1)));
+    EXPECT_THAT(out, ElementsAre(third, fourth, Page(1)));
     utils->ExpandSpreadUIDsToPageUIDs(Page(0), nullptr);
     ExpectAssertion("pageUIDList must be non nil");
 }

@@ -44,18 +44,20 @@ public:
         const UIDSet listed = SetOf(pages);
         const auto isListed = [&](const UIDRef& page) { return listed.contains(page.uid); };
 
+        UIDList found(pages.GetDataBase());
         UIDSet met;
         for (const auto& page : ItemsWith<IHierarchy>(pages)) {
             const auto spread = Query<ISpread>(page->QueryRoot());
             if (!spread) continue;
+            // A list with something else in it gives nothing at all.
             if (!Verify(spread->GetPageIndex(GetUID(page)) >= 0,
                         "Non pageUID passed to CollapsePageUIDsToSpreadUIDs? Can't find spread for this UID")) {
                 return;
             }
-            if (!spreads || !met.insert(GetUID(spread)).second) continue;
-            if (!wholeSpreadsOnly || std::ranges::all_of(spread->GetPages(), isListed))
-                spreads->Append(GetUIDRef(spread));
+            if (!met.insert(GetUID(spread)).second) continue;
+            if (!wholeSpreadsOnly || std::ranges::all_of(spread->GetPages(), isListed)) found.Append(GetUIDRef(spread));
         }
+        if (spreads) spreads->Append(found);
     }
 
     void ExpandSpreadUIDsToPageUIDs(const UIDList& spreads, UIDList* pages) const override {
