@@ -64,9 +64,10 @@ TEST_F(Stacking, WhatCannotMoveIsNeitherChangedNorBroadcast) {
         ExpectNoChange([&] { EXPECT_EQ(command.Process(), kSuccess); });
         EXPECT_TRUE(command.Get()->GetItemList().IsEmpty());
     }
-    ExpectNoChange([&] {
-        EXPECT_EQ(NewCommand(kSendToBackCmdBoss, Named("c")).Set<IUIDData>(stranger).Process(), kDifferentParentError);
-    });
+    NewCommand refused(kSendToBackCmdBoss, Named("c"));
+    refused.Set<IUIDData>(stranger);
+    ExpectNoChange([&] { EXPECT_EQ(refused.Process(), kDifferentParentError); });
+    EXPECT_TRUE(refused.Get()->GetItemList().IsEmpty());
     EXPECT_TRUE(log.entries.empty());
 }
 
