@@ -9,7 +9,7 @@ class ITransform;
 
 /// Tests the stroke bounds of items against a limit. The first item that fails gives the result: `kOutOfBoundsError`
 /// when it leaves the limit, `kTooLargeError` when it touches the limit and reaches more than 32767 points beyond it.
-/// Objects without geometry pass.
+/// Objects without geometry pass, and so do those without a transform to place them.
 class IValidateGeometryUtils : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IVALIDATEGEOMETRYUTILS;

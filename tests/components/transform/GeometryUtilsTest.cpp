@@ -1,15 +1,22 @@
 #include "TransformFixture.h"
 #include "host/attributes/IGraphicAttrValueUtils.h"
+#include "host/geometry/IPathGeometry.h"
 #include "host/geometry/ITransform.h"
+#include "host/items/ItemIDs.h"
 #include "host/items/LockedItems.h"
+#include "objectmodel/BossTable.h"
 #include "pageitems/geometry/IBoundsUtils.h"
 #include "pageitems/geometry/IStandOffUtils.h"
 #include "pageitems/geometry/IValidateGeometryUtils.h"
+#include "pageitems/paths/IPathUtils.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+constexpr ClassID kShapeWithoutTransformBoss = "ShapeWithoutTransform"_class;
+const BossTable kTestBosses{Boss(kShapeWithoutTransformBoss, kSplineItemBoss, {{IID_ITRANSFORM, {}}})};
 
 class GeometryUtils : public TransformFixture {
 protected:
@@ -32,6 +39,20 @@ TEST_F(GeometryUtils, MovedItemsMustTouchTheLimitWithinRange) {
     for (const VoPoint offset : {VoPoint{1, 0}, VoPoint{-1, 0}, VoPoint{0, 1}, VoPoint{0, -1}}) {
         EXPECT_EQ(moved({item, huge}, offset), kTooLargeError) << offset;
     }
+}
+
+TEST_F(GeometryUtils, AShapeThatNoTransformPlacesIsPassedOver) {
+    // Its path lies far beyond the limit, where the identity would take it.
+    UIDRef loose;
+    InOneStep([&] {
+        loose = {database, database->NewUID(kShapeWithoutTransformBoss)};
+        Utils<IPathUtils>()->MakeRectanglePath(Query<IPathGeometry>(loose), {10'000, 0, 10'010, 10});
+    });
+    const VoRect limit{0, 0, 500, 500};
+    EXPECT_EQ(validate->ValidateItems({loose, item}, limit, nullptr, BoundsCheck::kMustLieInside), kSuccess);
+    EXPECT_EQ(validate->ValidateMovedItems({loose, item}, {}, limit, kPasteboard), kSuccess);
+    EXPECT_EQ(validate->ValidateMovedItems({loose, item}, {-101, 0}, limit, kPasteboard), kOutOfBoundsError);
+    ExpectAssertion("transform");
 }
 
 TEST_F(GeometryUtils, ItemsAreJudgedByTheirExactBoundsInTheReference) {

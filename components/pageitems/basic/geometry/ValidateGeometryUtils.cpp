@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "host/geometry/Spaces.h"
 #include "host/objectmodel/CVoUnknown.h"
 #include "libs/publiclib/plugins/Registration.h"
@@ -6,13 +8,15 @@
 
 namespace {
 
-/// The first failure among the items that have a geometry, each placed by `matrixOf(IGeometry*)`.
+/// The first failure among the items, each placed by `matrixOf(IGeometry*)`. An item without geometry, or one that
+/// `matrixOf` cannot place, passes.
 template <class MatrixOf>
 ErrorCode CheckEach(const UIDList& items, BoundsCheck mode, const VoRect& limit, MatrixOf matrixOf) {
     for (const UIDRef item : items) {
         const auto geometry = Query<IGeometry>(item);
-        if (!geometry) continue;
-        if (const ErrorCode error = CheckLimit(*geometry, matrixOf(geometry), mode, limit)) return error;
+        const std::optional<VoMatrix> matrix = geometry ? matrixOf(geometry.get()) : std::nullopt;
+        if (!matrix) continue;
+        if (const ErrorCode error = CheckLimit(*geometry, *matrix, mode, limit)) return error;
     }
     return kSuccess;
 }
@@ -23,17 +27,20 @@ public:
 
     ErrorCode ValidateMovedItems(const UIDList& items, VoPoint offset, const VoRect& limit,
                                  const Transform::CoordinateSpace& space) const override {
-        return CheckEach(items, BoundsCheck::kMustTouch, limit, [&](const IGeometry* item) -> VoMatrix {
+        return CheckEach(items, BoundsCheck::kMustTouch, limit, [&](const IGeometry* item) -> std::optional<VoMatrix> {
             const auto transform = QueryPageItemTransform(item);
-            Verify(transform, "transform");
+            if (!Verify(transform, "transform")) return std::nullopt;
             return InnerToOuterMatrix(space, transform).Translate(offset);
         });
     }
 
     ErrorCode ValidateItems(const UIDList& items, const VoRect& limit, const ITransform* reference,
                             BoundsCheck mode) const override {
-        return CheckEach(items, mode, limit,
-                         [&](const IGeometry* item) { return InnerToArbitraryParentMatrix(item, reference); });
+        return CheckEach(items, mode, limit, [&](const IGeometry* item) -> std::optional<VoMatrix> {
+            const auto transform = Query<ITransform>(item);
+            if (!transform) return std::nullopt;
+            return InnerToArbitraryParentMatrix(transform, reference);
+        });
     }
 };
 
