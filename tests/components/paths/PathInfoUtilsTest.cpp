@@ -31,6 +31,8 @@ TEST_F(PathInfo, ReducesPathsToAPointALineOrNothing) {
         {"down and back", {Open({{0, 0}, {0, 10}, {0, 0}})}, LineInfo({0, 0}, {0, 10})},
         {"left and back", {Open({{0, 0}, {-10, 0}, {0, 0}})}, LineInfo({-10, 0}, {0, 0})},
         {"aslant and back", {Open({{0, 0}, {10, 10}, {0, 0}})}, {}},
+        // A path that returns to its start is measured by the box of all paths.
+        {"back, then further", {Open({{0, 0}, {0, 10}, {0, 0}}), Open({{0, 0}, {0, 30}})}, LineInfo({0, 0}, {0, 30})},
         {"handles on the line", {{{origin, Smooth({5, 0}, {1, 0}), end}}}, LineInfo({0, 0}, {10, 0})},
         {"handles off the line", {{{origin, Smooth({5, 0}, {1, 1}), end}}}, {}},
         {"a point on a line", {Open({{4, 0}}), Open({{0, 0}, {10, 0}})}, LineInfo({4, 0}, {10, 0})},

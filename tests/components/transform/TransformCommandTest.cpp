@@ -60,6 +60,9 @@ protected:
 
 TEST_F(TransformCommand, DataKnowsItsContentAndReadsThePreferenceOnce) {
     const auto data = CreateObject<ITransformCmdData>(kTransformPageItemsCmdBoss);
+    EXPECT_EQ(data->GetCoordinateSpace(), kPasteboard);
+    EXPECT_EQ(data->GetTransformOrigin(), Origin::AtPoint(Space::Inner(), {}).WithSpaceDefaulted());
+    EXPECT_EQ(data->GetTransformMatrix(), Value());
     EXPECT_EQ(data->GetMatrixContent(), MatrixContent::kNone);
     data->SetTransformMatrix(Value::Cleared());
     EXPECT_EQ(data->GetMatrixContent(), MatrixContent::kAllButTranslation);
