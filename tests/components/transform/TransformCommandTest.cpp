@@ -177,6 +177,12 @@ TEST_F(TransformCommand, LockedItemsStayUnlessTheSessionOverridesLocks) {
     QuerySession<ILockOverride>()->Set(true);
     EXPECT_EQ(Apply(locked, Value::TranslateBy({-5, 0})), kSuccess);
     EXPECT_EQ(Matrix(locked), VoMatrix::Translation(-5, 0));
+
+    // What the command changes, the checker checks.
+    ExpectNoChange([&] {
+        EXPECT_EQ(Apply(locked, Value::ScaleBy(0, 1)), kSingularMatrixError);
+        EXPECT_EQ(Apply(locked, Value::TranslateBy({std::numeric_limits<VoReal>::infinity(), 0})), kTooLargeError);
+    });
 }
 
 TEST_F(TransformCommand, NoChangeMakesNoStepAndAnObjectWithoutMatrixFails) {

@@ -3,6 +3,7 @@
 #include "host/commands/Command.h"
 #include "host/geometry/Spaces.h"
 #include "host/objectmodel/Utils.h"
+#include "host/session/SessionState.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/basic/geometry/Limits.h"
@@ -23,10 +24,11 @@ bool IsTooSmall(const IGeometry* item, const VoMatrix& toReference, const IVoUnk
            IsSmaller(size, Utils<IBoundsUtils>()->GetMinimumItemSize(item, /*withStroke=*/false, reference));
 }
 
-ErrorCode CheckItem(const UIDRef& item, const VoMatrix& delta, const IBoundsData& limits) {
+/// `heedsLocks`: whether a position-locked item stays where it is, as it does unless the session overrides locks.
+ErrorCode CheckItem(const UIDRef& item, const VoMatrix& delta, const IBoundsData& limits, bool heedsLocks) {
     const auto transform = Query<ITransform>(item);
     const auto geometry = Query<IGeometry>(transform);
-    if (!geometry || delta.IsIdentity() || IsPositionLocked(transform)) return kSuccess;
+    if (!geometry || delta.IsIdentity() || (heedsLocks && IsPositionLocked(transform))) return kSuccess;
     const ItemLimit held = limits.GetLimitFor(item);
     if (held.mode == BoundsCheck::kNone) return kSuccess;
 
@@ -56,8 +58,9 @@ private:
         const UIDList& items = command.GetItemList();
         const std::vector<VoMatrix> deltas = ComputeInnerDeltas(items, *data);
         if (!Verify(items.Length() == std::ssize(deltas), "pageItems.size() == innerDeltas.size()")) return kFailure;
+        const bool heedsLocks = !SessionIgnoresPositionLocks();
         for (int32_t i = 0; i < items.Length(); ++i) {
-            if (const ErrorCode refusal = CheckItem(items.GetRef(i), deltas[i], *limits)) return refusal;
+            if (const ErrorCode refusal = CheckItem(items.GetRef(i), deltas[i], *limits, heedsLocks)) return refusal;
         }
         return kSuccess;
     }
