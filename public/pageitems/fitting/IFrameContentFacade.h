@@ -72,6 +72,11 @@ public:
     virtual bool CanContentAwareFit(const UIDList& items) const = 0;
     virtual ErrorCode ContentAwareFit(const UIDList& items) const = 0;
 
+    /// Whether fitting is content-aware unless asked otherwise. In a session that cannot analyse images it is not, and
+    /// the command that changes it cannot be created.
+    virtual ErrorCode SetContentAwareFitAsDefault(bool isDefault) const = 0;
+    virtual bool IsContentAwareFitDefault() const = 0;
+
     // Stored options. A group stands for its members; an object style, or a workspace, may be the only item.
 
     virtual bool CanApplyFrameFittingOptions(const UIDList& items) const = 0;

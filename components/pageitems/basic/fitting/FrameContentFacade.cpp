@@ -11,6 +11,7 @@
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/basic/transform/EventRecording.h"
 #include "pageitems/fitting/FittingCmdData.h"
+#include "pageitems/fitting/IContentAwareFitPrefs.h"
 #include "pageitems/fitting/IFrameContentUtils.h"
 #include "pageitems/fitting/IPrivateContentAwareFitManager.h"
 #include "pageitems/queries/IPageItemTypeUtils.h"
@@ -158,6 +159,15 @@ bool FrameContentFacade::CanContentAwareFit(const UIDList& items) const {
 ErrorCode FrameContentFacade::ContentAwareFit(const UIDList& items) const {
     const auto manager = QuerySession<IPrivateContentAwareFitManager>();
     return manager ? manager->ContentAwareFit(items, /*explicitRequest=*/true) : kFailure;
+}
+
+ErrorCode FrameContentFacade::SetContentAwareFitAsDefault(bool isDefault) const {
+    return NewCommand(kContentAwareFitAsDefaultPrefCmdBoss).Set<IBoolData>(isDefault).Process();
+}
+
+bool FrameContentFacade::IsContentAwareFitDefault() const {
+    const auto prefs = QuerySessionPreferences<IContentAwareFitPrefs>();
+    return prefs && prefs->Get();
 }
 
 ErrorCode FrameContentFacade::AddFittingEventAtom(AutomationContext& context, ScriptID fitting) const {

@@ -44,6 +44,8 @@ public:
     ErrorCode CenterContent(const UIDList& items) const override;
     bool CanContentAwareFit(const UIDList& items) const override;
     ErrorCode ContentAwareFit(const UIDList& items) const override;
+    ErrorCode SetContentAwareFitAsDefault(bool isDefault) const override;
+    bool IsContentAwareFitDefault() const override;
     ErrorCode AddFittingEventAtom(AutomationContext& context, ScriptID fitting) const override;
     ErrorCode RecordFittingEvent(AutomationContext& context, ScriptID fitting) const override;
     void NotifyRootOfItems(const UIDList& items) const override;

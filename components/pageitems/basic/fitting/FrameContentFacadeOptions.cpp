@@ -114,8 +114,7 @@ ErrorCode FrameContentFacade::SetOptionsOfItem(const UIDRef& item, const FrameFi
     const UIDRef content = isContent ? item : SoleContent(item);
     if (!applyNow || !content.uid) return kSuccess;
     // Read back, so that the mixed fields become the frame's own.
-    const std::optional<FrameFittingOptions> stored = GetFrameFittingOptions(target);
-    return stored ? ApplyFittingTypeInSequence(target, content, *stored, false) : kSuccess;
+    return ApplyFittingTypeInSequence(target, content, GetFrameFittingOptions(target).value_or(options), false);
 }
 
 ErrorCode FrameContentFacade::ApplyStoredFittingOptions(const UIDList& items) const {
