@@ -51,7 +51,18 @@ TEST_F(SetBoundingBox, FaultyInputChangesNothing) {
     const UIDList two{item, Group({Line({0, 0}, {9, 0})})};
     const VoRect bounds{0, 0, 5, 5};
     ExpectRefused(kInvalidBoundsError, [&] { return Apply(two, {bounds}); });
+
+    // Without its checker, the command tells the inconsistency itself.
+    NewCommand unchecked("BoxCmdWithoutChecker"_class, two);
+    unchecked.Set<ISetBoundingBoxCmdData>(std::vector{bounds}, kInner, kPath);
+    ExpectRefused(kInvalidBoundsError, [&] { return unchecked.Process(); });
     ExpectAssertion("different lengths");
+
+    // Given a rectangle for each, the same command then finds its way to the space.
+    unchecked.Set<ISetBoundingBoxCmdData>(std::vector{bounds, bounds}, kInner, kPath);
+    EXPECT_EQ(unchecked.Process(), kSuccess);
+    EXPECT_EQ(InnerBounds(item), bounds);
+    ExpectAssertion("Missing command checker");
 
     NewCommand unrun(kSetBoundingBoxCmdBoss, two);
     unrun.Set<IBoundsData>(BoundsCheck::kDefault).Set<ISetBoundingBoxCmdData>(std::vector{bounds}, kInner, kPath);

@@ -2,7 +2,9 @@
 #include <limits>
 
 #include "TransformFixture.h"
+#include "host/geometry/IPointListData.h"
 #include "host/paths/PathSelectionList.h"
+#include "pageitems/geometry/IGeometryFacade.h"
 #include "pageitems/transform/IMoveRelativeCmdData.h"
 
 namespace {
@@ -53,6 +55,23 @@ TEST_F(TransformSpeed, Moving) {
             .Set<IBoundsData>(BoundsCheck::kDefault)
             .Process();
     });
+}
+
+TEST_F(TransformSpeed, MovingToPointsAndGivingBounds) {
+    ExpectLinear([&](const UIDList& items) {
+        return NewCommand(kMoveAbsoluteCmdBoss, items)
+            .Set<IPointListData>(std::vector<VoPoint>(items.Length(), VoPoint{50, 50}))
+            .Process();
+    });
+    ExpectLinear([&](const UIDList& items) {
+        const std::vector<VoRect> bounds(items.Length(), VoRect{0, 0, 3, 3});
+        return Utils<Facade::IGeometryFacade>()->ApplyBoundsCommand(items, kPasteboard, Geometry::BoundsKind::kPath,
+                                                                    bounds);
+    });
+}
+
+TEST_F(TransformSpeed, RedefiningScaling) {
+    ExpectLinear([&](const UIDList& items) { return facade->RedefineScalingTo(nullptr, items, 2, 2); });
 }
 
 TEST_F(TransformSpeed, MovingPoints) {

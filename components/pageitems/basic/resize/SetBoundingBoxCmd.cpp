@@ -20,15 +20,17 @@ private:
     }
 
     ErrorCode SetBounds(const ISetBoundingBoxCmdData& data) {
+        // The checker tests the counts first: the command tells of them only when it runs without one.
+        Verify(Sibling<ICommandChecker>(), "Missing command checker in SetBoundingBoxCmd::Do()");
+        if (const ErrorCode refusal = Check()) return refusal;
+
         const std::vector<VoRect>& bounds = data.GetBounds();
         Verify(HasItems(), "SetBoundingBoxCmd got bad item list!");
         if (!Verify(std::ssize(bounds) == Items().Length(),
                     "Inputs to this command aren't consistent - item list and rect list are different lengths.")) {
             return kInvalidBoundsError;
         }
-        Verify(Sibling<ICommandChecker>(), "Missing command checker in SetBoundingBoxCmd::Do()");
-        if (const ErrorCode refusal = Check()) return refusal;
-
+        // A run that was refused computed none to reuse.
         if (GetCommandState() == CommandState::kNew || rootTransforms_.size() != bounds.size()) {
             rootTransforms_ = ComputeRootTransforms1(Items(), data.GetCoordinateSpace());
         }
