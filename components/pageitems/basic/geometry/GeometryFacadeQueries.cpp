@@ -20,6 +20,14 @@ using Transform::CoordinateSpace;
 
 enum class Axis { kWidth, kHeight };
 
+constexpr std::string_view kHeightsCheck =
+    "topLeftCorners.size() == itemsWithoutStandoffs.size() && topLeftCorners.size() == bottomLeftCorners.size()";
+constexpr std::string_view kWidthsCheck =
+    "topLeftCorners.size() == itemsWithoutStandoffs.size() && topLeftCorners.size() == topRightCorners.size()";
+constexpr std::string_view kSizesCheck =
+    "topLeftCorners.size() == itemsWithoutStandoffs.size() && topLeftCorners.size() == topRightCorners.size() && "
+    "topRightCorners.size() == bottomLeftCorners.size()";
+
 VoReal Extent(const VoRect& bounds, Axis axis) { return axis == Axis::kWidth ? bounds.Width() : bounds.Height(); }
 
 VoRect UnionBounds(const UIDList& items, const CoordinateSpace& space, BoundsKind kind) {
@@ -101,19 +109,19 @@ std::vector<VoReal> GeometryFacade::GetHeights(const UIDList& items, const Coord
                                                BoundsKind kind, const CoordinateSpace& measuringSpace) const {
     const UIDList measured = WithoutStandOffs(items);
     if (AreAllGuides(measured)) return {ExtentOfGuides(measured, Axis::kHeight)};
-    return ItemRuler(measured, boundsSpace, kind, measuringSpace).Heights();
+    return ItemRuler(measured, boundsSpace, kind, measuringSpace, kHeightsCheck).Heights();
 }
 
 std::vector<VoReal> GeometryFacade::GetWidths(const UIDList& items, const CoordinateSpace& boundsSpace, BoundsKind kind,
                                               const CoordinateSpace& measuringSpace) const {
     const UIDList measured = WithoutStandOffs(items);
     if (AreAllGuides(measured)) return {ExtentOfGuides(measured, Axis::kWidth)};
-    return ItemRuler(measured, boundsSpace, kind, measuringSpace).Widths();
+    return ItemRuler(measured, boundsSpace, kind, measuringSpace, kWidthsCheck).Widths();
 }
 
 std::vector<VoPoint> GeometryFacade::GetLocations(const UIDList& items, const CoordinateSpace& boundsSpace,
                                                   BoundsKind kind, const CoordinateSpace& measuringSpace) const {
-    return ItemRuler(WithoutStandOffs(items), boundsSpace, kind, measuringSpace).Sizes();
+    return ItemRuler(WithoutStandOffs(items), boundsSpace, kind, measuringSpace, kSizesCheck).Sizes();
 }
 
 GeometryFacade::Dimensions GeometryFacade::GetDimensions(const UIDList& items, const CoordinateSpace& boundsSpace,
@@ -131,7 +139,8 @@ GeometryFacade::Dimensions GeometryFacade::GetDimensions(const UIDList& items, c
             result.heights = {ExtentOfGuides(items, Axis::kHeight)};
         }
     } else if (!items.IsEmpty() && !HasGuide(items)) {
-        const ItemRuler ruler(items, boundsSpace, kind, measuringSpace);
+        const std::string_view check = wantsWidths ? (wantsHeights ? kSizesCheck : kWidthsCheck) : kHeightsCheck;
+        const ItemRuler ruler(items, boundsSpace, kind, measuringSpace, check);
         result.widthsValid = result.heightsValid = true;
         if (wantsWidths) result.widths = ruler.Widths();
         if (wantsHeights) result.heights = ruler.Heights();

@@ -4,11 +4,12 @@
 #include "host/objectmodel/Assert.h"
 
 ItemRuler::ItemRuler(const UIDList& items, const Transform::CoordinateSpace& boundsSpace, Geometry::BoundsKind kind,
-                     const Transform::CoordinateSpace& measuringSpace)
+                     const Transform::CoordinateSpace& measuringSpace, std::string_view consistencyCheck)
     : items_(items),
       boundsSpace_(boundsSpace),
       kind_(kind),
       measuringSpace_(measuringSpace),
+      consistencyCheck_(consistencyCheck),
       leftTops_(Corners({0, 0})) {}
 
 std::vector<VoPoint> ItemRuler::Sizes() const {
@@ -22,7 +23,7 @@ std::vector<VoPoint> ItemRuler::Sizes() const {
 std::vector<VoPoint> ItemRuler::Corners(VoPoint fractions) const {
     const auto corner = Transform::TransformOrigin::InBounds(boundsSpace_, kind_, fractions);
     std::vector<VoPoint> corners = ResolveLocation(items_, measuringSpace_, corner);
-    if (!Verify(std::ssize(corners) == items_.Length(), "corners.size() == numItems")) corners.resize(items_.Length());
+    if (!Verify(std::ssize(corners) == items_.Length(), consistencyCheck_)) corners.resize(items_.Length());
     return corners;
 }
 

@@ -101,7 +101,10 @@ std::vector<VoPoint> ComputeScaleFactors(const UIDList& items, const Transform::
     // Multiplying needs no measurements.
     if (value.method == ResizeMethod::kMultiply) return std::vector(items.UIDs().size(), FactorsFor({}, value));
 
-    std::vector<VoPoint> factors = ItemRuler(items, space, kind, value.GetMeasuringSpace()).Sizes();
+    constexpr std::string_view kCornersCheck =
+        "topLeftCorners.size() == numItems && bottomLeftCorners.size() == numItems && topRightCorners.size() == "
+        "numItems";
+    std::vector<VoPoint> factors = ItemRuler(items, space, kind, value.GetMeasuringSpace(), kCornersCheck).Sizes();
     std::ranges::transform(factors, factors.begin(), [&](VoPoint size) { return FactorsFor(size, value); });
     return factors;
 }
