@@ -4,6 +4,7 @@
 #include "host/items/CShape.h"
 #include "host/text/ITextOnPathItem.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/hierarchy/BoundsListFormat.h"
 #include "pageitems/hierarchy/IPageItemBoundsList.h"
 #include "support/DocumentFixture.h"
@@ -39,6 +40,7 @@ DEFINE_HOST_IMPLEMENTATION(TextAlongPath);
 const BossTable kClasses{
     Boss("CountedItem"_class, kSplineItemBoss, {{IID_ISHAPE, "CountingShape"_impl}}),
     Boss("TextAlongPath"_class, "HierarchyNode"_class, {{IID_ITEXTONPATHITEM, "TextAlongPath"_impl}}),
+    Boss("ListWithoutHierarchy"_class, {{IID_IPAGEITEMBOUNDSLIST, kPageItemBoundsListImpl}}),
 };
 
 constexpr VoRect kA{0, 0, 10, 10};
@@ -195,6 +197,7 @@ TEST_F(BoundsList, StoredEntriesKeepTheirFlagsUnlessConverted) {
 TEST_F(BoundsList, ADamagedCountIsRefused) {
     for (const std::string& damaged : {std::string("\xFF\xFF\xFF\xFF"), std::string("\xFF\xFF\xFF\x7F")}) {
         EXPECT_FALSE(Stored(group).Read(damaged));
+        EXPECT_THAT(Entries(), ElementsAre(kA, kB, kC));
         EXPECT_TRUE(Stored(group).Read(Stored(group).Write()));
         EXPECT_THAT(Entries(), ElementsAre(kA, kB, kC));
 
@@ -204,6 +207,22 @@ TEST_F(BoundsList, ADamagedCountIsRefused) {
         ConvertPageItemBoundsListStream(in, out);
         EXPECT_TRUE(in.HasFailed());
     }
+}
+
+TEST_F(BoundsList, AnOwnerWithoutAHierarchyHasNoChildren) {
+    const UIDRef owner{database, database->NewUID("ListWithoutHierarchy"_class)};
+    const auto orphan = Query<IPageItemBoundsList>(owner);
+    EXPECT_EQ(orphan->GetCount(), 0);
+
+    // Entries read from a document name children that this owner cannot have.
+    ASSERT_TRUE(Stored(owner).Read(Stored(group).Write()));
+    EXPECT_EQ(orphan->GetNthBounds(0), kEmptyRect);
+    ExpectAssertion("::GetNthBounds : IPageItemBoundsList inconsistent");
+    ExpectAssertion("::GetNthBounds : Index out of bounds");
+    ASSERT_TRUE(Stored(owner).Read(Stored(group).Write()));
+    EXPECT_TRUE(orphan->GetIntersectingItems(kInfiniteRect).IsEmpty());
+    ExpectAssertion("::GetIntersectingItems : IPageItemBoundsList inconsistent");
+    EXPECT_FALSE(orphan->Invalidate(a.FindBoss()));
 }
 
 }  // namespace

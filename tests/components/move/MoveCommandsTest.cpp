@@ -1,4 +1,4 @@
-#include "components/transform/TransformFixture.h"
+#include "support/TransformFixture.h"
 #include "host/commands/CommandData.h"
 #include "host/geometry/IBoundsData.h"
 #include "host/geometry/IPointListData.h"

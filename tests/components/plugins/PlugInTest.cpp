@@ -9,6 +9,7 @@
 #include "objectmodel/ObjectModel.h"
 #include "objectmodel/Session.h"
 #include "pageitems/ImplementationIDs.h"
+#include "pageitems/adornments/AdornmentIDs.h"
 #include "support/BuildPaths.h"
 #include "support/Process.h"
 #include "support/TemporaryFolder.h"
@@ -67,6 +68,8 @@ TEST(PlugIn, TheHostReceivesEveryListedClassOnceNewestFirst) {
     }
     EXPECT_THAT(received, ElementsAreArray(listed.rbegin(), listed.rend()));
     EXPECT_EQ(std::set(received.begin(), received.end()).size(), received.size());
+    EXPECT_THAT(ObjectModel::InstalledBossFactories(),
+                ElementsAre(kDeferredAnchoredObjectAdornmentBoss, kGraphicFrameEdgeAdornmentBoss));
 }
 
 }  // namespace

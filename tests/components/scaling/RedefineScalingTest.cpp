@@ -1,5 +1,5 @@
 #include "attributes/EffectScalingRecorder.h"
-#include "components/transform/TransformFixture.h"
+#include "support/TransformFixture.h"
 #include "host/attributes/IGraphicAttrValueUtils.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/Stroke.h"

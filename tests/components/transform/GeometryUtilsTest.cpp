@@ -1,4 +1,4 @@
-#include "TransformFixture.h"
+#include "support/TransformFixture.h"
 #include "host/attributes/IGraphicAttrValueUtils.h"
 #include "host/geometry/IPathGeometry.h"
 #include "host/geometry/ITransform.h"

@@ -1,4 +1,4 @@
-#include "TransformFixture.h"
+#include "support/TransformFixture.h"
 #include "host/automation/IAutomationManager.h"
 #include "host/automation/IAutomationTargetUtils.h"
 #include "host/automation/IRecordedTransformActions.h"

@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "TransformFixture.h"
+#include "support/TransformFixture.h"
 #include "host/items/ItemIDs.h"
 #include "host/objectmodel/ISession.h"
 #include "host/session/ITransformSessionPrefs.h"

@@ -1,4 +1,4 @@
-#include "TransformFixture.h"
+#include "support/TransformFixture.h"
 #include "host/geometry/IPathGeometry.h"
 #include "host/paths/PathSelectionList.h"
 #include "host/selection/IActiveContext.h"

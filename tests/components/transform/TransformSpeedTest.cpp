@@ -1,11 +1,11 @@
 #include <ctime>
 #include <limits>
 
-#include "TransformFixture.h"
 #include "host/geometry/IPointListData.h"
 #include "host/paths/PathSelectionList.h"
 #include "pageitems/geometry/IGeometryFacade.h"
 #include "pageitems/transform/IMoveRelativeCmdData.h"
+#include "support/TransformFixture.h"
 
 namespace {
 
