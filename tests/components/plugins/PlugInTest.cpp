@@ -1,6 +1,8 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "host/plugins/IPlugIn.h"
@@ -37,6 +39,19 @@ TEST(PlugIn, AFreshLibraryHasNoIDAndKnowsItsOwnPathHoweverLong) {
     EXPECT_EQ(plugIn->GetPluginID(), PluginID());
     plugIn->SetPluginID(PluginID(7));
     EXPECT_EQ(plugIn->GetPluginID(), PluginID(7));
+}
+
+TEST(PlugIn, ALibraryLoadedByARelativeNameKnowsItsFullPath) {
+    const TemporaryFolder folder;
+    std::filesystem::copy_file(ModulePath(), folder / "relative.so");
+    const auto home = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    const std::unique_ptr<void, int (*)(void*)> library(dlopen("./relative.so", RTLD_NOW | RTLD_LOCAL), dlclose);
+    std::filesystem::current_path(home);
+
+    ASSERT_TRUE(library) << dlerror();
+    const auto entry = reinterpret_cast<decltype(&GetPlugIn)>(dlsym(library.get(), "GetPlugIn"));
+    EXPECT_EQ(entry()->GetResourceFile().GetTString(), folder / "relative.so");
 }
 
 TEST(PlugIn, WithoutASessionItReportsThatAndInstallsNothing) {
