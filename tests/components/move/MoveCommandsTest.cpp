@@ -1,4 +1,3 @@
-#include "support/TransformFixture.h"
 #include "host/commands/CommandData.h"
 #include "host/geometry/IBoundsData.h"
 #include "host/geometry/IPointListData.h"
@@ -9,6 +8,7 @@
 #include "pageitems/transform/IMovePointCmdData.h"
 #include "pageitems/transform/IMoveRelativeCmdData.h"
 #include "session/SessionFacilities.h"
+#include "support/TransformFixture.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "attributes/EffectScalingRecorder.h"
-#include "support/TransformFixture.h"
 #include "host/attributes/IGraphicAttrValueUtils.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/Stroke.h"
@@ -13,6 +12,7 @@
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/state/Locks.h"
 #include "pageitems/transform/IScaleObjectCmdData.h"
+#include "support/TransformFixture.h"
 
 namespace {
 

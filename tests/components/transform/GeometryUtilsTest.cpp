@@ -1,4 +1,3 @@
-#include "support/TransformFixture.h"
 #include "host/attributes/IGraphicAttrValueUtils.h"
 #include "host/geometry/IPathGeometry.h"
 #include "host/geometry/ITransform.h"
@@ -9,6 +8,7 @@
 #include "pageitems/geometry/IStandOffUtils.h"
 #include "pageitems/geometry/IValidateGeometryUtils.h"
 #include "pageitems/paths/IPathUtils.h"
+#include "support/TransformFixture.h"
 
 namespace {
 

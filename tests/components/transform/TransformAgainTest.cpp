@@ -1,4 +1,3 @@
-#include "support/TransformFixture.h"
 #include "host/automation/IAutomationManager.h"
 #include "host/automation/IAutomationTargetUtils.h"
 #include "host/automation/IRecordedTransformActions.h"
@@ -6,6 +5,7 @@
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/scripting/ScriptIDs.h"
+#include "support/TransformFixture.h"
 
 namespace {
 

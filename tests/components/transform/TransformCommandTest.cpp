@@ -1,6 +1,5 @@
 #include <limits>
 
-#include "support/TransformFixture.h"
 #include "host/items/ItemIDs.h"
 #include "host/objectmodel/ISession.h"
 #include "host/session/ITransformSessionPrefs.h"
@@ -11,6 +10,7 @@
 #include "pageitems/transform/ITranslateCmdData.h"
 #include "pageitems/transform/IVoMatrixListData.h"
 #include "session/SessionFacilities.h"
+#include "support/TransformFixture.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "support/TransformFixture.h"
 #include "host/geometry/IPathGeometry.h"
 #include "host/paths/PathSelectionList.h"
 #include "host/selection/IActiveContext.h"
@@ -6,6 +5,7 @@
 #include "host/session/WLocaleSetting.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
+#include "support/TransformFixture.h"
 
 namespace {
 
