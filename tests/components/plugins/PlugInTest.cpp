@@ -46,7 +46,8 @@ TEST(PlugIn, ALibraryLoadedByARelativeNameKnowsItsFullPath) {
     std::filesystem::copy_file(ModulePath(), folder / "relative.so");
     const auto home = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path());
-    const std::unique_ptr<void, int (*)(void*)> library(dlopen("./relative.so", RTLD_NOW | RTLD_LOCAL), dlclose);
+    const std::unique_ptr<void, int (*)(void*)> library(dlopen("./relative.so", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE),
+                                                        dlclose);
     std::filesystem::current_path(home);
 
     ASSERT_TRUE(library) << dlerror();
