@@ -4,13 +4,14 @@
 #include "host/placing/IPastedContentUtils.h"
 #include "host/session/IClassNameUtils.h"
 #include "host/styles/IStyleMappingSession.h"
+#include "host/text/ITableUtils.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/creation/CreationIDs.h"
 #include "pageitems/state/IDrawOptionOverrides.h"
 #include "session/SessionFacilities.h"
-#include "support/DocumentFixture.h"
 #include "support/GeometryMatchers.h"
+#include "support/TextFixture.h"
 
 namespace {
 
@@ -39,19 +40,32 @@ struct NamingUtils final : CVoUnknown<IClassNameUtils> {
     std::string GetClassName(ClassID classID) const override { return classID == kImageItemBoss ? "image" : "other"; }
 };
 
+constexpr ErrorCode kNoImagesInCellsError = 4712;
+
+struct TablesWithoutImages final : CVoUnknown<ITableUtils> {
+    using CVoUnknown::CVoUnknown;
+    ErrorCode CheckCellContent(const UIDRef& item) const override {
+        return GetClass(item) == kImageItemBoss ? kNoImagesInCellsError : kSuccess;
+    }
+    void PrepareForFitting(const UIDList&) const override {}
+    ScriptList GetCellObjects(const UIDRef&, const RequestContext&) const override { return {}; }
+};
+
 DEFINE_HOST_IMPLEMENTATION(TaggingUtils);
 DEFINE_HOST_IMPLEMENTATION(AdoptingUtils);
 DEFINE_HOST_IMPLEMENTATION(ProfileUtils);
 DEFINE_HOST_IMPLEMENTATION(NamingUtils);
+DEFINE_HOST_IMPLEMENTATION(TablesWithoutImages);
 
 const BossTable kTestBosses{
     AddTo(kUtilsBoss, {{IID_IXMLUTILS, "TaggingUtils"_impl},
                        {IID_ISWATCHIMPORTUTILS, "AdoptingUtils"_impl},
                        {IID_IIMAGEPROFILEUTILS, "ProfileUtils"_impl},
-                       {IID_ICLASSNAMEUTILS, "NamingUtils"_impl}}),
+                       {IID_ICLASSNAMEUTILS, "NamingUtils"_impl},
+                       {IID_ITABLEUTILS, "TablesWithoutImages"_impl}}),
 };
 
-class PasteGraphic : public DocumentFixture {
+class PasteGraphic : public TextFixture {
 protected:
     PasteGraphic() { SetMatrix(image, {2, 0, 0, 2, 100, 0}); }
 
@@ -96,6 +110,16 @@ TEST_F(PasteGraphic, IntoAFrameTheCopyIsItsContent) {
     expected.Add("IsScrapDB", "0").Add("PastedItemDestinationClassID", std::to_string(kSplineItemBoss.Get()));
     expected.Add("PastedItemDestinationClassName", "other").Add("PasteStatus", "0");
     EXPECT_THAT(SessionFacilities::Current().usage.loggerEvents, ElementsAre(expected));
+}
+
+TEST_F(PasteGraphic, AFrameThatRefusesTheCopyStaysAsItWas) {
+    const UIDRef cell = PutInGraphicCell(Rectangle({0, 0, 9, 9}), TextFrame({0, 0, 50, 50}));
+    ExpectNoChange([&] {
+        const CmdUtils::SequenceContext step;
+        EXPECT_EQ(Paste(cell).Process(), kNoImagesInCellsError);
+        EXPECT_THAT(Children(cell), testing::IsEmpty());
+        EXPECT_FALSE(Query<IGraphicFrameData>(cell)->IsGraphicFrame());
+    });
 }
 
 TEST_F(PasteGraphic, AnOverrideThatTheDocumentKeepsReachesCopyAndFrame) {

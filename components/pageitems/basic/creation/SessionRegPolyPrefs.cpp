@@ -58,8 +58,9 @@ private:
         }
     }
 
-    Setting sides_{.least = 3, .most = 100, .normal = kDefaultNumSides, .alternative = 3};
-    Setting inset_{.least = 0, .most = 100, .normal = 0, .alternative = 0};
+    // A touch session starts from the plainest polygon, a triangle.
+    Setting sides_{.least = kFewestSides, .most = kMostSides, .normal = kDefaultNumSides, .alternative = kFewestSides};
+    Setting inset_{.least = 0, .most = kDeepestInset, .normal = 0, .alternative = 0};
 };
 
 }  // namespace
