@@ -65,13 +65,6 @@ UIDList LockedItemsOf(const UIDRef& spread) {
     return list ? list->GetItems() : UIDList();
 }
 
-/// The master spreads first.
-UIDList AllSpreadsOf(const IVoUnknown* document) {
-    UIDList spreads = GetSpreads<IMasterSpreadList>(GetDataBase(document));
-    spreads.Append(GetSpreads(GetDataBase(document)));
-    return spreads;
-}
-
 class PageItemLockFacade final : public CVoUnknown<Facade::IPageItemLockFacade> {
 public:
     using CVoUnknown::CVoUnknown;
@@ -101,7 +94,7 @@ public:
     }
 
     bool HasLockedItems(const IVoUnknown* document) const override {
-        return std::ranges::any_of(AllSpreadsOf(document),
+        return std::ranges::any_of(GetAllSpreads(GetDataBase(document)),
                                    [this](const UIDRef& spread) { return HasLockedItemsOnSpread(spread); });
     }
 
@@ -116,7 +109,7 @@ public:
     void UnlockAllInDocument(const IVoUnknown* document) const override {
         if (!Verify(document, "theDoc != nil")) return;
         const CmdUtils::SequenceContext sequence("kUnlockAllInDocumentSequence");
-        for (const UIDRef spread : AllSpreadsOf(document)) {
+        for (const UIDRef spread : GetAllSpreads(GetDataBase(document))) {
             if (HasLockedItemsOnSpread(spread)) UnlockAllOnSpread(spread);
         }
     }
