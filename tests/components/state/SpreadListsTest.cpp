@@ -6,11 +6,37 @@
 #include "host/items/StructureCmdData.h"
 #include "host/listeners/CM2MMessageListener.h"
 #include "host/session/WLocaleSetting.h"
+#include "objectmodel/BossTable.h"
+#include "objectmodel/HostImplementation.h"
 #include "pageitems/state/ILockPosition.h"
 #include "pageitems/state/StateIDs.h"
 #include "support/DocumentFixture.h"
 
 namespace {
+
+/// Hears which items were hidden or shown while they stayed on their spreads.
+class VisibilityWatcher final : public CM2MMessageListener {
+public:
+    using CM2MMessageListener::CM2MMessageListener;
+
+    WatchedChanges GetWatchedChanges() const override { return {.own = {IID_IVISIBILITY_CHANGE}}; }
+    bool WatchesClassOf(const IVoUnknown* item) const override { return Has<IVisible>(item); }
+    std::unique_ptr<PrivateData> CreatePrivateData(const IVoUnknown*) override { return std::make_unique<Heard>(); }
+
+    static inline std::vector<UID> heard;
+
+private:
+    struct Heard final : PrivateData {
+        void HandleChange(const MessageHelper& helper) override { heard.push_back(helper.GetTargetRef().uid); }
+    };
+};
+
+DEFINE_HOST_IMPLEMENTATION(VisibilityWatcher);
+
+const BossTable kTestBosses{
+    ServiceBoss("VisibilityWatcher"_class, {kModelChangeListenerService},
+                {{IID_IM2MMESSAGELISTENER, "VisibilityWatcher"_impl}}),
+};
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -221,6 +247,22 @@ TEST_F(LockedList, StaysEmptyInAProductWithoutPositionLocks) {
     WLocaleSetting::SetLocale({Product::kCopyEditor});
     kLocked.set(Rectangle({0, 0, 10, 10}), true);
     EXPECT_TRUE(Query<ILockedItemList>(spread)->IsEmpty());
+}
+
+using HiddenList = DocumentFixture;
+
+TEST_F(HiddenList, OnlyAnItemThatStaysOnItsSpreadIsToldOfAgain) {
+    const UIDRef item = Rectangle({0, 0, 10, 10});
+    const UIDRef loose = Rectangle({0, 0, 10, 10});
+    InOneStep([&] { Query<IHierarchy>(layer)->Remove(Query<IHierarchy>(loose)); });
+    VisibilityWatcher::heard.clear();
+
+    kHidden.set(item, true);
+    kHidden.set(item, true);
+    kLocked.set(item, true);
+    kHidden.set(loose, true);
+    kHidden.set(item, false);
+    EXPECT_THAT(std::exchange(VisibilityWatcher::heard, {}), ElementsAre(item.uid, item.uid));
 }
 
 }  // namespace
