@@ -167,6 +167,10 @@ TEST_F(LiveShapeHandles, TheHandToolLeavesThemAsTheToolBeforeHadThem) {
 
     EXPECT_EQ(DrawWith(kOtherToolBoss, item), 0);
     EXPECT_EQ(DrawWith(kHandToolBoss, item), 0);
+
+    ASSERT_EQ(DrawWith(kDirectSelectionToolBoss, item), 1);
+    EXPECT_EQ(DrawWith(kInvalidClass, item), 0) << "no tool in use";
+    EXPECT_EQ(DrawWith(kHandToolBoss, item), 0);
 }
 
 TEST_F(LiveShapeHandles, AreHitByToolAndMode) {

@@ -211,6 +211,20 @@ TEST_F(FrameConversion, NewTextTakesTheCategoriesThatItsStyleEnables) {
     EXPECT_THAT(asked.finished, ElementsAre(std::pair{5, GetChildren(frame).First()}));
 }
 
+TEST_F(FrameConversion, WithoutAStyleOrItsCategoriesNewTextTakesTheFlagsAlone) {
+    const UIDRef frame = NewItem("StyledFrame"_class);
+    Convert(kToText, frame);
+    EXPECT_EQ(TypeOf(frame), kEmptyText);
+
+    const UIDRef misstyled = NewItem("StyledFrame"_class);
+    Query<IUIDData>(misstyled, IID_IOBJECTSTYLEUIDDATA)->Set(NewObject("SomeElement"_class));
+    Convert(kToText, misstyled);
+    ExpectAssertion("categoryList");
+    EXPECT_EQ(TypeOf(misstyled), kEmptyText);
+    EXPECT_THAT(NewTextFrameRecorder::Current().settings, IsEmpty());
+    EXPECT_THAT(NewTextFrameRecorder::Current().paragraphStyles, IsEmpty());
+}
+
 TEST_F(FrameConversion, AnEmptyFrameLosesItsLinkOnlyToManagedContent) {
     auto& links = Query<LinkRecorder>(document)->links;
     for (const char* location : {"shared", "private"}) {

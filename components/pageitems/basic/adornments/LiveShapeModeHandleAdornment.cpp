@@ -124,11 +124,11 @@ public:
 private:
     void DrawHandles(IVoUnknown* item, HandleDrawOrder, GraphicsData& graphics, IConcreteSelection* selection,
                      DrawFlags) override {
-        const auto tool = QueryActiveTool();
-        const auto data =
-            tool ? Query<ILiveShapeToolData>(Utils<IToolUtils>()->QueryTool(kLiveShapeToolBoss)) : nullptr;
+        const Utils<IToolUtils> tools;
+        const auto data = tools ? Query<ILiveShapeToolData>(tools->QueryTool(kLiveShapeToolBoss)) : nullptr;
         if (!data) return;
-        const Pointer pointer = UpdateLastPointer(*data, GetClass(tool));
+        // With no tool in use, none of the handles' tools is the last one either.
+        const Pointer pointer = UpdateLastPointer(*data, GetClass(QueryActiveTool()));
         if (pointer == Pointer::kOther) return;
 
         const bool isDirect = pointer == Pointer::kDirectSelection;

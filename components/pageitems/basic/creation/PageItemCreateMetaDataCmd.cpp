@@ -22,7 +22,8 @@ public:
 
 private:
     void Do() override {
-        Verify(Items().Length() == 1, "GetItemListReference().Length() == 1");
+        // Of several items, the first takes the metadata.
+        if (!Verify(Items().Length() == 1, "GetItemListReference().Length() == 1") && Items().IsEmpty()) return;
         const auto reference = Query<IMetadataReference>(Items().First());
         if (!reference) return;
 
