@@ -215,7 +215,7 @@ TEST_F(LayoutPass, TransformedNestedContainersHavePassesOfTheirOwn) {
         {VoMatrix::Rotation(90), kHug, kHug, {20, 0, 30, 30}, {20, 0, 30, 30}},
         {VoMatrix::Rotation(90), kFixed, kFixed, {20, 0, 60, 50}, {50, 20, 60, 50}},
         {VoMatrix::Rotation(180), kFixed, kFill, {20, 0, 200, 40}, {20, 30, 50, 40}},
-        {VoMatrix::Scaling(2, 2), kHug, kHug, {20, 0, 120, 80}, {60, 0, 120, 20}},
+        {VoMatrix::Scaling(2, 2), kHug, kHug, {20, 0, 80, 20}, {20, 0, 80, 20}},
     };
     for (const auto& [matrix, height, width, innerBounds, leafBounds] : cases) {
         SCOPED_TRACE(innerBounds);
@@ -236,14 +236,20 @@ TEST_F(LayoutPass, TransformedNestedContainersHavePassesOfTheirOwn) {
 }
 
 TEST_F(LayoutPass, ARotatedLockedChildIsSizedInItsOwnCoordinates) {
-    const UIDRef container = Container({0, 0, 100, 50}, kPlainRow);
-    const UIDRef child = Child(container, 20, 10);
-    SetMatrix(child, VoMatrix::Rotation(90));
-    NewCommand(kSetLockPositionCmdBoss, child).Set<IIntData>(1).Process();
-    SetContentAttrs(child, {kFill, kFill});
-    ExpectLayout(container, {{0, 0, 100, 50}});
-    EXPECT_THAT(InnerBounds(child).Dimensions(), Near(VoPoint{50, 100}));
-    EXPECT_TRUE(IsPositionLocked(child));
+    // A scaled container doubles the box on the pasteboard, in which the child must fit.
+    for (const auto& [ofContainer, box] : {std::pair{VoMatrix(), VoRect{0, 0, 100, 50}},
+                                           {VoMatrix::Scaling(2, 2).Translate(10, 0), VoRect{10, 0, 210, 100}}}) {
+        SCOPED_TRACE(ofContainer);
+        const UIDRef container = Container({0, 0, 100, 50}, kPlainRow);
+        SetMatrix(container, ofContainer);
+        const UIDRef child = Child(container, 20, 10);
+        SetMatrix(child, VoMatrix::Rotation(90));
+        NewCommand(kSetLockPositionCmdBoss, child).Set<IIntData>(1).Process();
+        SetContentAttrs(child, {kFill, kFill});
+        ExpectLayout(container, {box});
+        EXPECT_THAT(InnerBounds(child).Dimensions(), Near(VoPoint{50, 100}));
+        EXPECT_TRUE(IsPositionLocked(child));
+    }
 }
 
 TEST_F(LayoutPass, ContentFollowsItsFrameAndLinesOnlyMove) {

@@ -60,12 +60,12 @@ private:
     std::optional<VoMatrix> saved_;
 };
 
-void RunPass(const IHierarchy* item, FillModes fillModes);
+void RunPass(const IHierarchy* item, ContainerNode role);
 
 /// A transformed container is a leaf of its parent's tree, and has its own pass within the parent's.
-void RunNestedPass(const IHierarchy* container, FillModes fillModes) {
+void RunNestedPass(const IHierarchy* container, ContainerNode role) {
     const YogaLayoutDisabler setAside(sRunningRoot, nullptr);
-    RunPass(container, fillModes);
+    RunPass(container, role);
 }
 
 void BuildYogaTree(YogaTree& tree, YGNodeRef parentNode, const IHierarchy& parent) {
@@ -78,10 +78,10 @@ void BuildYogaTree(YogaTree& tree, YGNodeRef parentNode, const IHierarchy& paren
         if (!nested) {
             ApplyChildStyle(node, *child);
         } else if (AnalyzeTransform(child).IsTransformed()) {
-            if (HasMode(nested->GetAttributes(), FlexSizeMode::kHug)) RunNestedPass(child, FillModes::kFill);
-            ApplyContainerStyle(node, *child);
+            if (HasMode(nested->GetAttributes(), FlexSizeMode::kHug)) RunNestedPass(child, ContainerNode::kPassRoot);
+            ApplyContainerStyle(node, *child, ContainerNode::kInParentTree);
         } else {
-            ApplyContainerStyle(node, *child);
+            ApplyContainerStyle(node, *child, ContainerNode::kInParentTree);
             BuildYogaTree(tree, node, *child);
         }
     }
@@ -93,15 +93,17 @@ UIDList WriteBack(YGNodeRef node, const IHierarchy& container) {
     return ApplyLayoutResults(node, GetUIDRef(&container));
 }
 
-void LayOut(const IHierarchy& container, FillModes fillModes) {
+void LayOut(const IHierarchy& container, ContainerNode role) {
     if (container.GetChildCount() == 0) return;
     const RemoveTransform upright(container);
     YogaTree tree;
     const YGNodeRef node = tree.AddNode(nullptr);
-    ApplyContainerStyle(node, container, fillModes);
+    ApplyContainerStyle(node, container, role);
     BuildYogaTree(tree, node, container);
     YGNodeCalculateLayout(node, YGUndefined, YGUndefined, YGDirectionLTR);
-    for (const UIDRef nested : WriteBack(node, container)) RunNestedPass(Query<IHierarchy>(nested), FillModes::kFixed);
+    for (const UIDRef nested : WriteBack(node, container)) {
+        RunNestedPass(Query<IHierarchy>(nested), ContainerNode::kSizedPassRoot);
+    }
 }
 
 void TellActiveView(const IHierarchy& container) {
@@ -114,7 +116,7 @@ void TellActiveView(const IHierarchy& container) {
     views->NoteItemsLaidOut(*view, items);
 }
 
-void RunPass(const IHierarchy* item, FillModes fillModes) {
+void RunPass(const IHierarchy* item, ContainerNode role) {
     if (sFlexLayoutApplying || Utils<ILayoutUpdateStateUtils>()->IsLayoutUpdateSuspended()) return;
     const Utils<IFlexLayoutUtils> flex;
     const auto root = flex->QueryRootFlexContainer(item);
@@ -125,7 +127,7 @@ void RunPass(const IHierarchy* item, FillModes fillModes) {
     if (root->GetChildCount() == 0 || sRunningRoot == root) return;
 
     const YogaLayoutDisabler running(sRunningRoot, root);
-    LayOut(*item, fillModes);
+    LayOut(*item, role);
     TellActiveView(*item);
 }
 
@@ -133,7 +135,7 @@ class FlexLayoutYogaUtils final : public CVoUnknown<IFlexLayoutYogaUtils> {
 public:
     using CVoUnknown::CVoUnknown;
 
-    void RunFlexLayout(IHierarchy* container) const override { RunPass(container, FillModes::kFill); }
+    void RunFlexLayout(IHierarchy* container) const override { RunPass(container, ContainerNode::kPassRoot); }
     bool IsTransformed(const IHierarchy* item) const override { return AnalyzeTransform(item).IsTransformed(); }
 };
 

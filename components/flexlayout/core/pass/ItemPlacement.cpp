@@ -8,6 +8,7 @@
 #include "host/document/ISpread.h"
 #include "host/geometry/IGeometry.h"
 #include "host/geometry/IReferencePointUtils.h"
+#include "host/geometry/Spaces.h"
 #include "host/items/IHierarchy.h"
 #include "pageitems/queries/IPageItemTypeUtils.h"
 #include "pageitems/queries/IPasteboardUtils.h"
@@ -88,12 +89,13 @@ std::optional<VoPoint> InnerSizeFor(VoPoint size, const VoMatrix& matrix) {
     return IsGreater(inner.x, 0) && IsGreater(inner.y, 0) ? std::optional(inner) : std::nullopt;
 }
 
-void ApplyToRotatedItem(const UIDRef& item, const VoRect& current, const VoRect& target, const VoMatrix& matrix) {
+void ApplyToRotatedItem(const UIDRef& item, const VoRect& current, const VoRect& target) {
     const auto ratio = [](VoReal to, VoReal from) { return IsGreater(from, kFlexTolerance) ? to / from : 1; };
     const VoPoint scale{ratio(target.Width(), current.Width()), ratio(target.Height(), current.Height())};
     const VoRect inner = Query<IGeometry>(item)->GetStrokeBoundingBox();
-    const VoPoint size =
-        InnerSizeFor(target.Dimensions(), matrix).value_or(VoPoint{inner.Width() * scale.x, inner.Height() * scale.y});
+    // The box is measured on the pasteboard, so a scaled container's matrix counts as much as the item's own.
+    const VoPoint size = InnerSizeFor(target.Dimensions(), InnerToPasteboardMatrix(item.FindBoss()))
+                             .value_or(VoPoint{inner.Width() * scale.x, inner.Height() * scale.y});
 
     TryToMove(item, current.LeftTop(), target.LeftTop());
     if (NearlyEqual(scale.x, 1) && NearlyEqual(scale.y, 1)) return;
@@ -125,6 +127,6 @@ VoRect ApplyToTransformedChild(const UIDRef& item, const VoRect& current, const 
                                const TransformAnalysis& transform) {
     const PositionUnlockGuard unlocked(item);
     if (transform.IsUniformlyPlaced()) return ApplyItemBounds(item, current, target);
-    ApplyToRotatedItem(item, current, target, transform.matrix);
+    ApplyToRotatedItem(item, current, target);
     return target;
 }

@@ -144,7 +144,7 @@ void SwitchOffAutoSize(const UIDRef& item) {
 
 }  // namespace
 
-void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, FillModes fillModes) {
+void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, ContainerNode role) {
     const auto stored = Query<IFlexLayoutContainerAttributes>(&container);
     if (!Verify(stored, "Container attributes not found")) return;
     const FlexContainerAttrs& attributes = stored->GetAttributes();
@@ -158,9 +158,10 @@ void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, FillModes 
 
     const auto parent = QueryFlexContainer(container.QueryParent());
     FlexContentAttrs modes{attributes.heightMode, attributes.widthMode};
-    const bool isLeaf = container.GetChildCount() == 0 || (parent && AnalyzeTransform(&container).IsTransformed());
+    const bool isLeaf = container.GetChildCount() == 0 || (role == ContainerNode::kInParentTree && parent &&
+                                                           AnalyzeTransform(&container).IsTransformed());
     if (isLeaf) modes = FixedInPlaceOf(FlexSizeMode::kHug, modes);
-    if (fillModes == FillModes::kFixed) modes = FixedInPlaceOf(FlexSizeMode::kFill, modes);
+    if (role == ContainerNode::kSizedPassRoot) modes = FixedInPlaceOf(FlexSizeMode::kFill, modes);
     SetSizeStyle(node, container, modes, parent);
 }
 

@@ -4,14 +4,15 @@
 
 class IHierarchy;
 
-/// What a container's fill modes mean.
-enum class FillModes {
-    kFill,
-    kFixed,  ///< Its parent's pass has given it its size already.
+/// Where a container's node stands.
+enum class ContainerNode {
+    kInParentTree,   ///< A transformed container is a leaf there, of the size that its own pass gives it.
+    kPassRoot,       ///< It hugs by its own record, even when transformed inside a flex container.
+    kSizedPassRoot,  ///< As above, but its parent's pass has given it its size already: filling counts as fixed.
 };
 
 /// These style a node from the item's record and its current size. An invalid setting leaves the engine's default.
-void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, FillModes fillModes = FillModes::kFill);
+void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, ContainerNode role);
 
 /// Switches off the auto-size of a text frame, provided that the user can be told.
 void ApplyChildStyle(YGNodeRef node, const IHierarchy& child);
