@@ -28,10 +28,12 @@ protected:
         if (!Verify(target, noTargetMessage)) return Fail();
 
         const FlexLayout::FlexError error = target->SetAttributes(data->GetAttributes());
-        if (!Verify(error == FlexLayout::kNoError, "flexError == FlexLayout::FlexError::kNoError")) return Fail(error);
+        Verify(error == FlexLayout::kNoError, "flexError == FlexLayout::FlexError::kNoError");
+        // A refused record leaves the old one in place, by which the tree is laid out all the same.
         if (const auto root = Utils<IFlexLayoutUtils>()->QueryRootFlexContainer(Query<IHierarchy>(target))) {
             Utils<IFlexLayoutYogaUtils>()->RunFlexLayout(root);
         }
+        if (error != FlexLayout::kNoError) Fail(error);
     }
 
 private:
