@@ -4,12 +4,17 @@
 #include "host/commands/CmdUtils.h"
 #include "host/commands/CommandData.h"
 #include "host/document/ISpreadList.h"
+#include "host/geometry/IPathGeometry.h"
+#include "host/geometry/ITransform.h"
 #include "host/items/IHierarchy.h"
 #include "host/text/ITextFrameAutoSizeData.h"
 #include "pageitems/flexlayout/IFlexInvalidationTable.h"
+#include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
+#include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutYogaUtils.h"
 #include "pageitems/geometry/IGeometryFacade.h"
 #include "pageitems/hierarchy/IHierarchyUtils.h"
+#include "pageitems/paths/IPathUtils.h"
 #include "pageitems/state/Locks.h"
 #include "session/FlexRecorders.h"
 #include "session/SessionFacilities.h"
@@ -168,6 +173,34 @@ TEST_F(LayoutPass, HuggingFollowsEveryChangeWithinItsStep) {
         NewCommand(kDeleteCmdBoss, container).Process();
     });
     EXPECT_FALSE(QuerySession<IFlexInvalidationTable>()->HasEntries());
+}
+
+TEST_F(LayoutPass, EveryKindOfChangeIsHeard) {
+    const auto first = [&](const UIDRef& container) { return Children(container)[0]; };
+    const std::pair<std::function<void(const UIDRef&)>, std::vector<VoRect>> cases[] = {
+        {[&](const UIDRef& container) {
+             Query<ITransform>(first(container))->SetInnerToParentMatrix({1, 0, 0, 1, 50, 50});
+         },
+         {{0, 0, 20, 10}, {20, 0, 80, 30}}},
+        {[&](const UIDRef& container) {
+             Utils<IPathUtils>()->MakeRectanglePath(Query<IPathGeometry>(first(container)), {0, 0, 40, 10});
+         },
+         {{0, 0, 40, 10}, {40, 0, 100, 30}}},
+        {[&](const UIDRef& container) {
+             Query<IFlexLayoutContentAttributes>(first(container))->SetAttributes({kFixed, kFill});
+         },
+         {{0, 0, 140, 10}, {140, 0, 200, 30}}},
+        {[&](const UIDRef& container) {
+             Query<IFlexLayoutContainerAttributes>(container)->SetAttributes(
+                 With(&Attrs::justification, FlexJustification::kEnd));
+         },
+         {{120, 0, 140, 10}, {140, 0, 200, 30}}},
+    };
+    for (const auto& [change, expected] : cases) {
+        const UIDRef container = Pair();
+        ExpectUndoable([&] { InOneStep([&] { change(container); }); });
+        ExpectLayout(container, expected);
+    }
 }
 
 TEST_F(LayoutPass, AStrokeWidensThePaddingAndOnlyTheHuggingSideChanges) {
