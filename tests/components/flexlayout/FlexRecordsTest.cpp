@@ -1,8 +1,10 @@
 #include "drawing/RecordingPort.h"
 #include "host/commands/CmdUtils.h"
+#include "host/commands/CommandData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IPageItemName.h"
 #include "host/items/IShape.h"
+#include "host/text/TextIDs.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutFacade.h"
@@ -106,6 +108,39 @@ TEST_F(FlexRecords, HuggingFixesEveryFillingChildAndStaysHugging) {
 
     SetContainerAttrs(nested, {.heightMode = kFill});
     EXPECT_EQ(ContainerAttrs(container), FlexContainerAttrs{.heightMode = kFixed});
+}
+
+TEST_F(FlexRecords, OnlyChildrenOfPlainShapeAreSizedByTheirs) {
+    const UIDRef container = Container({0, 0, 200, 100}), disabled = Container({0, 0, 200, 100});
+    InOneStep([&] { Query<IFlexLayoutContainerAttributes>(disabled)->SetEnabled(false); });
+    const UIDRef keepsSize = TextFrame({0, 0, 9, 9}, container);
+    NewCommand(kSetStoryOptionFlag2CmdBoss, StoryOf(keepsSize)).Set<IBoolData>(true).Process();
+    const UIDRef picture = Frame({0, 0, 9, 9}, container);
+    Graphic(picture, {0, 0, 5, 5});
+    const struct {
+        const char* name;
+        UIDRef item;
+        bool isContent;
+    } cases[] = {
+        {"rectangle", Rectangle({0, 0, 9, 9}, container), true},
+        {"oval", Oval({0, 0, 9, 4}, container), true},
+        {"triangle", Polygon({{0, 0}, {9, 0}, {0, 9}}, container), true},
+        {"picture", picture, true},
+        {"text", TextFrame({0, 0, 9, 9}, container), true},
+        {"group", Group({Rectangle({0, 0, 9, 9}), Line({0, 0}, {9, 9})}, container), true},
+        {"line", Line({0, 0}, {9, 9}, container), false},
+        {"text that keeps its size", keepsSize, false},
+        {"container", Container({0, 0, 9, 9}, {}, container), false},
+        {"in a disabled container", Rectangle({0, 0, 9, 9}, disabled), false},
+        {"on a layer", Rectangle({0, 0, 9, 9}), false},
+    };
+    for (const auto& [name, item, isContent] : cases) {
+        EXPECT_EQ(Query<IFlexLayoutContentAttributes>(item)->IsFlexLayoutContent(), isContent) << name;
+    }
+
+    // The check of a child's record goes by its parent's record, enabled or not.
+    SetContentAttrs(cases[9].item, {kFixed, kFill});
+    EXPECT_EQ(ContainerAttrs(disabled).widthMode, kFixed);
 }
 
 TEST_F(FlexRecords, CommandsWantOneItemThatHasTheRecord) {
