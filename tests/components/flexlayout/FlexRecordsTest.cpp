@@ -110,6 +110,17 @@ TEST_F(FlexRecords, HuggingFixesEveryFillingChildAndStaysHugging) {
     EXPECT_EQ(ContainerAttrs(container), FlexContainerAttrs{.heightMode = kFixed});
 }
 
+TEST_F(FlexRecords, WhenTheParentConflictsTooItAloneGivesWay) {
+    const UIDRef container = Container({0, 0, 200, 100});
+    const UIDRef nested = Container({0, 0, 50, 50}, kPlainRow, container);
+    const UIDRef child = Child(nested, 10, 10, {kFixed, kFill});
+    SetContainerAttrs(nested, {.heightMode = kFill});
+    EXPECT_EQ(ContainerAttrs(container), (FlexContainerAttrs{.heightMode = kFixed, .widthMode = kFixed}));
+    EXPECT_EQ(ContainerAttrs(nested), FlexContainerAttrs{.heightMode = kFill});
+    EXPECT_EQ(ContentAttrs(child), (FlexContentAttrs{kFixed, kFill}));
+    EXPECT_EQ(FlexToastRecorder::Get().conflicts, std::vector{FlexConflict::kHugAndFill});
+}
+
 TEST_F(FlexRecords, OnlyChildrenOfPlainShapeAreSizedByTheirs) {
     const UIDRef container = Container({0, 0, 200, 100}), disabled = Container({0, 0, 200, 100});
     InOneStep([&] { Query<IFlexLayoutContainerAttributes>(disabled)->SetEnabled(false); });
