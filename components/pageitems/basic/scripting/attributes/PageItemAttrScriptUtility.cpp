@@ -66,7 +66,7 @@ bool StyleGivesValueOf(const UIDRef& item, ClassID attribute, const UIDRef& styl
     const auto styles = Utils<IObjectStylesScriptUtils>();
     if (!styles) return false;
     const auto handler = QueryGraphicAttrHandler();
-    Verify(handler != nullptr, "iObjectStyleHandler != nil");
+    if (!Verify(handler != nullptr, "iObjectStyleHandler != nil")) return false;
     const auto list = Query<IObjectAttributeList>(style, listIID);
     const AttributeBossList* enabled = styles->HasCategoryAttribute(style, attribute, listIID, list, handler);
     const Attribute held = Query<IGraphicAttributeOwner>(item)->QueryAttribute(attribute);
@@ -183,6 +183,7 @@ bool PageItemAttrScriptUtility::IsGivenByComparedStyle(ClassID attribute) const 
 }
 
 bool PageItemAttrScriptUtility::IsGivenByOwnStyle(ClassID attribute) const {
+    Verify(attribute == kGraphicStyleStrokeLineImplAttrBoss, "attrID == kGraphicStyleStrokeLineImplAttrBoss");
     if (!GetStyleComparison()) return false;
     const UIDList items = ItemsTaking(attribute);
     const auto applied = items.IsEmpty() ? nullptr : Query<IUIDData>(items.First(), IID_IOBJECTSTYLEUIDDATA);

@@ -117,6 +117,7 @@ ErrorCode PageItemAttrScriptUtility::UpdateDefaultStroke(VoReal weight, UID newS
 bool PageItemAttrScriptUtility::NeedsStrokeColor(const ScriptCall& call) const {
     if (IsSearch() || !call.IsAtLeast(kRk5ScriptVersion) || call.IsFVX()) return false;
     const auto owner = Query<IGraphicAttributeOwner>(Owner());
+    if (!owner) return false;
     const auto values = Utils<IGraphicAttrValueUtils>();
     return IsZero(values->GetStrokeWeight(owner).value_or(0)) &&
            values->GetStrokeSwatch(owner) == Utils<ISwatchUtils>()->GetNoneSwatchUID(DataBase());
@@ -154,6 +155,8 @@ ErrorCode PageItemAttrScriptUtility::AccessStrokeAlignment(ScriptID property, Cl
 }
 
 ErrorCode PageItemAttrScriptUtility::AccessDashes(ScriptID property, ClassID attribute) {
+    // Styles don't offer dashes.
+    if (GetOwnerKind() == OwnerKind::kObjectStyle) return kNoValueError;
     ScriptCall call = CallFor(property);
     if (IsSearch() && Request().IsPropertyGet()) {
         const auto dashes = Read(attribute);

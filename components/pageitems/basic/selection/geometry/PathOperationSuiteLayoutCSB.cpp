@@ -110,14 +110,16 @@ public:
         UIDList items = points ? points->GetItemList() : Paths();
         FilterLockedItems(items);
 
+        // A path that cannot be reversed leaves the others to be tried; the first failure is the result.
         const CmdUtils::SequenceContext sequence;
+        ErrorCode result = kSuccess;
         for (const UIDRef item : items) {
             for (const int32_t path : PathsToReverse(item, points)) {
-                if (const ErrorCode error = NewCommand(kReversePathCmdBoss, item).Set<IIntData>(path).Process())
-                    return error;
+                const ErrorCode error = NewCommand(kReversePathCmdBoss, item).Set<IIntData>(path).Process();
+                if (result == kSuccess) result = error;
             }
         }
-        return kSuccess;
+        return result;
     }
 
     ErrorCode ApplyDocumentPathAction() override {
@@ -127,10 +129,11 @@ public:
         const uint32_t state = action->GetActionState();
         if (const ErrorCode error = runner->Apply(GetUIDRef(action), QueryActiveView(), {})) return error;
 
+        if (state & IDocumentPathAction::kClearsSelection) {
+            if (auto* selection = Sibling<IConcreteSelection>()) selection->DeselectAll();
+        }
         const auto layout = QuerySelector<ILayoutSelection>();
-        if (!layout) return kSuccess;
-        if (state & IDocumentPathAction::kClearsSelection) Sibling<IConcreteSelection>()->DeselectAll();
-        if (state & IDocumentPathAction::kSelectsItems)
+        if (layout && (state & IDocumentPathAction::kSelectsItems))
             layout->Select(action->GetItemList(), SelectionAction::kReplace);
         return kSuccess;
     }

@@ -57,9 +57,12 @@ StoryFlagState Merge(const UIDList& objects, Read read) {
 
 bool IsOnOrOff(StoryFlagState state) { return state == kOn || state == kOff; }
 
+/// Fails without a story, and when the host lacks the command or its data.
 template <class Data>
 ErrorCode Set(ClassID command, const UIDList& stories, typename Data::Value value) {
-    return stories.IsEmpty() ? kFailure : NewCommand(command, stories).Set<Data>(value).Process();
+    if (stories.IsEmpty()) return kFailure;
+    NewCommand setting(command, stories);
+    return setting.Set<Data>(value) ? setting.Process() : kFailure;
 }
 
 class StoryPropertiesSuiteLayoutCSB final : public LayoutSuite<IStoryPropertiesSuite>, public SuiteHooks {
