@@ -5,6 +5,9 @@
 #include "host/objectmodel/Utils.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ErrorIDs.h"
+#include "pageitems/ImplementationIDs.h"
+#include "scripting/PrivateScriptUtils.h"
+#include "scripting/ScriptRequestData.h"
 #include "support/ScriptFixture.h"
 
 namespace {
@@ -252,6 +255,26 @@ TEST_F(GraphicAttributes, OnlyDashedStrokesHaveDashes) {
     Set(item, p_StrokeDashAndGap, {1, 2});
     EXPECT_THAT(Get(group, p_StrokeDashAndGap), FailsWith(kMixedValuesError));
     EXPECT_THAT(Get(item, p_StrokeCornerAdjustment), Gives(en_AdjustGaps));
+}
+
+TEST_F(GraphicAttributes, AnAccessOutsideItsRequestOrOfAnotherPropertyFails) {
+    IScriptProvider* provider = PrivateScriptUtils::Get().FindProvider(kPageItemPropsScriptProviderImpl);
+    ASSERT_TRUE(provider);
+    const auto object = Query<IScript>(item);
+    const auto put = ScriptRequestData::Create({.kind = RequestKind::kPropertyPut});
+    put->InsertRequestData(p_FillTint, ScriptData::Real(30));
+    ExpectNoChange([&] {
+        EXPECT_EQ(provider->AccessProperty(p_FillTint, *put, object), kFailure);
+        ExpectAssertion("gasu != nil");
+        EXPECT_EQ(provider->PostAccessProperty(p_FillTint, *put, object), kFailure);
+        ExpectAssertion("gasu != nil");
+    });
+
+    const auto get = ScriptRequestData::Create({.kind = RequestKind::kPropertyGet});
+    ASSERT_EQ(provider->PreAccessProperty(p_Name, *get, object), kSuccess);
+    EXPECT_EQ(provider->AccessProperty(p_Name, *get, object), kFailure);
+    ExpectAssertion("Unexpected property ID");
+    EXPECT_EQ(provider->PostAccessProperty(p_Name, *get, object), kSuccess);
 }
 
 }  // namespace
