@@ -105,13 +105,14 @@ ErrorCode Distribute(ScriptCall& call) {
     const auto spacing = call.Optional(p_AlignDistributeValue, As::Unit(UnitType::kHorizontal));
     if (!spacing && NeedsKeyObject(call, type.reference)) call.Missing(p_AlignDistributeValue);
     if (call.Failed()) return call.Error();
+    // The session's record stands in for what the script leaves out.
+    const auto settings = QuerySessionOffsets(RecordFor(type));
+    if (!settings && !(usesSpacing && spacing)) return call.Missing(p_AlignDistributeValue);
     const auto key = ReadKeyObject(call, type.reference, *items);
     if (!key) return key.Error();
 
-    const auto settings = QuerySessionOffsets(RecordFor(type));
-    if (!settings) return call.Missing(p_AlignDistributeValue);
-    const bool evenly = !usesSpacing.value_or(settings->IsOffsetEnabled());
-    return NewDistributeCommand(*items, type.Number(), spacing.value_or(settings->GetOffset()), evenly, *key)
+    const bool evenly = usesSpacing ? !*usesSpacing : !settings->IsOffsetEnabled();
+    return NewDistributeCommand(*items, type.Number(), spacing ? *spacing : settings->GetOffset(), evenly, *key)
         .Set<IBoolData>(true)
         .Process();
 }
