@@ -59,6 +59,11 @@ TEST_F(StyledAttributes, InterchangeLeavesOutWhatTheStyleGives) {
     EXPECT_THAT(Get(item, p_StrokeType), FailsWith(kScriptMissingDataError));
     EXPECT_THAT(Get(item, p_CornerOption1), FailsWith(kNoValueError));
     EXPECT_THAT(Get(item, p_StrokeTint), Gives(30));
+
+    // A style that enables strokes without naming their type is reported, and leaves the item's type to be read.
+    Query<TestStyleList>(style)->attributes = {};
+    EXPECT_THAT(Get(item, p_StrokeType), Succeeds());
+    ExpectAssertion("iStrokeTypeAttribute && iStrokeTypeClassID");
 }
 
 }  // namespace

@@ -62,13 +62,17 @@ ErrorCode AnswerClass(const ScriptCall& call, ServiceID service, ClassID value) 
     return kFailure;
 }
 
-bool StyleGivesValueOf(const UIDRef& item, ClassID attribute, const UIDRef& style, VoIID listIID) {
+/// The attributes of the style's list `listIID` when the style enables the category of `attribute`; else nil.
+const AttributeBossList* QueryEnabledByStyle(ClassID attribute, const UIDRef& style, VoIID listIID) {
     const auto styles = Utils<IObjectStylesScriptUtils>();
-    if (!styles) return false;
+    if (!styles) return nullptr;
     const auto handler = QueryGraphicAttrHandler();
-    if (!Verify(handler != nullptr, "iObjectStyleHandler != nil")) return false;
+    if (!Verify(handler != nullptr, "iObjectStyleHandler != nil")) return nullptr;
     const auto list = Query<IObjectAttributeList>(style, listIID);
-    const AttributeBossList* enabled = styles->HasCategoryAttribute(style, attribute, listIID, list, handler);
+    return styles->HasCategoryAttribute(style, attribute, listIID, list, handler);
+}
+
+bool HoldsSameValue(const AttributeBossList* enabled, const UIDRef& item, ClassID attribute) {
     const Attribute held = Query<IGraphicAttributeOwner>(item)->QueryAttribute(attribute);
     return enabled && held && enabled->ContainsExact(*held);
 }
@@ -179,7 +183,8 @@ bool PageItemAttrScriptUtility::IsGivenByComparedStyle(ClassID attribute) const 
            "(handlerInterface == IID_IGFXOBJECTATTRIBUTELIST) || (handlerInterface == IID_IXPOBJECTATTRIBUTELIST) || "
            "(handlerInterface == IID_IFRAMEFITTINGOBJECTATTRIBUTELIST)");
     const UIDList items = ItemsTaking(attribute);
-    return !items.IsEmpty() && StyleGivesValueOf(items.First(), attribute, compared->style, list);
+    return !items.IsEmpty() &&
+           HoldsSameValue(QueryEnabledByStyle(attribute, compared->style, list), items.First(), attribute);
 }
 
 bool PageItemAttrScriptUtility::IsGivenByOwnStyle(ClassID attribute) const {
@@ -187,5 +192,9 @@ bool PageItemAttrScriptUtility::IsGivenByOwnStyle(ClassID attribute) const {
     if (!GetStyleComparison()) return false;
     const UIDList items = ItemsTaking(attribute);
     const auto applied = items.IsEmpty() ? nullptr : Query<IUIDData>(items.First(), IID_IOBJECTSTYLEUIDDATA);
-    return applied && StyleGivesValueOf(items.First(), attribute, applied->Get(), IID_IGFXOBJECTATTRIBUTELIST);
+    if (!applied) return false;
+    const AttributeBossList* enabled = QueryEnabledByStyle(attribute, applied->Get(), IID_IGFXOBJECTATTRIBUTELIST);
+    // A style that enables strokes names their type.
+    if (enabled) Verify(enabled->ContainsAttribute(attribute), "iStrokeTypeAttribute && iStrokeTypeClassID");
+    return HoldsSameValue(enabled, items.First(), attribute);
 }
