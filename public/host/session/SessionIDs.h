@@ -18,6 +18,8 @@ inline constexpr VoIID IID_ITRANSFORMUSAGERECORDER{0x16471};
 inline constexpr VoIID IID_ICLASSNAMEUTILS{0x16326};  ///< IClassNameUtils: the class and class name of an object.
 inline constexpr VoIID IID_ILAYOUTUPDATESTATEUTILS{0x1B412};
 inline constexpr VoIID IID_IFLEXLAYOUTTOASTUTILS{0x2308B};
+/// The asset library's service: finds its panels and sends them events. Only some hosts have it.
+inline constexpr VoIID IID_IASSETLIBRARYSERVICE{0x20D01};
 inline constexpr VoIID IID_ISESSIONSETTINGS_CHANGE{0x1A665};  ///< Protocol: panels must refresh.
 
 inline constexpr ClassID kSetTransformPrefsCmdBoss{0x516};

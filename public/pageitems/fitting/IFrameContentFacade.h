@@ -77,6 +77,11 @@ public:
     virtual ErrorCode SetContentAwareFitAsDefault(bool isDefault) const = 0;
     virtual bool IsContentAwareFitDefault() const = 0;
 
+    /// Hands the picture in the one listed frame to the host's asset library, which looks for similar images. In a
+    /// session without the library the test holds for any single item, and the search fails.
+    virtual bool CanInvokeVisualSearch(const UIDList& items) const = 0;
+    virtual ErrorCode InvokeVisualSearch(const UIDList& items) const = 0;
+
     // Stored options. A group stands for its members; an object style, or a workspace, may be the only item.
 
     virtual bool CanApplyFrameFittingOptions(const UIDList& items) const = 0;

@@ -11,7 +11,7 @@
 ///
 /// Selected items offer everything. Selected text offers fitting its frame to the content; a spread's target item, and
 /// the defaults while nothing is selected, offer the stored options. Any other query is false. Any other action does
-/// nothing and fails, except that for text only `ContentAwareFit` fails.
+/// nothing and fails, except that for text only `ContentAwareFit` and `InvokeVisualSearch` fail.
 class IFrameContentSuite : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IFRAMECONTENTSUITE;
@@ -58,4 +58,8 @@ public:
 
     virtual bool CanContentAwareFit() const = 0;
     virtual ErrorCode ContentAwareFit() = 0;
+
+    /// Looks in the host's asset library for images like the one in the selected frame.
+    virtual bool CanInvokeVisualSearch() const = 0;
+    virtual ErrorCode InvokeVisualSearch() = 0;
 };

@@ -33,7 +33,8 @@ protected:
 
     void ExpectUnsupported(ErrorCode answer) {
         EXPECT_EQ(ContentTypes(), "---------");
-        EXPECT_FALSE(Content()->CanFitContentToFrame() || Content()->CanContentAwareFit());
+        EXPECT_FALSE(Content()->CanFitContentToFrame() || Content()->CanContentAwareFit() ||
+                     Content()->CanInvokeVisualSearch());
         ExpectNoChange([&] {
             for (const auto action : {&S::ConvertToGraphic, &S::ConvertToText, &S::ConvertToUnassigned,
                                       &S::FitContentToFrame, &S::FitContentProportionally, &S::CenterContent,
@@ -41,6 +42,7 @@ protected:
                 EXPECT_EQ((*Content().*action)(), answer);
             }
             EXPECT_EQ(Content()->ContentAwareFit(), kFailure);
+            EXPECT_EQ(Content()->InvokeVisualSearch(), kFailure);
         });
     }
 
@@ -121,6 +123,15 @@ TEST_F(FrameContentSuites, AFlexContainerSilencesQueriesButNotActions) {
     EXPECT_FALSE(Content()->CanApplyFrameFittingOptions() || Content()->GetFrameFittingOptions());
     EXPECT_EQ(Content()->CenterContent(), kSuccess);
     EXPECT_EQ(Bounds(image), VoRect(30, 40, 70, 60));
+}
+
+// This host has no asset library, so there is nothing to search in: the command is offered for one item, and fails.
+TEST_F(FrameContentSuites, AVisualSearchFindsNoLibrary) {
+    Select({frame, Frame({0, 0, 9, 9})});
+    EXPECT_FALSE(Content()->CanInvokeVisualSearch());
+    Select(frame);
+    EXPECT_TRUE(Content()->CanInvokeVisualSearch());
+    ExpectNoChange([&] { EXPECT_EQ(Content()->InvokeVisualSearch(), kFailure); });
 }
 
 TEST_F(FrameContentSuites, OptionsOfSelectedItemsAreAppliedAtOnce) {

@@ -7,6 +7,7 @@
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
+#include "host/session/SessionIDs.h"
 #include "host/text/ITableUtils.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/basic/transform/EventRecording.h"
@@ -169,6 +170,15 @@ bool FrameContentFacade::IsContentAwareFitDefault() const {
     const auto prefs = QuerySessionPreferences<IContentAwareFitPrefs>();
     return prefs && prefs->Get();
 }
+
+// Rendering the frame and sending it to the library's panel come with the library: this host has none, and a host that
+// has one is offered nothing until then.
+bool FrameContentFacade::CanInvokeVisualSearch(const UIDList& items) const {
+    // Without the library the command stays enabled, and choosing it fails.
+    return items.Length() == 1 && !QuerySession<IVoUnknown>(IID_IASSETLIBRARYSERVICE);
+}
+
+ErrorCode FrameContentFacade::InvokeVisualSearch(const UIDList& /*items*/) const { return kFailure; }
 
 ErrorCode FrameContentFacade::AddFittingEventAtom(AutomationContext& context, ScriptID fitting) const {
     return AddEventAtom(context, nullptr, [&](IScriptRequestData& request) {

@@ -46,6 +46,8 @@ public:
     ErrorCode ContentAwareFit(const UIDList& items) const override;
     ErrorCode SetContentAwareFitAsDefault(bool isDefault) const override;
     bool IsContentAwareFitDefault() const override;
+    bool CanInvokeVisualSearch(const UIDList& items) const override;
+    ErrorCode InvokeVisualSearch(const UIDList& items) const override;
     ErrorCode AddFittingEventAtom(AutomationContext& context, ScriptID fitting) const override;
     ErrorCode RecordFittingEvent(AutomationContext& context, ScriptID fitting) const override;
     void NotifyRootOfItems(const UIDList& items) const override;

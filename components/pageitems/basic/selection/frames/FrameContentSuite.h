@@ -61,4 +61,6 @@ public:
 
     bool CanContentAwareFit() const override { return false; }
     ErrorCode ContentAwareFit() override { return kFailure; }
+    bool CanInvokeVisualSearch() const override { return false; }
+    ErrorCode InvokeVisualSearch() override { return kFailure; }
 };

@@ -72,6 +72,8 @@ public:
 
     bool CanContentAwareFit() const override { return FrameContent()->CanContentAwareFit(SelectedItems()); }
     ErrorCode ContentAwareFit() override { return FrameContent()->ContentAwareFit(SelectedItems()); }
+    bool CanInvokeVisualSearch() const override { return FrameContent()->CanInvokeVisualSearch(SelectedItems()); }
+    ErrorCode InvokeVisualSearch() override { return FrameContent()->InvokeVisualSearch(SelectedItems()); }
 
     std::vector<VoIID> CreateObservedProtocolList() const {
         return {kObservedProtocols.begin(), kObservedProtocols.end()};
