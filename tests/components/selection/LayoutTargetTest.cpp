@@ -127,6 +127,12 @@ TEST_F(LayoutTarget, TellsWhatTheLatestSelectionChanged) {
     const ItemListChanges changes = Suite<ILayoutTarget>()->GetItemListChanges();
     EXPECT_EQ(changes.added, UIDList(c));
     EXPECT_EQ(changes.removed, UIDList(a));
+
+    // Dropping the selection resets the target, which remembers what it held.
+    SelectNothing();
+    const ItemListChanges dropped = LayoutSuite<ILayoutTarget>()->GetItemListChanges();
+    EXPECT_TRUE(dropped.added.IsEmpty());
+    EXPECT_EQ(dropped.removed, (UIDList{b, c}));
 }
 
 TEST_F(LayoutTarget, TextRangesCoverEachSelectedStoryOnce) {
