@@ -171,8 +171,8 @@ bool FrameContentFacade::IsContentAwareFitDefault() const {
     return prefs && prefs->Get();
 }
 
-// Rendering the frame and sending it to the library's panel come with the library: this host has none, and a host that
-// has one is offered nothing until then.
+// Rendering the frame and sending it to the library's panel are not built, since this host has no library: a host that
+// has one is offered no search.
 bool FrameContentFacade::CanInvokeVisualSearch(const UIDList& items) const {
     // Without the library the command stays enabled, and choosing it fails.
     return items.Length() == 1 && !QuerySession<IVoUnknown>(IID_IASSETLIBRARYSERVICE);
