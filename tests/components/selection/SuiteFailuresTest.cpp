@@ -1,6 +1,7 @@
 // What the suites answer when a command fails, or the host gives them less than they need.
 
 #include "host/objectmodel/ISession.h"
+#include "host/selection/IConcreteSelection.h"
 #include "host/selection/ILayoutTarget.h"
 #include "host/selection/ISelectionExtension.h"
 #include "host/selection/ITextAttributeSuite.h"
@@ -25,6 +26,7 @@ const BossTable kBosses{
                                        {IID_IPATHOPERATIONSUITE, kPathOperationSuiteLayoutCSBImpl},
                                        {IID_ITEXTATTRIBUTESUITE, kTextAttributeSuiteLayoutCSBImpl},
                                        {ExtensionIID(IID_ITEXTATTRIBUTESUITE), kTextAttributeSuiteLayoutCSBExtImpl}}),
+    Boss("ExtensionWithoutSuite"_class, {{ExtensionIID(IID_IFRAMECONTENTSUITE), kFrameContentSuiteLayoutCSBExtImpl}}),
     Boss("BareTextSelection"_class,
          {{IID_IGEOMETRYSUITE, kGeometrySuiteTextCSBImpl}, {IID_IFRAMECONTENTSUITE, kFrameContentSuiteTextCSBImpl}}),
 };
@@ -72,6 +74,29 @@ TEST_F(SuiteFailures, CopiesThatCannotBeSelectedAreTakenBackAndTheOriginalsStay)
     });
     EXPECT_EQ(suite->GetDefaultCoordinateSpace(), kPasteboard);
     ExpectAssertion("csb");
+}
+
+TEST_F(SuiteFailures, AnExtensionReportsAMissingSuiteAndHearsNothing) {
+    const auto extension =
+        CreateObject<ISelectionExtension>("ExtensionWithoutSuite"_class, ExtensionIID(IID_IFRAMECONTENTSUITE));
+    EXPECT_TRUE(extension->CreateObservedProtocolList().empty());
+    ExpectAssertion("nil suite in selection extention template.");
+    extension->Startup();
+    ExpectAssertion("nil suite");
+
+    // A message finds the suite through the selection given, where another kind of selection has another suite.
+    const auto ofItems =
+        Query<ISelectionExtension>(LayoutSuite<IFrameContentSuite>(), ExtensionIID(IID_IFRAMECONTENTSUITE));
+    ofItems->HandleSuiteMessage(kSelectionItemsChange, *LayoutSuite<IConcreteSelection>());
+    SelectText(AddText(frame));
+    ofItems->HandleSuiteMessage(kSelectionItemsChange, *Suite<IConcreteSelection>());
+    ExpectAssertion("nil suite");
+
+    SuiteBroadcast broadcast;
+    extension->SelectionChanged(&broadcast, kSelectionItemsChange);
+    extension->SelectionAttributeChanged(&broadcast, kSelectionItemsChange, {});
+    extension->Shutdown();
+    EXPECT_TRUE(broadcast.empty());
 }
 
 TEST_F(SuiteFailures, TheDocumentsPathActionNeedsADocument) {

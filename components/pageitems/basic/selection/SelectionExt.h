@@ -30,7 +30,9 @@ public:
         if (auto* suite = Sibling<Suite>()) suite->SelectionAttributeChanged(broadcast, message, change);
     }
     void HandleSuiteMessage(ClassID message, const IConcreteSelection& selection) override {
-        const auto suite = selection.QuerySelectionInterface<Suite>();
+        // Another kind of selection has another class behind the same interface, and that one lacks these hooks.
+        const auto found = selection.QuerySelectionInterface(Suite::kIID);
+        auto* suite = dynamic_cast<Suite*>(found.get());
         if (Verify(suite, kNoSuite)) suite->HandleSuiteMessage(message);
     }
     std::vector<VoIID> CreateObservedProtocolList() const override {
