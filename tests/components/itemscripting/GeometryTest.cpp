@@ -1,6 +1,9 @@
 #include "ItemScriptFixture.h"
 #include "host/attributes/Attribute.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
+#include "host/document/ILayerList.h"
+#include "host/session/ITransformSessionPrefs.h"
+#include "support/TextFixture.h"
 
 namespace {
 
@@ -76,6 +79,31 @@ TEST_F(ScriptGeometry, MethodsSetOrAddAboutTheOriginGiven) {
     ExpectRefused(kScriptMissingParameterError, p_By, [&] { return Call(item, m_Rotate); });
 }
 
+TEST_F(ScriptGeometry, AnOmittedAxisKeepsItsScaleInTheSpaceOfTheResize) {
+    const UIDRef item = Rectangle({0, 0, 10, 20});
+    SetMatrix(Group({item, Rectangle({50, 50, 60, 60})}), VoMatrix::Scaling(2, 2));
+    const VoReal width = Bounds(item).Width();
+    const auto prefs = QuerySessionPreferences<ITransformSessionPrefs>();
+    for (const auto& [mode, scaleInThatSpace] : {std::pair{CoordinateMode::kPasteboard, p_VerticalScale},
+                                                 {CoordinateMode::kParent, p_AbsoluteVerticalScale}}) {
+        prefs->SetCoordinateMode(mode);
+        ExpectUndoable([&] { Call(item, m_Resize, {{p_VerticalScale, 300}}); });
+        EXPECT_THAT(Get(item, scaleInThatSpace), Gives(300));
+        EXPECT_EQ(Bounds(item).Width(), width);
+        Undo();
+    }
+}
+
+TEST_F(ScriptGeometry, AStandOffHasNoAngleOrScale) {
+    struct Maker : TextFixture {
+        using TextFixture::StandOff;
+    };
+    const UIDRef standOff = Maker::StandOff(Rectangle({0, 0, 10, 10}));
+    ExpectRefused(kScriptMissingDataError, {}, [&] { return Get(standOff, p_RotationAngle); });
+    ExpectRefused(kScriptMissingDataError, {}, [&] { return Set(standOff, p_AbsoluteHorizontalScale, 50); });
+    ExpectRefused(kScriptMissingDataError, {}, [&] { return Call(standOff, m_Resize, {{p_VerticalScale, 50}}); });
+}
+
 TEST_F(ScriptGeometry, MovingTakesAnOffsetBeforeAPlaceOrAPage) {
     const UIDRef item = Rectangle({0, 0, 10, 10}), second = AddSpread();
     const UIDRef page = Query<ISpread>(second)->GetPages().First();
@@ -87,6 +115,8 @@ TEST_F(ScriptGeometry, MovingTakesAnOffsetBeforeAPlaceOrAPage) {
 
     const UIDRef loaded = LoadedItem();
     ExpectRefused(kInPlaceGunError, {}, [&] { return Call(loaded, m_Move, {{p_By, {1, 1}}}); });
+    const UIDRef foreignLayer = Query<ILayerList>(Documents::New())->GetLayers().Last();
+    ExpectRefused(kDifferentDocumentError, {}, [&] { return Call(item, m_Move, {{p_KeyObject, foreignLayer}}); });
 }
 
 TEST_F(ScriptGeometry, FittingChecksItsCodeOnlyWhenThereIsContent) {

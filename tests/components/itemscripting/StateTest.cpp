@@ -147,6 +147,8 @@ TEST_F(ScriptState, EachWayOfExportingAnSVGHasItsCode) {
         InOneStep([&] { Query<ISVGAttributes>(svg)->SetExportType(SVGExportType{type}); });
         EXPECT_THAT(Get(svg, p_UseSVGAs), Gives(code));
     }
+    // The command that changes the type belongs to the SVG export options, which this host does not load.
+    ExpectRefused(kCommandNotCreatedError, {}, [&] { return Set(svg, p_UseSVGAs, en_SVGAsObjectTag); });
 }
 
 TEST_F(ScriptState, FormulasTalkToTheirEditor) {

@@ -1,7 +1,15 @@
 #include "host/attributes/IGraphicAttributeOwner.h"
+#include "pageitems/ImplementationIDs.h"
+#include "scripting/ScriptTable.h"
 #include "support/ScriptFixture.h"
 
 namespace {
+
+// Options served on a class that has no options object, as a host might bind them by mistake.
+const ScriptTable kMisboundOptions{
+    Provider(kFrameFittingScriptProviderImpl).Properties({c_Oval}, {p_LeftCrop}),
+    Provider(kLayoutAttributesScriptProviderImpl).Properties({c_Oval}, {p_LayoutWidth}),
+};
 
 class OptionObjects : public ScriptFixture {
 protected:
@@ -63,6 +71,15 @@ TEST_F(OptionObjects, LayoutAttributesAreStoredInPoints) {
     ExpectRefused(kScriptRangeError, p_LayoutWidth, [&] {
         return Set(layout, {{p_LayoutHeight, 1}, {p_LayoutWidth, -1}});
     });
+}
+
+TEST_F(OptionObjects, AnObjectWithoutOptionsIsRefused) {
+    const UIDRef oval = Oval({0, 0, 10, 10});
+    for (const ScriptID property : {p_LeftCrop, p_LayoutWidth}) {
+        EXPECT_THAT(Get(oval, property), FailsWith(kFailure));
+        ExpectRefused(kFailure, {}, [&] { return Set(oval, property, 1); });
+    }
+    ExpectAssertion("gasu != nil");
 }
 
 TEST_F(OptionObjects, PolygonPreferencesKeepTheirRanges) {
