@@ -131,6 +131,13 @@ TEST_F(ScriptGeometry, FittingChecksItsCodeOnlyWhenThereIsContent) {
     EXPECT_EQ(Bounds(image), Bounds(frame));
 }
 
+TEST_F(ScriptGeometry, OnALockedLayerOnlyTheBoundsAreRefused) {
+    const UIDRef item = Rectangle({0, 0, 10, 10}, LayerOf(spread, AddLayer({.locked = true})));
+    ExpectRefused(kItemLockedError, {}, [&] { return Set(item, p_GeometricBounds, {0, 0, 5, 5}); });
+    ExpectUndoable([&] { EXPECT_THAT(Set(item, {{p_RotationAngle, 30}, {p_HorizontalScale, 50}}), Succeeds()); });
+    EXPECT_THAT(Call(item, m_Shear, {{p_By, 10}}), Succeeds());
+}
+
 TEST_F(ScriptGeometry, ALockedItemStaysAsItIs) {
     const UIDRef item = Rectangle({0, 0, 10, 10});
     Lock(item);
