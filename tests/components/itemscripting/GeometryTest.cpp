@@ -127,6 +127,8 @@ TEST_F(ScriptGeometry, FittingChecksItsCodeOnlyWhenThereIsContent) {
         return Call(frame, m_Fit, {{p_Given, en_ApplyFrameFittingOptions}});
     });
     ExpectRefused(kScriptMissingParameterError, p_Given, [&] { return Call(frame, m_Fit); });
+    // This host offers no content-aware fitting.
+    ExpectRefused(kFailure, {}, [&] { return Call(frame, m_Fit, {{p_Given, en_ContentAwareFit}}); });
     ExpectUndoable([&] { Call(frame, m_Fit, {{p_Given, en_ContentToFrame}}); });
     EXPECT_EQ(Bounds(image), Bounds(frame));
 }
