@@ -1,6 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/scripting/ScriptIDs.h"
 #include "runner/Runner.h"
+#include "scripting/ScriptCode.h"
+#include "scripting/ScriptTable.h"
 #include "support/SessionFixture.h"
 #include "support/TemporaryFolder.h"
 
@@ -127,6 +131,102 @@ TEST_P(RunnerReach, AFormulaKeepsItsSourceInTheFile) {
     ASSERT_EQ(graphics.size(), 1u);
     EXPECT_THAT(runner.Play(R"({"op":"get","id":"sBsD","on":)" + graphics[0].dump() + "}").value().json,
                 testing::HasSubstr("<mi>π</mi>"));
+}
+
+/// An object of each class that a script can reach, by the name that the runner binds to it.
+struct Sample {
+    const char* name;
+    ScriptID scriptClass;
+};
+
+constexpr Sample kSamples[] = {
+    {"app", c_Application},
+    {"doc", c_Document},
+    {"spread", c_Spread},
+    {"page", c_Page},
+    {"layer", c_Layer},
+    {"None", c_Swatch},
+    {"Solid", c_StrokeStyle},
+    {"box", c_Rectangle},
+    {"oval", c_Oval},
+    {"text", c_TextFrame},
+    {"svg", c_SVG},
+    {"line", c_GraphicLine},
+    {"star", c_Polygon},
+    {"group", c_Group},
+    {"flex", c_FlexObject},
+    {"matrix", c_TransformationMatrix},
+    {"defaults", c_PageItemDefaults},
+    {"polygons", c_PolygonPreferences},
+    {"fitting", c_FrameFittingOptions},
+    {"layout", c_TransformAttributeOptions},
+    {"aligning", c_AlignDistributePreferences},
+    {"finding", c_FindObjectPreferences},
+    {"changing", c_ChangeObjectPreferences},
+};
+
+ScriptVersion VersionOf(std::string_view text) { return {text[0] - '0', 0}; }
+
+/// What a binding needs to be reached: its provider serves that ID in that way.
+using Service = std::tuple<ScriptBinding::Kind, ImplementationID, ScriptID>;
+
+/// Plays every binding that wins at this version on an object of its class, and expects its provider to serve it. A
+/// method runs on a copy, since it may delete its target. A class of which the runner reaches no object counts as
+/// reached when its provider serves the same ID to another class.
+TEST_P(RunnerReach, EveryBindingIsServed) {
+    Create("page", "FlxO", "flex");
+    for (const auto& [property, name, on] : {std::tuple{"PageItemDefaults", "defaults", "doc"},
+                                             {"PolygonPreferences", "polygons", "doc"},
+                                             {"FrameFittingOptions", "fitting", "box"},
+                                             {"TransformAttributeOptions", "layout", "box"},
+                                             {"AlignDistributePreferences", "aligning", "app"},
+                                             {"FindObjectPreferences", "finding", "app"},
+                                             {"ChangeObjectPreferences", "changing", "app"}}) {
+        EXPECT_EQ(Play(on, std::string(R"("op":"get","id":")") + property + R"(","as":")" + name + '"')["ok"], true);
+    }
+    const ScriptVersion version = VersionOf(GetParam());
+    using enum ScriptBinding::Kind;
+
+    std::set<Service> served;
+    std::vector<const ScriptBinding*> unsampled;
+    for (const ScriptBinding& binding : ScriptTables::AllBindings()) {
+        const auto sample = std::ranges::find_if(kSamples, [&](const Sample& sample) {
+            return ScriptTables::Find(binding.kind, sample.scriptClass, binding.id, version) == &binding;
+        });
+        if (sample == std::end(kSamples)) {
+            const bool wins = ScriptTables::Find(binding.kind, binding.scriptClass, binding.id, version) == &binding;
+            if (wins) unsampled.push_back(&binding);
+            continue;
+        }
+        const std::string code = CodeOf(binding.id), type = CodeOf(sample->scriptClass);
+        std::string on = sample->name, request;
+        if (binding.kind == kProperty) {
+            // Interchange files alone are meant to use these.
+            const bool isForInterchange = binding.provider == kPageItemFVXPropsScriptProviderImpl;
+            request = R"("op":"get","id":")" + code + (isForInterchange ? R"(","fvx":true)" : "\"");
+        } else if (binding.kind == kCollection) {
+            on = "doc";
+            request = R"("op":"all","class":")" + type + "\"";
+        } else if (binding.id == m_Create) {
+            on = sample->scriptClass == c_TransformationMatrix ? "app" : "page";
+            request = R"("op":"call","id":"crel","class":")" + type + "\"";
+        } else {
+            if (ScriptTables::IsKindOf(sample->scriptClass, c_PageItem)) {
+                on = "copy";
+                Play(sample->name, R"("op":"call","id":"dupe","as":"copy")");
+            }
+            request = R"("op":"call","id":")" + code + "\"";
+        }
+        const nlohmann::json answer = Play(on, request);
+        const bool isServed =
+            answer["ok"] == true || (answer.contains("id") && answer["error"] != kScriptUnsupportedError);
+        EXPECT_TRUE(isServed) << type << ' ' << request << ' ' << answer;
+        if (isServed) served.insert({binding.kind, binding.provider, binding.id});
+    }
+    for (const ScriptBinding* binding : unsampled) {
+        EXPECT_TRUE(served.contains({binding->kind, binding->provider, binding->id}))
+            << "nothing reaches " << CodeOf(binding->scriptClass) << ' ' << CodeOf(binding->id);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, RunnerReach, testing::Values("2.0", "3.0", "4.0", "5.0", "6.0", "7.0"));
