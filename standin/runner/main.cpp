@@ -41,11 +41,15 @@ constexpr std::string_view kHelp = R"(
   draw    file                  $spread as SVG
 
 Any request may have "as" (binds its answer to $name), "version" ("4.0"; default the newest) and "fvx" (true).
-An ID is its name or its four characters. Values are numbers, booleans, strings, lists, "#ANct" (an enumeration),
-"$name" or "@12" (an object; $app is always bound), null (no object) and {"text":"#1"} (a string, as it stands).
-Lengths are points, and bounds [top,left,bottom,right]. A method passes over parameters that it does not know.
-Blank lines and lines that start with # are skipped. A failure answers {"ok":false,"error":...,"message":"..."}, and
-the run goes on. Exit 0 when all succeeded, 1 otherwise, 2 for bad usage or an unreadable script.
+"pages" is 1 and "size" [612,792] unless given. An ID is its name (GeometricBounds) or its four characters (gbnd);
+names are tried first. Values are numbers (one without fraction or exponent is an integer), booleans, strings, lists,
+"#ANct" or "#CenterAnchor" (an enumeration), "$name" or "@12" (an object; $app is always bound), null (no object) and
+{"text":"#1"} (a string, as it stands). Answers write an enumeration as "#ANct", an object as "@12" (the same number
+for the same object) and a stream as {"stream":"<base64>"}. Lengths are points, and bounds [top,left,bottom,right].
+A method passes over parameters that it does not know. Blank lines and lines that start with # are skipped.
+A failure answers {"ok":false,"error":30477,"id":"gbnd","message":"line 3: ..."}, and the run goes on; assertions
+that the host reported are added as "asserts":[...]. Exit 0 when all succeeded, 1 otherwise, 2 for bad usage or an
+unreadable script.
 )";
 
 struct Options {
