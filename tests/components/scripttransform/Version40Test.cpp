@@ -88,8 +88,9 @@ TEST_F(Version40, BadOriginsAreRefused) {
     const auto rotate = [&](const ScriptValue& objects, const ScriptValue& origin) {
         return Call(objects, m_Rotate, {{p_By, 5}, {p_TransformOrigin, origin}});
     };
-    for (const ScriptValue& origin : {ScriptValue(en_None), ScriptValue("top"), ScriptValue{en_TopLeftAnchor}}) {
-        ExpectRefused(kScriptInvalidValueError, {}, [&] { return rotate(box, origin); });
+    for (const ScriptValue& origin :
+         {ScriptValue(en_None), ScriptValue("top"), ScriptValue{en_TopLeftAnchor}, ScriptValue{1, 2, 3}}) {
+        ExpectRefused(kScriptInvalidValueError, p_TransformOrigin, [&] { return rotate(box, origin); });
     }
     const UIDRef far = Rectangle(kBox, LayerOf(AddSpread()));
     ExpectRefused(kScriptMissingObjectError, {}, [&] { return rotate({box, far}, en_CenterAnchor); });

@@ -1,5 +1,7 @@
 #include "TransformScriptFixture.h"
 #include "host/geometry/IPathGeometry.h"
+#include "host/objectmodel/ISession.h"
+#include "host/session/ITransformSessionPrefs.h"
 
 namespace {
 
@@ -138,6 +140,12 @@ TEST_F(Version50, ScalingIsRedefinedUnlessItIsPlain) {
     Play(box, m_RedefineScalingTo);
     EXPECT_THAT(Get(box, p_HorizontalScale), Gives(100));
     EXPECT_THAT(Bounds(box), Near(VoRect{20, 40, 220, 140}));
+
+    // A thick stroke that keeps its weight leaves no room inside a path shrunk to a fiftieth.
+    QuerySessionPreferences<ITransformSessionPrefs>()->SetScaleStrokes(false);
+    Put(box, p_StrokeWeight, 10);
+    SetMatrix(box, VoMatrix::Scaling(2, 2));
+    ExpectRefused(kTooSmallError, {}, [&] { return Call(box, m_RedefineScalingTo, {{p_To, {100, 100}}}); });
 }
 
 TEST_F(Version50, ResizeReadsEveryMethodAndConstraint) {
@@ -194,10 +202,16 @@ TEST_F(Version50, ASelectionOfSeveralHasNoInnerSpace) {
 TEST_F(Version50, BoundsAreSetByTwoCorners) {
     Play(box, m_SetBounds, {{p_In, kPasteboard}, {p_CodeBoxC, {{40, 5}, {0, 25}}}});
     EXPECT_THAT(Bounds(box), Near(VoRect{0, 5, 40, 25}));
-    ExpectRefused(kScriptInvalidValueError, p_CodeBoxC, [&] { return Call(box, m_SetBounds, {{p_In, kInner}}); });
-    ExpectRefused(kScriptInvalidValueError, p_CodeBoxC, [&] {
-        return Call(box, m_SetBounds, {{p_In, kInner}, {p_CodeBoxC, {{5, 5}, {5, 5}}}});
-    });
+    Play(box, m_SetBounds, {{p_In, kPasteboard}, {p_CodeBoxC, {{40, 5}, {40, 25}}}});
+    EXPECT_THAT(Bounds(box), Near(VoRect{40, 5, 40, 25}));
+
+    ExpectRefused(kScriptMissingParameterError, p_CodeBoxC, [&] { return Call(box, m_SetBounds, {{p_In, kInner}}); });
+    for (const ScriptValue& corners : {ScriptValue{{5, 5}, {5, 5}}, ScriptValue{{0, 0}, {1, 2}, {3, 4}},
+                                       ScriptValue{{0, 0}, {1, 2, 3}}, ScriptValue{{0, 0}, {1, "2"}}}) {
+        ExpectRefused(kScriptInvalidValueError, p_CodeBoxC, [&] {
+            return Call(box, m_SetBounds, {{p_In, kInner}, {p_CodeBoxC, corners}});
+        });
+    }
 }
 
 TEST_F(Version50, BoundsPointsFollowOneItemAndBoxSeveral) {
@@ -215,7 +229,27 @@ TEST_F(Version50, NoTargetsAreNoError) {
     for (const ScriptID method : {m_Transform, m_Resize, m_ClearTransformations, m_RedefineScalingTo, m_Move}) {
         EXPECT_THAT(Call({}, method), Succeeds());
     }
+    EXPECT_THAT(Call({}, m_TransformValuesOf, {{p_In, kPasteboard}}), Gives(ScriptData::Objects({})));
+    EXPECT_THAT(Locate({}, en_CenterAnchor), Gives(ScriptData::List({})));
+    EXPECT_THAT(
+        Call({}, m_ResolveBoundsPoints, {{p_In, kPasteboard}, {p_BoundsKind, kPath}, {p_Corner, en_TopLeftAnchor}}),
+        Succeeds());
     EXPECT_THAT(Call({}, m_ConvertShape, {{p_Given, en_ShapeOval}}), FailsWith(kFailure));
+}
+
+TEST_F(Version50, TargetsOfAnotherDocumentAreRefused) {
+    const ScriptValue foreign(Create(Documents::New({}), c_Rectangle));
+    for (const auto& [method, parameters] : std::initializer_list<std::pair<ScriptID, Parameters>>{
+             {m_Transform, Transforming({})},
+             {m_ClearTransformations, {}},
+             {m_ResolveLocation, {{p_Corner, en_CenterAnchor}, {p_In, kPasteboard}}},
+             {m_Resize, Resizing(en_ResizeMethodM, {2, 2})}}) {
+        ExpectRefused(kScriptInvalidValueError, {}, [&] { return Call({box, foreign}, method, parameters); });
+    }
+    engine.context.version = kRk4ScriptVersion;
+    for (const ScriptID method : {m_Rotate, m_Move}) {
+        ExpectRefused(kScriptInvalidValueError, {}, [&] { return Call({foreign, box}, method, {{p_By, {5, 5}}}); });
+    }
 }
 
 TEST_F(Version50, FlipStateIsReadFromTheMatrix) {

@@ -35,8 +35,11 @@ ErrorOr<VoPoint> ResolveOriginParameter(ScriptCall& call, const UIDList& items, 
     const auto isOnSpread = [&](const UIDRef& item) { return SpreadUIDOf(item) == spread.uid; };
     if (!Has<ISpread>(spread) || !std::ranges::all_of(items, isOnSpread)) return Failure{kScriptMissingObjectError};
 
-    if (const ScriptListData* point = value.GetList()) {
-        return Utils<IPageItemScriptUtils>()->ScriptPointToPasteboard(*point, Query<IScript>(spread), call.Request());
+    if (const ScriptListData* list = value.GetList()) {
+        const auto point =
+            Utils<IPageItemScriptUtils>()->ScriptPointToPasteboard(*list, Query<IScript>(spread), call.Request());
+        if (!point && point.Error() == kScriptInvalidValueError) return Failure{call.Invalid(p_TransformOrigin)};
+        return point;
     }
     const auto anchor = kAnchorCodes(value);
     if (!anchor) return Failure{call.Invalid(p_TransformOrigin)};

@@ -77,8 +77,9 @@ ErrorCode PageItemScript50Provider::Resize(ScriptCall& call) {
 ErrorCode PageItemScript50Provider::SetBounds(ScriptCall& call) {
     const auto in = ReadSpaceAndBoundsKind(call, CoordinateSpace::Inner());
     if (!in) return call.Error();
-    const auto corners = call.IfReadable(p_CodeBoxC, As::ArrayOf<2>(As::kPoint));
-    if (!corners || !std::ranges::all_of(*corners, IsFinitePoint)) return call.Invalid(p_CodeBoxC);
+    const auto corners = call.Required(p_CodeBoxC, As::ArrayOf<2>(As::kPoint));
+    if (!corners) return call.Error();
+    if (!std::ranges::all_of(*corners, IsFinitePoint)) return call.Invalid(p_CodeBoxC);
     const VoRect bounds = VoRect::Spanning(corners->front(), corners->back());
     if (IsZero(bounds.Width()) && IsZero(bounds.Height())) return call.Invalid(p_CodeBoxC);
     return Utils<IGeometryFacade>()->ApplyBoundsCommand(call.Item(), in->space, in->kind, {bounds});
