@@ -60,6 +60,33 @@ TEST_F(Replay, EveryKindOfOriginIsReproduced) {
     }
 }
 
+TEST_F(Replay, EveryFormOfSizeIsReproduced) {
+    using Geometry::ResizeConstraint;
+    using Geometry::ResizeMethod;
+    constexpr auto kCalculated = Geometry::ValueSource::kValueCalculated;
+    const Geometry::ResizeValue sizes[] = {
+        {.provided_x = 1.5, .provided_y = 0.5},
+        {.constraint = ResizeConstraint::kKeepCurrentProportions, .x_source = kCalculated, .provided_y = 2},
+        {.constraint = ResizeConstraint::kInvertAspect, .y_source = kCalculated, .provided_x = 2},
+        {.method = ResizeMethod::kReshapeKeepingArea, .provided_x = 3},
+        {.method = ResizeMethod::kReshapeKeepingArea,
+         .constraint = ResizeConstraint::kInvertAspect,
+         .x_source = kCalculated,
+         .y_source = kCalculated},
+        {.method = ResizeMethod::kReshapeKeepingPerimeter,
+         .constraint = ResizeConstraint::kMakeTallAspect,
+         .x_source = kCalculated,
+         .y_source = kCalculated},
+    };
+    for (const Geometry::ResizeValue& size : sizes) {
+        SCOPED_TRACE(&size - sizes);
+        ExpectRepeated([&](const UIDRef& item) {
+            return Utils<Facade::IGeometryFacade>()->ResizeItems(item, Space::Inner(), BoundsKind::kPath,
+                                                                 Origin::CenterOfPathBounds(), size);
+        });
+    }
+}
+
 TEST_F(Replay, AMethodOfSeveralStepsIsRepeatedWhole) {
     const std::pair<ScriptID, Parameters> cases[] = {
         {m_Shear, {{p_By, 20}}},

@@ -31,8 +31,10 @@ ScriptListData DescribeSize(const Geometry::ResizeValue& value) {
     if (value.x_source == ValueSource::kValueProvided) list.push_back(ScriptData::Real(value.provided_x));
     if (value.x_source == ValueSource::kValueCalculated) list.push_back(constraint);
     if (value.y_source == ValueSource::kValueProvided) list.push_back(ScriptData::Real(value.provided_y));
-    // An aspect stands for both dimensions at once.
-    if (value.y_source == ValueSource::kValueCalculated && !IsAspect(value.constraint)) list.push_back(constraint);
+    // One constraint that calculates both dimensions is written once.
+    if (value.y_source == ValueSource::kValueCalculated && value.x_source != ValueSource::kValueCalculated) {
+        list.push_back(constraint);
+    }
     if (!value.spaceDefaulted) list.push_back(ToScriptData(value.space));
     return list;
 }
