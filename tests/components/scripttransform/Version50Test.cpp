@@ -183,6 +183,12 @@ TEST_F(Version50, ResizeReadsEveryMethodAndConstraint) {
 TEST_F(Version50, OneItemIsResizedInItsOwnSpaceAndSeveralOnThePasteboard) {
     SetMatrix(box, {0, 1, -1, 0, 50, 0});
     const Parameters widen = Resizing(en_ResizeMethodM, {2, 1}, {{p_In, kPath}});
+    // A space and kind in either order, or a value of another type, which keeps the defaults.
+    for (const ScriptValue& in : {ScriptValue{kInner, kPath}, ScriptValue{kPath, kInner}, ScriptValue(5)}) {
+        Play(box, m_Resize, With(widen, {{p_In, in}}));
+        EXPECT_THAT(Bounds(box), Near(VoRect{-20, 10, 30, 210})) << in;
+        Undo();
+    }
     Play(box, m_Resize, widen);
     EXPECT_THAT(Bounds(box), Near(VoRect{-20, 10, 30, 210}));
     Play({box, other}, m_Resize, widen);
@@ -258,9 +264,12 @@ TEST_F(Version50, FlipStateIsReadFromTheMatrix) {
         EXPECT_THAT(Get(box, p_FlipState), Gives(state));
         ExpectNoChange([&] { EXPECT_THAT(Set(box, p_FlipState, state), Succeeds()); });
     }
-    Put(other, p_FlipState, en_HorizontalAndVertical);
-    EXPECT_THAT(Bounds(other), Near(VoRect{130, 60, 150, 100}));
-    EXPECT_THAT(Get(other, p_FlipState), Gives(en_None));
+    for (const ScriptID both : {en_HorizontalAndVertical, en_CodeHzVl}) {
+        Put(other, p_FlipState, both);
+        EXPECT_THAT(Bounds(other), Near(VoRect{130, 60, 150, 100}));
+        EXPECT_THAT(Get(other, p_FlipState), Gives(en_None));
+        Undo();
+    }
 
     const UIDRef group = Group({box, other});
     Put(group, p_AbsoluteFlipState, en_Horizontal);
@@ -282,6 +291,8 @@ TEST_F(Version50, ConvertShapeGivesCornerEffects) {
             EXPECT_THAT(Get(box, p_CornerRadius3), Gives(7));
         }
     }
+    Play(box, m_ConvertShape, {{p_Given, en_CodeCSBR}});
+    EXPECT_THAT(Get(box, p_CornerRadius3), Gives(12));
 }
 
 TEST_F(Version50, ConvertShapeReachesThePathsOfAGroup) {
