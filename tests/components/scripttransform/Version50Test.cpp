@@ -111,6 +111,18 @@ TEST_F(Version50, BadTransformsAreRefused) {
     ExpectRefused(kScriptMissingParameterError, p_CodeZpnt, [&] { return Call(box, m_Transform); });
 }
 
+TEST_F(Version50, ALayerLockStopsNoTransformAndNewBoundsIgnoreLocks) {
+    const UIDRef onLockedLayer = Rectangle(kBox, LayerOf(spread, AddLayer({.locked = true})));
+    Play(onLockedLayer, m_Transform, Transforming({}));
+    EXPECT_THAT(Bounds(onLockedLayer), Near(VoRect{15, 27, 215, 177}));
+
+    // Resizing passes over a locked item, and new bounds are given to it all the same.
+    Lock(box);
+    ExpectNoChange([&] { EXPECT_THAT(Call(box, m_Resize, Resizing(en_ResizeMethodM, {2, 2})), Succeeds()); });
+    Play(box, m_SetBounds, {{p_In, kPasteboard}, {p_CodeBoxC, {{0, 0}, {30, 40}}}});
+    EXPECT_THAT(Bounds(box), Near(VoRect{0, 0, 30, 40}));
+}
+
 TEST_F(Version50, OneByOneEachItemHasItsOutcome) {
     Lock(box);
     engine.objectMode = ObjectMode::kOneByOne;
