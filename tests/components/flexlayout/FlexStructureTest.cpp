@@ -1,4 +1,6 @@
 #include "FlexOperationsFixture.h"
+#include "host/attributes/AttributeIDs.h"
+#include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/drawing/DrawingIDs.h"
 #include "host/items/IFlexChildOrderList.h"
@@ -163,15 +165,62 @@ TEST_F(FlexStructure, QuestionsAboutTheSelection) {
         return std::tuple(flex->IsSelectionEmptyOrSingleFlexContainer(), flex->IsSelectedFlexContainerLocked(),
                           flex->SelectionContainsLockedItem());
     };
+    // Without a view to work in, nothing that is selected counts.
     EXPECT_FALSE(flex->IsSelectionEmptyOrSingleFlexContainer());
+    EXPECT_EQ(answersFor(row), std::tuple(false, false, false));
     PathSelectionModeUtils::Get().currentView = TestView::Showing(spread);
-    EXPECT_TRUE(flex->IsSelectionEmptyOrSingleFlexContainer());
     EXPECT_EQ(answersFor(row), std::tuple(true, false, false));
+    EXPECT_EQ(answersFor(UIDList(database)), std::tuple(true, false, false));
     Lock(row);
     Lock(x);
     EXPECT_EQ(answersFor(row), std::tuple(true, true, true));
     EXPECT_EQ(answersFor(x), std::tuple(false, false, true));
     EXPECT_EQ(answersFor({y, row}), std::tuple(false, false, true));
+}
+
+TEST_F(FlexStructure, InnerBoundsAreWhatTheStrokeLeavesOfAFrame) {
+    const UIDRef frame = Frame({0, 0, 100, 50});
+    const Utils<IGraphicAttributeUtils> attributes;
+    attributes->ApplyAttributes({MakeAttribute(kStrokeWeightAttrBoss, 2.0)}, frame);
+    // Whatever the stroke's alignment, its share brings the stroke bounds back to the path.
+    for (const auto& [alignment, strokeBounds] : {std::pair{StrokeAlignment::kCenter, VoRect{-1, -1, 101, 51}},
+                                                  {StrokeAlignment::kInside, VoRect{0, 0, 100, 50}},
+                                                  {StrokeAlignment::kOutside, VoRect{-2, -2, 102, 52}}}) {
+        attributes->ApplyAttributes({MakeAttribute(kStrokeAlignmentAttrBoss, alignment)}, frame);
+        ASSERT_EQ(StrokeBounds(frame), strokeBounds);
+        const auto inner = flex->ComputeInnerContentBoundsInOuterStrokeSpace(Node(frame));
+        EXPECT_EQ(inner.bounds, (VoRect{0, 0, 100, 50})) << static_cast<int>(alignment);
+        EXPECT_TRUE(inner.isFromFrame);
+    }
+
+    const UIDRef group = Group({x, y});
+    const auto ofGroup = flex->ComputeInnerContentBoundsInOuterStrokeSpace(Node(group));
+    EXPECT_EQ(ofGroup.bounds, (VoRect{200, 0, 220, 60}));
+    EXPECT_FALSE(ofGroup.isFromFrame);
+    EXPECT_EQ(flex->ComputeInnerContentBoundsInOuterStrokeSpace(nullptr).bounds, kEmptyRect);
+    ExpectAssertion("pageItem is null");
+}
+
+TEST_F(FlexStructure, ATransformedContainerCountsForAllBelowIt) {
+    const UIDRef nested = Container({0, 0, 30, 30}, kPlainRow, row);
+    const UIDRef leaf = Child(nested, 5, 5);
+    const UIDList all{row, a, nested, leaf, x};
+    const auto inTransformed = [&] {
+        return all.Where([&](UIDRef item) { return flex->IsInTransformedFlexContainer(Node(item)); });
+    };
+    EXPECT_EQ(inTransformed(), UIDList(database));
+    SetMatrix(row, VoMatrix::Rotation(90));
+    EXPECT_EQ(inTransformed(), (UIDList{row, a, nested, leaf}));
+    EXPECT_FALSE(flex->IsInTransformedFlexContainer(nullptr));
+
+    PathSelectionModeUtils::Get().currentView = TestView::Showing(spread);
+    Select({x, leaf});
+    EXPECT_TRUE(flex->SelectionHasTransformedFlexItem());
+    SetMatrix(row, VoMatrix::Translation(5, 5));
+    SetMatrix(nested, VoMatrix::Scaling(2, 2));
+    EXPECT_TRUE(flex->SelectionHasTransformedFlexItem());
+    Select(a);
+    EXPECT_FALSE(flex->SelectionHasTransformedFlexItem());
 }
 
 TEST_F(FlexStructure, ContentHugsWhereItsTextSizesIt) {

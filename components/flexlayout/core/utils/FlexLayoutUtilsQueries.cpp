@@ -16,14 +16,16 @@
 
 namespace {
 
-/// None when there is no layout selection.
+/// Those of the view that the user works in. None when there is no such view, or it shows no selection.
 std::optional<UIDList> SelectedItems() {
-    const Utils<IActiveSelectionUtils> selection;
-    const auto target = selection ? selection->QueryConcrete<ILayoutTarget>() : nullptr;
-    if (target) return target->GetItemList(StandOffFilter::kKeep, LockFilter::kKeep);
-    // The target is offered only while it has items, but a layout view always has a selection.
     const Utils<IPathSelectionModeUtils> views;
-    return selection && views && views->QueryCurrentLayoutView() ? std::optional(UIDList()) : std::nullopt;
+    const Utils<IActiveSelectionUtils> selections;
+    const auto view = views ? views->QueryCurrentLayoutView() : nullptr;
+    const auto selection = view && selections ? selections->QuerySelectionOfView(view) : nullptr;
+    if (!selection) return std::nullopt;
+    // The target is offered only while it has items.
+    const auto target = QueryConcreteOf<ILayoutTarget>(selection);
+    return target ? target->GetItemList(StandOffFilter::kKeep, LockFilter::kKeep) : UIDList();
 }
 
 bool IsSingleFlexContainer(const UIDList& items) {
