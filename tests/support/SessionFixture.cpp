@@ -56,7 +56,9 @@ StoredBytes StoredBytesOf(IDataBase* database) {
     return bytes;
 }
 
-BroadcastLog::BroadcastLog(const UIDRef& subject) : subject_(Query<ISubject>(subject)) {
+BroadcastLog::BroadcastLog(const UIDRef& subject) : BroadcastLog(Query<ISubject>(subject)) {}
+
+BroadcastLog::BroadcastLog(InterfacePtr<ISubject> subject) : subject_(std::move(subject)) {
     subject_->AttachObserver(*this, IID_IVOUNKNOWN);
 }
 

@@ -42,6 +42,8 @@ public:
     };
 
     explicit BroadcastLog(const UIDRef& subject);
+    /// For a subject outside the databases, such as the session.
+    explicit BroadcastLog(InterfacePtr<ISubject> subject);
     ~BroadcastLog();
 
     /// The broadcasts on one protocol.

@@ -1,4 +1,6 @@
 #include "FlexOperationsFixture.h"
+#include "host/objectmodel/ISession.h"
+#include "host/session/SessionIDs.h"
 #include "support/GeometryMatchers.h"
 
 namespace {
@@ -107,11 +109,17 @@ TEST_F(FlexDragging, DropPointIsOnThePasteboard) {
 
 TEST_F(FlexDragging, DropOnAnEmptyContainerIsOneLoggedStep) {
     const UIDRef empty = Container({0, 200, 100, 300}, kPlainRow);
+    const BroadcastLog panels(QuerySession<ISubject>());
     ExpectUndoable([&] { EXPECT_EQ(flex->AddItemsToFlexObject(empty, {y, a, x}, {}), kSuccess); });
     EXPECT_THAT(Children(empty), ElementsAre(y, a, x));
     EXPECT_EQ(StrokeBounds(x), (VoRect{40, 200, 60, 210}));
     EXPECT_EQ(StrokeBounds(b), (VoRect{0, 0, 20, 10}));
     EXPECT_THAT(Events(), ElementsAre(DragEvent(3, "Inside")));
+
+    // The panels hear of the drop once it is over: first of their layout, then of their contents.
+    std::vector<ClassID> changes;
+    for (const auto& entry : panels.On(IID_ISESSIONSETTINGS_CHANGE)) changes.push_back(entry.change);
+    EXPECT_THAT(changes, ElementsAre(kPanelLayoutChange, kPanelContentsChange));
 }
 
 TEST_F(FlexDragging, DropOfTheContainerItselfMovesNothing) {
