@@ -16,10 +16,12 @@
 #include "pageitems/hierarchy/IHierarchyUtils.h"
 #include "pageitems/paths/IPathUtils.h"
 #include "pageitems/state/Locks.h"
+#include "selection/PathSelectionModeUtils.h"
 #include "session/FlexRecorders.h"
 #include "session/SessionFacilities.h"
 #include "support/FlexFixture.h"
 #include "support/GeometryMatchers.h"
+#include "support/TestView.h"
 
 namespace {
 
@@ -316,6 +318,7 @@ TEST_F(LayoutPass, SwitchesAutoSizeOffOnce) {
 TEST_F(LayoutPass, OnePassPerBatchAndNoneWhileSuspended) {
     const UIDRef container = Pair();
     SetMatrix(container, VoMatrix::Rotation(30));
+    PathSelectionModeUtils::Get().currentView = TestView::Showing(spread);  // Whose selection the pass logs.
     Select(container);
     EXPECT_EQ(CountPasses([&] { InOneStep([&] { Child(container, 5, 5), Child(container, 5, 5); }); }), 1u);
     EXPECT_EQ(CountPasses([&] { SetContainerAttrs(container, {}); }), 1u);
