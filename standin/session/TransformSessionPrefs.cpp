@@ -15,8 +15,7 @@ public:
     void SetScaleStrokes(bool scale) override { scaleStrokes_ = scale; }
     bool GetScaleEffects() const override { return scaleEffects_; }
     void SetScaleEffects(bool scale) override { scaleEffects_ = scale; }
-    Geometry::BoundsKind GetDimensionsKind() const override { return dimensionsKind_; }
-    void SetDimensionsKind(Geometry::BoundsKind kind) override { dimensionsKind_ = kind; }
+    Geometry::BoundsKind GetDimensionsKind() const override { return Geometry::BoundsKind::kPath; }
     CoordinateMode GetCoordinateMode() const override { return coordinateMode_; }
     void SetCoordinateMode(CoordinateMode mode) override { coordinateMode_ = mode; }
 
@@ -24,7 +23,6 @@ private:
     bool keepScaling_ = true;
     bool scaleStrokes_ = true;
     bool scaleEffects_ = true;
-    Geometry::BoundsKind dimensionsKind_ = Geometry::BoundsKind::kPath;
     CoordinateMode coordinateMode_ = CoordinateMode::kPasteboard;
 };
 

@@ -13,7 +13,6 @@ public:
     WrapMode GetWrapMode() const override { return mode_; }
     void SetWrapMode(WrapMode mode) override { Store(mode_, mode); }
     ContourKind GetContourKind() const override { return contour_.kind; }
-    void SetContourKind(ContourKind kind) override { Store(contour_.kind, kind); }
     const ContourOptions& GetContourOptions() const override { return contour_; }
     void SetContourOptions(const ContourOptions& options) override { Store(contour_, options); }
 

@@ -3,9 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/objectmodel/IDType.h"
-
-inline constexpr ServiceID kContextShutdownService{0x11D};
+#include "host/objectmodel/ObjectModelIDs.h"
 
 /// Runs clean-ups when the execution context that made it shuts down: when its session ends, or else its thread.
 /// It must be destroyed in that context; clean-ups that have not run by then are dropped.

@@ -16,4 +16,5 @@ inline constexpr ClassID kUtilsBoss{0x6F002};
 inline constexpr ClassID kWorkspaceBoss{0x6F003};  ///< What the workspaces of the session and of documents share.
 inline constexpr ClassID kSessionWorkspaceBoss{0x6F004};
 
+inline constexpr ServiceID kContextShutdownService{0x11D};  ///< Clean-ups of BaseShutdownNotifierHelper.
 inline constexpr ServiceID kStartupShutdownService{0x6F001};

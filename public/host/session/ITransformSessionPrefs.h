@@ -26,7 +26,6 @@ public:
 
     /// The bounds that an item's size refers to. Those of the path at first.
     virtual Geometry::BoundsKind GetDimensionsKind() const = 0;
-    virtual void SetDimensionsKind(Geometry::BoundsKind kind) = 0;
 
     /// The pasteboard at first.
     virtual CoordinateMode GetCoordinateMode() const = 0;

@@ -33,7 +33,6 @@ public:
     virtual void SetWrapMode(WrapMode mode) = 0;
 
     virtual ContourKind GetContourKind() const = 0;
-    virtual void SetContourKind(ContourKind kind) = 0;
     /// That kind, with all that goes with it.
     virtual const ContourOptions& GetContourOptions() const = 0;
     virtual void SetContourOptions(const ContourOptions& options) = 0;

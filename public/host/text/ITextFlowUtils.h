@@ -2,15 +2,11 @@
 
 #include "host/database/UIDList.h"
 #include "host/drawing/DrawFlags.h"
-#include "host/session/CAlert.h"
 #include "host/text/ITextModel.h"
 #include "host/text/TextIDs.h"
 
 struct GraphicsData;
 class IAnchoredObjectData;
-
-inline constexpr CAlert::DontShowAgainID kSmartReflowWarning{0x1D003};
-inline constexpr CAlert::DontShowAgainID kEndnoteStoryWarning{0x1D004};
 
 class ITextFlowUtils : public IVoUnknown {
 public:

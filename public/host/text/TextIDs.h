@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/objectmodel/IDType.h"
+#include "host/session/CAlert.h"
 
 inline constexpr VoIID IID_ITEXTMODEL{0x202};
 inline constexpr VoIID IID_ISTORYLIST{0x238};  ///< IStoryList: the stories of a document.
@@ -86,3 +87,7 @@ inline constexpr ClassID kSetStoryDirectionCmdBoss{0x50F0A};
 
 inline constexpr ClassID kStoryLockedChange{0x202};
 inline constexpr ClassID kStoryUnlockedChange{0x203};
+
+/// Deleting items asks before these.
+inline constexpr CAlert::DontShowAgainID kSmartReflowWarning{0x1D003};
+inline constexpr CAlert::DontShowAgainID kEndnoteStoryWarning{0x1D004};

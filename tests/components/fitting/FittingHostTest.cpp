@@ -34,7 +34,7 @@ public:
     using CVoUnknown::CVoUnknown;
 
     void ItemWillChange(const IHierarchy& item, ClassID change) override {
-        EXPECT_EQ(change, ClassID(0x2C73));
+        EXPECT_EQ(change, kItemFittingChange);
         host.heard.emplace_back("tracker", GetUIDRef(&item));
     }
 };

@@ -120,7 +120,7 @@ TEST_F(ResizeRecording, ASuccessIsRecordedUntilItIsUndone) {
 
     EXPECT_EQ(geometry->ResizeItems(item, kInner, kPath, kLeftTop, Times(2, 3)), kSuccess);
     ASSERT_EQ(RecordedCount(), 1);
-    EXPECT_EQ(LastRequest()->GetTag(), RequestTag(0x2C4F));
+    EXPECT_EQ(LastRequest()->GetTag(), kResizeRequestTag);
     const auto parameters = LastRequest()->GetParameters();
     EXPECT_THAT(
         std::vector(parameters.begin(), parameters.end()),

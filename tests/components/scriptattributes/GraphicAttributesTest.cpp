@@ -35,58 +35,58 @@ TEST_F(GraphicAttributes, EachPropertyHasItsOwnAttribute) {
     struct Case {
         ScriptID property;
         ScriptValue value;
-        uint32_t attribute;
+        ClassID attribute;
         AttributeValue stored;
     };
     const Case cases[] = {
-        {p_FillColor, red, 0x6E68, red.uid},
-        {p_StrokeColor, red, 0x6E64, red.uid},
-        {p_GapColor, black, 0x6E89, black.uid},
-        {p_FillTint, 10, 0x6E69, 10.},
-        {p_StrokeTint, 20, 0x6E66, 20.},
-        {p_GapTint, 0, 0x6E8A, 0.},
-        {p_OverprintFill, true, 0x6E6A, true},
-        {p_OverprintStroke, true, 0x6E67, true},
-        {p_GapOverprint, true, 0x6E8B, true},
-        {p_Nonprinting, true, 0x6E78, true},
-        {p_StrokeWeight, 800, 0x6E65, 800.},
-        {p_StrokeAlignment, en_OutsideAlignment, 0x6E8C, 2},
-        {p_StrokeType, Style(kDashedStrokeBoss), 0x6E6E, StrokeType{kDashedStrokeBoss, Style(kDashedStrokeBoss).uid}},
-        {p_MiterLimit, 500, 0x6E6D, 500.},
-        {p_EndCap, en_ProjectingCap, 0x6E6B, 2},
-        {p_EndJoin, en_RoundJoin, 0x6E6C, 1},
-        {p_LeftLineEnd, en_ArrowLineEnd, 0x6E71, "ArrowLineEnd"_class},
-        {p_RightLineEnd, en_CircleLineEnd, 0x6E72, "CircleLineEnd"_class},
-        {p_LeftArrowHeadScale, 1, 0x6E95, 1.},
-        {p_RightArrowHeadScale, 1000, 0x6E96, 1000.},
-        {p_ArrowHeadAlignment, en_OutsidePath, 0x6E84, 1},
-        {p_CornerOption1, en_RoundedCorner, 0x6E6F, kRoundedCornerBoss},
-        {p_CornerOption2, en_BevelCorner, 0x6E91, kBevelCornerBoss},
-        {p_CornerOption3, en_InverseRoundedCorner, 0x6E8F, kInverseRoundedCornerBoss},
-        {p_CornerOption4, en_RoundedCorner, 0x6E90, kRoundedCornerBoss},
-        {p_CornerEffect, en_None, 0x6E6F, kInvalidClass},
-        {p_CornerRadius1, 1, 0x6E70, 1.},
-        {p_CornerRadius2, 2, 0x6E94, 2.},
-        {p_CornerRadius3, 3, 0x6E92, 3.},
-        {p_CornerRadius4, 4, 0x6E93, 4.},
-        {p_GradientFillAngle, -360, 0x551E, -360.},
-        {p_GradientFillLength, 1000, 0x551F, 1000.},
-        {p_GradientFillStart, {1, 2}, 0x5520, VoPoint{1, 2}},
-        {p_GradientFillHiliteLength, 500, 0x5522, 500.},
-        {p_GradientFillHiliteAngle, -5, 0x5523, -5.},
-        {p_GradientStrokeAngle, -6, 0x5524, -6.},
-        {p_GradientStrokeLength, 700, 0x5525, 700.},
-        {p_GradientStrokeStart, {3, 4}, 0x5526, VoPoint{3, 4}},
-        {p_GradientStrokeHiliteLength, 800, 0x5528, 800.},
-        {p_GradientStrokeHiliteAngle, -9, 0x5529, -9.},
+        {p_FillColor, red, kFillSwatchAttrBoss, red.uid},
+        {p_StrokeColor, red, kStrokeSwatchAttrBoss, red.uid},
+        {p_GapColor, black, kGapSwatchAttrBoss, black.uid},
+        {p_FillTint, 10, kFillTintAttrBoss, 10.},
+        {p_StrokeTint, 20, kStrokeTintAttrBoss, 20.},
+        {p_GapTint, 0, kGapTintAttrBoss, 0.},
+        {p_OverprintFill, true, kFillOverprintAttrBoss, true},
+        {p_OverprintStroke, true, kStrokeOverprintAttrBoss, true},
+        {p_GapOverprint, true, kGapOverprintAttrBoss, true},
+        {p_Nonprinting, true, kNonprintingAttrBoss, true},
+        {p_StrokeWeight, 800, kStrokeWeightAttrBoss, 800.},
+        {p_StrokeAlignment, en_OutsideAlignment, kStrokeAlignmentAttrBoss, 2},
+        {p_StrokeType, Style(kDashedStrokeBoss), kGraphicStyleStrokeLineImplAttrBoss, StrokeType{kDashedStrokeBoss, Style(kDashedStrokeBoss).uid}},
+        {p_MiterLimit, 500, kMiterLimitAttrBoss, 500.},
+        {p_EndCap, en_ProjectingCap, kEndCapAttrBoss, 2},
+        {p_EndJoin, en_RoundJoin, kEndJoinAttrBoss, 1},
+        {p_LeftLineEnd, en_ArrowLineEnd, kLeftLineEndAttrBoss, "ArrowLineEnd"_class},
+        {p_RightLineEnd, en_CircleLineEnd, kRightLineEndAttrBoss, "CircleLineEnd"_class},
+        {p_LeftArrowHeadScale, 1, kLeftArrowheadScaleAttrBoss, 1.},
+        {p_RightArrowHeadScale, 1000, kRightArrowheadScaleAttrBoss, 1000.},
+        {p_ArrowHeadAlignment, en_OutsidePath, kArrowheadAlignmentAttrBoss, 1},
+        {p_CornerOption1, en_RoundedCorner, kCornerOption1AttrBoss, kRoundedCornerBoss},
+        {p_CornerOption2, en_BevelCorner, kCornerOption2AttrBoss, kBevelCornerBoss},
+        {p_CornerOption3, en_InverseRoundedCorner, kCornerOption3AttrBoss, kInverseRoundedCornerBoss},
+        {p_CornerOption4, en_RoundedCorner, kCornerOption4AttrBoss, kRoundedCornerBoss},
+        {p_CornerEffect, en_None, kCornerOption1AttrBoss, kInvalidClass},
+        {p_CornerRadius1, 1, kCornerRadius1AttrBoss, 1.},
+        {p_CornerRadius2, 2, kCornerRadius2AttrBoss, 2.},
+        {p_CornerRadius3, 3, kCornerRadius3AttrBoss, 3.},
+        {p_CornerRadius4, 4, kCornerRadius4AttrBoss, 4.},
+        {p_GradientFillAngle, -360, kGradientFillAngleAttrBoss, -360.},
+        {p_GradientFillLength, 1000, kGradientFillLengthAttrBoss, 1000.},
+        {p_GradientFillStart, {1, 2}, kGradientFillStartAttrBoss, VoPoint{1, 2}},
+        {p_GradientFillHiliteLength, 500, kGradientFillHiliteLengthAttrBoss, 500.},
+        {p_GradientFillHiliteAngle, -5, kGradientFillHiliteAngleAttrBoss, -5.},
+        {p_GradientStrokeAngle, -6, kGradientStrokeAngleAttrBoss, -6.},
+        {p_GradientStrokeLength, 700, kGradientStrokeLengthAttrBoss, 700.},
+        {p_GradientStrokeStart, {3, 4}, kGradientStrokeStartAttrBoss, VoPoint{3, 4}},
+        {p_GradientStrokeHiliteLength, 800, kGradientStrokeHiliteLengthAttrBoss, 800.},
+        {p_GradientStrokeHiliteAngle, -9, kGradientStrokeHiliteAngleAttrBoss, -9.},
     };
     for (const Case& row : cases) {
-        SCOPED_TRACE(testing::PrintToString(ClassID(row.attribute)));
+        SCOPED_TRACE(testing::PrintToString(row.attribute));
         for (const ScriptValue& target : std::vector<ScriptValue>{item, defaults}) {
             ExpectUndoable([&] { EXPECT_THAT(Set(target, row.property, row.value), Succeeds()); });
             EXPECT_THAT(Get(target, row.property), Gives(row.value));
         }
-        EXPECT_TRUE(Stored(ClassID(row.attribute)) == row.stored);
+        EXPECT_TRUE(Stored(row.attribute) == row.stored);
     }
 }
 
