@@ -43,11 +43,3 @@ public:
 
     virtual ErrorCode DeleteLinks(const UIDList& links) = 0;
 };
-
-/// A utility of a host that shares content with other editors.
-class IManagedContentUtils : public IVoUnknown {
-public:
-    static constexpr VoIID kIID = IID_IMANAGEDCONTENTUTILS;
-
-    virtual bool IsManagedLocation(const VoString& location) const = 0;
-};

@@ -4,6 +4,7 @@
 #include "host/items/IFrameType.h"
 #include "host/metadata/IXMLReferenceData.h"
 #include "host/objectmodel/IObjectModelRegistry.h"
+#include "host/placing/IManagedContentUtils.h"
 #include "host/styles/StyleIDs.h"
 #include "host/text/IMultiColumnTextFrame.h"
 #include "host/text/ITextFramePrefs.h"
@@ -41,6 +42,7 @@ struct NamedResource : CVoUnknown<ILinkResource> {
 
 struct SharedFolder : CVoUnknown<IManagedContentUtils> {
     using CVoUnknown::CVoUnknown;
+    bool IsManaged(const UIDRef&) const override { return false; }
     bool IsManagedLocation(const VoString& location) const override { return location == "shared"; }
 };
 

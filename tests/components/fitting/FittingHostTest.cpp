@@ -55,6 +55,7 @@ public:
     using CVoUnknown::CVoUnknown;
 
     bool IsManaged(const UIDRef& item) const override { return item == host.managed; }
+    bool IsManagedLocation(const VoString&) const override { return false; }
 };
 
 const BossTable kTestBosses{

@@ -3,6 +3,7 @@
 #include "host/items/IGraphicFrameData.h"
 #include "host/metadata/PreserveXMLElement.h"
 #include "host/objectmodel/Utils.h"
+#include "host/placing/IManagedContentUtils.h"
 #include "host/placing/Links.h"
 #include "host/styles/StyleIDs.h"
 #include "host/text/INewTextFrameCmdData.h"
