@@ -30,7 +30,6 @@ struct ClipRegion {
 struct PaintSettings {
     VoMatrix transform;  ///< To the device, from the coordinates of the line width and the dashes.
     RGBColor color;
-    VoReal opacity = 1;
     VoReal lineWidth = 1;
     std::vector<float> dash;
     float dashPhase = 0;

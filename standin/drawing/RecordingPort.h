@@ -45,7 +45,6 @@ public:
     void ClosePath() override { Add(DevicePath::Verb::kClose, {}); }
 
     void SetRGBColor(const RGBColor& color) override { state_.color = color; }
-    void SetOpacity(VoReal opacity) override { state_.opacity = opacity; }
     void SetLineWidth(VoReal width) override { state_.lineWidth = width; }
     void SetDash(std::span<const float> lengths, float phase) override;
     void SetLineCap(LineCap cap) override { state_.lineCap = cap; }

@@ -92,7 +92,6 @@ private:
         const auto level = [](VoReal component) { return std::lround(component * 255); };
         out_ << ' ' << attribute << "=\"rgb(" << level(mark.color.red) << ',' << level(mark.color.green) << ','
              << level(mark.color.blue) << ")\"";
-        if (mark.opacity < 1) Attribute("opacity", mark.opacity);
     }
 
     void WritePath(const DevicePath& path, const VoMatrix& matrix = {}) {

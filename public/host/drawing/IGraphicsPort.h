@@ -36,7 +36,6 @@ public:
     }
 
     virtual void SetRGBColor(const RGBColor& color) = 0;
-    virtual void SetOpacity(VoReal opacity) = 0;
 
     /// 0 is the thinnest line that the device draws.
     virtual void SetLineWidth(VoReal width) = 0;
