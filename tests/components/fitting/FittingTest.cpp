@@ -201,6 +201,7 @@ TEST_F(Fitting, EachActionIsRecordedOnceAndWithdrawnByUndo) {
         const UIDList images{Image(), Image()};
         ASSERT_EQ((*facade.*action)(images), kSuccess);
         ASSERT_EQ(recorded->GetActionCount(), 1);
+        EXPECT_EQ(recorded->QueryAction(0)->GetCategory(), kFittingActionCategory);
         const auto atoms = recorded->QueryAction(0)->GetEventAtoms();
         ASSERT_EQ(atoms.size(), 1u);
         EXPECT_EQ(*atoms[0].request->ExtractRequestData("givn"_id), ScriptData::Enumeration(event));

@@ -32,11 +32,13 @@ protected:
 
     ErrorCode MoveBy(VoReal distance) const { return Apply(item, Value::TranslateBy({distance, 0})); }
 
-    /// The distances of the recorded moves, oldest first.
+    /// The distances of the recorded moves, oldest first. Each is a transformation.
     std::vector<VoReal> Recorded() const {
         std::vector<VoReal> distances;
         for (int32_t i = 0; i < actions->GetActionCount(); ++i) {
-            const auto request = actions->QueryAction(i)->GetEventAtoms().front().request;
+            const auto action = actions->QueryAction(i);
+            EXPECT_EQ(action->GetCategory(), kTransformActionCategory);
+            const auto request = action->GetEventAtoms().front().request;
             distances.push_back(*request->ExtractRequestData(p_TransformMatrixObject)->GetList()->at(4).GetVoReal());
         }
         return distances;
