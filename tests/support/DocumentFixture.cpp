@@ -15,6 +15,7 @@
 #include "host/items/IGraphicFrameData.h"
 #include "host/items/IPageItemCache.h"
 #include "pageitems/paths/IPathUtils.h"
+#include "pageitems/state/ILockPosition.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -121,6 +122,11 @@ VoMatrix DocumentFixture::Matrix(const UIDRef& item) { return Query<ITransform>(
 
 void DocumentFixture::SetMatrix(const UIDRef& item, const VoMatrix& matrix) {
     InOneStep([&] { Query<ITransform>(item)->SetInnerToParentMatrix(matrix); });
+}
+
+UIDRef DocumentFixture::Lock(const UIDRef& item) {
+    InOneStep([&] { Query<ILockPosition>(item)->SetLockType(LockType::kLock); });
+    return item;
 }
 
 VoRect DocumentFixture::Bounds(const UIDRef& item) {

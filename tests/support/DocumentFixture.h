@@ -58,6 +58,9 @@ protected:
     static VoMatrix Matrix(const UIDRef& item);
     static void SetMatrix(const UIDRef& item, const VoMatrix& matrix);
 
+    /// Locks the item's position, as one undo step.
+    static UIDRef Lock(const UIDRef& item);
+
     /// The path bounds and the stroke bounds on the pasteboard, and the path bounds in the item's own coordinates.
     static VoRect Bounds(const UIDRef& item);
     static VoRect StrokeBounds(const UIDRef& item);

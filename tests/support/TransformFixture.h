@@ -2,7 +2,6 @@
 
 #include "host/geometry/IBoundsData.h"
 #include "pageitems/ErrorIDs.h"
-#include "pageitems/state/ILockPosition.h"
 #include "pageitems/transform/ITransformCmdData.h"
 #include "pageitems/transform/ITransformFacade.h"
 #include "support/GeometryMatchers.h"
@@ -20,10 +19,6 @@ protected:
     /// The facade's transformation on the pasteboard, about each item's centre.
     ErrorCode Apply(const UIDList& items, const Value& value) const {
         return facade->TransformItems(items, kPasteboard, kCenter, value);
-    }
-
-    static void Lock(const UIDRef& item) {
-        InOneStep([&] { Query<ILockPosition>(item)->SetLockType(LockType::kLock); });
     }
 
     const Utils<Facade::ITransformFacade> facade;

@@ -3,7 +3,6 @@
 #include "pageitems/fitting/FittingCmdData.h"
 #include "pageitems/fitting/IFrameContentFacade.h"
 #include "pageitems/fitting/IFrameContentUtils.h"
-#include "pageitems/state/ILockPosition.h"
 #include "support/GeometryMatchers.h"
 #include "support/TextFixture.h"
 
@@ -35,11 +34,6 @@ protected:
         EXPECT_EQ(facade->SetFrameFittingOptions(items, options, false), kSuccess);
     }
     std::optional<Options> Stored(const UIDList& items) const { return facade->GetFrameFittingOptions(items); }
-
-    static UIDRef Lock(const UIDRef& item) {
-        InOneStep([&] { Query<ILockPosition>(item)->SetLockType(LockType::kLock); });
-        return item;
-    }
 
     /// Expects that `action` succeeds, and that together its changes undo and redo exactly.
     void ExpectUndoableAsOne(const std::function<ErrorCode()>& action) {

@@ -3,7 +3,6 @@
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/Utils.h"
 #include "pageitems/flexlayout/IFlexLayoutUtils.h"
-#include "pageitems/state/ILockPosition.h"
 #include "session/SessionFacilities.h"
 #include "support/FlexFixture.h"
 
@@ -11,10 +10,6 @@
 class FlexOperationsFixture : public FlexFixture {
 protected:
     static InterfacePtr<IHierarchy> Node(const UIDRef& item) { return Query<IHierarchy>(item); }
-
-    static void Lock(const UIDRef& item) {
-        InOneStep([&] { Query<ILockPosition>(item)->SetLockType(LockType::kLock); });
-    }
 
     /// The children of the row by their names, such as "axbc".
     std::string Order() const {

@@ -5,6 +5,7 @@
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/ErrorIDs.h"
+#include "pageitems/state/ILockPosition.h"
 #include "pageitems/transform/IMovePointCmdData.h"
 #include "pageitems/transform/IMoveRelativeCmdData.h"
 #include "session/SessionFacilities.h"

@@ -2,6 +2,7 @@
 #include "host/automation/IAutomationManager.h"
 #include "host/automation/IRecordedTransformActions.h"
 #include "host/objectmodel/ISession.h"
+#include "pageitems/scripting/ScriptIDs.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using Measuring = ResizeFixture;
 
 TEST_F(Measuring, WhatMayChangeDependsOnKindLockAndExtent) {
     const auto box = Rectangle({0, 0, 10, 10});
-    const auto locked = Locked(Rectangle({0, 0, 10, 10}));
+    const auto locked = Lock(Rectangle({0, 0, 10, 10}));
     const auto upright = VerticalGuide(0);
     const auto level = HorizontalGuide(0);
     const struct {

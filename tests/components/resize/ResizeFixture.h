@@ -4,7 +4,6 @@
 #include "host/geometry/IBoundsData.h"
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/geometry/IGeometryFacade.h"
-#include "pageitems/state/ILockPosition.h"
 #include "support/GeometryMatchers.h"
 #include "support/TextFixture.h"
 
@@ -44,11 +43,6 @@ protected:
     }
 
     static UIDRef Stroked(const UIDRef& item, VoReal weight) { return With(item, kStrokeWeightAttrBoss, weight); }
-
-    static UIDRef Locked(const UIDRef& item) {
-        InOneStep([&] { Query<ILockPosition>(item)->SetLockType(LockType::kLock); });
-        return item;
-    }
 
     void ExpectRefused(ErrorCode error, const std::function<ErrorCode()>& action) {
         const BroadcastLog log(document);

@@ -90,7 +90,7 @@ TEST_F(ResizeItems, AMemberGetsItsSizeOnThePasteboardAlongItsOwnEdges) {
 
 TEST_F(ResizeItems, EachUnlockedItemGrowsFromItsOwnOrigin) {
     const auto first = Rectangle({0, 0, 10, 10});
-    const auto locked = Locked(Rectangle({20, 0, 30, 10}));
+    const auto locked = Lock(Rectangle({20, 0, 30, 10}));
     const auto last = Rectangle({40, 0, 60, 10});
     auto& usage = SessionFacilities::Current().usage;
     usage.recordsTransforms = true;
@@ -166,7 +166,7 @@ TEST_F(ResizeItems, TheNewOutlineIsHeldToTheLimit) {
 }
 
 TEST_F(ResizeItems, GuidesAndWhatIsResizedAsAGroupAreSpreadApart) {
-    const UIDList guides{VerticalGuide(10), VerticalGuide(20), Locked(VerticalGuide(30)), VerticalGuide(50)};
+    const UIDList guides{VerticalGuide(10), VerticalGuide(20), Lock(VerticalGuide(30)), VerticalGuide(50)};
     ExpectUndoable([&] { EXPECT_EQ(Resize(guides, Times(3, 1)), kSuccess); });
     std::vector<VoReal> places;
     for (const UIDRef guide : guides) places.push_back(Bounds(guide).left);

@@ -38,7 +38,7 @@ protected:
 TEST_F(SetBoundingBox, EachItemGetsItsRectangleWhateverItsGroupAndLock) {
     const auto member = Stroked(Oval({0, 0, 40, 20}), 1);
     SetMatrix(Group({member}), VoMatrix::Scaling(-2, 2).Rotate(90));
-    const auto locked = Locked(Stroked(Rectangle({0, 0, 10, 10}), 4));
+    const auto locked = Lock(Stroked(Rectangle({0, 0, 10, 10}), 4));
     const std::vector<VoRect> bounds{{5, 5, 105, 55}, {-20, -20, 20, 0}};
 
     EXPECT_EQ(ExpectUndoable([&] { EXPECT_EQ(Apply({member, locked}, bounds, kStroke), kSuccess); }), "Resize");

@@ -7,6 +7,7 @@
 #include "host/session/TransformSwitches.h"
 #include "host/values/ScopedValue.h"
 #include "objectmodel/BossTable.h"
+#include "pageitems/state/ILockPosition.h"
 #include "pageitems/transform/ITranslateCmdData.h"
 #include "pageitems/transform/IVoMatrixListData.h"
 #include "session/SessionFacilities.h"
