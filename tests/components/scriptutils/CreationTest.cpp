@@ -7,6 +7,7 @@
 #include "host/session/SessionState.h"
 #include "host/text/IInlineData.h"
 #include "pageitems/ErrorIDs.h"
+#include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 #include "pageitems/state/ILockPosition.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(Creation, ThePositionDecidesTheStackingOrder) {
     EXPECT_THAT(Children(layer), ElementsAre(last, back, before, after, front));
 }
 
-TEST_F(Creation, InsideAnItemThePointsAreInnerOnesAndAShapeBecomesAFrame) {
+TEST_F(Creation, InsideAnItemThePointsAreInnerOnesAndAShapeBecomesAFrameUnlessItLaysOutFlex) {
     const UIDRef shape = Oval(kBox);
     for (const UIDRef parent : {Group({Oval({50, 50, 60, 60})}), shape}) {
         const UIDRef item = Made(parent);
@@ -70,6 +71,13 @@ TEST_F(Creation, InsideAnItemThePointsAreInnerOnesAndAShapeBecomesAFrame) {
         EXPECT_EQ(space, Transform::CoordinateSpace::Inner());
     }
     EXPECT_TRUE(Query<IGraphicFrameData>(shape)->IsGraphicFrame());
+
+    // A flex container keeps its kind.
+    const UIDRef container = Rectangle(kBox);
+    InOneStep([&] { Query<IFlexLayoutContainerAttributes>(container)->SetEnabled(true); });
+    EXPECT_EQ(Parent(Made(container)), container);
+    EXPECT_FALSE(Query<IGraphicFrameData>(container)->IsGraphicFrame());
+    EXPECT_TRUE(Query<IFlexLayoutContainerAttributes>(container)->IsEnabled());
 }
 
 TEST_F(Creation, AGroupGoesToTheSpreadOfItsFirstMember) {
