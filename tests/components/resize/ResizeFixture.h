@@ -1,20 +1,15 @@
 #pragma once
 
 #include "host/attributes/IGraphicAttributeUtils.h"
-#include "host/geometry/IBoundsData.h"
-#include "pageitems/ErrorIDs.h"
 #include "pageitems/geometry/IGeometryFacade.h"
-#include "support/GeometryMatchers.h"
-#include "support/TextFixture.h"
+#include "support/TransformFixture.h"
 
-class ResizeFixture : public TextFixture {
+class ResizeFixture : public TransformFixture {
 protected:
     using Constraint = Geometry::ResizeConstraint;
     using Method = Geometry::ResizeMethod;
-    using Origin = Transform::TransformOrigin;
     using Value = Geometry::ResizeValue;
 
-    static constexpr auto kPasteboard = Transform::CoordinateSpace::Pasteboard();
     static constexpr auto kInner = Transform::CoordinateSpace::Inner();
     static constexpr auto kPath = Geometry::BoundsKind::kPath;
     static constexpr auto kStroke = Geometry::BoundsKind::kStroke;
