@@ -9,7 +9,6 @@ inline constexpr VoIID IID_IRECORDEDACTION{0x16126};  ///< IRecordedAction: one 
 /// IAutomationTargetUtils: records the target of an event.
 inline constexpr VoIID IID_IAUTOMATIONTARGETUTILS{0x16136};
 inline constexpr VoIID IID_IAUTOMATIONMANAGER{0x7001F};  ///< IAutomationManager: switches recording on and off.
-inline constexpr VoIID IID_IREPLAYTARGETUTILS{0x1E0};  ///< IReplayTargetUtils: makes the target of a replay from items.
 
 inline constexpr ClassID kRecordedActionBoss{0x70141};
 

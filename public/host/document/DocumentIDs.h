@@ -37,7 +37,6 @@ inline constexpr VoIID IID_IDOCUMENTLAYER{0x302};
 inline constexpr VoIID IID_ISPREADLAYER{0x303};
 inline constexpr VoIID IID_INEWLAYERCMDDATA{0x304};  ///< INewLayerCmdData: the name and settings of a new layer.
 inline constexpr VoIID IID_ILAYERUTILS{0x30C};       ///< ILayerUtils: the active layer and the layer of an item.
-inline constexpr VoIID IID_ILAYERNAMELIST{0x70003};  ///< ILayerNameList: layer names in stacking order.
 inline constexpr VoIID IID_ILAYERCOLORUTILS{0x16106};
 inline constexpr VoIID IID_IGUIDEDATA{0x3301};
 inline constexpr VoIID IID_IGUIDEUTILS{0x3303};

@@ -6,8 +6,7 @@
 inline constexpr VoIID IID_ITEXTMODEL{0x202};
 inline constexpr VoIID IID_ISTORYLIST{0x238};  ///< IStoryList: the stories of a document.
 inline constexpr VoIID IID_ISTORYOPTIONS{0x257};
-inline constexpr VoIID IID_IFRAMELIST{0x23C};          ///< IFrameList: the frames of a story, in order.
-inline constexpr VoIID IID_IFRAMELISTCOMPOSER{0x241};  ///< IFrameListComposer: brings a story's frames up to date.
+inline constexpr VoIID IID_IFRAMELIST{0x23C};  ///< IFrameList: the frames of a story, in order.
 inline constexpr VoIID IID_ITEXTPARCELLIST{0x191};
 inline constexpr VoIID IID_IMULTICOLUMNTEXTFRAME{0x276};
 inline constexpr VoIID IID_ITEXTFRAMEAUTOSIZEDATA{0xCA12};
@@ -36,7 +35,6 @@ inline constexpr VoIID IID_IFRAMECOLORSERVICE{0x24122};
 inline constexpr VoIID IID_INEWTEXTFRAMEUTILS{0x1D307};  ///< INewTextFrameUtils: finishes a frame converted to text.
 
 inline constexpr VoIID IID_IINLINEDATA{0x254};
-inline constexpr VoIID IID_IINLINEANCHOR{0x282};  ///< IInlineAnchor: the story and index of an inline, for scripts.
 inline constexpr VoIID IID_IANCHOREDOBJECTDATA{0x23B};  ///< IAnchoredObjectData: how an anchored object is positioned.
 /// IDeferredAnchoredObjectList: anchored objects to draw on top.
 inline constexpr VoIID IID_IDEFERREDANCHOREDOBJECTLIST{0x248};
@@ -63,7 +61,6 @@ inline constexpr ClassID kStoryBoss{0x201};
 inline constexpr ClassID kFootnoteBoss{0x24F};
 inline constexpr ClassID kTableModelBoss{0xB608};
 inline constexpr ClassID kStandardTextFlowBoss{0x227};  ///< The kind of flow asked of new text frames.
-inline constexpr ClassID kTextPositionBoss{0x27C};      ///< A place in text as the target of a creation.
 inline constexpr ClassID kTextContentBoss{0x7000D};     ///< The text inside a frame.
 inline constexpr ClassID kTextColumnBoss{0x7000E};
 inline constexpr ClassID kInlineBoss{0x262};            ///< The root of an anchored item.

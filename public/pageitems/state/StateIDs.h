@@ -26,4 +26,3 @@ inline constexpr ClassID kHiddenItemsListenerBoss{0x1E293};
 inline constexpr ClassID kPageItemOverrideListenerBoss{0x1E294};
 inline constexpr ClassID kPageItemScriptListenerBoss{0x1E295};
 inline constexpr ClassID kVisibilityDrawEventBoss{0x1E296};
-inline constexpr ClassID kBasicSwatchesNotifierBoss{0x1E297};
