@@ -74,6 +74,15 @@ TEST_F(PathSelection, DeselectingTakesDependentComponentsAlong) {
     SelectPoints(open, {A(2)});
     paths->DeselectComponent(open, A(2));
     EXPECT_TRUE(paths->IsEmpty());
+
+    // Several items at once, each as alone.
+    SelectPaths({closed, open});
+    PathSelectionList dropped(database);
+    ASSERT_EQ(dropped.Add(open, A(2)), kSuccess);
+    ASSERT_EQ(dropped.Add(closed, {S(3), A(-1)}), kSuccess);
+    EXPECT_EQ(paths->DeselectComponentsOfItems(dropped), kSuccess);
+    EXPECT_THAT(paths->GetSelectedComponents(open), ElementsAre(A(0), S(0), A(1), S(1), S(2), A(3)));
+    EXPECT_THAT(paths->GetSelectedComponents(closed), ElementsAre(S(0), A(1), S(1), A(2), S(2)));
 }
 
 TEST_F(PathSelection, AnItemBecomesFullySelectedWhenItIsChecked) {
