@@ -1,15 +1,19 @@
 // Raw geometry serves the interchange formats, so no lock is tested. Rectangles are left, top, right, bottom.
 
+#include <cmath>
+
 #include "host/commands/CmdUtils.h"
 #include "host/geometry/IGeometry.h"
 #include "host/geometry/IGraphicBounds.h"
 #include "host/geometry/IPathGeometry.h"
 #include "host/geometry/IRectData.h"
 #include "host/geometry/ITransform.h"
+#include "host/geometry/Spaces.h"
 #include "host/notify/ISubject.h"
 #include "host/objectmodel/Utils.h"
 #include "host/paths/IPathScriptUtils.h"
 #include "host/values/ScopedValue.h"
+#include "pageitems/ErrorIDs.h"
 #include "pageitems/basic/scripting/support/GeometryValues.h"
 #include "pageitems/basic/scripting/support/ScriptCall.h"
 #include "pageitems/basic/scripting/utils/FlatGeometry.h"
@@ -141,6 +145,17 @@ ErrorCode ApplyGeometry(const UIDRef& item, const FlatGeometry& geometry) {
     return error;
 }
 
+/// Raw values are stored as they come, but none may leave an item whose bounds on the pasteboard are not finite: every
+/// later measurement of it, and of what holds it, would be lost. A refusal takes back the whole request.
+ErrorCode UnlessUnbounded(const UIDRef& item, ErrorCode error) {
+    const auto geometry = Query<IGeometry>(item);
+    if (error != kSuccess || !geometry) return error;
+    const VoRect bounds = geometry->GetStrokeBoundingBox(InnerToPasteboardMatrix(geometry));
+    const bool isFinite = std::isfinite(bounds.left) && std::isfinite(bounds.top) && std::isfinite(bounds.right) &&
+                          std::isfinite(bounds.bottom);
+    return isFinite ? kSuccess : kTooLargeError;
+}
+
 /// Mutes an object's subject until the scope ends, unless it is muted already.
 auto Mute(const UIDRef& object) {
     auto subject = Query<ISubject>(object);
@@ -172,7 +187,7 @@ ErrorCode PageItemScriptUtils::AccessItemGeometry(IScriptRequestData& request, I
     const bool quietly = call.IsFVX() && owner == GeometryOwner::kAssociated;
     const auto mutedDocument = Mute(quietly ? GetRootRef(item.database) : UIDRef());
     const auto mutedItem = Mute(quietly ? item : UIDRef());
-    return sequence.End(ApplyGeometry(item, geometry));
+    return sequence.End(UnlessUnbounded(item, ApplyGeometry(item, geometry)));
 }
 
 ErrorCode PageItemScriptUtils::AccessItemTransform(IScriptRequestData& request, IScript* target,
@@ -185,7 +200,7 @@ ErrorCode PageItemScriptUtils::AccessItemTransform(IScriptRequestData& request, 
         return call.Answer(transform ? MatrixValue(transform->GetInnerToParentMatrix()) : ScriptData::List({}));
     }
     const auto matrix = call.NewValue(&AsMatrix);
-    return matrix ? ApplyMatrix(item, *matrix) : call.Error();
+    return matrix ? UnlessUnbounded(item, ApplyMatrix(item, *matrix)) : call.Error();
 }
 
 ErrorCode PageItemScriptUtils::AccessPathGeometry(ScriptID property, IScriptRequestData& request, IScript* target,
@@ -195,7 +210,7 @@ ErrorCode PageItemScriptUtils::AccessPathGeometry(ScriptID property, IScriptRequ
     if (!item) return kSuccess;
     if (request.IsPropertyGet()) return call.Answer(PathsValue(PathsOf(item)));
     const auto paths = call.NewValue(As::ListOf(&AsPath));
-    return paths ? ApplyPaths(item, *paths) : call.Error();
+    return paths ? UnlessUnbounded(item, ApplyPaths(item, *paths)) : call.Error();
 }
 
 ErrorCode PageItemScriptUtils::AccessPathBoundingBox(ScriptID property, IScriptRequestData& request,
@@ -205,7 +220,7 @@ ErrorCode PageItemScriptUtils::AccessPathBoundingBox(ScriptID property, IScriptR
     if (!geometry) return kSuccess;
     if (request.IsPropertyGet()) return call.Answer(RectValue(geometry->GetPathBoundingBox()));
     const auto box = call.NewValue(&AsRect);
-    return box ? ApplyPathBox(call.Item(), *box) : call.Error();
+    return box ? UnlessUnbounded(call.Item(), ApplyPathBox(call.Item(), *box)) : call.Error();
 }
 
 ErrorCode PageItemScriptUtils::AccessGraphicBounds(ScriptID property, IScriptRequestData& request,
@@ -215,7 +230,7 @@ ErrorCode PageItemScriptUtils::AccessGraphicBounds(ScriptID property, IScriptReq
     if (!graphic) return kSuccess;
     if (request.IsPropertyGet()) return call.Answer(RectValue(graphic->GetBounds()));
     const auto bounds = call.NewValue(&AsRect);
-    return bounds ? ApplyGraphicBounds(call.Item(), *bounds) : call.Error();
+    return bounds ? UnlessUnbounded(call.Item(), ApplyGraphicBounds(call.Item(), *bounds)) : call.Error();
 }
 
 ErrorCode PageItemScriptUtils::SetItemGeometryMatrix(const VoMatrix& matrix, ScriptData& geometry) const {
