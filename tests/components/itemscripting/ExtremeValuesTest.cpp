@@ -258,6 +258,17 @@ TEST_F(ExtremeValues, RawGeometryThatWouldLeaveAnItemUnboundedIsRefused) {
     EXPECT_THAT(Set(graphic, p_GraphicBounds, {0.0, 0.0, 1e300, 10.0}), Succeeds());
 }
 
+TEST_F(ExtremeValues, HugeAndFlatItemsCanStillBeWorkedOn) {
+    const ScriptValue box = samples[0].object, line = samples[2].object, frame = samples[5].object;
+    EXPECT_THAT(Set(box, p_GeometricBounds, {0.0, 0.0, 1e300, 1e300}), Succeeds());
+    EXPECT_THAT(Set(line, p_GeometricBounds, {0.0, 0.0, 0.0, 1e300}), Succeeds());
+    EXPECT_THAT(Set(frame, p_GeometricBounds, {0.0, 0.0, 1e-7, 1e-7}), Succeeds());
+    WorkOnAll();
+    for (const UIDRef& item : ScriptValue(All(document, c_PageItem)).Items()) {
+        EXPECT_TRUE(IsFinite(Get(item, p_VisibleBounds).value, engine.context)) << item.uid.Get();
+    }
+}
+
 TEST_F(ExtremeValues, NoPropertyStoresANumberThatIsNotFinite) {
     for (const Sample& sample : samples) PutEverywhere(sample);
     EXPECT_GT(succeeded, 0);
