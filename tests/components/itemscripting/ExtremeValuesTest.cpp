@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -13,8 +14,10 @@ namespace {
 
 using Kind = ScriptBinding::Kind;
 
-/// Numbers far from those of a page: whatever a script computes from them must stay finite or be refused.
-constexpr VoReal kExtremes[] = {1e308, -1e308, 1e-320, 0.0, 4e9};
+/// Numbers far from those of a page: whatever a script computes from them must stay finite or be refused. The last two
+/// the engine refuses by itself.
+constexpr VoReal kExtremes[] = {
+    1e308, -1e308, 1e-320, 0.0, 4e9, std::numeric_limits<VoReal>::infinity(), std::numeric_limits<VoReal>::quiet_NaN()};
 
 #define SCRIPT_ID(name, code) {#name, name},
 constexpr std::pair<std::string_view, ScriptID> kAllIDs[] = {
@@ -150,10 +153,15 @@ protected:
         }
     }
 
-    /// A copy of a page item, which a method may delete, or else the object itself.
-    ScriptValue Target(const Sample& sample) const {
-        const bool isItem = ScriptTables::IsKindOf(sample.scriptClass, c_PageItem);
-        return isItem ? ScriptValue(Call(sample.object, m_Duplicate)) : sample.object;
+    /// Works on a copy of a page item, which the work may delete, and which is deleted afterwards; or on the object
+    /// itself.
+    void OnTarget(const Sample& sample, const std::function<void(const ScriptValue&)>& work) {
+        if (!ScriptTables::IsKindOf(sample.scriptClass, c_PageItem)) return work(sample.object);
+        const ScriptValue copy = Call(sample.object, m_Duplicate);
+        work(copy);
+        for (const UIDRef& item : copy.Items()) {
+            if (item.Exists()) Call(item, m_Delete);
+        }
     }
 
     /// Parameters with which a method runs, found by giving each one that it blames the next candidate: numbers in
@@ -178,18 +186,19 @@ protected:
                 if (!isNew && ++at->second == candidates.size()) return void(chosen.erase(at));
             }
         };
-        settle(Target(sample));
-        const ScriptValue target = Target(sample);
-        for (const ScriptID optional : asked) {
-            if (chosen.contains(optional)) continue;
-            Parameters probe = given();
-            probe.emplace_back(optional, "?");
-            const ScriptAnswer answer = Call(target, method, probe);
-            if (answer.error && answer.id == optional) {
-                chosen[optional] = 0;
-                settle(Target(sample));
+        OnTarget(sample, settle);
+        OnTarget(sample, [&](const ScriptValue& target) {
+            for (const ScriptID optional : asked) {
+                if (chosen.contains(optional)) continue;
+                Parameters probe = given();
+                probe.emplace_back(optional, "?");
+                const ScriptAnswer answer = Call(target, method, probe);
+                if (answer.error && answer.id == optional) {
+                    chosen[optional] = 0;
+                    OnTarget(sample, settle);
+                }
             }
-        }
+        });
         for (const auto& [id, candidate] : chosen) asked.insert(id);
         return given();
     }
@@ -206,9 +215,11 @@ protected:
                 for (const VoReal extreme : kExtremes) {
                     Parameters parameters = found;
                     parameters[index].second = FormsOf(extreme)[formIndex];
-                    if (!Call(Target(sample), binding->id, parameters).error) {
-                        ExpectFinite(sample, Describe(sample, binding->id, parameters[index].second));
-                    }
+                    OnTarget(sample, [&](const ScriptValue& target) {
+                        if (!Call(target, binding->id, parameters).error) {
+                            ExpectFinite(sample, Describe(sample, binding->id, parameters[index].second));
+                        }
+                    });
                 }
             }
         }
