@@ -55,7 +55,7 @@ bool IsFinite(const ScriptData& value, const RequestContext& context) {
 class ExtremeValues : public ItemScriptFixture {
 protected:
     struct Sample {
-        const char* name;
+        std::string name;
         ScriptValue object;
         ScriptID scriptClass;
     };
@@ -87,7 +87,7 @@ protected:
               {frame, p_TransformAttributeOptions, c_TransformAttributeOptions},
               {Application().Item(), p_AlignDistributePreferences, c_AlignDistributePreferences}}) {
             samples.push_back(
-                {CodeOf(scriptClass).c_str(), Get(on.uid ? ScriptValue(on) : Application(), property), scriptClass});
+                {CodeOf(scriptClass), Get(on.uid ? ScriptValue(on) : Application(), property), scriptClass});
         }
     }
 
