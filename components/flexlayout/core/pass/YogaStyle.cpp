@@ -1,4 +1,5 @@
 #include "flexlayout/core/pass/YogaStyle.h"
+#include <algorithm>
 #include <array>
 #include "flexlayout/core/pass/FlexItems.h"
 #include "flexlayout/core/support/FlexNotices.h"
@@ -62,6 +63,13 @@ constexpr EnumStyle<FlexAlignContent, YGAlign, 9> SetAlignContentStyle{
      YGAlignSpaceAround, YGAlignSpaceEvenly},
     FlexLayout::kFlexInvalidAlignContent};
 
+/// A length as the engine keeps it. It holds floats, and packs those that are whole numbers as ints, so a length is
+/// kept within a billion points either way: far beyond any pasteboard, and twice that still fits an int.
+float EngineLength(VoReal points) {
+    constexpr VoReal kLongest = 1e9;
+    return static_cast<float>(std::clamp(points, -kLongest, kLongest));
+}
+
 /// The engine's setters for one dimension.
 struct Dimension {
     void (*setFixed)(YGNodeRef, float);
@@ -107,8 +115,8 @@ FlexError SetHeightModeStyle(YGNodeRef node, FlexSizeMode mode, float height, Fl
 }
 
 void SetGapStyle(YGNodeRef node, const FlexContainerAttrs& attributes) {
-    YGNodeStyleSetGap(node, YGGutterRow, static_cast<float>(attributes.rowGap));
-    YGNodeStyleSetGap(node, YGGutterColumn, static_cast<float>(attributes.columnGap));
+    YGNodeStyleSetGap(node, YGGutterRow, EngineLength(attributes.rowGap));
+    YGNodeStyleSetGap(node, YGGutterColumn, EngineLength(attributes.columnGap));
 }
 
 /// The padding begins where the frame's stroke and insets end.
@@ -117,7 +125,7 @@ void SetPaddingStyle(YGNodeRef node, const FlexContainerAttrs& attributes, const
         Utils<IFlexLayoutUtils>()->ComputeInnerContentBoundsInOuterStrokeSpace(&container);
     const VoRect outer = isFromFrame ? Query<IGeometry>(&container)->GetStrokeBoundingBox() : inner;
     const auto set = [&](YGEdge edge, VoReal padding, VoReal inset) {
-        YGNodeStyleSetPadding(node, edge, static_cast<float>(padding) + static_cast<float>(inset));
+        YGNodeStyleSetPadding(node, edge, EngineLength(padding) + EngineLength(inset));
     };
     set(YGEdgeTop, attributes.paddingTop, inner.top - outer.top);
     set(YGEdgeRight, attributes.paddingRight, outer.right - inner.right);
@@ -130,8 +138,8 @@ void SetSizeStyle(YGNodeRef node, const IHierarchy& item, const FlexContentAttrs
     if (!Has<IGeometry>(&item)) return;
     const FlexDirection direction = parent ? parent->GetAttributes().direction : FlexDirection::kRow;
     const VoRect bounds = LayoutBoundsOf(GetUIDRef(&item));
-    SetHeightModeStyle(node, modes.heightMode, static_cast<float>(bounds.Height()), direction);
-    SetWidthModeStyle(node, modes.widthMode, static_cast<float>(bounds.Width()), direction);
+    SetHeightModeStyle(node, modes.heightMode, EngineLength(bounds.Height()), direction);
+    SetWidthModeStyle(node, modes.widthMode, EngineLength(bounds.Width()), direction);
 }
 
 void SwitchOffAutoSize(const UIDRef& item) {
