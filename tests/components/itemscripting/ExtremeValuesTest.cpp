@@ -280,6 +280,20 @@ TEST_F(ExtremeValues, HugeAndFlatItemsCanStillBeWorkedOn) {
     }
 }
 
+TEST_F(ExtremeValues, AFlexContainerOfHugeValuesIsLaidOut) {
+    const ScriptValue flex = samples[8].object;
+    const ScriptValue child = ScriptValue(All(flex, c_PageItem)).Items().front();
+    for (const auto& [on, property, value] : {std::tuple{flex, p_FlexTopPadding, ScriptValue(4e9)},
+                                              {flex, p_FlexColumnGap, 1e308},
+                                              {child, p_GeometricBounds, ScriptValue{0.0, 0.0, 1e300, 1e300}}}) {
+        EXPECT_THAT(Set(on, property, value), Succeeds()) << CodeOf(property);
+    }
+    for (const ScriptValue& item : {flex, child}) {
+        EXPECT_TRUE(IsFinite(Get(item, p_VisibleBounds).value, engine.context));
+    }
+    WorkOnAll();
+}
+
 TEST_F(ExtremeValues, NoPropertyStoresANumberThatIsNotFinite) {
     for (const Sample& sample : samples) PutEverywhere(sample);
     EXPECT_GT(succeeded, 0);
