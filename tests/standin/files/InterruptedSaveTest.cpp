@@ -138,7 +138,7 @@ TEST_F(InterruptedSave, KillingTheRunnerLeavesTheEarlierFileOrTheNewOneWhole) {
         {
             Child child(folder / "change");
             const auto begun = SaveBegins(child);
-            const auto killAt = begun + saving * point * 3 / (2 * kPoints);
+            const auto killAt = begun + saving * point * 2 / kPoints;
             while (Clock::now() < killAt && !child.HasEnded()) std::this_thread::yield();
             child.Kill();
         }
@@ -152,9 +152,12 @@ TEST_F(InterruptedSave, KillingTheRunnerLeavesTheEarlierFileOrTheNewOneWhole) {
     EXPECT_GT(keptEarlier, 0);
     EXPECT_GT(gotLater, 0);
 
-    // What was left is a document that opens.
+    // Either is a document that opens.
     std::ofstream(folder / "check") << R"({"op":"open","file":")" << path.string() << "\"}\n";
-    EXPECT_THAT(Play("check"), FieldsAre(0, ElementsAre(HasSubstr(R"("ok":true)"))));
+    for (const std::string* contents : {&earlier, &later}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << *contents;
+        EXPECT_THAT(Play("check"), FieldsAre(0, ElementsAre(HasSubstr(R"("ok":true)"))));
+    }
 }
 
 /// The runner under a limit on the size of the files that it writes, as on a disk that is full. The system's signal for
