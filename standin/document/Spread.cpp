@@ -22,11 +22,15 @@ public:
     int32_t GetPageIndex(UID page) const override { return GetPages().Location(page); }
     UIDList GetPages() const override { return GetChildren({GetDataBase(this), layers_.GetChildUID(0)}); }
 
+    // Asked for by every bounds check and ruler position, so it walks the pages in place rather than listing them.
     VoRect GetPagesBounds(const CoordinateSpace& space) const override {
-        const VoMatrix toSpace = InnerToOuterMatrix(space, this);
         VoRect bounds;
-        for (const auto& page : ItemsWith<IGeometry>(GetPages())) {
-            bounds.Union(page->GetPathBoundingBox(InnerToParentMatrix(page) * toSpace));
+        const auto pages = Query<IHierarchy>(GetDataBase(this), layers_.GetChildUID(0));
+        if (!pages) return bounds;
+        const VoMatrix toSpace = InnerToOuterMatrix(space, this);
+        for (int32_t index = 0, count = pages->GetChildCount(); index < count; ++index) {
+            const auto page = Query<IGeometry>(GetDataBase(this), pages->GetChildUID(index));
+            if (page) bounds.Union(page->GetPathBoundingBox(InnerToParentMatrix(page) * toSpace));
         }
         return bounds;
     }
