@@ -141,7 +141,7 @@ void UndoHistory::Forget(IDataBase& database) {
     std::erase_if(collecting_, [&](const auto& collector) { return collector.first == &database; });
     std::ranges::replace(newlyModified_, &DataBase::Of(database), nullptr);
     open_.Forget(database);
-    for (std::vector<Step>* steps : {&done_, &undone_}) {
+    for (Steps* steps : {&done_, &undone_}) {
         for (Step& step : *steps) step.Forget(database);
         std::erase_if(*steps, [](const Step& step) {
             return std::ranges::none_of(step.entries, [](const Step::Entry& entry) { return entry.edit != nullptr; });
@@ -278,7 +278,7 @@ void UndoHistory::RestoreView(const SharedView& view) const {
     if (viewKeeper_) viewKeeper_->RestoreView(view);
 }
 
-const UndoHistory::Step* UndoHistory::Replay(std::vector<Step>& from, std::vector<Step>& to, void (Edit::*apply)(),
+const UndoHistory::Step* UndoHistory::Replay(Steps& from, Steps& to, void (Edit::*apply)(),
                                              void (IInvalCookie::*applyCookie)(), SharedView Step::*view) {
     if (from.empty()) return nullptr;
     Step& step = to.emplace_back(std::move(from.back()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,6 +85,9 @@ public:
     void Clear();
 
 private:
+    /// A deque, so that a long history neither keeps room to spare nor moves every step as it grows.
+    using Steps = std::deque<Step>;
+
     struct Savepoint {
         std::size_t entries;
         std::size_t commands;
@@ -99,15 +103,15 @@ private:
     void Snapshot(VoControllingUnknown& object, std::size_t row);
     void EndCollecting();
     void TellRestored(std::span<const Step::Entry> entries);
-    const Step* Replay(std::vector<Step>& from, std::vector<Step>& to, void (Edit::*apply)(),
-                       void (IInvalCookie::*applyCookie)(), SharedView Step::*view);
+    const Step* Replay(Steps& from, Steps& to, void (Edit::*apply)(), void (IInvalCookie::*applyCookie)(),
+                       SharedView Step::*view);
     SharedView CaptureView() const { return viewKeeper_ ? viewKeeper_->CaptureView() : nullptr; }
     void RestoreView(const SharedView& view) const;
     void BeginEpoch() { epoch_ = ++lastEpoch_; }
 
     Step open_;
-    std::vector<Step> done_;
-    std::vector<Step> undone_;
+    Steps done_;
+    Steps undone_;
     std::vector<Savepoint> savepoints_;
     std::vector<DataBase*> newlyModified_;  ///< Those that a rollback leaves unmodified again; may hold nil.
     std::vector<std::pair<const IDataBase*, IInvalHandler*>> collecting_;
