@@ -52,9 +52,15 @@ bool PlaceGunUtils::IsLoadedItem(const UIDRef& item) const {
     return gun && item && (gun->IsLoaded(item.uid) || gun->GetItemInHand() == item.uid);
 }
 
+// Asked of every item that a script request names, so it looks up the gun once for all the ancestors.
 bool PlaceGunUtils::IsInsideLoadedItem(const UIDRef& item) const {
-    const UIDRef parent = GetParentRef(item);
-    return parent && IsHeldByPlaceGun(parent);
+    const auto gun = QueryPlaceGun(item.database);
+    if (!gun) return false;
+    const UID inHand = gun->GetItemInHand();
+    for (UIDRef level = GetParentRef(item); level; level = GetParentRef(level)) {
+        if (gun->IsLoaded(level.uid) || level.uid == inHand) return true;
+    }
+    return false;
 }
 
 InterfacePtr<IScript> PlaceGunUtils::QueryPlaceGunObject(IScript* document) const {
