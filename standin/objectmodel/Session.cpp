@@ -63,6 +63,7 @@ Session::Session(IPlugIn* plugIn)
 
 Session::~Session() {
     mode = ExecutionContextMode::kShuttingDown;
+    spareRequest_ = nullptr;
     processor_->AbandonDynamicCommand();
     for (const auto& service : QueryServices<IStartupShutdownService>(kStartupShutdownService) | std::views::reverse) {
         service->Shutdown();

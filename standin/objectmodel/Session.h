@@ -36,6 +36,9 @@ public:
 
     ExecutionContextMode mode = ExecutionContextMode::kCreated;
 
+    /// The request data that the last script request gave back, emptied, for the next one.
+    InterfacePtr<IVoUnknown>& SpareRequest() { return spareRequest_; }
+
 private:
     static Session* current_;
 
@@ -44,4 +47,5 @@ private:
     InterfacePtr<ISession> interface_;
     InterfacePtr<IVoUnknown> utilities_;
     std::vector<std::unique_ptr<DataBase>> databases_;
+    InterfacePtr<IVoUnknown> spareRequest_;
 };

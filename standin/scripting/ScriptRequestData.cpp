@@ -4,11 +4,52 @@
 
 #include "host/commands/ErrorUtils.h"
 #include "objectmodel/HostImplementation.h"
+#include "objectmodel/Session.h"
+
+namespace {
+
+/// Every script request makes one, so the session keeps the last one that came back, emptied, for the next request.
+class RequestBoss final : public VoControllingUnknown {
+public:
+    RequestBoss() : VoControllingUnknown(kScriptRequestDataBoss) {}
+
+private:
+    void LastReferenceReleased() override {
+        const bool isKept = Session::IsRunning() && Session::Current().mode == ExecutionContextMode::kRunning &&
+                            !Session::Current().SpareRequest();
+        if (!isKept) {
+            delete this;
+            return;
+        }
+        // What the request still holds may release other objects, which may make requests of their own.
+        static_cast<ScriptRequestData*>(Find(IID_ISCRIPTREQUESTDATA))->Clear();
+        InterfacePtr<IVoUnknown>& spare = Session::Current().SpareRequest();
+        if (spare) {
+            delete this;
+        } else {
+            spare = InterfacePtr<IVoUnknown>(this);
+        }
+    }
+};
+
+}  // namespace
 
 InterfacePtr<ScriptRequestData> ScriptRequestData::Create(RequestInfo info) {
-    auto request = CreateObject<ScriptRequestData>(kScriptRequestDataBoss);
+    InterfacePtr<IVoUnknown> boss;
+    if (Session::IsRunning()) boss = std::move(Session::Current().SpareRequest());
+    if (!boss) boss = InterfacePtr<IVoUnknown>(new RequestBoss);
+    auto request = Query<ScriptRequestData>(boss);
     request->SetRequestInfo(std::move(info));
     return request;
+}
+
+void ScriptRequestData::Clear() {
+    info_ = {};
+    tag_ = {};
+    parameters_.clear();
+    results_.clear();
+    fault_ = {};
+    onOutcome = nullptr;
 }
 
 void ScriptRequestData::InsertRequestData(ScriptID id, ScriptData value) {

@@ -32,6 +32,9 @@ public:
     /// Moves the values out of the results: the only one, or a list of several.
     ScriptData TakeValue();
 
+    /// Back to what a new one holds, keeping the room that its lists took.
+    void Clear();
+
     /// Hears each outcome of `SetErrorForObject`.
     std::function<void(ErrorCode)> onOutcome;
 
