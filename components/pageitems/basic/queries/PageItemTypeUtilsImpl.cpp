@@ -206,7 +206,17 @@ public:
     }
 
     bool IsDirectChildOfPlacedItem(AnyItem item) const override { return IsPlacedItemRoot(QueryParent(item)); }
-    bool IsInlineOrInPlacedItem(AnyItem item) const override { return IsInline(item) || IsInPlacedItem(item); }
+    /// One walk up answers both: a placed item's root on the way, or an inline at the top.
+    bool IsInlineOrInPlacedItem(AnyItem item) const override {
+        auto level = Query<IHierarchy>(item);
+        if (!level) return false;
+        while (!IsPlacedItemRoot(level)) {
+            auto parent = level->QueryParent();
+            if (!parent) return Has<IInlineData>(level);
+            level = std::move(parent);
+        }
+        return true;
+    }
 
     bool IsOutsideTextFlow(AnyItem item) const override {
         // The enclosing frame is an ancestor and shares the item's root, so its own anchoring needs no second look.
