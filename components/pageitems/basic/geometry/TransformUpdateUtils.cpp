@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "host/document/IDocument.h"
 #include "host/document/IPageLayoutPrefs.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr VoReal kFullTurn = 360;
 constexpr VoReal kHalfTurn = 180;
 
-/// The rulers of one spread, in the spread's coordinates.
+/// The rulers of one spread, in the spread's coordinates. It lists the pages and reads the layout only when asked
+/// for something that depends on them.
 class SpreadRulers {
 public:
     explicit SpreadRulers(const ISpread& spread) : spread_(spread) {}
@@ -30,12 +32,12 @@ public:
 
     VoPoint PageOrigin(int32_t page) const {
         if (!HasFacingPages()) {
-            const UIDRef nearest = pages_.GetRef(Clamped(page));
+            const UIDRef nearest = Pages().GetRef(Clamped(page));
             const VoPoint origin = BoundsOf(nearest, CoordinateSpace::Inner()).LeftTop() + ZeroPoint();
             return InnerToSpreadMatrix(nearest.FindBoss()).Transform(origin);
         }
         if (page == Clamped(page)) return PageBounds(page).LeftTop() + ZeroPoint();
-        const bool onTheRight = RunsRightToLeft() ? page < 0 : page >= pages_.Length();
+        const bool onTheRight = RunsRightToLeft() ? page < 0 : page >= Pages().Length();
         return (onTheRight ? AllPages().RightTop() : AllPages().LeftTop()) + ZeroPoint();
     }
 
@@ -44,27 +46,29 @@ public:
         const int32_t binding = BindingIndex();
         const int32_t pageToTheRight = RunsRightToLeft() ? binding - 1 : binding;
         const VoRect page = PageBounds(Clamped(pageToTheRight));
-        const bool rightOfAllPages = RunsRightToLeft() ? binding == 0 : RunsLeftToRight() && binding == pages_.Length();
+        const bool rightOfAllPages =
+            RunsRightToLeft() ? binding == 0 : RunsLeftToRight() && binding == Pages().Length();
         return rightOfAllPages ? page.RightTop() : page.LeftTop();
     }
 
     int32_t PageAt(VoPoint point) const {
-        Verify(pagesPerSpread_ == 1 || pagesPerSpread_ == 2, "pagesPerSpread == 1 || pagesPerSpread == 2");
-        if (!HasFacingPages()) return pages_.Length() == 1 ? 0 : NearestPage(point);
+        const int32_t pagesPerSpread = LayoutOfPages().pagesPerSpread;
+        Verify(pagesPerSpread == 1 || pagesPerSpread == 2, "pagesPerSpread == 1 || pagesPerSpread == 2");
+        if (!HasFacingPages()) return Pages().Length() == 1 ? 0 : NearestPage(point);
         if (RunsLeftToRight()) return PageFromTheLeft(point.x);
         return RunsRightToLeft() ? PageFromTheRight(point.x) : 0;
     }
 
 private:
-    bool HasFacingPages() const { return pagesPerSpread_ == 2; }
-    bool RunsLeftToRight() const { return order_ == PageOrder::kLeftToRight; }
-    bool RunsRightToLeft() const { return order_ == PageOrder::kRightToLeft; }
-    int32_t Clamped(int32_t page) const { return std::clamp(page, 0, pages_.Length() - 1); }
+    bool HasFacingPages() const { return LayoutOfPages().pagesPerSpread == 2; }
+    bool RunsLeftToRight() const { return LayoutOfPages().order == PageOrder::kLeftToRight; }
+    bool RunsRightToLeft() const { return LayoutOfPages().order == PageOrder::kRightToLeft; }
+    int32_t Clamped(int32_t page) const { return std::clamp(page, 0, Pages().Length() - 1); }
 
     static VoRect BoundsOf(const UIDRef& page, const CoordinateSpace& space) {
         return Utils<Facade::IGeometryFacade>()->GetItemBounds(page, space, BoundsKind::kPath);
     }
-    VoRect PageBounds(int32_t page) const { return BoundsOf(pages_.GetRef(page), CoordinateSpace::Spread()); }
+    VoRect PageBounds(int32_t page) const { return BoundsOf(Pages().GetRef(page), CoordinateSpace::Spread()); }
     VoRect AllPages() const { return spread_.GetPagesBounds(CoordinateSpace::Spread()); }
 
     VoPoint ZeroPoint() const {
@@ -80,7 +84,7 @@ private:
     int32_t NearestPage(VoPoint point) const {
         std::vector<VoRect> bounds;
         std::vector<VoMatrix> matrices;
-        for (const UIDRef page : pages_) {
+        for (const UIDRef page : Pages()) {
             bounds.push_back(BoundsOf(page, CoordinateSpace::Inner()));
             matrices.push_back(InnerToParentMatrix(page.FindBoss()));
         }
@@ -90,7 +94,7 @@ private:
     // In both walks an edge, and a gap between pages, belongs to the ruler that starts on its left.
 
     int32_t PageFromTheLeft(VoReal x) const {
-        const int32_t count = pages_.Length();
+        const int32_t count = Pages().Length();
         for (int32_t i = 0; i < count; ++i) {
             const VoRect page = PageBounds(i);
             const bool before = IsLess(x, page.left);
@@ -104,7 +108,7 @@ private:
     }
 
     int32_t PageFromTheRight(VoReal x) const {
-        const int32_t count = pages_.Length();
+        const int32_t count = Pages().Length();
         for (int32_t i = 0; i < count; ++i) {
             const VoRect page = PageBounds(i);
             const bool before = !IsLess(x, page.right);
@@ -116,11 +120,27 @@ private:
         return count;
     }
 
+    struct Layout {
+        int32_t pagesPerSpread = 1;
+        PageOrder order = PageOrder::kLeftToRight;
+    };
+
+    const UIDList& Pages() const {
+        if (!pages_) pages_ = spread_.GetPages();
+        return *pages_;
+    }
+
+    const Layout& LayoutOfPages() const {
+        if (!layout_) {
+            const auto prefs = QueryPreferences<IPageLayoutPrefs>(&spread_);
+            layout_ = prefs ? Layout{prefs->GetPagesPerSpread(), prefs->GetPageOrder()} : Layout{};
+        }
+        return *layout_;
+    }
+
     const ISpread& spread_;
-    const UIDList pages_ = spread_.GetPages();
-    const InterfacePtr<IPageLayoutPrefs> layout_ = QueryPreferences<IPageLayoutPrefs>(&spread_);
-    const int32_t pagesPerSpread_ = layout_ ? layout_->GetPagesPerSpread() : 1;
-    const PageOrder order_ = layout_ ? layout_->GetPageOrder() : PageOrder::kLeftToRight;
+    mutable std::optional<UIDList> pages_;
+    mutable std::optional<Layout> layout_;
 };
 
 bool HasPages(const ISpread* spread) { return spread && spread->GetNumPages() > 0; }
