@@ -39,6 +39,10 @@ void CostTable::AddTime(const Step& step, int count, double microsecondsEach) {
 
 void CostTable::AddMemory(int count, double bytesEach) { kibibytes_[count].push_back(bytesEach / 1024); }
 
+bool CostTable::IsWithinMemoryBudget() const {
+    return std::ranges::all_of(kibibytes_, [](const auto& sample) { return Median(sample.second) <= kMemory.budget; });
+}
+
 bool CostTable::Print(std::ostream& out) const {
     out << "| microseconds for each item, of            |   1,000 |  10,000 | 100,000 |  growth |  budget |\n"
            "|-------------------------------------------|--------:|--------:|--------:|--------:|--------:|\n";

@@ -15,6 +15,9 @@ public:
     /// As Markdown. Answers whether no step's cost per item grew more than threefold.
     bool Print(std::ostream& out) const;
 
+    /// Whether no count of items took more memory for each than the budget.
+    bool IsWithinMemoryBudget() const;
+
 private:
     using Samples = std::map<int, std::vector<double>>;
 

@@ -66,8 +66,9 @@ private:
     UIDRef document_;
 };
 
+/// Not inlined, so that a profiler can tell the steps apart.
 template <class Work>
-void Measure(Meter& meter, const Step& step, Work work) {
+[[gnu::noinline]] void Measure(Meter& meter, const Step& step, Work work) {
     meter.Start();
     work();
     meter.Stop(step);

@@ -2,6 +2,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -49,10 +50,16 @@ void Run(benchmark::State& state) {
     for (const Assertion& assertion : TakeAssertions()) throw std::runtime_error(assertion.message);
 }
 
+constexpr double kRunnerBudgetMilliseconds = 50;
+std::vector<double> runnerMilliseconds;
+
+/// Through a shell, which the time includes.
 void StartRunner(benchmark::State& state) {
     for ([[maybe_unused]] const auto round : state) {
+        const auto start = Clock::now();
         const auto result = RunProcess({"sh", "-c", R"(echo '{"op":"new"}' | "$0" -)", RunnerPath()});
         if (result.exitCode != 0) throw std::runtime_error("the runner failed");
+        runnerMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
 }
 
@@ -77,8 +84,23 @@ int main(int argc, char** argv) try {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     std::cout << "\nPeak memory: " << usage.ru_maxrss / 1024 << " MiB\n";
+    bool holds = isLinear;
     if (!isLinear) std::cerr << "bench: a step's cost per item grew more than threefold\n";
-    return isLinear ? 0 : 1;
+    if (!table.IsWithinMemoryBudget()) {
+        std::cerr << "bench: the items took more memory than the budget\n";
+        holds = false;
+    }
+    if (!runnerMilliseconds.empty()) {
+        std::ranges::sort(runnerMilliseconds);
+        const double median = runnerMilliseconds[runnerMilliseconds.size() / 2];
+        std::cout << "Runner: starts, makes a document and exits in " << median << " ms (budget "
+                  << kRunnerBudgetMilliseconds << ")\n";
+        if (median > kRunnerBudgetMilliseconds) {
+            std::cerr << "bench: the runner took longer than its budget\n";
+            holds = false;
+        }
+    }
+    return holds ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return 2;
