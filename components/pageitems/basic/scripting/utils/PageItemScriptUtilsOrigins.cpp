@@ -2,6 +2,7 @@
 #include "host/document/IPresentationList.h"
 #include "host/document/ISpread.h"
 #include "host/document/ISpreadList.h"
+#include "host/document/RulerSettings.h"
 #include "host/geometry/IGeometry.h"
 #include "host/geometry/IReferencePointUtils.h"
 #include "host/geometry/Spaces.h"
@@ -26,6 +27,11 @@ ReferencePoint DefaultReferencePoint() {
     const auto stored = QuerySessionPreferences<IDefaultRefPointPosition>();
     Verify(stored, "PageItemScriptUtils::GetReferencePoint, no IID_IDEFAULTREFPOINTPOSITION interface?");
     return stored && IsOnGrid(stored->Get()) ? stored->Get() : ReferencePoint::kTopLeft;
+}
+
+bool AreRulersByPage(const ISpread* spread) {
+    const auto prefs = QueryPreferences<ICoordinatePrefs>(spread);
+    return prefs && prefs->Get() == RulerOriginKind::kPage;
 }
 
 }  // namespace
@@ -102,9 +108,11 @@ ErrorOr<VoPoint> PageItemScriptUtils::GetItemRulerPosition(const IVoUnknown* ite
                                                            const RequestContext& context) const {
     const auto spread = Utils<IPasteboardUtils>()->QueryItemSpread(Query<IHierarchy>(item), context, true);
     if (!spread || !Has<IGeometry>(item)) return Failure{kScriptMissingObjectError};
+    const Utils<ITransformUpdateUtils> rulers;
+    // Only rulers that start on each page ask which page the item is on.
+    if (!AreRulersByPage(spread)) return rulers->GetRulerOrigin(spread, 0);
     const VoRect bounds = Utils<Facade::IGeometryFacade>()->GetItemBounds(
         GetUIDRef(item), Transform::CoordinateSpace::Spread(), Geometry::BoundsKind::kPath);
     const VoPoint corner = InnerToPasteboardMatrix(spread).Transform(bounds.LeftTop());
-    const Utils<ITransformUpdateUtils> rulers;
     return rulers->GetRulerOrigin(spread, rulers->GetRulerPageIndex(spread, corner));
 }
