@@ -22,16 +22,24 @@ public:
         return row.hooks->readWrite ? row.hooks->readWrite : row.hooks->snapshotReadWrite;
     }
 
+    /// The present state waits in the buffer while the kept one is read. It then takes the kept one's memory when it
+    /// is as long, as it mostly is, so that a long undo or redo allocates nothing. Nothing that reading does while the
+    /// history restores takes a snapshot, so nothing else uses the buffer meanwhile.
     void Undo() override {
-        const std::string other = std::exchange(bytes_, Capture());
-        ReadStream stream(other);
+        const std::string& present = Capture();
+        ReadStream stream(bytes_);
         HookOf(row_)(&implementation_, stream, row_.implementation);
+        if (present.size() == bytes_.size()) {
+            std::ranges::copy(present, bytes_.begin());
+        } else {
+            bytes_ = std::string(present);
+        }
     }
     void Redo() override { Undo(); }
 
 private:
     /// Goes through one buffer, so that the kept copy is allocated once and has no slack.
-    std::string Capture() const {
+    const std::string& Capture() const {
         static std::string buffer;
         buffer.clear();
         WriteStream stream(buffer);
@@ -164,7 +172,8 @@ bool UndoHistory::NoteChange(DataBase& database, Storage storage) {
 
 void UndoHistory::Record(VoControllingUnknown& object, std::unique_ptr<Edit> edit) {
     open_.Touch(object.GetDataBase());
-    open_.entries.push_back({InterfacePtr<VoControllingUnknown>(&object), std::move(edit)});
+    open_.entries.push_back(
+        {InterfacePtr<VoControllingUnknown>(&object), std::move(edit), &DataBase::Of(*object.GetDataBase())});
 }
 
 void UndoHistory::Snapshot(VoControllingUnknown& object, std::size_t row) {
@@ -294,7 +303,7 @@ const UndoHistory::Step* UndoHistory::Replay(Steps& from, Steps& to, void (Edit:
     for (const Step::Entry& entry : step.entries) {
         if (!entry.edit) continue;
         (*entry.edit.*apply)();
-        DataBase::Of(*entry.object->GetDataBase()).SetModified(true);
+        entry.database->SetModified(true);
     }
     TellRestored(step.entries);
     RestoreView(step.*view);

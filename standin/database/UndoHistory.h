@@ -31,6 +31,7 @@ public:
         struct Entry {
             InterfacePtr<VoControllingUnknown> object;
             std::unique_ptr<Edit> edit;  ///< Nil, like the object, once their database has closed.
+            DataBase* database;          ///< The object's, kept here so that a replay need not visit the object.
         };
 
         VoString name;
