@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "host/commands/CmdUtils.h"
@@ -53,11 +54,13 @@ public:
         }
         PreDirty();
         if (!Verify(!entries_.IsEmpty(), "PageItemBoundsList::Remove : Illegal Operation")) return;
-        entries_.Erase(index < 0 ? entries_.Size() - 1 : index);
+        if (entries_.Erase(index < 0 ? entries_.Size() - 1 : index).valid) --validCount_;
     }
 
     bool Invalidate(IVoUnknown* child) override {
         if (rebuilding_ || !Ensure()) return false;
+        // Nothing to find then, and finding a child's place among many is dear.
+        if (validCount_ == 0) return false;
         const auto hierarchy = Query<IHierarchy>(child);
         if (const int32_t index = IndexOf(hierarchy); index >= 0) {
             return MatchesHierarchy("Invalidate") && InvalidateEntry(index);
@@ -72,6 +75,7 @@ public:
         const LazyChange change(this);
         bool anyWasValid = false;
         for (BoundsListEntry& entry : entries_.Elements()) anyWasValid |= std::exchange(entry.valid, false);
+        validCount_ = 0;
         return anyWasValid;
     }
 
@@ -109,6 +113,7 @@ public:
         if (stream.IsWriting()) return;
         entries_.Clear();
         for (const BoundsListEntry& entry : stored) entries_.Append(entry);
+        validCount_ = std::ranges::count(stored, true, &BoundsListEntry::valid);
         initialised_ = !stream.HasFailed();
     }
 
@@ -137,6 +142,7 @@ private:
         const LazyChange change(this);
         const ScopedValue rebuilding(rebuilding_, true);
         entries_.Clear();
+        validCount_ = 0;
         initialised_ = true;
         while (entries_.Size() < ChildCount()) entries_.Append({});
     }
@@ -149,6 +155,7 @@ private:
         if (!entries_.HasIndex(index) || !entries_[index].valid) return false;
         const LazyChange change(this);
         entries_[index].valid = false;
+        --validCount_;
         return true;
     }
 
@@ -160,6 +167,7 @@ private:
     void ComputeNthBounds(int32_t index) {
         const VoRect bounds = Measure(Query<IShape>(Child(index)));
         const LazyChange change(this);
+        if (!entries_[index].valid) ++validCount_;
         entries_[index] = {bounds, true};
     }
 
@@ -183,6 +191,7 @@ private:
 
     const IHierarchy* const hierarchy_ = Sibling<IHierarchy>();
     ChunkedList<BoundsListEntry> entries_;
+    std::ptrdiff_t validCount_ = 0;  ///< Kept with the entries, and not stored.
     bool initialised_ = false;
     bool rebuilding_ = false;
 };
