@@ -126,6 +126,25 @@ TEST_F(BoundsList, InvalidatingTellsWhetherItMatteredAndModifiesNothing) {
     Redo();
 }
 
+TEST_F(BoundsList, EveryValidEntryCanBeInvalidatedOnceWhateverUndoAndReadingLeft) {
+    const auto invalidateEach = [&] {
+        return std::vector<bool>{list->Invalidate(a.FindBoss()), list->Invalidate(b.FindBoss()),
+                                 list->Invalidate(c.FindBoss())};
+    };
+    Entries();
+    InOneStep([&] { SetMatrix(b, VoMatrix::Translation(20, 0)); });
+    Undo();
+    Entries();
+    EXPECT_THAT(invalidateEach(), ElementsAre(true, true, true));
+    EXPECT_THAT(invalidateEach(), ElementsAre(false, false, false));
+
+    Entries();
+    const std::string bytes = Stored(group).Write();
+    list->InvalidateAll();
+    ASSERT_TRUE(Stored(group).Read(bytes));
+    EXPECT_THAT(invalidateEach(), ElementsAre(true, true, true));
+}
+
 TEST_F(BoundsList, FindsTheChildrenThatTouchAnArea) {
     const VoRect touchingBoth{30, 10, 40, 20};
     EXPECT_THAT(list->GetIntersectingItems(touchingBoth), ElementsAre(b, c));
