@@ -37,6 +37,11 @@ public:
     }
     void Redo() override { Undo(); }
 
+    void Prefetch() const override {
+        __builtin_prefetch(bytes_.data());
+        __builtin_prefetch(&implementation_);
+    }
+
 private:
     /// Goes through one buffer, so that the kept copy is allocated once and has no slack.
     const std::string& Capture() const {
@@ -300,7 +305,13 @@ const UndoHistory::Step* UndoHistory::Replay(Steps& from, Steps& to, void (Edit:
     std::ranges::reverse(step.cookies);
 
     const ScopedValue restoring(restoring_, true);
-    for (const Step::Entry& entry : step.entries) {
+    // A long step's edits lie all over memory: each is fetched some turns ahead, and then what it will read.
+    constexpr std::size_t kAhead = 8;
+    const std::span<const Step::Entry> entries = step.entries;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (index + 2 * kAhead < entries.size()) __builtin_prefetch(entries[index + 2 * kAhead].edit.get());
+        if (index + kAhead < entries.size() && entries[index + kAhead].edit) entries[index + kAhead].edit->Prefetch();
+        const Step::Entry& entry = entries[index];
         if (!entry.edit) continue;
         (*entry.edit.*apply)();
         entry.database->SetModified(true);

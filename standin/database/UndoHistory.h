@@ -18,6 +18,9 @@ public:
     virtual ~Edit() = default;
     virtual void Undo() = 0;
     virtual void Redo() = 0;
+
+    /// Asks memory for what `Undo` and `Redo` will read, a few edits ahead of a replay.
+    virtual void Prefetch() const {}
 };
 
 /// For an implementation with `Storage::kEdits`, in place of `PreDirty`: announces the change that is about to be made

@@ -100,4 +100,13 @@ public:
 
     /// The row that an implementation was made for; none while its constructor runs.
     static std::optional<std::size_t> RowOf(const IVoUnknown& implementation);
+
+    /// For a loop over objects that lie all over memory: the boss, then where it keeps an interface, and then the
+    /// implementation are each asked of memory some turns before they are used. Each needs the one before in cache.
+    static void PrefetchSlot(const VoControllingUnknown& boss, VoIID iid) {
+        if (const int row = boss.class_->FindRow(iid); row >= 0) __builtin_prefetch(&boss.slots_[row]);
+    }
+    static void PrefetchImplementation(const VoControllingUnknown& boss, VoIID iid) {
+        if (const int row = boss.class_->FindRow(iid); row >= 0) __builtin_prefetch(boss.slots_[row].implementation);
+    }
 };
