@@ -38,8 +38,8 @@ public:
     void Redo() override { Undo(); }
 
     void Prefetch() const override {
-        __builtin_prefetch(bytes_.data());
-        __builtin_prefetch(&implementation_);
+        PrefetchLine(bytes_.data());
+        PrefetchLine(&implementation_);
     }
 
 private:
@@ -309,7 +309,7 @@ const UndoHistory::Step* UndoHistory::Replay(Steps& from, Steps& to, void (Edit:
     constexpr std::size_t kAhead = 8;
     const std::span<const Step::Entry> entries = step.entries;
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (index + 2 * kAhead < entries.size()) __builtin_prefetch(entries[index + 2 * kAhead].edit.get());
+        if (index + 2 * kAhead < entries.size()) PrefetchLine(entries[index + 2 * kAhead].edit.get());
         if (index + kAhead < entries.size() && entries[index + kAhead].edit) entries[index + kAhead].edit->Prefetch();
         const Step::Entry& entry = entries[index];
         if (!entry.edit) continue;

@@ -25,7 +25,7 @@ private:
     static void Prefetch(std::span<VoControllingUnknown* const> objects, std::size_t index) {
         constexpr std::size_t kAhead = 8;
         constexpr VoIID kUsed[] = {IID_IPAGEITEMCACHE, IID_IHIERARCHY};
-        if (index + 3 * kAhead < objects.size()) __builtin_prefetch(objects[index + 3 * kAhead]);
+        if (index + 3 * kAhead < objects.size()) PrefetchLine(objects[index + 3 * kAhead]);
         if (index + 2 * kAhead < objects.size()) {
             for (const VoIID iid : kUsed) BossAccess::PrefetchSlot(*objects[index + 2 * kAhead], iid);
         }

@@ -84,6 +84,17 @@ struct VoControllingUnknown::Slot {
     bool closed : 1 = false;  ///< No implementation may be made now: one is under way, or the boss is dying.
 };
 
+/// Asks memory for the line that holds `address`, ahead of its use. The optimiser drops a plain prefetch that it
+/// judges useless, so this one is an instruction where there is one.
+inline void PrefetchLine(const void* address) {
+    if (!address) return;
+#if defined(__x86_64__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
+#else
+    __builtin_prefetch(address);
+#endif
+}
+
 /// The side of a boss that only the database and the undo history see.
 class BossAccess {
 public:
@@ -104,9 +115,9 @@ public:
     /// For a loop over objects that lie all over memory: the boss, then where it keeps an interface, and then the
     /// implementation are each asked of memory some turns before they are used. Each needs the one before in cache.
     static void PrefetchSlot(const VoControllingUnknown& boss, VoIID iid) {
-        if (const int row = boss.class_->FindRow(iid); row >= 0) __builtin_prefetch(&boss.slots_[row]);
+        if (const int row = boss.class_->FindRow(iid); row >= 0) PrefetchLine(&boss.slots_[row]);
     }
     static void PrefetchImplementation(const VoControllingUnknown& boss, VoIID iid) {
-        if (const int row = boss.class_->FindRow(iid); row >= 0) __builtin_prefetch(boss.slots_[row].implementation);
+        if (const int row = boss.class_->FindRow(iid); row >= 0) PrefetchLine(boss.slots_[row].implementation);
     }
 };
