@@ -23,6 +23,8 @@ private:
 class ReadStream : public IVoStream {
 public:
     explicit ReadStream(std::string_view bytes) : rest_(bytes) {}
+    // Shared pointers own some, and another class extends it.
+    virtual ~ReadStream() = default;
 
     bool IsReading() const final { return true; }
     std::size_t GetRemainingLength() const final { return rest_.size(); }

@@ -1,0 +1,147 @@
+// Feeds the stored data of one implementation, in the current format or in an older one that a conversion reads, to
+// a document. The first two bytes choose the implementation, among all that have a ReadWrite hook, and the format.
+// Data that is refused must be refused with a `FileError`, and data that is taken must be written and read again.
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "conversion/FormatConversion.h"
+#include "database/DataBase.h"
+#include "database/FileError.h"
+#include "document/Consistency.h"
+#include "document/Documents.h"
+#include "host/conversion/CConversionProvider.h"
+#include "host/objectmodel/Services.h"
+#include "objectmodel/ObjectModel.h"
+#include "objectmodel/Session.h"
+#include "support/FuzzHost.h"
+
+namespace {
+
+struct Target {
+    ClassID owner;
+    VoIID iid;
+    ImplementationID implementation;  ///< As the record names it, which is an older ID for some older formats.
+    std::optional<VersionID> format;  ///< The older format of the owner's plug-in, if any.
+};
+
+/// The IDs that a record of `current` had in older files.
+std::vector<ImplementationID> NamesOf(ImplementationID current) {
+    std::vector<ImplementationID> names{current};
+    for (const RenumberedImplementation& renumbered : RenumberedImplementations()) {
+        if (renumbered.to == current) names.push_back(renumbered.from);
+    }
+    return names;
+}
+
+/// Every stored implementation once, in the first class that carries it, and then every record that a conversion
+/// step asks to convert.
+std::vector<Target> FindTargets() {
+    std::vector<Target> targets;
+    std::map<ImplementationID, bool> seen;
+    std::vector<std::pair<ClassID, const BossClass::Row*>> rows;
+    for (const ClassID id : ObjectModel::AllClasses()) {
+        for (const BossClass::Row& row : ObjectModel::FindClass(id)->Rows()) {
+            if (!row.hooks->readWrite) continue;
+            rows.emplace_back(id, &row);
+            if (!std::exchange(seen[row.implementation], true))
+                targets.push_back({id, row.iid, row.implementation, {}});
+        }
+    }
+    for (const auto& provider : QueryServices<IConversionProvider>(kConversionService)) {
+        for (int32_t step = 0; step < provider->CountConversions(); ++step) {
+            const auto formats = provider->GetNthConversion(step);
+            if (!formats) continue;
+            std::map<ImplementationID, bool> converted;
+            for (const auto& [owner, row] : rows) {
+                for (const ImplementationID name : NamesOf(row->implementation)) {
+                    if (provider->ShouldConvertImplementation(name, owner, step) ==
+                            ConversionStatus::kNothingToConvert ||
+                        std::exchange(converted[name], true)) {
+                        continue;
+                    }
+                    targets.push_back({owner, row->iid, name, formats->from});
+                }
+            }
+        }
+    }
+    return targets;
+}
+
+struct Setting {
+    std::vector<Target> targets;
+    DataBaseImage document;  ///< A new one, to which each input adds an object.
+    DataBaseImage sample;    ///< Of records worth seeding with.
+};
+
+const Setting& TheSetting() {
+    static const Setting setting = [] {
+        const Session session(FuzzedPlugIn());
+        Setting made{FindTargets(), ImageOf(DataBase::Of(*Documents::New().database)), SampleImage()};
+        if (made.targets.size() > 0xFFFF) std::abort();
+        return made;
+    }();
+    return setting;
+}
+
+void Check(bool condition, const char* fault) {
+    if (condition) return;
+    std::cerr << "records: " << fault << '\n';
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const Setting& setting = TheSetting();
+    std::vector<std::string> seeds;
+    std::set<std::string> known;
+    const auto add = [&](std::string seed) {
+        if (known.insert(seed).second) seeds.push_back(std::move(seed));
+    };
+    for (std::size_t index = 0; index < setting.targets.size(); ++index) {
+        const Target& target = setting.targets[index];
+        const std::string head = BytesOf(static_cast<uint16_t>(index));
+        add(head);
+        for (const auto& object : setting.sample.objects) {
+            for (const auto& record : object.records) {
+                if (record.implementation == target.implementation) add(head + record.bytes);
+            }
+        }
+    }
+    SeedCorpus(*argc, *argv, seeds);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    if (size < 2) return -1;
+    const Setting& setting = TheSetting();
+    const Target& target = setting.targets[(data[0] | data[1] << 8) % setting.targets.size()];
+    const std::string bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
+
+    const Session session(FuzzedPlugIn());
+    DataBaseImage image = setting.document;
+    if (target.format) image.versions[target.format->plugIn] = target.format->format;
+    image.lastUID = UID(image.lastUID.Get() + 1);
+    image.objects.push_back({image.lastUID, target.owner, {{target.iid, target.implementation, bytes}}});
+
+    std::unique_ptr<DataBase> database;
+    try {
+        ConvertRecords(image);
+        database = DataBaseFrom(image);
+    } catch (const FileError&) {
+        return 0;
+    }
+    FindStructureFaults(*database);
+    const DataBaseImage written = ImageOf(*database);
+    try {
+        const auto again = DataBaseFrom(written);
+        Check(ImageOf(*again) == written, "what was read again is not what was written");
+    } catch (const FileError& error) {
+        std::cerr << error.what() << '\n';
+        Check(false, "what was taken cannot be read once written");
+    }
+    return 0;
+}
