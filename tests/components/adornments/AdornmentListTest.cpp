@@ -212,7 +212,8 @@ TEST_F(AdornmentList, DamagedRecordsAreDroppedAndDamagedCountsRefused) {
     EXPECT_EQ(Stored().Write(), Bytes(1, 13, kB, 0.0, 1, 0, kC));
 
     for (const std::string& bytes :
-         {Bytes(-1, 0), Bytes(0x7FFFFFFF, 0), Bytes(0, -1), Bytes(0, 2, 0, kA), Bytes(1, 0)}) {
+         {Bytes(-1, 0), Bytes(0x7FFFFFFF, 0), Bytes(0, -1), Bytes(0, 2, 0, kA), Bytes(1, 0),
+          Bytes(2, 0, kA, 0.0, 0, kB, std::nan(""), 0), Bytes(1, 0, kA, -HUGE_VAL, 0), Bytes(1, 0, kA, 1e39, 0)}) {
         EXPECT_FALSE(Stored().Read(bytes));
         EXPECT_EQ(Stored().Write(), Bytes(0, 0));
     }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <ranges>
 
 #include "host/drawing/IAdornmentHandleShape.h"
@@ -55,6 +58,14 @@ void XferBuckets(IVoStream& stream, AdornmentBuckets& buckets, Priorities priori
         if (withPriorities) stream.XferReal(record.priority);
     });
     if (stream.IsWriting()) return;
+    // Priorities compare in single precision: one without such a value would have no steady place.
+    const auto comparable = [](const Entry& record) {
+        return std::abs(record.priority) <= std::numeric_limits<float>::max();
+    };
+    if (!std::ranges::all_of(records, comparable)) {
+        stream.Fail();
+        records.clear();
+    }
 
     buckets = AdornmentBuckets(buckets.BucketCount());
     // Backwards, since each goes ahead of its equals.
