@@ -8,7 +8,9 @@
 #include <cstring>
 #include <iostream>
 
+#include "database/DataBase.h"
 #include "database/DataBaseFile.h"
+#include "document/Consistency.h"
 #include "objectmodel/ObjectModel.h"
 #include "objectmodel/Session.h"
 #include "runner/Runner.h"
@@ -146,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Runner runner;
     const std::string open = R"({"op":"open","file":")" + (folder / "damaged").string() + R"("})";
     if (!runner.Play(open)->ok) return 0;
+    FindInconsistencies(*Session::Current().DataBases().back());
 
     std::string uses = std::string(kUses[0]) + '\n';
     for (int count = input.ConsumeIntegralInRange(0, 12); count > 0; --count) {
@@ -154,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     uses += R"({"op":"draw","file":")" + (folder / "picture.svg").string() + R"("})" + '\n';
     PlayLines(runner, uses);
+    FindInconsistencies(*Session::Current().DataBases().back());
 
     // What opened, and was saved, opens again.
     const std::string again = (folder / "again").string();

@@ -92,6 +92,23 @@ void Check(bool condition, const char* fault) {
     std::abort();
 }
 
+/// Names the records that differ.
+void Describe(const DataBaseImage& written, const DataBaseImage& rewritten) {
+    std::cerr << written.objects.size() << " objects, then " << rewritten.objects.size() << '\n';
+    for (std::size_t index = 0; index < std::min(written.objects.size(), rewritten.objects.size()); ++index) {
+        const auto& [before, after] = std::tie(written.objects[index], rewritten.objects[index]);
+        if (before.records.size() != after.records.size()) {
+            std::cerr << "object " << before.uid.Get() << " has other records\n";
+        }
+        for (std::size_t at = 0; at < std::min(before.records.size(), after.records.size()); ++at) {
+            if (before.records[at] == after.records[at]) continue;
+            std::cerr << std::hex << "object " << before.uid.Get() << " of class " << before.classID.Get()
+                      << ", implementation " << before.records[at].implementation.Get() << std::dec << ": "
+                      << before.records[at].bytes.size() << " bytes, then " << after.records[at].bytes.size() << '\n';
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -139,19 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     try {
         const auto again = DataBaseFrom(written);
         const DataBaseImage rewritten = ImageOf(*again);
-        std::cerr << written.objects.size() << " objects, then " << rewritten.objects.size() << '\n';
-        for (std::size_t index = 0; index < std::min(written.objects.size(), rewritten.objects.size()); ++index) {
-            const auto& [before, after] = std::tie(written.objects[index], rewritten.objects[index]);
-            if (before.records.size() != after.records.size())
-                std::cerr << "object " << before.uid.Get() << " records differ\n";
-            for (std::size_t at = 0; at < std::min(before.records.size(), after.records.size()); ++at) {
-                if (before.records[at] == after.records[at]) continue;
-                std::cerr << std::hex << "object " << before.uid.Get() << " of class " << before.classID.Get()
-                          << ", implementation " << before.records[at].implementation.Get() << std::dec << ": "
-                          << before.records[at].bytes.size() << " bytes, then " << after.records[at].bytes.size()
-                          << '\n';
-            }
-        }
+        if (rewritten != written) Describe(written, rewritten);
         Check(rewritten == written, "what was read again is not what was written");
     } catch (const FileError& error) {
         std::cerr << error.what() << '\n';
