@@ -5,8 +5,10 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iostream>
+#include <limits>
 
 #include "database/DataBase.h"
 #include "database/DataBaseFile.h"
@@ -30,7 +32,13 @@ enum class Edit : uint8_t {
     kSetByte,
     kTruncateRecord,
     kMoveRoot,
-    kMaxValue = kMoveRoot,
+    kWriteBytes,  ///< A few bytes of the input in place of a record's.
+    kWriteReal,   ///< A number that no sound document holds, in place of eight bytes of a record.
+    kMaxValue = kWriteReal,
+};
+
+constexpr VoReal kOddReals[] = {
+    std::numeric_limits<VoReal>::quiet_NaN(), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, 1e-300, 0.0, -0.0, 1e12,
 };
 
 /// Requests that use what was opened, which the input chooses among.
@@ -110,6 +118,19 @@ void ApplyEdit(FuzzedDataProvider& input, DataBaseImage& image) {
             if (bytes) bytes->resize(input.ConsumeIntegralInRange<std::size_t>(0, bytes->size()));
             break;
         case Edit::kMoveRoot: image.root = SomeUID(input, image); break;
+        case Edit::kWriteBytes:
+            if (bytes && !bytes->empty()) {
+                const std::size_t offset = at(1);
+                const std::string written = input.ConsumeBytesAsString(bytes->size() - offset);
+                bytes->replace(offset, written.size(), written);
+            }
+            break;
+        case Edit::kWriteReal:
+            if (bytes && bytes->size() >= sizeof(VoReal)) {
+                const VoReal real = input.PickValueInArray(kOddReals);
+                std::memcpy(bytes->data() + at(sizeof real), &real, sizeof real);
+            }
+            break;
     }
 }
 

@@ -2,6 +2,7 @@
 // a document. The first two bytes choose the implementation, among all that have a ReadWrite hook, and the format.
 // Data that is refused must be refused with a `FileError`, and data that is taken must be written and read again.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -113,6 +114,10 @@ void Describe(const DataBaseImage& written, const DataBaseImage& rewritten) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const Setting& setting = TheSetting();
+    const auto older =
+        std::ranges::count_if(setting.targets, [](const Target& target) { return target.format.has_value(); });
+    std::cerr << "records: " << setting.targets.size() - older << " stored implementations, " << older
+              << " records of older formats\n";
     std::vector<std::string> seeds;
     std::set<std::string> known;
     const auto add = [&](std::string seed) {
