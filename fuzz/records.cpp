@@ -11,6 +11,7 @@
 #include "conversion/FormatConversion.h"
 #include "database/DataBase.h"
 #include "database/FileError.h"
+#include "database/MemoryStream.h"
 #include "document/Consistency.h"
 #include "document/Documents.h"
 #include "host/conversion/CConversionProvider.h"
@@ -125,7 +126,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     };
     for (std::size_t index = 0; index < setting.targets.size(); ++index) {
         const Target& target = setting.targets[index];
-        const std::string head = BytesOf(static_cast<uint16_t>(index));
+        std::string head;
+        auto selector = static_cast<int16_t>(index);
+        WriteStream(head).XferInt16(selector);
         add(head);
         for (const auto& object : setting.sample.objects) {
             for (const auto& record : object.records) {

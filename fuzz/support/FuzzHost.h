@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +27,3 @@ int PlayLines(Runner& runner, std::string_view script);
 
 /// The image of the document that `SampleScript` makes, in the running session.
 DataBaseImage SampleImage();
-
-/// Little-endian bytes of a number, as a stream stores them.
-template <class Number>
-std::string BytesOf(Number number) {
-    return {reinterpret_cast<const char*>(&number), sizeof number};
-}
