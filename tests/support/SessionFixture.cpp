@@ -9,6 +9,14 @@
 
 namespace {
 
+void Gather(std::vector<std::string>& assertions) {
+    for (const Assertion& assertion : TakeAssertions()) {
+        assertions.push_back(assertion.message + " (" + assertion.file + ":" + std::to_string(assertion.line) + ")");
+    }
+}
+
+}  // namespace
+
 std::vector<StoredBytes> AllStoredBytes() {
     std::vector<StoredBytes> all;
     for (const auto& database : Session::Current().DataBases()) {
@@ -17,7 +25,6 @@ std::vector<StoredBytes> AllStoredBytes() {
     return all;
 }
 
-/// Names the first part that differs, which says more than two dumps of bytes.
 testing::AssertionResult StoredBytesAre(const std::vector<StoredBytes>& expected) {
     const std::vector<StoredBytes> actual = AllStoredBytes();
     for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i) {
@@ -30,14 +37,6 @@ testing::AssertionResult StoredBytesAre(const std::vector<StoredBytes>& expected
     }
     return testing::AssertionSuccess();
 }
-
-void Gather(std::vector<std::string>& assertions) {
-    for (const Assertion& assertion : TakeAssertions()) {
-        assertions.push_back(assertion.message + " (" + assertion.file + ":" + std::to_string(assertion.line) + ")");
-    }
-}
-
-}  // namespace
 
 IPlugIn* LoadedPlugIn() {
     static const Module module(ModulePath());

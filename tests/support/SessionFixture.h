@@ -30,6 +30,12 @@ IPlugIn* LoadedPlugIn();
 using StoredBytes = std::map<std::pair<UID, VoIID>, std::string>;
 StoredBytes StoredBytesOf(IDataBase* database);
 
+/// Those of every database that keeps undo, in the session's order.
+std::vector<StoredBytes> AllStoredBytes();
+
+/// Names the first part that differs, which says more than two dumps of bytes.
+testing::AssertionResult StoredBytesAre(const std::vector<StoredBytes>& expected);
+
 /// Hears every broadcast of one subject for as long as it lives.
 class BroadcastLog final : public IObserver {
 public:

@@ -1,0 +1,532 @@
+#include <chrono>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+
+#include "database/DataBaseFile.h"
+#include "runner/Runner.h"
+#include "support/DocumentFixture.h"
+#include "support/TemporaryFolder.h"
+
+// Plays random requests of every kind through the runner and checks after each that the documents are sound, that a
+// refusal changed nothing, and that undo and redo trade exactly the stored bytes of each step. A failure prints its
+// seed and a script for pagehost that repeats it.
+//
+//     PAGEITEMS_RANDOM_SEED=17           only that seed
+//     PAGEITEMS_RANDOM_SEEDS=5000        that many seeds
+//     PAGEITEMS_RANDOM_SECONDS=1200      new seeds until the time is up
+//     PAGEITEMS_RANDOM_REQUESTS=400      requests for each seed
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kUsualSeeds = 12;
+constexpr int kUsualRequests = 160;
+
+std::optional<long> Setting(const char* name) {
+    const char* text = std::getenv(name);
+    return text ? std::optional(std::strtol(text, nullptr, 10)) : std::nullopt;
+}
+
+/// Makes requests, some sensible and some not, from one seed.
+class Requests {
+public:
+    explicit Requests(uint64_t seed) : random_(seed) {}
+
+    /// Keeps the name that the last request bound its answer to, if it succeeded.
+    void Answered(bool ok) {
+        if (ok && pending_.first) pending_.first->push_back(pending_.second);
+        pending_ = {};
+    }
+
+    Json Next() {
+        switch (Weighted({14, 4, 10, 12, 5, 5, 4, 4, 6, 4, 4, 3, 4, 3, 3, 2, 2, 4})) {
+            case 0: return MakeItem();
+            case 1: return MakeGroup();
+            case 2: return SetGeometry();
+            case 3: return SetOther();
+            case 4: return Get();
+            case 5: return MoveOrDuplicate();
+            case 6: return Delete();
+            case 7: return RotateShearOrResize();
+            case 8: return TransformByMatrix();
+            case 9: return ResizeInSpace();
+            case 10: return Fit();
+            case 11: return Stack();
+            case 12: return PathOperation();
+            case 13: return Flex();
+            case 14: return AlignOrDistribute();
+            case 15: return MakeMatrix();
+            case 16: return Again();
+            default: return Bit() ? Json{{"op", "undo"}} : Json{{"op", "redo"}};
+        }
+    }
+
+private:
+    int Weighted(std::initializer_list<double> weights) {
+        std::discrete_distribution<int> pick(weights);
+        return pick(random_);
+    }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+    bool Bit() { return Chance(0.5); }
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    template <class T>
+    const T& OneOf(const std::vector<T>& from) {
+        return from[Below(static_cast<int>(from.size()))];
+    }
+    Json Enum(std::initializer_list<const char*> codes) {
+        return std::string("#") + codes.begin()[Below(codes.size())];
+    }
+
+    /// Mostly ordinary lengths, sometimes zero, tiny, huge or the largest that JSON holds.
+    Json Number() {
+        switch (Weighted({20, 3, 2, 2, 2, 2, 1})) {
+            case 0: return std::round(std::uniform_real_distribution<double>(-400, 900)(random_));
+            case 1: return 0;
+            case 2: return -std::uniform_real_distribution<double>(0, 50)(random_);
+            case 3: return 1e-9;
+            case 4: return Bit() ? 1e7 : -1e7;
+            case 5: return Bit() ? 1e300 : -1e300;
+            default: return 1.7e308;
+        }
+    }
+    Json Small() {
+        switch (Weighted({10, 2, 1, 1, 1})) {
+            case 0: return std::round(std::uniform_real_distribution<double>(-180, 360)(random_));
+            case 1: return 0;
+            case 2: return 1e-12;
+            case 3: return 1e6;
+            default: return -1.7e308;
+        }
+    }
+    Json Point() { return {Number(), Number()}; }
+    Json Bounds() {
+        if (Chance(0.75)) {
+            const double top = std::round(std::uniform_real_distribution<double>(-300, 300)(random_));
+            const double left = std::round(std::uniform_real_distribution<double>(-300, 300)(random_));
+            const double height = Chance(0.1) ? 0 : std::round(std::uniform_real_distribution<double>(1, 300)(random_));
+            const double width = Chance(0.1) ? 0 : std::round(std::uniform_real_distribution<double>(1, 300)(random_));
+            return {top, left, top + height, left + width};
+        }
+        return {Number(), Number(), Number(), Number()};
+    }
+
+    /// A page item mostly, else anything that a script can name.
+    std::string Target() {
+        if (!items.empty() && Chance(0.85)) return "$" + OneOf(items);
+        if (!lists.empty() && Chance(0.2)) return "$" + OneOf(lists);
+        return "$" + OneOf<std::string>(
+                         {"page", "page2", "spread", "layer", "doc", "app", "other0", "other1", "None", "otherpage"});
+    }
+    Json Object() {
+        if (Chance(0.05)) return Number();
+        if (Chance(0.05)) return nullptr;
+        return Target();
+    }
+    Json SomeItems() {
+        Json list = Json::array();
+        for (int count = 1 + Below(4); count > 0; --count) list.push_back(Object());
+        return list;
+    }
+    std::string Parent() {
+        if (Chance(0.8)) return "$" + OneOf<std::string>({"page", "page", "page", "page2", "spread", "layer"});
+        return Target();
+    }
+    Json Space() { return Enum({"xypb", "xypa", "xyin", "xysp", "xypg"}); }
+    Json Anchor() { return Enum({"ANtl", "ANtc", "ANtr", "ANlc", "ANct", "ANrc", "ANbl", "ANbc", "ANbr"}); }
+    Json Origin() {
+        switch (Below(4)) {
+            case 0: return Anchor();
+            case 1: return Json{Anchor(), Enum({"ink0", "ink1"}), Space()};
+            case 2: return Point();
+            default: return Json{Point(), Space()};
+        }
+    }
+    Json Version() { return OneOf<std::string>({"4.0", "5.0", "7.0"}); }
+    Json Call(Json on, const char* id, Json with = Json::object()) {
+        Json call{{"op", "call"}, {"on", on}, {"id", id}};
+        if (!with.empty()) call["with"] = std::move(with);
+        if (Chance(0.15)) call["version"] = Version();
+        return call;
+    }
+    Json Answer(Json request, std::vector<std::string>& into, const char* stem) {
+        pending_ = {&into, stem + std::to_string(bound_++)};
+        request["as"] = pending_.second;
+        return request;
+    }
+
+    Json MakeItem() {
+        const char* kind = OneOf<const char*>({"Rectangle", "Oval", "Polygon", "GraphicLine", "TextFrame", "FlexObject",
+                                               "Image", "SVG", "Rectangle", "Polygon"});
+        const bool isGraphic = kind == std::string("Image") || kind == std::string("SVG");
+        Json request{{"op", "call"}, {"on", isGraphic ? Target() : Parent()}, {"id", "Create"}, {"class", kind}};
+        if (kind == std::string("Polygon") && Bit()) {
+            request["with"] = {{"NumberOfSides", Chance(0.8) ? Json(3 + Below(8)) : Json(Number())},
+                               {"InsetPercentage", Chance(0.8) ? Json(Below(101)) : Json(Number())}};
+        }
+        return Answer(request, items, "i");
+    }
+    Json MakeGroup() {
+        Json request{{"op", "call"}, {"on", Parent()}, {"id", "Create"}, {"class", "Group"}};
+        if (Chance(0.95)) request["with"] = {{"GroupItems", SomeItems()}};
+        if (Chance(0.1)) request["fvx"] = true;
+        return Answer(request, items, "g");
+    }
+    Json SetGeometry() {
+        const std::string on = Target();
+        switch (Below(5)) {
+            case 0: return {{"op", "set"}, {"on", on}, {"id", "GeometricBounds"}, {"value", Bounds()}};
+            case 1: return {{"op", "set"}, {"on", on}, {"id", "VisibleBounds"}, {"value", Bounds()}};
+            case 2:
+                return {{"op", "set"},
+                        {"on", on},
+                        {"id", OneOf<std::string>(
+                                   {"RotationAngle", "ShearAngle", "AbsoluteRotationAngle", "AbsoluteShearAngle"})},
+                        {"value", Small()}};
+            case 3:
+                return {{"op", "set"},
+                        {"on", on},
+                        {"id", OneOf<std::string>({"HorizontalScale", "VerticalScale", "AbsoluteHorizontalScale",
+                                                   "AbsoluteVerticalScale"})},
+                        {"value", Chance(0.7) ? Json(Below(400)) : Small()}};
+            default:
+                return Call(on, "SetBounds",
+                            {{"In", Space()}, {"CodeBoxC", Chance(0.8) ? Json{Point(), Point()} : Json(Number())}});
+        }
+    }
+    Json SetOther() {
+        const std::string on = Target();
+        const auto set = [&](const char* id, Json value) {
+            return Json{{"op", "set"}, {"on", on}, {"id", id}, {"value", std::move(value)}};
+        };
+        switch (Below(14)) {
+            case 0: return set("Locked", Chance(0.8) ? Json(Bit()) : Number());
+            case 1: return set("Visible", Chance(0.8) ? Json(Bit()) : Number());
+            case 2: return set("Name", Chance(0.8) ? Json("item " + std::to_string(Below(9))) : Number());
+            case 3: return set("FillColor", "$" + (swatches.empty() || Bit() ? "Black" : OneOf(swatches)));
+            case 4: return set("StrokeWeight", Chance(0.7) ? Json(Below(20)) : Number());
+            case 5: return set("StrokeColor", Bit() ? Json("$None") : Object());
+            case 6: return set("CornerRadius", Chance(0.7) ? Json(Below(40)) : Number());
+            case 7: return set("CornerOption", Enum({"cRnd", "cIvR", "cBvl", "none", "ANct"}));
+            case 8: return set("ItemLayer", Bit() ? Json("$layer") : Object());
+            case 9: return set("LocalDisplaySetting", Enum({"Dflt", "Popt", "Ptyp", "PHir", "horz"}));
+            case 10: return set("MathMLFlag", Bit());
+            case 11: return set("ContentType", Enum({"unas", "t_te", "grpt", "CSRE"}));
+            case 12: return Answer({{"op", "swatch"}, {"rgb", {Below(256), Below(256), Below(256)}}}, swatches, "s");
+            default:
+                return set(OneOf<const char*>({"LeftCrop", "TopCrop", "FittingAlignment", "AutoFit"}),
+                           Bit() ? Json(Number()) : Json(Bit()));
+        }
+    }
+    Json Get() {
+        const std::string on = Target();
+        const char* id = OneOf<const char*>({"GeometricBounds", "VisibleBounds", "AllPageItems", "Parent", "FlipState",
+                                             "RotationAngle", "HorizontalScale", "Locked", "Visible", "IsFlexContainer",
+                                             "ParentPage", "FrameFittingOptions"});
+        if (Chance(0.2)) return Call(on, "ResolveBoundsPoints", {{"In", Space()}, {"CodeZpnt", Anchor()}});
+        return {{"op", "get"}, {"on", on}, {"id", id}};
+    }
+    Json MoveOrDuplicate() {
+        const bool duplicate = Bit();
+        Json with;
+        switch (Below(4)) {
+            case 0:
+            case 1: with = {{"By", Point()}}; break;
+            case 2: with = {{"KeyObject", Point()}}; break;
+            default: with = {{"KeyObject", Object()}}; break;
+        }
+        if (duplicate) return Answer(Call(Target(), "Duplicate", with), items, "d");
+        return Call(Target(), "Move", with);
+    }
+    Json Delete() { return Call(Target(), "Delete"); }
+    Json RotateShearOrResize() {
+        const std::string on = Target();
+        switch (Below(5)) {
+            case 0: return Call(on, "Rotate", {{"By", Small()}, {"CodeRrot", Bit()}});
+            case 1: return Call(on, "Shear", {{"By", Small()}});
+            case 2: return Call(on, "Flip", {{"Given", Enum({"horz", "vert", "both", "none"})}});
+            case 3: return Call(on, "ClearTransformations");
+            default: return Call(on, Bit() ? "RedefineScaling" : "CodeUxfm");
+        }
+    }
+    Json TransformByMatrix() {
+        Json with{{"In", Space()}, {"CodeZpnt", Origin()}};
+        with["TransformMatrixObject"] = matrices.empty() || Chance(0.1) ? Object() : Json("$" + OneOf(matrices));
+        return Call(Chance(0.3) ? SomeItems() : Json(Target()), "Transform", with);
+    }
+    Json ResizeInSpace() {
+        Json size;
+        switch (Below(4)) {
+            case 0: size = {Number(), Number()}; break;
+            case 1: size = {Below(300), Enum({"KepV", "KepP", "TalP", "WidP", "InvP"})}; break;
+            case 2: size = {Small()}; break;
+            default: size = {Below(300) + 1, Below(300) + 1}; break;
+        }
+        return Call(Target(), "Resize",
+                    {{"In", Space()},
+                     {"CodeZpnt", Origin()},
+                     {"By", Enum({"HowE", "HowP", "HowM", "HowA", "HowS"})},
+                     {"CodeBoxD", size}});
+    }
+    Json Fit() {
+        if (Chance(0.2)) return Call(Target(), "ClearFrameFittingOptions");
+        return Call(Target(), "Fit", {{"Given", Enum({"ftoc", "ctof", "conp", "filp", "cenc", "cafi", "affo"})}});
+    }
+    Json Stack() {
+        const char* id = OneOf<const char*>({"BringToFront", "BringForward", "SendBackward", "SendToBack", "Ungroup",
+                                             "Ungroup", "ReleaseCompoundPath"});
+        if (id == std::string("ReleaseCompoundPath")) return Answer(Call(Target(), id), lists, "l");
+        return Call(Target(), id);
+    }
+    Json PathOperation() {
+        const char* id = OneOf<const char*>({"IntersectPath", "UnionPath", "DifferencePath", "ReverseDifferencePath",
+                                             "ExclusiveOrPath", "MakeCompoundPath"});
+        if (Chance(0.2)) {
+            Json with{{"Given", Enum({"CSRE", "CSPO", "CSOV", "CSCp", "CSOp", "CSLI", "CSRR", "CSBR"})}};
+            if (Bit()) with["NumberOfSides"] = Chance(0.8) ? Json(3 + Below(10)) : Number();
+            if (Bit()) with["CornerRadius"] = Number();
+            return Call(Target(), "ConvertShape", with);
+        }
+        return Answer(Call(Target(), id, {{"With", SomeItems()}}), items, "p");
+    }
+    Json Flex() {
+        const std::string on = Target();
+        const auto set = [&](const char* id, Json value) {
+            return Json{{"op", "set"}, {"on", on}, {"id", id}, {"value", std::move(value)}};
+        };
+        switch (Below(10)) {
+            case 0: return set("IsFlexContainer", Bit());
+            case 1: return set("FlexDirection", Enum({"fDRw", "fDRr", "fDCl", "fDCr"}));
+            case 2: return set("FlexWrap", Enum({"fWNw", "fWWp", "fWWr"}));
+            case 3:
+                return set(
+                    OneOf<const char*>({"FlexWidthMode", "FlexHeightMode", "FlexItemWidthMode", "FlexItemHeightMode"}),
+                    Enum({"fWFx", "fWAt", "fWFl", "fDRw"}));
+            case 4:
+                return set(OneOf<const char*>({"FlexTopPadding", "FlexLeftPadding", "FlexRowGap", "FlexColumnGap"}),
+                           Chance(0.7) ? Json(Below(30)) : Number());
+            case 5:
+                return set(OneOf<const char*>({"FlexJustification", "FlexAlignItems", "FlexAlignContent"}),
+                           Enum({"aIFs", "aICt", "aIFe", "jCSb", "jCSa", "jCSe", "fWFx"}));
+            case 6:
+                return Call(on, OneOf<const char*>({"AddToFlexAtStart", "AddToFlexAtEnd", "CodeAdFO"}),
+                            {{"ItemToAdd", Object()}});
+            case 7:
+                return Call(on, "AddToFlexAtIndex",
+                            {{"ItemToAdd", Object()}, {"InsertionIndex", Chance(0.8) ? Json(Below(4) - 1) : Number()}});
+            case 8:
+                return Call(on, Bit() ? "AddToFlexAfter" : "AddToFlexBefore",
+                            {{"ItemToAdd", Object()}, {"ReferenceChild", Object()}});
+            default:
+                return Answer({{"op", "call"}, {"on", Parent()}, {"id", "Create"}, {"class", "FlexObject"}}, items,
+                              "f");
+        }
+    }
+    Json AlignOrDistribute() {
+        Json with{{"AlignDistributeItems", SomeItems()},
+                  {"AlignDistributeBounds", Enum({"ToiT", "eKey", "TopA", "TosP", "TomA", "LfEd"})}};
+        if (Chance(0.3)) with["KeyObject"] = Object();
+        if (Bit()) {
+            with["AlignOption"] = Enum({"LfEd", "HoZc", "RtEd", "TpEd", "VeTc", "BtEd", "HoZs"});
+            return Call("$doc", "Align", with);
+        }
+        with["DistributeSpacing"] = Enum({"LfEd", "HoZc", "RtEd", "TpEd", "VeTc", "BtEd", "HoZs", "Vets"});
+        if (Bit()) {
+            with["UseAlignDistributeValue"] = Bit();
+            with["AlignDistributeValue"] = Number();
+        }
+        return Call("$doc", "Distribute", with);
+    }
+    Json MakeMatrix() {
+        Json with = Json::object();
+        const char* components[] = {"RotationAngleOfMatrix", "ShearAngleOfMatrix",    "HorizontalScaleFactor",
+                                    "VerticalScaleFactor",   "HorizontalTranslation", "VerticalTranslation"};
+        for (const char* component : components) {
+            if (Chance(0.3)) with[component] = Chance(0.7) ? Json(Below(5) - 1) : Small();
+        }
+        if (!matrices.empty() && Chance(0.3)) {
+            return Answer(Call("$" + OneOf(matrices), OneOf<const char*>({"InvertMatrix", "ScaleMatrix"}),
+                               {{"ScaleHorizontallyBy", Small()}, {"ScaleVerticallyBy", Small()}}),
+                          matrices, "m");
+        }
+        return Answer(
+            {{"op", "call"}, {"on", "$app"}, {"id", "Create"}, {"class", "TransformationMatrix"}, {"with", with}},
+            matrices, "m");
+    }
+    Json Again() {
+        return Call(Target(), OneOf<const char*>({"TransformAgain", "TransformAgainIndividually",
+                                                  "TransformSequenceAgain", "TransformSequenceAgainIndividually"}));
+    }
+
+    std::vector<std::string> items, matrices, lists, swatches;
+    std::pair<std::vector<std::string>*, std::string> pending_;
+    int bound_ = 0;
+    std::mt19937_64 random_;
+};
+
+/// Names the first record that differs.
+testing::AssertionResult ImagesAgree(const DataBaseImage& a, const DataBaseImage& b) {
+    if (a.root != b.root || a.lastUID != b.lastUID || a.versions != b.versions) {
+        return testing::AssertionFailure() << "the summaries differ";
+    }
+    const auto [x, y] = std::ranges::mismatch(a.objects, b.objects);
+    if (x == a.objects.end() && y == b.objects.end()) return testing::AssertionSuccess();
+    if (x == a.objects.end() || y == b.objects.end() || x->uid != y->uid) {
+        return testing::AssertionFailure() << "the objects differ";
+    }
+    const auto [r, q] = std::ranges::mismatch(x->records, y->records);
+    auto failure = testing::AssertionFailure() << "object " << x->uid.Get();
+    if (r != x->records.end()) failure << ", interface " << testing::PrintToString(r->iid);
+    return failure << " differs";
+}
+
+class RandomEditing : public DocumentFixture {
+protected:
+    /// Plays one seed in a session of its own, and answers whether all went well.
+    bool Play(uint64_t seed, int requests) {
+        session.reset();
+        session = std::make_unique<Session>(LoadedPlugIn());
+        runner.emplace();
+        script.clear();
+        steps.clear();
+        undone.clear();
+        this->seed = seed;
+
+        Requests random(seed);
+        const std::vector<Json> opening = {
+            {{"op", "new"}},
+            {{"op", "call"}, {"on", "$page"}, {"id", "Create"}, {"class", "Rectangle"}, {"as", "other0"}},
+            {{"op", "call"}, {"on", "$page"}, {"id", "Create"}, {"class", "Oval"}, {"as", "other1"}},
+            {{"op", "get"}, {"on", "$other0"}, {"id", "ParentPage"}, {"as", "otherpage"}},
+            {{"op", "new"}, {"pages", 2}},
+        };
+        for (const Json& request : opening) Expect(request, true);
+        for (int i = 0; i < requests && !HasFailure(); ++i) random.Answered(Check(random.Next()));
+        if (!HasFailure()) SaveOpenAndSave();
+        if (!HasFailure()) return true;
+
+        std::string lines;
+        // The files go to the folder where pagehost runs.
+        const std::string here = folder.Path().string() + "/";
+        for (std::string line : script) {
+            for (std::size_t at; (at = line.find(here)) != line.npos;) line.erase(at, here.size());
+            lines += line + "\n";
+        }
+        ADD_FAILURE() << "seed " << seed << ", which this script for pagehost repeats:\n" << lines;
+        return false;
+    }
+
+private:
+    struct Step {
+        std::vector<StoredBytes> before, after;
+    };
+
+    std::optional<Runner::Reply> Send(const Json& request) {
+        const std::string line = request.dump();
+        script.push_back(line);
+        auto reply = runner->Play(line);
+        // Checks that bad values trip are part of what the operations specify, so they are only listed.
+        const Json answer = Json::parse(reply->json);
+        const std::string kind = request.value("id", request.value("class", request["op"].get<std::string>()));
+        ++(reply->ok ? tally[kind].first : tally[kind].second);
+        if (answer.contains("asserts")) {
+            for (const auto& text : answer["asserts"]) asserted.insert(text.get<std::string>());
+        }
+        return reply;
+    }
+
+    void Expect(const Json& request, bool ok) {
+        const auto reply = Send(request);
+        EXPECT_EQ(reply->ok, ok) << reply->json;
+    }
+
+    /// Whether the request succeeded.
+    bool Check(const Json& request) {
+        const auto before = AllStoredBytes();
+        const int count = UndoCount();
+        const auto reply = Send(request);
+        ExpectConsistent();
+
+        const std::string op = request["op"];
+        const bool madeStep = UndoCount() == count + 1;
+        if (op == "undo" || op == "redo") {
+            auto& from = op == "undo" ? steps : undone;
+            auto& to = op == "undo" ? undone : steps;
+            if (!reply->ok || from.empty()) return reply->ok;
+            EXPECT_TRUE(StoredBytesAre(op == "undo" ? from.back().before : from.back().after)) << "after " << op;
+            to.push_back(std::move(from.back()));
+            from.pop_back();
+        } else if (!reply->ok || !madeStep) {
+            EXPECT_TRUE(StoredBytesAre(before)) << (reply->ok ? "a request without an undo step" : "a refusal")
+                                                << " changed the document: " << reply->json;
+            EXPECT_EQ(UndoCount(), count) << "more than one step: " << reply->json;
+        } else {
+            Step step{before, AllStoredBytes()};
+            Undo();
+            EXPECT_TRUE(StoredBytesAre(step.before)) << "undo did not restore what was before";
+            ExpectConsistent();
+            Redo();
+            EXPECT_TRUE(StoredBytesAre(step.after)) << "redo did not restore what was after";
+            steps.push_back(std::move(step));
+            undone.clear();
+        }
+        return reply->ok;
+    }
+
+    void SaveOpenAndSave() {
+        const auto first = folder / ("seed-" + std::to_string(seed) + "-first");
+        const auto second = folder / ("seed-" + std::to_string(seed) + "-second");
+        Expect({{"op", "draw"}, {"file", (folder / "picture.svg").string()}}, true);
+        const auto saved = AllStoredBytes().back();
+        Expect({{"op", "save"}, {"file", first.string()}}, true);
+        Expect({{"op", "open"}, {"file", first.string()}}, true);
+        EXPECT_TRUE(AllStoredBytes().back() == saved) << "the opened document differs from the saved one";
+        Expect({{"op", "save"}, {"file", second.string()}}, true);
+        EXPECT_TRUE(ImagesAgree(ReadImage(first), ReadImage(second))) << "saving the opened document changed its data";
+        ExpectConsistent();
+        Expect({{"op", "draw"}, {"file", (folder / "picture.svg").string()}}, true);
+    }
+
+public:
+    std::set<std::string> asserted;
+    std::map<std::string, std::pair<int, int>> tally;  ///< Of each method or property, how many succeeded and failed.
+
+private:
+    std::optional<Runner> runner;
+    std::vector<std::string> script;
+    std::vector<Step> steps, undone;
+    uint64_t seed = 0;
+    TemporaryFolder folder;
+};
+
+TEST_F(RandomEditing, NothingIsLostOrChangedByRefusals) {
+    struct ListAssertions {
+        ~ListAssertions() {
+            for (const std::string& text : of.asserted) std::cout << "asserted: " << text << '\n';
+            if (!std::getenv("PAGEITEMS_RANDOM_SECONDS") && !std::getenv("PAGEITEMS_RANDOM_SEEDS")) return;
+            for (const auto& [kind, counts] : of.tally) {
+                std::cout << kind << ": " << counts.first << " succeeded, " << counts.second << " failed\n";
+            }
+        }
+        const RandomEditing& of;
+    } list{*this};
+    const int requests = static_cast<int>(Setting("PAGEITEMS_RANDOM_REQUESTS").value_or(kUsualRequests));
+    if (const auto one = Setting("PAGEITEMS_RANDOM_SEED")) {
+        Play(*one, requests);
+        return;
+    }
+    if (const auto seconds = Setting("PAGEITEMS_RANDOM_SECONDS")) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(*seconds);
+        uint64_t seed = std::random_device()();
+        int played = 0;
+        while (std::chrono::steady_clock::now() < end && Play(seed++, requests)) ++played;
+        std::cout << played << " seeds of " << requests << " requests played\n";
+        return;
+    }
+    const long seeds = Setting("PAGEITEMS_RANDOM_SEEDS").value_or(kUsualSeeds);
+    for (long seed = 1; seed <= seeds && Play(seed, requests);) ++seed;
+}
+
+}  // namespace
