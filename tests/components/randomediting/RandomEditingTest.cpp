@@ -37,7 +37,8 @@ public:
 
     /// Keeps the name that the last request bound its answer to, if it succeeded.
     void Answered(bool ok) {
-        if (ok && pending_.first) pending_.first->push_back(pending_.second);
+        for (auto* list : ok ? pending_.first : std::vector<std::vector<std::string>*>())
+            list->push_back(pending_.second);
         pending_ = {};
     }
 
@@ -130,6 +131,19 @@ private:
         for (int count = 1 + Below(4); count > 0; --count) list.push_back(Object());
         return list;
     }
+    /// Items made lately, which are likely to lie side by side.
+    Json RecentItems() {
+        if (items.size() < 2 || Chance(0.3)) return SomeItems();
+        Json list = Json::array();
+        const int from = std::max(0, static_cast<int>(items.size()) - 6);
+        for (int count = 2 + Below(3); count > 0; --count) {
+            list.push_back("$" + items[from + Below(static_cast<int>(items.size()) - from)]);
+        }
+        return list;
+    }
+    std::string TargetFrom(const std::vector<std::string>& names) {
+        return !names.empty() && Chance(0.7) ? "$" + OneOf(names) : Target();
+    }
     std::string Parent() {
         if (Chance(0.8)) return "$" + OneOf<std::string>({"page", "page", "page", "page2", "spread", "layer"});
         return Target();
@@ -151,8 +165,10 @@ private:
         if (Chance(0.15)) call["version"] = Version();
         return call;
     }
-    Json Answer(Json request, std::vector<std::string>& into, const char* stem) {
-        pending_ = {&into, stem + std::to_string(bound_++)};
+    Json Answer(Json request, std::vector<std::string>& into, const char* stem,
+                std::vector<std::string>* alsoInto = nullptr) {
+        pending_ = {{&into}, stem + std::to_string(bound_++)};
+        if (alsoInto) pending_.first.push_back(alsoInto);
         request["as"] = pending_.second;
         return request;
     }
@@ -166,13 +182,13 @@ private:
             request["with"] = {{"NumberOfSides", Chance(0.8) ? Json(3 + Below(8)) : Json(Number())},
                                {"InsetPercentage", Chance(0.8) ? Json(Below(101)) : Json(Number())}};
         }
-        return Answer(request, items, "i");
+        return Answer(request, items, "i", kind == std::string("FlexObject") ? &flexes : nullptr);
     }
     Json MakeGroup() {
         Json request{{"op", "call"}, {"on", Parent()}, {"id", "Create"}, {"class", "Group"}};
-        if (Chance(0.95)) request["with"] = {{"GroupItems", SomeItems()}};
+        if (Chance(0.95)) request["with"] = {{"GroupItems", RecentItems()}};
         if (Chance(0.1)) request["fvx"] = true;
-        return Answer(request, items, "g");
+        return Answer(request, items, "g", &groups);
     }
     Json SetGeometry() {
         const std::string on = Target();
@@ -216,8 +232,17 @@ private:
             case 11: return set("ContentType", Enum({"unas", "t_te", "grpt", "CSRE"}));
             case 12: return Answer({{"op", "swatch"}, {"rgb", {Below(256), Below(256), Below(256)}}}, swatches, "s");
             default:
-                return set(OneOf<const char*>({"LeftCrop", "TopCrop", "FittingAlignment", "AutoFit"}),
-                           Bit() ? Json(Number()) : Json(Bit()));
+                if (options.empty() || Chance(0.3)) {
+                    return Answer({{"op", "get"}, {"on", on}, {"id", "FrameFittingOptions"}}, options, "o");
+                }
+                return {{"op", "set"},
+                        {"on", "$" + OneOf(options)},
+                        {"id", OneOf<const char*>({"LeftCrop", "TopCrop", "RightCrop", "BottomCrop", "FittingAlignment",
+                                                   "FittingOnEmptyFrame", "AutoFit"})},
+                        {"value", Chance(0.3) ? Json(Number())
+                                  : Bit()     ? Json(Below(50))
+                                  : Bit()     ? Anchor()
+                                              : Enum({"ftoc", "ctof", "conp", "filp", "cenc", "none"})}};
         }
     }
     Json Get() {
@@ -278,6 +303,7 @@ private:
         const char* id = OneOf<const char*>({"BringToFront", "BringForward", "SendBackward", "SendToBack", "Ungroup",
                                              "Ungroup", "ReleaseCompoundPath"});
         if (id == std::string("ReleaseCompoundPath")) return Answer(Call(Target(), id), lists, "l");
+        if (id == std::string("Ungroup")) return Call(TargetFrom(groups), id);
         return Call(Target(), id);
     }
     Json PathOperation() {
@@ -289,10 +315,10 @@ private:
             if (Bit()) with["CornerRadius"] = Number();
             return Call(Target(), "ConvertShape", with);
         }
-        return Answer(Call(Target(), id, {{"With", SomeItems()}}), items, "p");
+        return Answer(Call(Target(), id, {{"With", RecentItems()}}), items, "p");
     }
     Json Flex() {
-        const std::string on = Target();
+        const std::string on = TargetFrom(flexes);
         const auto set = [&](const char* id, Json value) {
             return Json{{"op", "set"}, {"on", on}, {"id", id}, {"value", std::move(value)}};
         };
@@ -361,7 +387,8 @@ private:
     }
 
     std::vector<std::string> items, matrices, lists, swatches;
-    std::pair<std::vector<std::string>*, std::string> pending_;
+    std::vector<std::string> groups, flexes, options;
+    std::pair<std::vector<std::vector<std::string>*>, std::string> pending_;
     int bound_ = 0;
     std::mt19937_64 random_;
 };
