@@ -1,6 +1,8 @@
 #include "host/commands/CommandData.h"
 #include "host/geometry/IBoundsData.h"
+#include "host/geometry/IGeometry.h"
 #include "host/geometry/IPointListData.h"
+#include "host/geometry/Spaces.h"
 #include "host/paths/PathCmdData.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
@@ -158,6 +160,17 @@ TEST_F(Move, ARefusedMoveChangesNothing) {
         EXPECT_EQ(MoveBy(c.item, {c.distance - 2, 0}, c.check).Process(), kSuccess);
         Undo();
     }
+}
+
+TEST_F(Move, AnAbsoluteMoveThatWouldLeaveAMatrixNotFiniteMovesNothing) {
+    const UIDRef item = Rectangle(kBox);
+    const UIDRef shrunk = Rectangle(kBox);
+    SetMatrix(Group(shrunk), VoMatrix::Scaling(0.5, 1e-300));
+    for (const VoPoint target : {VoPoint{1.7e308, 0}, VoPoint{0, 1e10}}) {
+        ExpectNoChange([&] { EXPECT_EQ(MoveTo({item, shrunk}, {{1, 1}, target}), kTooLargeError); });
+    }
+    // Far out is not too far: there is no limit to an absolute move.
+    EXPECT_EQ(MoveTo({item, shrunk}, {{1.7e308, 0}, {1e7, 1e7}}), kSuccess);
 }
 
 TEST_F(Move, ALimitMayBeInTheCoordinatesOfAnotherObject) {

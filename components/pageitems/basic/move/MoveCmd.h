@@ -12,9 +12,11 @@ public:
     using Command::Command;
 
 protected:
-    static void MoveOnPasteboard(ITransform& item, VoPoint offset) {
-        item.PreConcat(VoMatrix::Translation(offset).PermuteLeftPast(InnerToPasteboardMatrix(&item)));
+    /// A shift by `offset` on the pasteboard, as it acts on the item's inner-to-parent matrix.
+    static VoMatrix Translation(const ITransform& item, VoPoint offset) {
+        return VoMatrix::Translation(offset).PermuteLeftPast(InnerToPasteboardMatrix(&item));
     }
+    static void MoveOnPasteboard(ITransform& item, VoPoint offset) { item.PreConcat(Translation(item, offset)); }
 
     void DoNotify() override { Broadcast(*this, kItemsMovedChange, IID_ITRANSFORM_CHANGE); }
     VoString CreateName() const override { return "Move Item"; }
