@@ -43,7 +43,7 @@ public:
     }
 
     Json Next() {
-        switch (Weighted({14, 4, 10, 12, 5, 5, 4, 4, 6, 4, 4, 3, 4, 3, 3, 2, 2, 4})) {
+        switch (Weighted({14, 4, 10, 12, 5, 5, 4, 4, 6, 4, 4, 3, 4, 4, 3, 2, 2, 5, 3, 4})) {
             case 0: return MakeItem();
             case 1: return MakeGroup();
             case 2: return SetGeometry();
@@ -61,6 +61,8 @@ public:
             case 14: return AlignOrDistribute();
             case 15: return MakeMatrix();
             case 16: return Again();
+            case 17: return SetLook();
+            case 18: return MoreTransforms();
             default: return Bit() ? Json{{"op", "undo"}} : Json{{"op", "redo"}};
         }
     }
@@ -250,7 +252,13 @@ private:
         const char* id = OneOf<const char*>({"GeometricBounds", "VisibleBounds", "AllPageItems", "Parent", "FlipState",
                                              "RotationAngle", "HorizontalScale", "Locked", "Visible", "IsFlexContainer",
                                              "ParentPage", "FrameFittingOptions"});
-        if (Chance(0.2)) return Call(on, "ResolveBoundsPoints", {{"In", Space()}, {"CodeZpnt", Anchor()}});
+        if (Chance(0.1)) {
+            Json with{{"In", Space()}, {"BoundsKind", Enum({"ink0", "ink1", "ANct"})}};
+            if (Bit()) with["Corner"] = Bit() ? Anchor() : Json{Anchor(), Anchor()};
+            return Call(on, "ResolveBoundsPoints", with);
+        }
+        if (Chance(0.1))
+            return Call(on, "ResolveLocation", {{"In", Space()}, {"Corner", Origin()}, {"CodeSeeR", Bit()}});
         return {{"op", "get"}, {"on", on}, {"id", id}};
     }
     Json MoveOrDuplicate() {
@@ -337,14 +345,17 @@ private:
                 return set(OneOf<const char*>({"FlexJustification", "FlexAlignItems", "FlexAlignContent"}),
                            Enum({"aIFs", "aICt", "aIFe", "jCSb", "jCSa", "jCSe", "fWFx"}));
             case 6:
-                return Call(on, OneOf<const char*>({"AddToFlexAtStart", "AddToFlexAtEnd", "CodeAdFO"}),
-                            {{"ItemToAdd", Object()}});
+                return Adding(Call(on, OneOf<const char*>({"AddToFlexAtStart", "AddToFlexAtEnd", "CodeAdFO"}),
+                                   {{"ItemToAdd", Object()}}));
             case 7:
-                return Call(on, "AddToFlexAtIndex",
-                            {{"ItemToAdd", Object()}, {"InsertionIndex", Chance(0.8) ? Json(Below(4) - 1) : Number()}});
+                return Adding(
+                    Call(on, "AddToFlexAtIndex",
+                         {{"ItemToAdd", Object()}, {"InsertionIndex", Chance(0.8) ? Json(Below(4) - 1) : Number()}}));
             case 8:
-                return Call(on, Bit() ? "AddToFlexAfter" : "AddToFlexBefore",
-                            {{"ItemToAdd", Object()}, {"ReferenceChild", Object()}});
+                return Adding(
+                    Call(on, Bit() ? "AddToFlexAfter" : "AddToFlexBefore",
+                         {{"ItemToAdd", Object()},
+                          {"ReferenceChild", inFlex.empty() || Chance(0.2) ? Object() : Json("$" + OneOf(inFlex))}}));
             default:
                 return Answer({{"op", "call"}, {"on", Parent()}, {"id", "Create"}, {"class", "FlexObject"}}, items,
                               "f");
@@ -386,8 +397,79 @@ private:
                                                   "TransformSequenceAgain", "TransformSequenceAgainIndividually"}));
     }
 
+    /// Keeps the item that a request adds to a flex container, if it succeeds.
+    Json Adding(Json request) {
+        const Json& item = request["with"]["ItemToAdd"];
+        if (item.is_string()) pending_ = {{&inFlex}, item.get<std::string>().substr(1)};
+        return request;
+    }
+    Json SetLook() {
+        const std::string on = Target();
+        const auto set = [&](const char* id, Json value) {
+            return Json{{"op", "set"}, {"on", on}, {"id", id}, {"value", std::move(value)}};
+        };
+        const auto percent = [&] { return Chance(0.8) ? Json(Below(101)) : Number(); };
+        switch (Below(12)) {
+            case 0: return set(OneOf<const char*>({"FillTint", "StrokeTint", "GapTint"}), percent());
+            case 1:
+                return set(OneOf<const char*>({"OverprintFill", "OverprintStroke", "GapOverprint", "Nonprinting"}),
+                           Chance(0.9) ? Json(Bit()) : Number());
+            case 2: return set("GapColor", "$" + (swatches.empty() || Bit() ? "None" : OneOf(swatches)));
+            case 3: return set("StrokeType", Bit() ? Json("$Dashed") : Bit() ? Json("$Solid") : Object());
+            case 4: return set("StrokeAlignment", Enum({"stAC", "stAI", "stAO", "bcap"}));
+            case 5: return set("EndCap", Enum({"bcap", "rcap", "pjcp", "mjon"}));
+            case 6: return set("EndJoin", Enum({"mjon", "rjon", "bjon", "bcap"}));
+            case 7: return set("StrokeDashAndGap", Chance(0.8) ? Json{Below(12), Below(12)} : Json{Number()});
+            case 8:
+                return set(OneOf<const char*>({"LeftLineEnd", "RightLineEnd"}),
+                           Enum({"lArw", "lCrc", "lBar", "none", "ANct"}));
+            case 9:
+                return set(OneOf<const char*>({"MiterLimit", "LeftArrowHeadScale", "RightArrowHeadScale",
+                                               "GradientFillAngle", "GradientStrokeLength"}),
+                           Chance(0.7) ? Json(Below(200)) : Number());
+            case 10:
+                return set(OneOf<const char*>({"CornerOption1", "CornerOption2", "CornerOption3", "CornerOption4"}),
+                           Enum({"cRnd", "cIvR", "cBvl", "none", "ANct"}));
+            default:
+                return set(OneOf<const char*>({"CornerRadius1", "CornerRadius2", "CornerRadius3", "CornerRadius4"}),
+                           Chance(0.7) ? Json(Below(40)) : Number());
+        }
+    }
+    Json MoreTransforms() {
+        if (!matrices.empty() && Chance(0.4)) {
+            const std::string on = "$" + OneOf(matrices);
+            switch (Below(5)) {
+                case 0:
+                    return Answer(Call(on, "RotateMatrix",
+                                       Bit() ? Json{{"RotateByAngle", Small()}}
+                                             : Json{{"RotateByCosine", Small()}, {"RotateBySine", Small()}}),
+                                  matrices, "m");
+                case 1:
+                    return Answer(Call(on, "ShearMatrix",
+                                       Bit() ? Json{{"ShearByAngle", Small()}} : Json{{"ShearBySlope", Small()}}),
+                                  matrices, "m");
+                case 2:
+                    return Answer(Call(on, "TranslateMatrix",
+                                       {{"TranslateHorizontallyBy", Number()}, {"TranslateVerticallyBy", Number()}}),
+                                  matrices, "m");
+                case 3:
+                    return Answer(Call(on, "CatenateMatrix", {{"OtherMatrix", "$" + OneOf(matrices)}}), matrices, "m");
+                default: return Call(on, "TransformPoint", {{"Point", Point()}});
+            }
+        }
+        const std::string on = Target();
+        switch (Below(5)) {
+            case 0: return Call(on, "TransformValuesOf", {{"In", Space()}});
+            case 1:
+                return Call(on, "RedefineScalingTo",
+                            {{"CodeBoxD", Chance(0.8) ? Json{Below(300), Below(300)} : Json{Small(), Small()}}});
+            case 2: return Call(on, "Unlink");
+            default: return Call(on, Bit() ? "CodeRRes" : "CodeSskw");
+        }
+    }
+
     std::vector<std::string> items, matrices, lists, swatches;
-    std::vector<std::string> groups, flexes, options;
+    std::vector<std::string> groups, flexes, options, inFlex;
     std::pair<std::vector<std::vector<std::string>*>, std::string> pending_;
     int bound_ = 0;
     std::mt19937_64 random_;
@@ -429,7 +511,8 @@ protected:
             {{"op", "get"}, {"on", "$other0"}, {"id", "ParentPage"}, {"as", "otherpage"}},
             {{"op", "new"}, {"pages", 2}},
         };
-        for (const Json& request : opening) Expect(request, true);
+        // Checked as the others are, their steps are among those that a random undo may reach.
+        for (const Json& request : opening) EXPECT_TRUE(Check(request)) << request.dump();
         for (int i = 0; i < requests && !HasFailure(); ++i) random.Answered(Check(random.Next()));
         if (!HasFailure()) SaveOpenAndSave();
         if (!HasFailure()) return true;
