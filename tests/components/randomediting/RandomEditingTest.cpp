@@ -43,7 +43,7 @@ public:
     }
 
     Json Next() {
-        switch (Weighted({14, 4, 10, 12, 5, 5, 4, 4, 6, 4, 4, 3, 4, 4, 3, 2, 2, 5, 3, 4})) {
+        switch (Weighted({14, 4, 10, 12, 5, 5, 4, 4, 6, 4, 4, 3, 4, 8, 3, 2, 2, 5, 3, 4})) {
             case 0: return MakeItem();
             case 1: return MakeGroup();
             case 2: return SetGeometry();
@@ -143,8 +143,14 @@ private:
         }
         return list;
     }
+    /// Mostly one of the items made lately.
+    Json Recent() {
+        if (items.empty() || Chance(0.2)) return Object();
+        const int from = std::max(0, static_cast<int>(items.size()) - 6);
+        return "$" + items[from + Below(static_cast<int>(items.size()) - from)];
+    }
     std::string TargetFrom(const std::vector<std::string>& names) {
-        return !names.empty() && Chance(0.7) ? "$" + OneOf(names) : Target();
+        return !names.empty() && Chance(0.85) ? "$" + OneOf(names) : Target();
     }
     std::string Parent() {
         if (Chance(0.8)) return "$" + OneOf<std::string>({"page", "page", "page", "page2", "spread", "layer"});
@@ -345,17 +351,20 @@ private:
                 return set(OneOf<const char*>({"FlexJustification", "FlexAlignItems", "FlexAlignContent"}),
                            Enum({"aIFs", "aICt", "aIFe", "jCSb", "jCSa", "jCSe", "fWFx"}));
             case 6:
-                return Adding(Call(on, OneOf<const char*>({"AddToFlexAtStart", "AddToFlexAtEnd", "CodeAdFO"}),
-                                   {{"ItemToAdd", Object()}}));
+                return Adding(on, Call(on, OneOf<const char*>({"AddToFlexAtStart", "AddToFlexAtEnd", "CodeAdFO"}),
+                                       {{"ItemToAdd", Recent()}}));
             case 7:
-                return Adding(
-                    Call(on, "AddToFlexAtIndex",
-                         {{"ItemToAdd", Object()}, {"InsertionIndex", Chance(0.8) ? Json(Below(4) - 1) : Number()}}));
-            case 8:
-                return Adding(
-                    Call(on, Bit() ? "AddToFlexAfter" : "AddToFlexBefore",
-                         {{"ItemToAdd", Object()},
-                          {"ReferenceChild", inFlex.empty() || Chance(0.2) ? Object() : Json("$" + OneOf(inFlex))}}));
+                return Adding(on, Call(on, "AddToFlexAtIndex",
+                                       {{"ItemToAdd", Recent()},
+                                        {"InsertionIndex", Chance(0.8) ? Json(Below(3))
+                                                           : Bit()     ? Json(-1)
+                                                                       : Number()}}));
+            case 8: {
+                // Mostly beside a child that an earlier request put into a container.
+                const auto [container, child] = inFlex.empty() || Chance(0.2) ? std::pair(on, Object()) : OneOf(inFlex);
+                return Adding(container, Call(container, Bit() ? "AddToFlexAfter" : "AddToFlexBefore",
+                                              {{"ItemToAdd", Recent()}, {"ReferenceChild", child}}));
+            }
             default:
                 return Answer({{"op", "call"}, {"on", Parent()}, {"id", "Create"}, {"class", "FlexObject"}}, items,
                               "f");
@@ -398,9 +407,8 @@ private:
     }
 
     /// Keeps the item that a request adds to a flex container, if it succeeds.
-    Json Adding(Json request) {
-        const Json& item = request["with"]["ItemToAdd"];
-        if (item.is_string()) pending_ = {{&inFlex}, item.get<std::string>().substr(1)};
+    Json Adding(const std::string& container, Json request) {
+        adding_ = {container, request["with"]["ItemToAdd"]};
         return request;
     }
     Json SetLook() {
@@ -469,7 +477,9 @@ private:
     }
 
     std::vector<std::string> items, matrices, lists, swatches;
-    std::vector<std::string> groups, flexes, options, inFlex;
+    std::vector<std::string> groups, flexes, options;
+    std::vector<std::pair<std::string, Json>> inFlex;  ///< Containers and the children that were added to them.
+    std::optional<std::pair<std::string, Json>> adding_;
     std::pair<std::vector<std::vector<std::string>*>, std::string> pending_;
     int bound_ = 0;
     std::mt19937_64 random_;
