@@ -25,9 +25,14 @@ using Transform::CoordinateSpace;
 
 std::string Name(UID uid) { return "object " + std::to_string(uid.Get()); }
 
-/// Equal but for rounding, which grows with the numbers.
-bool AreAlike(const VoRect& a, const VoRect& b) {
-    const VoReal size = std::max({1.0, std::abs(a.left), std::abs(a.top), std::abs(a.right), std::abs(a.bottom)});
+VoReal Magnitude(const VoRect& r) {
+    return std::max({std::abs(r.left), std::abs(r.top), std::abs(r.right), std::abs(r.bottom)});
+}
+
+/// Equal but for rounding, which grows with the numbers, and with those of `passedThrough` where the bounds were
+/// found by way of other coordinates.
+bool AreAlike(const VoRect& a, const VoRect& b, const VoRect& passedThrough = {}) {
+    const VoReal size = std::max({1.0, Magnitude(a), Magnitude(passedThrough)});
     const auto differ = [&](VoReal x, VoReal y) { return std::abs(x - y) > 1e-6 * size; };
     return !differ(a.left, b.left) && !differ(a.top, b.top) && !differ(a.right, b.right) && !differ(a.bottom, b.bottom);
 }
@@ -151,7 +156,9 @@ private:
         for (int32_t index = 0; index < children.Length(); ++index) {
             const auto shape = Query<IShape>(children.GetRef(index));
             const VoRect painted = shape ? shape->GetPaintedBBox({}, CoordinateSpace::Parent()) : kEmptyRect;
-            Expect(AreAlike(painted, list.GetNthBounds(index)), &list, "lists stale bounds of a child");
+            // The list measures its children on the spread.
+            const VoRect onSpread = shape ? shape->GetPaintedBBox({}, CoordinateSpace::Spread()) : kEmptyRect;
+            Expect(AreAlike(painted, list.GetNthBounds(index), onSpread), &list, "lists stale bounds of a child");
         }
     }
 

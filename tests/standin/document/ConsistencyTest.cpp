@@ -6,6 +6,7 @@
 #include "database/StoredData.h"
 #include "host/document/IGuideData.h"
 #include "host/geometry/GeometryIDs.h"
+#include "host/geometry/ITransform.h"
 #include "support/DocumentFixture.h"
 
 using testing::Contains;
@@ -80,6 +81,17 @@ TEST_F(Consistency, FindsDanglingReferencesAndStaleBounds) {
 
     DamageMatrix(item, VoMatrix::Translation(1, 0));
     ExpectFaults({"has stale bounds", "has stale painted bounds", "lists stale bounds"});
+}
+
+TEST_F(Consistency, BoundsKeptThroughFarCoordinatesMayBeRoundedAsFar) {
+    // The spread coordinates of the member swamp its size, and the cached bounds are found through them.
+    InOneStep([&] {
+        Query<ITransform>(item)->SetInnerToParentMatrix(VoMatrix::Translation(0, 7));
+        Query<ITransform>(group)->SetInnerToParentMatrix(VoMatrix::Translation(3, -1e300));
+    });
+    EXPECT_THAT(FindInconsistencies(*database), testing::IsEmpty());
+    DamageMatrix(item, VoMatrix::Translation(0, 1e297));
+    ExpectFaults({"lists stale bounds"});
 }
 
 }  // namespace
