@@ -183,7 +183,7 @@ private:
 
     Json MakeItem() {
         const char* kind = OneOf<const char*>({"Rectangle", "Oval", "Polygon", "GraphicLine", "TextFrame", "FlexObject",
-                                               "Image", "SVG", "Rectangle", "Polygon"});
+                                               "Image", "SVG", "Rectangle", "Polygon", "MathMLItem"});
         const bool isGraphic = kind == std::string("Image") || kind == std::string("SVG");
         Json request{{"op", "call"}, {"on", isGraphic ? Target() : Parent()}, {"id", "Create"}, {"class", kind}};
         if (kind == std::string("Polygon") && Bit()) {
@@ -236,7 +236,10 @@ private:
             case 7: return set("CornerOption", Enum({"cRnd", "cIvR", "cBvl", "none", "ANct"}));
             case 8: return set("ItemLayer", Bit() ? Json("$layer") : Object());
             case 9: return set("LocalDisplaySetting", Enum({"Dflt", "Popt", "Ptyp", "PHir", "horz"}));
-            case 10: return set("MathMLFlag", Bit());
+            case 10:
+                return Bit() ? set("MathMLFlag", Bit())
+                             : set("MathMLSourceString",
+                                   Chance(0.8) ? Json("x<sup>" + std::to_string(Below(9)) + "</sup>") : Number());
             case 11: return set("ContentType", Enum({"unas", "t_te", "grpt", "CSRE"}));
             case 12: return Answer({{"op", "swatch"}, {"rgb", {Below(256), Below(256), Below(256)}}}, swatches, "s");
             default:
