@@ -97,6 +97,22 @@ TEST_F(NewSpline, AFailureGivesNoItemAndLeavesNothing) {
     });
 }
 
+TEST_F(NewSpline, NoItemIsMadeWhereItsPlaceWouldBeBeyondWhatNumbersHold) {
+    constexpr auto kInner = CoordinateSpace::Inner();
+    const UIDRef group = Group(Rectangle({0, 0, 1, 1}));
+    SetMatrix(group, VoMatrix::Translation(0, 1e308));
+    ExpectNoChange([&] {
+        EXPECT_FALSE(utils->CreateRectangleSplineOfDefaultClass(group, {0, 1e308, 10, 1e308}, kMode, true, kInner));
+        EXPECT_FALSE(utils->CreateLineSpline(group, {{0, 1e308}, {10, 1e308}}, kMode, true, kInner));
+        // The centre of these bounds is past the largest real.
+        EXPECT_FALSE(utils->CreateOvalSpline(layer, {0, 1e308, 10, 1.5e308}, kMode, true, kPasteboard));
+        EXPECT_TRUE(ErrorUtils::HasFailed());
+    });
+    const UIDRef far = utils->CreateOvalSpline(group, {0, -8e307, 10, -8e307 + 1e300}, kMode, true, kInner);
+    ASSERT_TRUE(far);
+    EXPECT_TRUE((Matrix(far) * Matrix(group)).IsFinite());
+}
+
 TEST_F(NewSpline, TooFewPointsAreRefusedButAnEmptyRectangleOnlyReported) {
     ExpectNoChange([&] {
         EXPECT_FALSE(utils->CreateLineSpline(layer, {{1, 1}}, kMode, true, kPasteboard));

@@ -4,6 +4,7 @@
 #include "host/items/ItemIDs.h"
 #include "host/paths/PathCmdData.h"
 #include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/ErrorIDs.h"
 #include "pageitems/basic/paths/PathUtilsImpl.h"
 #include "pageitems/basic/paths/ShapePaths.h"
 #include "pageitems/creation/INewPageItemCmdData.h"
@@ -63,9 +64,21 @@ ErrorCode GivePath(const UIDRef& item, const ShapePath& path, PathOrigin origin)
         .Process();
 }
 
+/// The item is placed by the centre of its bounds, on a pasteboard where its parents may lie far out. When that gives
+/// numbers beyond what a real holds, there is no place for it.
+bool IsPlaceable(const UIDRef& parent, const VoRect& bounds) {
+    const VoMatrix placed =
+        VoMatrix::Translation(bounds.Center()) * InnerToOuterMatrix(Transform::CoordinateSpace::Pasteboard(), parent);
+    return placed.IsFinite();
+}
+
 /// `bounds` and `path` are in the parent's inner coordinates.
 UIDRef Create(const NewSpline& spline, const VoRect& bounds, const ShapePath& path,
               PathOrigin origin = PathOrigin::kCentered) {
+    if (!IsPlaceable(spline.parent, bounds)) {
+        ErrorUtils::PassOn(kTooLargeError);
+        return {};
+    }
     CmdUtils::SequenceContext sequence;
     const UIDRef item = NewBareItem(spline, bounds);
     if (item && GivePath(item, path, origin) == kSuccess && spline.parent.uid) AddToParent(item, spline.parent);
