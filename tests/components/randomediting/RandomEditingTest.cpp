@@ -577,6 +577,8 @@ private:
         if (op == "undo" || op == "redo") {
             auto& from = op == "undo" ? steps : undone;
             auto& to = op == "undo" ? undone : steps;
+            // Every step comes from a request, and none is taken away but by a later step.
+            EXPECT_EQ(reply->ok, !from.empty()) << op << ": " << reply->json;
             if (!reply->ok || from.empty()) return reply->ok;
             EXPECT_TRUE(StoredBytesAre(op == "undo" ? from.back().before : from.back().after)) << "after " << op;
             to.push_back(std::move(from.back()));
