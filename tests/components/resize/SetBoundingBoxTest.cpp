@@ -73,6 +73,14 @@ TEST_F(SetBoundingBox, FaultyInputChangesNothing) {
     ExpectNoChange([&] { EXPECT_EQ(Apply(item, {bounds}, Geometry::BoundsKind(7)), kFailure); });
 }
 
+TEST_F(SetBoundingBox, BoundsThatCannotBeReachedThroughAFarPasteboardAreRefused) {
+    const UIDRef frame = Rectangle({0, 0, 10, 10});
+    const UIDRef graphic = Graphic(frame, {0, 0, 5, 5});
+    SetMatrix(Group({frame}), VoMatrix::Translation(0, 1.7e308));
+    // Found only once the item has its bounds, after the resize was announced.
+    ExpectNoChange([&] { EXPECT_EQ(Apply(graphic, {{0, -1.7e308, 20, 1.7e308}}), kTooLargeError); });
+}
+
 TEST_F(SetBoundingBox, ACommandFailsWithoutDataAndGoesUncheckedWithoutCheckerOrLimits) {
     const auto ruled = [&] { return Group({Rectangle({0, 0, 100, 100}), Stroked(Line({0, 0}, {100, 0}), 8)}); };
     const std::vector<VoRect> tooLow{{0, 0, 100, 5}};

@@ -1,4 +1,5 @@
 #include "host/geometry/IGeometry.h"
+#include "host/geometry/ITransform.h"
 #include "host/geometry/Spaces.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ErrorIDs.h"
@@ -40,6 +41,9 @@ private:
             if (!geometry) return kFailure;
             const ErrorCode error = geometry->SetBoundingBox(data.GetBoundsKind(), rootTransforms_[i], bounds[i]);
             if (error != kSuccess) return error;
+            // Where the pasteboard is far out, reaching the bounds through it can take more than a real holds.
+            const auto transform = Query<ITransform>(geometry);
+            if (transform && !transform->GetInnerToParentMatrix().IsFinite()) return kTooLargeError;
         }
         return kSuccess;
     }
