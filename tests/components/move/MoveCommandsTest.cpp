@@ -162,15 +162,22 @@ TEST_F(Move, ARefusedMoveChangesNothing) {
     }
 }
 
-TEST_F(Move, AnAbsoluteMoveThatWouldLeaveAMatrixNotFiniteMovesNothing) {
+TEST_F(Move, AnAbsoluteMoveIsHeldToTheRangeOfARelativeOneAndToFiniteMatrices) {
     const UIDRef item = Rectangle(kBox);
     const UIDRef shrunk = Rectangle(kBox);
+    const UIDRef other = Rectangle(kBox);
     SetMatrix(Group(shrunk), VoMatrix::Scaling(0.5, 1e-300));
-    for (const VoPoint target : {VoPoint{1.7e308, 0}, VoPoint{0, 1e10}}) {
-        ExpectNoChange([&] { EXPECT_EQ(MoveTo({item, shrunk}, {{1, 1}, target}), kTooLargeError); });
+    const auto onSpread = Query<IGeometry>(spread);
+    const VoRect pasteboard = onSpread->GetStrokeBoundingBox(InnerToPasteboardMatrix(onSpread));
+    struct Case {
+        UIDRef item;
+        VoPoint target;
+    };
+    for (const Case& c : {Case{item, {1.7e308, 0}}, Case{item, {0, pasteboard.top - 32800}}, Case{shrunk, {1, 1e10}}}) {
+        // One point too far holds back the others.
+        ExpectNoChange([&] { EXPECT_EQ(MoveTo({other, c.item}, {{1, 1}, c.target}), kTooLargeError); });
     }
-    // Far out is not too far: there is no limit to an absolute move.
-    EXPECT_EQ(MoveTo({item, shrunk}, {{1.7e308, 0}, {1e7, 1e7}}), kSuccess);
+    EXPECT_EQ(MoveTo(item, {{pasteboard.right + 32000, 0}}), kSuccess);
 }
 
 TEST_F(Move, ALimitMayBeInTheCoordinatesOfAnotherObject) {

@@ -1,7 +1,9 @@
 #include "host/geometry/IGeometry.h"
 #include "host/geometry/IPointListData.h"
+#include "host/items/IHierarchy.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ErrorIDs.h"
+#include "pageitems/basic/geometry/Limits.h"
 #include "pageitems/basic/move/MoveCmd.h"
 #include "pageitems/state/Locks.h"
 
@@ -32,14 +34,22 @@ private:
         return target - TransformInnerPointToPasteboard(transform, geometry->GetStrokeBoundingBox().LeftTop());
     }
 
-    /// A point far out, on a pasteboard that the item's parents shrink, would give the item a matrix that is not
-    /// finite.
+    /// Far out a position swamps the item's size, and later sums with it overflow: an absolute move is held to the
+    /// range around the pasteboard that holds a relative one. On a pasteboard that the item's parents shrink, even a
+    /// point within it could give the item a matrix that is not finite.
     static ErrorCode Check(const UIDRef& item, VoPoint target) {
+        const auto geometry = Query<IGeometry>(item);
         const auto transform = Query<ITransform>(item);
-        const auto offset = OffsetTo(Query<IGeometry>(item), transform, target);
+        const auto offset = OffsetTo(geometry, transform, target);
         if (!offset) return kSuccess;
         const VoMatrix moved = Translation(*transform, *offset) * transform->GetInnerToParentMatrix();
-        return moved.IsFinite() ? kSuccess : kTooLargeError;
+        if (!moved.IsFinite()) return kTooLargeError;
+        const auto hierarchy = Query<IHierarchy>(item);
+        const auto spread = hierarchy ? Query<IGeometry>(item.database, hierarchy->GetSpreadUID()) : nullptr;
+        if (!spread) return kSuccess;
+        const VoRect pasteboard = spread->GetStrokeBoundingBox(InnerToPasteboardMatrix(spread));
+        return CheckRange(geometry->GetStrokeBoundingBox(InnerToPasteboardMatrix(geometry)).MoveRel(*offset),
+                          pasteboard);
     }
 
     static void Place(const UIDRef& item, VoPoint target) {
