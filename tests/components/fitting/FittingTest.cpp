@@ -56,6 +56,15 @@ TEST_F(Fitting, EachActionPlacesUprightMirroredAndTurnedContent) {
     }
 }
 
+TEST_F(Fitting, ContentThatFillingWouldPlaceBeyondWhatARealHoldsStaysPut) {
+    // Scaled to fill the frame's width, its far end would lie past the largest real.
+    const UIDRef image = Graphic(Frame(kFrame), {12, 10, 13, 1.7e308});
+    const VoMatrix before = Matrix(image);
+    EXPECT_EQ((*facade.*kFillIt)(Parent(image)), kTooLargeError);
+    EXPECT_EQ(Matrix(image), before);
+    EXPECT_EQ((*facade.*kFitIt)(Parent(image)), kSuccess);
+}
+
 TEST_F(Fitting, SlantedContentCoversTheFrameAndKeepsItsSlant) {
     // A square of side 100 turned by 45 degrees holds an upright one of side 50 * sqrt(2).
     const UIDRef square = Graphic(Frame(kFrame), {-50, -50, 50, 50});

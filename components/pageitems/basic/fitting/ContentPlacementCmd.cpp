@@ -2,6 +2,7 @@
 
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/Utils.h"
+#include "pageitems/ErrorIDs.h"
 #include "pageitems/basic/support/Broadcast.h"
 #include "pageitems/fitting/IFrameContentFacade.h"
 
@@ -12,6 +13,8 @@ void ContentPlacementCmd::Do() {
         const auto frame = Query<IGeometry>(GetParentRef(item));
         if (!content || !frame || !Has<IGeometry>(item)) continue;
         if (const ErrorCode error = Place(*content, *frame)) return Fail(error);
+        // A frame far out on the pasteboard can give its content a place beyond what a real holds.
+        if (!content->GetInnerToParentMatrix().IsFinite()) return Fail(kTooLargeError);
     }
 }
 
