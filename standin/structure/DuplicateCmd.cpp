@@ -3,6 +3,7 @@
 #include "host/document/ILayerList.h"
 #include "host/document/ISpread.h"
 #include "host/document/ISpreadLayer.h"
+#include "host/geometry/IGeometry.h"
 #include "host/geometry/ITransform.h"
 #include "host/geometry/Spaces.h"
 #include "host/items/Arranger.h"
@@ -12,6 +13,7 @@
 #include "host/placing/ICopyUtils.h"
 #include "host/text/TextIDs.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/ErrorIDs.h"
 #include "structure/StructureCmd.h"
 
 namespace {
@@ -25,6 +27,18 @@ void Position(const UIDRef& copy, const UIDRef& original, const UIDRef& parent, 
                                           InnerToSpreadMatrix(parent.FindBoss()).Inverse());
     }
     transform->TranslateItem(InnerToPasteboardMatrix(parent.FindBoss()).TranslateTo(0, 0).Inverse().Transform(offset));
+}
+
+/// How far beyond its spread's pasteboard a copy may go. Farther, its coordinates would swamp its shape.
+constexpr VoReal kFarthest = 32767;
+
+bool IsTooFar(const UIDRef& copy) {
+    const auto geometry = Query<IGeometry>(copy);
+    const auto spread = Query<IGeometry>(copy.database, Query<IHierarchy>(copy)->GetSpreadUID());
+    if (!geometry || !spread) return false;
+    VoRect reach = spread->GetStrokeBoundingBox(InnerToPasteboardMatrix(spread));
+    return !reach.Inset(-kFarthest, -kFarthest)
+                .RectIn(geometry->GetStrokeBoundingBox(InnerToPasteboardMatrix(geometry)));
 }
 
 /// For each item that has one, its own layer on the spread of `target`. Empty when the target is not on the first
@@ -78,6 +92,7 @@ private:
             Position(copy, original, parents.Last(), request.offset);
         }
         Adopt(copies, parents);
+        if (std::ranges::any_of(copies, IsTooFar)) Fail(kTooLargeError);
     }
 
     VoString CreateName() const override { return "Duplicate"; }

@@ -12,6 +12,7 @@
 #include "host/placing/IPlaceGun.h"
 #include "host/text/IStandOffItemData.h"
 #include "host/text/IStandOffRef.h"
+#include "pageitems/ErrorIDs.h"
 #include "pageitems/state/Locks.h"
 #include "support/GeometryMatchers.h"
 #include "support/TextFixture.h"
@@ -57,6 +58,21 @@ TEST_F(CopyAndDelete, AMemberIsCopiedOutOfItsGroupWhereItLies) {
     EXPECT_THAT(Bounds(Duplicate({member, layer, {1, 0}}).First()), Near(VoRect{-14, 7, 6, 27}));
     EXPECT_THAT(Matrix(Duplicate({member, LayerOf(AddSpread())}).First()), Near(VoMatrix{0, 2, -2, 0, 5, 7}));
     ExpectNoChange([&] { EXPECT_TRUE(Duplicate({member, workspace}).IsEmpty()); });
+}
+
+TEST_F(CopyAndDelete, ACopyThatWouldLandTooFarFromItsPasteboardIsRefused) {
+    const UIDRef box = Rectangle({0, 0, 10, 10});
+    EXPECT_EQ(Duplicate({box, layer, {20000, -20000}}).Length(), 1);
+    // Farther, as for a move, a position swamps the size, and at the end of the reals the copy's matrix overflows.
+    for (const VoPoint offset : {VoPoint{-1e7, 0}, VoPoint{0, 1e300}, VoPoint{0, 1.7e308}}) {
+        ExpectNoChange([&] {
+            EXPECT_EQ(NewCommand(kDuplicateCmdBoss).Set<IDuplicateCmdData>(CopyRequest{box, layer, offset}).Process(),
+                      kTooLargeError);
+        });
+    }
+    const UIDRef group = Group(Rectangle({0, 0, 10, 10}));
+    SetMatrix(group, VoMatrix::Scaling(1, 0.5));
+    ExpectNoChange([&] { EXPECT_TRUE(Duplicate({group, layer, {0, 1.7e308}}).IsEmpty()); });
 }
 
 TEST_F(CopyAndDelete, CopiesOfThreadedFramesShareOneNewStory) {
