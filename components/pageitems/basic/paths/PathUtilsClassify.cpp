@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "host/geometry/IPathGeometry.h"
@@ -8,10 +9,14 @@ namespace {
 
 constexpr VoReal kShapeTolerance = 2 * kRealTolerance;
 
-/// A leg of no length makes the cosine NaN, and so no right angle.
+/// A leg of no length makes the cosine NaN, and so no right angle. Every item's class is worked out from this, so the
+/// lengths are plain square roots, and only legs whose squares overflow or underflow pay for the scaling of `hypot`.
 bool IsRightAngle(VoPoint from, VoPoint at, VoPoint to) {
-    const VoReal cosine = Dot(at - from, to - at) / (Distance(from, at) * Distance(at, to));
-    return std::abs(cosine) <= kShapeTolerance;
+    const VoPoint in = at - from;
+    const VoPoint out = to - at;
+    VoReal lengths = std::sqrt(Dot(in, in)) * std::sqrt(Dot(out, out));
+    if (!std::isnormal(lengths)) lengths = Length(in) * Length(out);
+    return std::abs(Dot(in, out) / lengths) <= kShapeTolerance;
 }
 
 bool IsSameLength(VoPoint p, VoPoint q) { return std::abs(Length(p) - Length(q)) <= kShapeTolerance; }
