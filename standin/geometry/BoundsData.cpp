@@ -11,13 +11,6 @@ using Transform::CoordinateSpace;
 
 namespace {
 
-std::optional<VoRect> PasteboardOf(const UIDRef& item) {
-    const auto hierarchy = Query<IHierarchy>(item);
-    const auto spread = hierarchy ? Query<IGeometry>(item.database, hierarchy->GetSpreadUID()) : nullptr;
-    if (!spread) return std::nullopt;
-    return spread->GetStrokeBoundingBox(InnerToPasteboardMatrix(spread));
-}
-
 BoundsCheck DefaultCheckFor(const UIDRef& item) {
     const Utils<IPageItemTypeUtils> types;
     return types && types->IsInline(item) ? BoundsCheck::kMustLieInside : BoundsCheck::kMustTouch;
@@ -32,6 +25,7 @@ public:
         mode_ = mode;
         limit_ = limit;
         space_ = space;
+        pasteboard_ = {};
     }
 
     BoundsCheck GetMode() const override { return mode_; }
@@ -48,9 +42,29 @@ public:
     }
 
 private:
+    /// A spread's pasteboard follows from its pages, which no command that checks bounds changes, and a command
+    /// mostly checks items of one spread: so the last spread's is kept.
+    std::optional<VoRect> PasteboardOf(const UIDRef& item) const {
+        const auto hierarchy = Query<IHierarchy>(item);
+        const UID spread = hierarchy ? hierarchy->GetSpreadUID() : kInvalidUID;
+        if (pasteboard_.spread != UIDRef{item.database, spread}) {
+            const auto geometry = Query<IGeometry>(item.database, spread);
+            pasteboard_ = {{item.database, spread},
+                           geometry ? std::optional(geometry->GetStrokeBoundingBox(InnerToPasteboardMatrix(geometry)))
+                                    : std::nullopt};
+        }
+        return pasteboard_.bounds;
+    }
+
+    struct Pasteboard {
+        UIDRef spread;
+        std::optional<VoRect> bounds;
+    };
+
     BoundsCheck mode_ = BoundsCheck::kNone;
     std::optional<VoRect> limit_;
     CoordinateSpace space_ = CoordinateSpace::Spread();
+    mutable Pasteboard pasteboard_;
 };
 
 }  // namespace
