@@ -23,7 +23,9 @@ struct StoredPart {
 /// Calls `visit(StoredPart)` for each, in the order of their interface IDs.
 template <class Visit>
 void ForEachStoredPart(VoControllingUnknown& boss, Visit visit) {
-    for (const BossClass::Row& row : BossAccess::ClassOf(boss).Rows()) {
+    const BossClass& bossClass = BossAccess::ClassOf(boss);
+    for (const int index : bossClass.RowsByID()) {
+        const BossClass::Row& row = bossClass.Rows()[index];
         if (!row.hooks->readWrite) continue;
         if (IVoUnknown* implementation = boss.Find(row.iid)) visit(StoredPart{row, *implementation});
     }

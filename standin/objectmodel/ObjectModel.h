@@ -30,8 +30,10 @@ public:
         return row >= 0 && rows_[row].hooks->create;
     }
 
-    /// In the order of their interface IDs.
+    /// The most asked-for interfaces first, then in the order of their interface IDs.
     std::span<const Row> Rows() const { return rows_; }
+    /// The indices of `Rows()` in the order of their interface IDs, which is the order of a boss's stored records.
+    std::span<const int> RowsByID() const { return rowsByID_; }
     std::span<const ServiceID> Services() const { return services_; }
     ClassID Base() const { return base_; }
 
@@ -48,6 +50,7 @@ private:
     std::vector<Bucket> buckets_;
     uint32_t mask_;
     std::vector<Row> rows_;
+    std::vector<int> rowsByID_;
     std::vector<ServiceID> services_;
     ClassID base_;
 };
