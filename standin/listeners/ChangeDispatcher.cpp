@@ -63,16 +63,25 @@ void ChangeDispatcher::AnnounceFrom(const IHierarchy* ancestor, VoIID iid, UID o
 
 void ChangeDispatcher::Tell(VoControllingUnknown& item, std::size_t listener, const ModelChange& change) {
     OpenChange* open = FindOrOpen(item, listener);
-    if (!open) return;
-    const auto isAlike = [&](const ModelChange& told) {
-        return told.iid == change.iid && told.origin == change.origin;
-    };
-    if (std::ranges::any_of(open->changes, isAlike)) return;
-    open->changes.push_back(change);
+    if (!open || !open->changes.Add(change)) return;
 
     // A command that the handler runs must not settle what has yet to happen.
     const ScopedValue hold(held_, open_.size());
     open->data->HandlePreChange({item, {&change, 1}, MessageHelper::Moment::kBefore});
+}
+
+bool ChangeDispatcher::Changes::Add(const ModelChange& change) {
+    const auto isAlike = [&](const ModelChange& told) {
+        return told.iid == change.iid && told.origin == change.origin;
+    };
+    if (std::ranges::any_of(All(), isAlike)) return false;
+    if (count_ < few_.size()) {
+        few_[count_++] = change;
+        return true;
+    }
+    if (more_.empty()) more_.assign(few_.begin(), few_.end());
+    more_.push_back(change);
+    return true;
 }
 
 ChangeDispatcher::OpenChange* ChangeDispatcher::FindOrOpen(VoControllingUnknown& item, std::size_t listener) {
@@ -103,7 +112,7 @@ void ChangeDispatcher::Settle() {
         if (!GetUIDRef(change.item).Exists()) continue;
         const Unfinished batch{&Listeners().OwnerOf(change.listener), change.item->GetDataBase()};
         if (std::ranges::find(unfinished_, batch) == unfinished_.end()) unfinished_.push_back(batch);
-        change.data->HandleChange({*change.item, change.changes, MessageHelper::Moment::kAfter});
+        change.data->HandleChange({*change.item, change.changes.All(), MessageHelper::Moment::kAfter});
     }
 }
 

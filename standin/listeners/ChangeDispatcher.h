@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 
@@ -40,12 +41,26 @@ public:
     void WillClose(IDataBase& database) override;
 
 private:
+    /// What one item told one listener, each kind once. An item mostly tells of one or two kinds, so those need no
+    /// memory of their own.
+    class Changes {
+    public:
+        /// False when it was told already.
+        bool Add(const ModelChange& change);
+        std::span<const ModelChange> All() const { return more_.empty() ? std::span(few_).first(count_) : more_; }
+
+    private:
+        std::array<ModelChange, 2> few_{};
+        std::size_t count_ = 0;
+        std::vector<ModelChange> more_;
+    };
+
     /// One change of one item, as one listener knows it.
     struct OpenChange {
         InterfacePtr<VoControllingUnknown> item;  ///< Nil once the change is closed.
         std::size_t listener = 0;
         std::unique_ptr<IM2MMessageListener::PrivateData> data;
-        std::vector<ModelChange> changes;
+        Changes changes;
     };
 
     struct Unfinished {
