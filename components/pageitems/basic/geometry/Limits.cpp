@@ -10,8 +10,13 @@ ErrorCode CheckRange(const VoRect& bounds, const VoRect& limit) {
 }
 
 ErrorCode CheckLimit(const IGeometry& item, const VoMatrix& matrix, BoundsCheck mode, const VoRect& limit) {
+    return CheckLimit(item, item.GetStrokeBoundingBox(), matrix, mode, limit);
+}
+
+ErrorCode CheckLimit(const IGeometry& item, const VoRect& innerBounds, const VoMatrix& matrix, BoundsCheck mode,
+                     const VoRect& limit) {
     // The mapped inner box holds the exact bounds, and spares most items a walk along their curves.
-    if (limit.RectIn(matrix.Transform(item.GetStrokeBoundingBox()))) return kSuccess;
+    if (limit.RectIn(matrix.Transform(innerBounds))) return kSuccess;
 
     const VoRect bounds = item.GetStrokeBoundingBox(matrix);
     switch (mode) {

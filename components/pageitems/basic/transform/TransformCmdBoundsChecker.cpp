@@ -17,8 +17,12 @@ constexpr VoReal kMaxSkewSlope = 57.29;  // 89 degrees.
 
 bool IsSmaller(VoPoint size, VoPoint minimum) { return IsLess(size.x, minimum.x) || IsLess(size.y, minimum.y); }
 
-bool IsTooSmall(const IGeometry* item, const VoMatrix& toReference, const IVoUnknown* reference) {
-    const VoPoint size = item->GetStrokeBoundingBox(toReference).Dimensions();
+bool IsTooSmall(const IGeometry* item, const VoRect& innerBounds, const VoMatrix& toReference,
+                const IVoUnknown* reference) {
+    // A matrix that keeps boxes upright maps the inner box onto the exact one, so the path need not be walked again.
+    const VoRect bounds =
+        toReference.PreservesBoxes() ? toReference.Transform(innerBounds) : item->GetStrokeBoundingBox(toReference);
+    const VoPoint size = bounds.Dimensions();
     // Only a sliver is worth classifying, to learn whether it is a line and so may be one.
     return IsSmaller(size, {IBoundsUtils::kMinimumItemSize, IBoundsUtils::kMinimumItemSize}) &&
            IsSmaller(size, Utils<IBoundsUtils>()->GetMinimumItemSize(item, /*withStroke=*/false, reference));
@@ -38,9 +42,10 @@ ErrorCode CheckItem(const UIDRef& item, const VoMatrix& delta, const IBoundsData
 
     const IVoUnknown* reference = held.reference.FindBoss();
     const VoMatrix toReference = delta * InnerToArbitraryParentMatrix(transform, reference);
-    if (IsTooSmall(geometry, toReference, reference)) return kTooSmallError;
+    const VoRect innerBounds = geometry->GetStrokeBoundingBox();
+    if (IsTooSmall(geometry, innerBounds, toReference, reference)) return kTooSmallError;
     if (IsGreater(std::abs(toParent.GetTransformValues().skewSlope), kMaxSkewSlope)) return kSkewTooLargeError;
-    return CheckLimit(*geometry, toReference, held.mode, held.limit);
+    return CheckLimit(*geometry, innerBounds, toReference, held.mode, held.limit);
 }
 
 /// Refuses a transformation that would make an item degenerate, or take it beyond the command's `IBoundsData`.
