@@ -57,6 +57,8 @@ bool PlaceGunUtils::IsInsideLoadedItem(const UIDRef& item) const {
     const auto gun = QueryPlaceGun(item.database);
     if (!gun) return false;
     const UID inHand = gun->GetItemInHand();
+    // An empty gun holds nothing that an item could lie inside.
+    if (!inHand && !gun->GetCurrentItem()) return false;
     for (UIDRef level = GetParentRef(item); level; level = GetParentRef(level)) {
         if (gun->IsLoaded(level.uid) || level.uid == inHand) return true;
     }
