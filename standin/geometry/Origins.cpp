@@ -4,6 +4,7 @@
 #include "host/geometry/Spaces.h"
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/Utils.h"
+#include "objectmodel/ObjectModel.h"
 #include "pageitems/transform/ITransformUpdateUtils.h"
 
 using Transform::CoordinateSpace;
@@ -103,8 +104,14 @@ std::vector<VoPoint> ResolveLocation(const UIDList& items, const CoordinateSpace
 
 std::vector<VoMatrix> ComputeInnerDeltas(const UIDList& items, const CoordinateSpace& space,
                                          const TransformOrigin& origin, const TransformValue& value) {
+    constexpr VoIID kUsed[] = {IID_ITRANSFORM, IID_IHIERARCHY};
+    const std::size_t count = items.UIDs().size();
     std::vector<VoMatrix> deltas;
-    deltas.reserve(items.UIDs().size());
-    for (const UIDRef item : items) deltas.push_back(InnerDelta(item.FindBoss(), space, origin, value));
+    deltas.reserve(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        PrefetchAhead(index, count, kUsed,
+                      [&](std::size_t at) { return items.GetRef(static_cast<int32_t>(at)).FindBoss(); });
+        deltas.push_back(InnerDelta(items.GetRef(static_cast<int32_t>(index)).FindBoss(), space, origin, value));
+    }
     return deltas;
 }

@@ -12,25 +12,13 @@ public:
     using CVoUnknown::CVoUnknown;
 
     void Restored(std::span<VoControllingUnknown* const> objects) override {
+        // A long undo touches many objects that are no longer in cache.
+        constexpr VoIID kUsed[] = {IID_IPAGEITEMCACHE, IID_IHIERARCHY};
         const VoControllingUnknown* previous = nullptr;
         for (std::size_t index = 0; index < objects.size(); ++index) {
-            Prefetch(objects, index);
+            PrefetchAhead(index, objects.size(), kUsed, [&](std::size_t at) { return objects[at]; });
             const VoControllingUnknown* object = objects[index];
             if (std::exchange(previous, object) != object) InvalidateCachesOf(object);
-        }
-    }
-
-private:
-    /// A long undo touches many objects that are no longer in cache, and waiting for each in turn is most of its time.
-    static void Prefetch(std::span<VoControllingUnknown* const> objects, std::size_t index) {
-        constexpr std::size_t kAhead = 8;
-        constexpr VoIID kUsed[] = {IID_IPAGEITEMCACHE, IID_IHIERARCHY};
-        if (index + 3 * kAhead < objects.size()) PrefetchLine(objects[index + 3 * kAhead]);
-        if (index + 2 * kAhead < objects.size()) {
-            for (const VoIID iid : kUsed) BossAccess::PrefetchSlot(*objects[index + 2 * kAhead], iid);
-        }
-        if (index + kAhead < objects.size()) {
-            for (const VoIID iid : kUsed) BossAccess::PrefetchImplementation(*objects[index + kAhead], iid);
         }
     }
 };

@@ -115,8 +115,6 @@ public:
     /// The row that an implementation was made for; none while its constructor runs.
     static std::optional<std::size_t> RowOf(const IVoUnknown& implementation);
 
-    /// For a loop over objects that lie all over memory: the boss, then where it keeps an interface, and then the
-    /// implementation are each asked of memory some turns before they are used. Each needs the one before in cache.
     static void PrefetchSlot(const VoControllingUnknown& boss, VoIID iid) {
         if (const int row = boss.class_->FindRow(iid); row >= 0) PrefetchLine(&boss.slots_[row]);
     }
@@ -124,3 +122,22 @@ public:
         if (const int row = boss.class_->FindRow(iid); row >= 0) PrefetchLine(boss.slots_[row].implementation);
     }
 };
+
+/// For a loop over many objects that lie all over memory, where waiting for each in turn would be most of the time.
+/// At the turn `index` of `count` it asks memory for the bosses some turns ahead, then for where those a little
+/// nearer keep `iids`, and then for the implementations of the nearest: each needs the one before in cache.
+/// `bossAt(index)` gives a boss or nil.
+template <class BossAt>
+void PrefetchAhead(std::size_t index, std::size_t count, std::span<const VoIID> iids, BossAt bossAt) {
+    constexpr std::size_t kAhead = 8;
+    const auto ahead = [&](std::size_t turns) -> const VoControllingUnknown* {
+        return index + turns * kAhead < count ? bossAt(index + turns * kAhead) : nullptr;
+    };
+    PrefetchLine(ahead(3));
+    if (const VoControllingUnknown* boss = ahead(2)) {
+        for (const VoIID iid : iids) BossAccess::PrefetchSlot(*boss, iid);
+    }
+    if (const VoControllingUnknown* boss = ahead(1)) {
+        for (const VoIID iid : iids) BossAccess::PrefetchImplementation(*boss, iid);
+    }
+}
