@@ -7,14 +7,19 @@
 #include "host/items/IHierarchy.h"
 #include "host/values/ScopedValue.h"
 #include "objectmodel/HostImplementation.h"
+#include "objectmodel/ObjectModel.h"
 
 ChangeDispatcher* ChangeDispatcher::current_ = nullptr;
 
 ChangeDispatcher::ChangeDispatcher(IVoUnknown* boss) : CVoUnknown(boss) { current_ = this; }
-ChangeDispatcher::~ChangeDispatcher() { current_ = nullptr; }
+ChangeDispatcher::~ChangeDispatcher() {
+    // A boss may outlive the session, and must not point at what is gone.
+    for (OpenChange& change : open_) Close(change);
+    current_ = nullptr;
+}
 
 ListenerTable& ChangeDispatcher::Listeners() {
-    if (!listeners_) openByListener_.resize(listeners_.emplace().Count());
+    if (!listeners_) listeners_.emplace();
     return *listeners_;
 }
 
@@ -70,7 +75,7 @@ void ChangeDispatcher::Tell(VoControllingUnknown& item, std::size_t listener, co
     open->data->HandlePreChange({item, {&change, 1}, MessageHelper::Moment::kBefore});
 }
 
-bool ChangeDispatcher::Changes::Add(const ModelChange& change) {
+bool ChangesHeard::Add(const ModelChange& change) {
     const auto isAlike = [&](const ModelChange& told) {
         return told.iid == change.iid && told.origin == change.origin;
     };
@@ -84,17 +89,23 @@ bool ChangeDispatcher::Changes::Add(const ModelChange& change) {
     return true;
 }
 
-ChangeDispatcher::OpenChange* ChangeDispatcher::FindOrOpen(VoControllingUnknown& item, std::size_t listener) {
-    auto& byItem = openByListener_[listener];
-    if (const auto found = byItem.find(&item); found != byItem.end()) return found->second;
+OpenChange* ChangeDispatcher::FindOrOpen(VoControllingUnknown& item, std::size_t listener) {
+    OpenChange*& first = BossAccess::OpenChanges(item);
+    for (OpenChange* open = first; open; open = open->nextOfItem) {
+        if (open->listener == listener) return open;
+    }
     auto data = Listeners()[listener].CreatePrivateData(&item);
     if (!data) return nullptr;
-    open_.push_back({InterfacePtr(&item), listener, std::move(data), {}});
-    return byItem[&item] = &open_.back();
+    open_.push_back({InterfacePtr(&item), listener, std::move(data), {}, first});
+    return first = &open_.back();
 }
 
-ChangeDispatcher::OpenChange ChangeDispatcher::Close(OpenChange& change) {
-    if (change.item) openByListener_[change.listener].erase(change.item);
+OpenChange ChangeDispatcher::Close(OpenChange& change) {
+    if (change.item) {
+        OpenChange** link = &BossAccess::OpenChanges(*change.item);
+        while (*link != &change) link = &(*link)->nextOfItem;
+        *link = change.nextOfItem;
+    }
     return std::exchange(change, {});
 }
 

@@ -9,6 +9,29 @@
 
 class IHierarchy;
 
+/// What one item told one listener, each kind once. An item mostly tells of one or two kinds, so those need no
+/// memory of their own.
+class ChangesHeard {
+public:
+    /// False when it was told already.
+    bool Add(const ModelChange& change);
+    std::span<const ModelChange> All() const { return more_.empty() ? std::span(few_).first(count_) : more_; }
+
+private:
+    std::array<ModelChange, 2> few_{};
+    std::size_t count_ = 0;
+    std::vector<ModelChange> more_;
+};
+
+/// One change of one item, as one listener knows it.
+struct OpenChange {
+    InterfacePtr<VoControllingUnknown> item;  ///< Nil once the change is closed.
+    std::size_t listener = 0;
+    std::unique_ptr<IM2MMessageListener::PrivateData> data;
+    ChangesHeard changes;
+    OpenChange* nextOfItem = nullptr;  ///< The item's other open changes, for other listeners, start at the item.
+};
+
 /// Takes the changes of every database to the model-change listeners.
 ///
 /// A setter announces its change, but not that it has finished. So a change stays open, and further changes of the same
@@ -41,28 +64,6 @@ public:
     void WillClose(IDataBase& database) override;
 
 private:
-    /// What one item told one listener, each kind once. An item mostly tells of one or two kinds, so those need no
-    /// memory of their own.
-    class Changes {
-    public:
-        /// False when it was told already.
-        bool Add(const ModelChange& change);
-        std::span<const ModelChange> All() const { return more_.empty() ? std::span(few_).first(count_) : more_; }
-
-    private:
-        std::array<ModelChange, 2> few_{};
-        std::size_t count_ = 0;
-        std::vector<ModelChange> more_;
-    };
-
-    /// One change of one item, as one listener knows it.
-    struct OpenChange {
-        InterfacePtr<VoControllingUnknown> item;  ///< Nil once the change is closed.
-        std::size_t listener = 0;
-        std::unique_ptr<IM2MMessageListener::PrivateData> data;
-        Changes changes;
-    };
-
     struct Unfinished {
         IM2MMessageListener* listener;
         IDataBase* database;
@@ -81,7 +82,6 @@ private:
 
     std::optional<ListenerTable> listeners_;
     std::deque<OpenChange> open_;  ///< Handlers add to it, and its elements must stay where they are.
-    std::vector<std::unordered_map<const VoControllingUnknown*, OpenChange*>> openByListener_;
     std::size_t held_ = 0;
     std::vector<Unfinished> unfinished_;
 };
