@@ -1,7 +1,9 @@
 #include "database/UndoHistory.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <memory>
 #include <ranges>
 
 #include "database/DataBase.h"
@@ -11,6 +13,33 @@
 #include "objectmodel/Session.h"
 
 namespace {
+
+/// The bytes of one state. Most states are a few numbers, and those need no memory beside the edit's own.
+class StateBytes {
+public:
+    explicit StateBytes(std::string_view bytes) { Assign(bytes); }
+
+    std::string_view View() const { return {Data(), size_}; }
+
+    /// Takes the memory it has when it is as long, as it mostly is, so that a long undo or redo allocates nothing.
+    void Assign(std::string_view bytes) {
+        if (bytes.size() <= few_.size()) {
+            many_.reset();
+        } else if (!many_ || bytes.size() != size_) {
+            many_ = std::make_unique_for_overwrite<char[]>(bytes.size());
+        }
+        size_ = bytes.size();
+        std::ranges::copy(bytes, Data());
+    }
+
+private:
+    char* Data() { return many_ ? many_.get() : few_.data(); }
+    const char* Data() const { return many_ ? many_.get() : few_.data(); }
+
+    std::array<char, 48> few_;
+    std::unique_ptr<char[]> many_;
+    std::size_t size_ = 0;
+};
 
 /// The other state of one implementation, as bytes. Undo and redo both trade it for the present one.
 class SnapshotEdit final : public Edit {
@@ -22,28 +51,22 @@ public:
         return row.hooks->readWrite ? row.hooks->readWrite : row.hooks->snapshotReadWrite;
     }
 
-    /// The present state waits in the buffer while the kept one is read. It then takes the kept one's memory when it
-    /// is as long, as it mostly is, so that a long undo or redo allocates nothing. Nothing that reading does while the
-    /// history restores takes a snapshot, so nothing else uses the buffer meanwhile.
+    /// The present state waits in the buffer while the kept one is read. Nothing that reading does while the history
+    /// restores takes a snapshot, so nothing else uses the buffer meanwhile.
     void Undo() override {
         const std::string& present = Capture();
-        ReadStream stream(bytes_);
+        ReadStream stream(bytes_.View());
         HookOf(row_)(&implementation_, stream, row_.implementation);
-        if (present.size() == bytes_.size()) {
-            std::ranges::copy(present, bytes_.begin());
-        } else {
-            bytes_ = std::string(present);
-        }
+        bytes_.Assign(present);
     }
     void Redo() override { Undo(); }
 
     void Prefetch() const override {
-        PrefetchLine(bytes_.data());
+        PrefetchLine(bytes_.View().data());
         PrefetchLine(&implementation_);
     }
 
 private:
-    /// Goes through one buffer, so that the kept copy is allocated once and has no slack.
     const std::string& Capture() const {
         static std::string buffer;
         buffer.clear();
@@ -54,7 +77,7 @@ private:
 
     IVoUnknown& implementation_;
     const BossClass::Row& row_;
-    std::string bytes_;
+    StateBytes bytes_;
 };
 
 /// The birth or the death of an object. A dead object waits in the history, whole.
