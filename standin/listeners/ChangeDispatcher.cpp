@@ -116,7 +116,10 @@ void ChangeDispatcher::Settle() {
         held_ = first;
         for (; open_.size() > first; open_.pop_back()) Close(open_.back());
     });
+    // The handlers of page items mostly ask where the item lies in the hierarchy.
+    constexpr VoIID kUsed[] = {IID_IHIERARCHY};
     for (std::size_t index = first; index < open_.size(); ++index) {
+        PrefetchAhead(index, open_.size(), kUsed, [&](std::size_t at) { return open_[at].item.get(); });
         // A handler's command settles only its own changes, or the recursion would be as deep as the list is long.
         held_ = open_.size();
         const OpenChange change = Close(open_[index]);
