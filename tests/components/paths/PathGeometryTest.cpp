@@ -224,6 +224,16 @@ TEST_F(PathGeometry, MeasuresAndResizesByControlPointsOrByCurves) {
     EXPECT_THAT(PointsOf(0), ElementsAre(Smooth({10, 10}, {10, 8}, {10, 0}), Smooth({0, 0}, {0, 8}, {0, 10})));
 }
 
+TEST_F(PathGeometry, MeasuresCornersByTheirAnchorsAndCurvesToTheirExtremes) {
+    EXPECT_EQ(paths->GetStrokeBoundingBox(), kEmptyRect);
+    // The handles of a corner are not part of its outline.
+    Add({{PathPointType::kCorner, {-5, -5}, {0, 0}, {15, 15}}, Corner(10, 0), Corner(10, 10), Corner(0, 10)}, true);
+    EXPECT_EQ(paths->GetStrokeBoundingBox(), (VoRect{0, 0, 10, 10}));
+    EXPECT_EQ(paths->GetStrokeBoundingBox(VoMatrix::Rotation(90).Translate(100, 0)), (VoRect{90, 0, 100, 10}));
+    Add(kArch);
+    EXPECT_EQ(paths->GetStrokeBoundingBox(), (VoRect{0, -30, 40, 10}));
+}
+
 TEST_F(PathGeometry, MovesSelectedAnchorsAndStraightSegments) {
     const auto anchor = [](int32_t point) { return PointSelector::Anchor(0, point); };
     const auto segment = [](int32_t point) { return PointSelector::Segment(0, point); };

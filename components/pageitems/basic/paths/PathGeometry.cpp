@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "host/commands/ErrorUtils.h"
@@ -136,6 +137,7 @@ public:
     }
 
     VoRect GetStrokeBoundingBox(const VoMatrix& matrix) const override {
+        if (const auto corners = BoundsOfCorners(matrix)) return *corners;
         PathBoundsOutlineInfo outline(matrix);
         GetBoundsOutlineInfo(&outline);
         return outline.GetBoundingBox();
@@ -186,6 +188,20 @@ public:
     }
 
 private:
+    /// A path of corners has only straight segments, which reach no further than their ends: it is measured by its
+    /// anchor points, in the order in which the outline would pass them. Nothing when some point is not a corner.
+    std::optional<VoRect> BoundsOfCorners(const VoMatrix& matrix) const {
+        std::optional<VoRect> bounds;
+        for (const StoredPath& path : paths_) {
+            for (const VoPathPoint& point : path.points) {
+                if (!point.IsCorner()) return std::nullopt;
+                const VoPoint anchor = matrix.Transform(point.GetAnchorPoint());
+                bounds = bounds ? bounds->Expand(anchor) : VoRect::FromCorners(anchor, anchor);
+            }
+        }
+        return bounds.value_or(kEmptyRect);
+    }
+
     static void Replay(IOutlineReceiver* receiver, std::span<const StoredPath> paths) {
         if (!receiver) return;
         receiver->Begin();
