@@ -2,6 +2,7 @@
 #include "host/attributes/Attribute.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/document/ILayerList.h"
+#include "host/document/RulerSettings.h"
 #include "host/session/ITransformSessionPrefs.h"
 #include "support/TextFixture.h"
 
@@ -18,6 +19,24 @@ TEST_F(ScriptGeometry, BoundsAreTopFirstOnTheRulerAndInTheScriptsUnits) {
     EXPECT_THAT(Get(item, p_GeometricBounds), Gives({10, 1, 100, 10}));
     ExpectUndoable([&] { EXPECT_THAT(Set(item, p_GeometricBounds, {50, 30, 3, 2}), Succeeds()); });
     EXPECT_EQ(Bounds(item), (VoRect{-286, -390, -6, -296}));
+}
+
+TEST_F(ScriptGeometry, BoundsAreMeasuredFromTheRulerThatThePreferenceNames) {
+    const UIDRef item = Rectangle({-296, -376, -206, -196});
+    InOneStep([&] { Query<IRulerZeroPoint>(workspace)->Set({5, 7}); });
+    // The one page's corner is at (-306, -396). The zero point moves the rulers of the spread and the page, and not
+    // that of the binding; a preference of no known kind leaves the pasteboard's origin.
+    const std::pair<RulerOriginKind, ScriptValue> cases[] = {
+        {RulerOriginKind::kSpread, {13, 5, 193, 95}},
+        {RulerOriginKind::kPage, {13, 5, 193, 95}},
+        {RulerOriginKind::kBinding, {20, 10, 200, 100}},
+        {static_cast<RulerOriginKind>(7), {-376, -296, -196, -206}},
+    };
+    for (const auto& [rulers, bounds] : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(rulers));
+        InOneStep([&, rulers = rulers] { Query<ICoordinatePrefs>(workspace)->Set(rulers); });
+        EXPECT_THAT(Get(item, p_GeometricBounds), Gives(bounds));
+    }
 }
 
 TEST_F(ScriptGeometry, VisibleBoundsTakeInTheStroke) {
