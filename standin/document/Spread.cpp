@@ -27,7 +27,10 @@ public:
         VoRect bounds;
         const auto pages = Query<IHierarchy>(GetDataBase(this), layers_.GetChildUID(0));
         if (!pages) return bounds;
-        const VoMatrix toSpace = InnerToOuterMatrix(space, this);
+        // A spread's inner coordinates are its spread coordinates.
+        const bool isOwnSpace =
+            space.kind == CoordinateSpace::Kind::kSpread || space.kind == CoordinateSpace::Kind::kInner;
+        const VoMatrix toSpace = isOwnSpace ? space.matrix : InnerToOuterMatrix(space, this);
         for (int32_t index = 0, count = pages->GetChildCount(); index < count; ++index) {
             const auto page = Query<IGeometry>(GetDataBase(this), pages->GetChildUID(index));
             if (page) bounds.Union(page->GetPathBoundingBox(InnerToParentMatrix(page) * toSpace));

@@ -6,6 +6,7 @@
 #include "host/document/ILayoutPageUtils.h"
 #include "host/document/IPageLayoutPrefs.h"
 #include "host/document/IPageList.h"
+#include "host/document/ISpread.h"
 #include "host/document/ISpreadLayer.h"
 #include "host/document/ISpreadList.h"
 #include "host/notify/Signals.h"
@@ -71,6 +72,21 @@ TEST_F(TwoPages, SpreadsAndLayersStayInStep) {
     EXPECT_EQ(pages->GetPageType(Page(0).uid), PageType::kLeft);
     EXPECT_EQ(pages->GetPageType(Page(1).uid), PageType::kRight);
     EXPECT_EQ(pages->GetPageType(pages->GetNthPageUID(2)), PageType::kSingle);
+}
+
+TEST_F(TwoPages, ASpreadMeasuresItsPagesInEverySpace) {
+    using Transform::CoordinateSpace;
+    const UIDRef second = AddSpread({.width = 100, .height = 200});
+    SetMatrix(second, VoMatrix::Rotation(90) * Matrix(second));
+    const auto spreadOf = Query<ISpread>(second);
+    const VoRect onPasteboard = spreadOf->GetPagesBounds(CoordinateSpace::Pasteboard());
+    EXPECT_EQ(onPasteboard, (VoRect{-100, 4150, 100, 4250}));
+
+    const VoRect own = Matrix(second).Inverse().Transform(onPasteboard);
+    EXPECT_EQ(spreadOf->GetPagesBounds(CoordinateSpace::Spread()), own);
+    EXPECT_EQ(spreadOf->GetPagesBounds(CoordinateSpace::Inner()), own);
+    EXPECT_EQ(spreadOf->GetPagesBounds({CoordinateSpace::Kind::kSpread, VoMatrix::Scaling(2, 3)}),
+              VoMatrix::Scaling(2, 3).Transform(own));
 }
 
 TEST_F(TwoPages, AnItemBelongsToThePageThatHoldsMostOfIt) {
