@@ -11,9 +11,10 @@ public:
 
     FrameType GetFrameType() const override {
         const auto& frame = *Sibling<IGraphicFrameData>();
+        // Most frames are empty, and text content is content.
+        if (!frame.HasContent()) return frame.IsGraphicFrame() ? FrameType::kEmptyGraphic : FrameType::kUnassigned;
         if (const UID text = frame.GetTextContentUID())
             return IsEmptyText(text) ? FrameType::kEmptyText : FrameType::kText;
-        if (!frame.HasContent()) return frame.IsGraphicFrame() ? FrameType::kEmptyGraphic : FrameType::kUnassigned;
         return frame.AllowsContentTypeChange() ? FrameType::kGraphicWithPlaceholder : FrameType::kGraphicWithContent;
     }
 
