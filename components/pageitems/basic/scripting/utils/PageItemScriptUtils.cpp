@@ -100,7 +100,9 @@ InterfacePtr<IScript> QueryCell(const UIDRef& contentRoot, const RequestContext&
 
 /// The item itself, or the outermost frame around the text that it is anchored in. Nil when no frame shows that text.
 InterfacePtr<const IHierarchy> QueryShowingItem(const IHierarchy* item, const RequestContext& context, bool compose) {
-    const auto anchor = item && context.version >= kRk3ScriptVersion ? Query<IInlineData>(item->QueryRoot()) : nullptr;
+    const auto anchor = item && context.version >= kRk3ScriptVersion
+                            ? Query<IInlineData>(GetDataBase(item), item->GetRootUID())
+                            : nullptr;
     if (!anchor) return InterfacePtr<const IHierarchy>(item);
     const auto frame =
         Utils<ITextLookupUtils>()->QueryFrameAt(anchor->QueryTextModel(), anchor->GetAnchorIndex(), compose);
