@@ -68,11 +68,11 @@ const ScriptData* ScriptRequestData::ExtractRequestData(ScriptID id) const {
 }
 
 void ScriptRequestData::AppendReturnDataForObjects(ScriptList targets, ScriptID id, ScriptData value) {
-    results_.push_back({std::move(targets), id, std::move(value), kSuccess});
+    results_.emplace_back(std::move(targets), id, std::move(value), kSuccess);
 }
 
 void ScriptRequestData::SetErrorForObjects(ScriptList targets, ScriptID id, ErrorCode error) {
-    results_.push_back({std::move(targets), id, {}, error});
+    results_.emplace_back(std::move(targets), id, ScriptData(), error);
 }
 
 void ScriptRequestData::SetErrorForObject(IScript* target, ScriptID id, ErrorCode error) {
