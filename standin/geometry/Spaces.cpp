@@ -12,8 +12,15 @@ namespace {
 
 // Here a space is the object whose inner coordinates it has, and nil is the pasteboard.
 
+/// An interface of an object that the caller holds anyway, without a reference of its own: walks up the tree ask
+/// every level, and most of what they cost would be counting references.
+template <class I>
+const I* Borrowed(const IVoUnknown* object) {
+    return object ? static_cast<const I*>(object->GetBoss().Find(I::kIID)) : nullptr;
+}
+
 const IVoUnknown* ParentOf(const IVoUnknown* item) {
-    const auto hierarchy = Query<IHierarchy>(item);
+    const auto* hierarchy = Borrowed<IHierarchy>(item);
     return hierarchy ? UIDRef{GetDataBase(item), hierarchy->GetParentUID()}.FindBoss() : nullptr;
 }
 
@@ -55,7 +62,7 @@ VoMatrix MatrixBetween(const IVoUnknown* from, const IVoUnknown* to) {
     VoMatrix matrix;
     for (; !IsSameObject(from, to); from = ParentOf(from)) {
         if (!from) return matrix * MatrixBetween(to, nullptr).Inverse();
-        if (const auto transform = Query<ITransform>(from)) matrix.PostConcat(transform->GetInnerToParentMatrix());
+        if (const auto* transform = Borrowed<ITransform>(from)) matrix.PostConcat(transform->GetInnerToParentMatrix());
     }
     return matrix;
 }
