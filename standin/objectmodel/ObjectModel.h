@@ -128,11 +128,14 @@ public:
 /// At the turn `index` of `count` it asks memory for the bosses some turns ahead, then for where those a little
 /// nearer keep `iids`, and then for the implementations of the nearest: each needs the one before in cache.
 /// `bossAt(index)` gives a boss or nil.
+/// Asking for the bosses takes `3 * kPrefetchTurns`: a loop that first has to ask for what leads to each boss asks
+/// for it sooner than that.
+inline constexpr std::size_t kPrefetchTurns = 8;
+
 template <class BossAt>
 void PrefetchAhead(std::size_t index, std::size_t count, std::span<const VoIID> iids, BossAt bossAt) {
-    constexpr std::size_t kAhead = 8;
     const auto ahead = [&](std::size_t turns) -> const VoControllingUnknown* {
-        return index + turns * kAhead < count ? bossAt(index + turns * kAhead) : nullptr;
+        return index + turns * kPrefetchTurns < count ? bossAt(index + turns * kPrefetchTurns) : nullptr;
     };
     PrefetchLine(ahead(3));
     if (const VoControllingUnknown* boss = ahead(2)) {

@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "host/commands/CmdUtils.h"
+#include "host/geometry/GeometryIDs.h"
+#include "host/items/ItemIDs.h"
 #include "host/scripting/IScriptErrorUtils.h"
+#include "objectmodel/ObjectModel.h"
+#include "pageitems/flexlayout/FlexLayoutIDs.h"
 #include "pageitems/scripting/ScriptIDs.h"
 #include "scripting/PrivateScriptUtils.h"
 #include "scripting/ScriptRequestData.h"
@@ -120,6 +124,16 @@ struct Batch {
     std::size_t end;
 };
 
+/// Telling a page item's type looks at its frame, its path and its flex settings. A long list of items is most of
+/// all a wait for memory, so the items some turns ahead are asked for first.
+void PrefetchTypes(const ScriptList& objects, std::size_t index) {
+    constexpr std::size_t kFurthest = 4 * kPrefetchTurns;
+    constexpr VoIID kUsed[] = {IID_IFRAMETYPE, IID_IGRAPHICFRAMEDATA, IID_IPATHGEOMETRY,
+                               IID_IFLEXLAYOUTCONTAINERATTRIBUTES};
+    if (index + kFurthest < objects.size()) PrefetchLine(objects[index + kFurthest].get());
+    PrefetchAhead(index, objects.size(), kUsed, [&](std::size_t at) { return &objects[at]->GetBoss(); });
+}
+
 /// Nothing when one of the targets has no provider.
 std::optional<std::vector<Batch>> SplitByProvider(const ScriptList& objects, ScriptID method, const RequestInfo& info) {
     const auto providerFor = [&](ScriptID scriptClass) {
@@ -128,6 +142,7 @@ std::optional<std::vector<Batch>> SplitByProvider(const ScriptList& objects, Scr
     std::vector<Batch> batches{{providerFor(info.objectClass), objects.size()}};
     ScriptID previous = info.objectClass;
     for (std::size_t index = 1; method != m_Create && index < objects.size(); ++index) {
+        PrefetchTypes(objects, index);
         const ScriptID scriptClass = objects[index]->GetObjectType(info.context);
         if (std::exchange(previous, scriptClass) == scriptClass) continue;
         IScriptProvider* provider = providerFor(scriptClass);
