@@ -20,6 +20,13 @@ struct ItemLimit {
     UIDRef reference{};  ///< In whose inner coordinates `limit` is; none for the pasteboard's.
 };
 
+/// The pasteboard of the spread that the last item lay on. A check of many items in a row keeps one, so that each
+/// spread's is worked out once; nothing may change between the items that share it.
+struct LastPasteboard {
+    UIDRef spread;
+    std::optional<VoRect> bounds;
+};
+
 /// On a command: how far it may take its items. Data that was never set checks nothing.
 class IBoundsData : public IVoUnknown {
 public:
@@ -36,5 +43,9 @@ public:
 
     /// By default an item must touch the limit, and an inline item must lie inside it. Where the limit is the
     /// pasteboard, an item on no spread is not checked.
-    virtual ItemLimit GetLimitFor(const UIDRef& item) const = 0;
+    virtual ItemLimit GetLimitFor(const UIDRef& item, LastPasteboard& last) const = 0;
+    ItemLimit GetLimitFor(const UIDRef& item) const {
+        LastPasteboard none;
+        return GetLimitFor(item, none);
+    }
 };

@@ -27,7 +27,9 @@ public:
     BoundsCheck GetMode() const override { return BoundsCheck::kMustLieInside; }
     std::optional<VoRect> GetLimit() const override { return kLimit; }
     Transform::CoordinateSpace GetSpace() const override { return Transform::CoordinateSpace::Parent(); }
-    ItemLimit GetLimitFor(const UIDRef& item) const override { return {GetMode(), kLimit, GetParentRef(item)}; }
+    ItemLimit GetLimitFor(const UIDRef& item, LastPasteboard&) const override {
+        return {GetMode(), kLimit, GetParentRef(item)};
+    }
 };
 DEFINE_HOST_IMPLEMENTATION(LimitInParent);
 

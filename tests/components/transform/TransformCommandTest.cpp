@@ -126,6 +126,7 @@ TEST_F(TransformCommand, RefusedMatricesChangeAndBroadcastNothing) {
     const BroadcastLog log(document);
     const std::pair<VoMatrix, ErrorCode> cases[] = {
         {VoMatrix::Scaling(1, 0), kSingularMatrixError},       {VoMatrix::Scaling(1e-5, 1), kTooSmallError},
+        {VoMatrix::Scaling(-1e-5, 1), kTooSmallError},         {VoMatrix{0, 1, -1e-5, 0, 0, 0}, kTooSmallError},
         {VoMatrix{1, 0, 57.3, 1, 0, 0}, kSkewTooLargeError},   {VoMatrix{1, 0, -57.3, 1, 0, 0}, kSkewTooLargeError},
         {VoMatrix::Translation(3000, 0), kOutOfBoundsError},   {VoMatrix::Scaling(1000, 1), kTooLargeError},
         {VoMatrix::Translation(kInfinity, 0), kTooLargeError}, {VoMatrix::Scaling(kInfinity, 1), kTooLargeError},
@@ -136,6 +137,7 @@ TEST_F(TransformCommand, RefusedMatricesChangeAndBroadcastNothing) {
     }
     EXPECT_THAT(log.entries, IsEmpty());
     EXPECT_EQ(Apply(item, Value::By({1, 0, 57.29, 1, 0, 0})), kSuccess);
+    EXPECT_EQ(Apply(item, Value::By({0, 1e-2, -1, 0, 0, 0})), kSuccess);
 }
 
 TEST_F(TransformCommand, ALineHasNoMinimumSize) {

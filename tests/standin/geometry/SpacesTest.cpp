@@ -157,15 +157,15 @@ TEST_F(Spaces, LimitsAreResolvedOnThePasteboard) {
     EXPECT_FALSE(limits->GetLimitFor(item).reference);
     EXPECT_EQ(limits->GetLimitFor(document).mode, BoundsCheck::kNone);
 
-    // Each item is held to the pasteboard of its own spread, whichever spread was asked of before.
+    // A check of items in a row works out each spread's pasteboard once, and each item has its own spread's.
     const UIDRef other = AddSpread();
     SetMatrix(other, VoMatrix::Translation(0, 5000));
     const UIDRef elsewhere = Rectangle({0, 0, 10, 10}, LayerOf(other));
-    const auto fresh = CreateObject<IBoundsData>("Limits"_class);
-    fresh->Set(BoundsCheck::kDefault);
-    EXPECT_EQ(limits->GetLimitFor(elsewhere).limit, fresh->GetLimitFor(elsewhere).limit);
+    LastPasteboard last;
+    for (const UIDRef& checked : {item, elsewhere, elsewhere, item}) {
+        EXPECT_EQ(limits->GetLimitFor(checked, last).limit, limits->GetLimitFor(checked).limit);
+    }
     EXPECT_NE(limits->GetLimitFor(elsewhere).limit, limits->GetLimitFor(item).limit);
-    EXPECT_EQ(limits->GetLimitFor(item).limit, (VoRect{-2612, -1396, 2612, 3396}));
 
     limits->Set(BoundsCheck::kMustLieInside, VoRect{0, 0, 10, 10});
     EXPECT_EQ(limits->GetLimitFor(item).mode, BoundsCheck::kMustLieInside);

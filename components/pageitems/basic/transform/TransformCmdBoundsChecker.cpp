@@ -19,9 +19,11 @@ bool IsSmaller(VoPoint size, VoPoint minimum) { return IsLess(size.x, minimum.x)
 
 bool IsTooSmall(const IGeometry* item, const VoRect& innerBounds, const VoMatrix& toReference,
                 const IVoUnknown* reference) {
-    // A matrix that keeps boxes upright maps the inner box onto the exact one, so the path need not be walked again.
-    const VoRect bounds =
-        toReference.PreservesBoxes() ? toReference.Transform(innerBounds) : item->GetStrokeBoundingBox(toReference);
+    // A matrix that only scales, flips, turns by right angles and moves maps the inner box onto the exact one, so the
+    // path need not be walked again.
+    const auto [a, b, c, d, e, f] = toReference;
+    const bool keepsBoxes = (b == 0 && c == 0) || (a == 0 && d == 0);
+    const VoRect bounds = keepsBoxes ? toReference.Transform(innerBounds) : item->GetStrokeBoundingBox(toReference);
     const VoPoint size = bounds.Dimensions();
     // Only a sliver is worth classifying, to learn whether it is a line and so may be one.
     return IsSmaller(size, {IBoundsUtils::kMinimumItemSize, IBoundsUtils::kMinimumItemSize}) &&
@@ -29,11 +31,12 @@ bool IsTooSmall(const IGeometry* item, const VoRect& innerBounds, const VoMatrix
 }
 
 /// `heedsLocks`: whether a position-locked item stays where it is, as it does unless the session overrides locks.
-ErrorCode CheckItem(const UIDRef& item, const VoMatrix& delta, const IBoundsData& limits, bool heedsLocks) {
+ErrorCode CheckItem(const UIDRef& item, const VoMatrix& delta, const IBoundsData& limits, bool heedsLocks,
+                    LastPasteboard& pasteboard) {
     const auto transform = Query<ITransform>(item);
     const auto geometry = Query<IGeometry>(transform);
     if (!geometry || delta.IsIdentity() || (heedsLocks && IsPositionLocked(transform))) return kSuccess;
-    const ItemLimit held = limits.GetLimitFor(item);
+    const ItemLimit held = limits.GetLimitFor(item, pasteboard);
     if (held.mode == BoundsCheck::kNone) return kSuccess;
 
     const VoMatrix toParent = delta * transform->GetInnerToParentMatrix();
@@ -64,8 +67,10 @@ private:
         const std::vector<VoMatrix> deltas = ComputeInnerDeltas(items, *data);
         if (!Verify(items.Length() == std::ssize(deltas), "pageItems.size() == innerDeltas.size()")) return kFailure;
         const bool heedsLocks = !SessionIgnoresPositionLocks();
+        LastPasteboard pasteboard;
         for (int32_t i = 0; i < items.Length(); ++i) {
-            if (const ErrorCode refusal = CheckItem(items.GetRef(i), deltas[i], *limits, heedsLocks)) return refusal;
+            const ErrorCode refusal = CheckItem(items.GetRef(i), deltas[i], *limits, heedsLocks, pasteboard);
+            if (refusal) return refusal;
         }
         return kSuccess;
     }
