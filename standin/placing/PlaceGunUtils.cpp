@@ -58,7 +58,7 @@ bool PlaceGunUtils::IsInsideLoadedItem(const UIDRef& item) const {
     if (!gun) return false;
     const UID inHand = gun->GetItemInHand();
     // An empty gun holds nothing that an item could lie inside.
-    if (!inHand && !gun->GetCurrentItem()) return false;
+    if (!inHand && gun->GetLoadedItems().IsEmpty()) return false;
     for (UIDRef level = GetParentRef(item); level; level = GetParentRef(level)) {
         if (gun->IsLoaded(level.uid) || level.uid == inHand) return true;
     }

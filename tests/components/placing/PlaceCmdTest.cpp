@@ -1,7 +1,9 @@
+#include "database/StoredData.h"
 #include "host/commands/CommandData.h"
 #include "host/items/IGraphicFrameData.h"
 #include "host/items/IShape.h"
 #include "host/placing/IPlaceGun.h"
+#include "objectmodel/ObjectModel.h"
 #include "pageitems/creation/IPlacePIData.h"
 #include "pageitems/hierarchy/HierarchyIDs.h"
 #include "placing/PlaceGunUtils.h"
@@ -134,6 +136,23 @@ TEST_F(Placing, ThePlaceGunIsARingThatIsUndoneAndSaved) {
     EXPECT_FALSE(Utils<IPlaceGunUtils>()->IsHeldByPlaceGun(layer));
     SaveAndOpen();
     EXPECT_THAT(Gun()->GetLoadedItems(), ElementsAre(Reopened(a), Reopened(c)));
+}
+
+TEST_F(Placing, AGapAtTheFrontOfTheRingHidesNothingBehindIt) {
+    const UIDRef a = Load(), c = Load();
+    const UIDRef inside = NewItem(kPlaceholderItemBoss, c);
+    // A damaged file may leave no item where the first one was.
+    const auto gun = Gun();
+    const BossClass& documentClass = BossAccess::ClassOf(gun->GetBoss());
+    const StoredPart stored{documentClass.Rows()[documentClass.FindRow(IID_IPLACEGUN)], *gun};
+    std::string bytes = stored.Write();
+    const uint32_t first = a.uid.Get();
+    const auto at = bytes.find(std::string_view(reinterpret_cast<const char*>(&first), sizeof first));
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, sizeof first, sizeof first, '\0');
+    ASSERT_TRUE(stored.Read(bytes));
+
+    EXPECT_TRUE(Utils<IPlaceGunUtils>()->IsInsideLoadedItem(inside));
 }
 
 TEST_F(Placing, APlaceholderTakesNoPartInDrawing) {
