@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,11 @@ consteval ImplementationID operator""_impl(const char* name, std::size_t length)
 }
 
 consteval ClassID operator""_class(const char* name, std::size_t length) { return ClassID(HashName({name, length})); }
+
+/// The interfaces that nearly every request asks of a page item, most asked first. Their rows come first in every
+/// class, so that a boss keeps them in a few neighbouring cache lines: a pass over many items then waits on memory
+/// less often. The table of page items gives them.
+std::span<const VoIID> MostAskedInterfaces();
 
 /// What one table says of one class. Any number of entries may speak of the same class.
 struct BossEntry {

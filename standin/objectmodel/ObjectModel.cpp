@@ -6,13 +6,7 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "host/attributes/AttributeIDs.h"
-#include "host/geometry/GeometryIDs.h"
-#include "host/items/ItemIDs.h"
-#include "host/scripting/ScriptingIDs.h"
 #include "objectmodel/HostImplementation.h"
-#include "pageitems/flexlayout/FlexLayoutIDs.h"
-#include "pageitems/state/StateIDs.h"
 
 namespace {
 
@@ -43,17 +37,6 @@ ClassID BaseOf(ClassID id) {
     return naming == found->second.end() ? kInvalidClass : naming->base;
 }
 
-/// The interfaces that nearly every request asks of a page item, most asked first. Their rows come first, so that a
-/// boss keeps them in a few neighbouring cache lines: a pass over many items then waits on memory less often.
-constexpr VoIID kMostAsked[] = {
-    IID_IHIERARCHY,        IID_ILOCKPOSITION,
-    IID_ITRANSFORM,        IID_IFLEXLAYOUTCONTAINERATTRIBUTES,
-    IID_IPATHGEOMETRY,     IID_IGRAPHICSTYLEATTRIBUTEBOSSLIST,
-    IID_IPAGEITEMCACHE,    IID_IVISIBLE,
-    IID_IGRAPHICFRAMEDATA, IID_ISCRIPT,
-    IID_IGEOMETRY,         IID_IFRAMETYPE,
-};
-
 BossClass Merge(ClassID id) {
     std::map<VoIID, BossClass::Row> byInterface;
     std::vector<ServiceID> services;
@@ -68,7 +51,7 @@ BossClass Merge(ClassID id) {
         }
     }
     std::vector<BossClass::Row> rows;
-    for (const VoIID iid : kMostAsked) {
+    for (const VoIID iid : MostAskedInterfaces()) {
         if (const auto row = byInterface.extract(iid)) rows.push_back(row.mapped());
     }
     for (const auto& [iid, row] : byInterface) rows.push_back(row);

@@ -1,13 +1,28 @@
 #include "database/IChangeWatcher.h"
+#include "host/attributes/AttributeIDs.h"
 #include "host/document/DocumentIDs.h"
 #include "host/geometry/GeometryIDs.h"
 #include "host/items/ItemIDs.h"
 #include "host/notify/NotifyIDs.h"
+#include "host/scripting/ScriptingIDs.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/adornments/AdornmentIDs.h"
+#include "pageitems/flexlayout/FlexLayoutIDs.h"
 #include "pageitems/geometry/PageItemGeometryIDs.h"
 #include "pageitems/state/StateIDs.h"
+
+std::span<const VoIID> MostAskedInterfaces() {
+    static constexpr VoIID kMostAsked[] = {
+        IID_IHIERARCHY,        IID_ILOCKPOSITION,
+        IID_ITRANSFORM,        IID_IFLEXLAYOUTCONTAINERATTRIBUTES,
+        IID_IPATHGEOMETRY,     IID_IGRAPHICSTYLEATTRIBUTEBOSSLIST,
+        IID_IPAGEITEMCACHE,    IID_IVISIBLE,
+        IID_IGRAPHICFRAMEDATA, IID_ISCRIPT,
+        IID_IGEOMETRY,         IID_IFRAMETYPE,
+    };
+    return kMostAsked;
+}
 
 // What a container with many children carries.
 constexpr InterfaceRow kBoundsList{IID_IPAGEITEMBOUNDSLIST, kPageItemBoundsListImpl, Storage::kCache};
