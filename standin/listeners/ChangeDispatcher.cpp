@@ -13,8 +13,10 @@ ChangeDispatcher* ChangeDispatcher::current_ = nullptr;
 
 ChangeDispatcher::ChangeDispatcher(IVoUnknown* boss) : CVoUnknown(boss) { current_ = this; }
 ChangeDispatcher::~ChangeDispatcher() {
-    // A boss may outlive the session, and must not point at what is gone.
-    for (OpenChange& change : open_) Close(change);
+    // A boss may outlive the session, and must not lead to what is gone. Nothing is released before all are cut.
+    for (OpenModelChange& change : open_) {
+        if (change.item) BossAccess::OpenChanges(*change.item) = nullptr;
+    }
     current_ = nullptr;
 }
 
@@ -67,7 +69,7 @@ void ChangeDispatcher::AnnounceFrom(const IHierarchy* ancestor, VoIID iid, UID o
 }
 
 void ChangeDispatcher::Tell(VoControllingUnknown& item, std::size_t listener, const ModelChange& change) {
-    OpenChange* open = FindOrOpen(item, listener);
+    OpenModelChange* open = FindOrOpen(item, listener);
     if (!open || !open->changes.Add(change)) return;
 
     // A command that the handler runs must not settle what has yet to happen.
@@ -75,7 +77,7 @@ void ChangeDispatcher::Tell(VoControllingUnknown& item, std::size_t listener, co
     open->data->HandlePreChange({item, {&change, 1}, MessageHelper::Moment::kBefore});
 }
 
-bool ChangesHeard::Add(const ModelChange& change) {
+bool OpenModelChange::Heard::Add(const ModelChange& change) {
     const auto isAlike = [&](const ModelChange& told) {
         return told.iid == change.iid && told.origin == change.origin;
     };
@@ -89,9 +91,9 @@ bool ChangesHeard::Add(const ModelChange& change) {
     return true;
 }
 
-OpenChange* ChangeDispatcher::FindOrOpen(VoControllingUnknown& item, std::size_t listener) {
-    OpenChange*& first = BossAccess::OpenChanges(item);
-    for (OpenChange* open = first; open; open = open->nextOfItem) {
+OpenModelChange* ChangeDispatcher::FindOrOpen(VoControllingUnknown& item, std::size_t listener) {
+    OpenModelChange*& first = BossAccess::OpenChanges(item);
+    for (OpenModelChange* open = first; open; open = open->nextOfItem) {
         if (open->listener == listener) return open;
     }
     auto data = Listeners()[listener].CreatePrivateData(&item);
@@ -100,9 +102,9 @@ OpenChange* ChangeDispatcher::FindOrOpen(VoControllingUnknown& item, std::size_t
     return first = &open_.back();
 }
 
-OpenChange ChangeDispatcher::Close(OpenChange& change) {
+OpenModelChange ChangeDispatcher::Close(OpenModelChange& change) {
     if (change.item) {
-        OpenChange** link = &BossAccess::OpenChanges(*change.item);
+        OpenModelChange** link = &BossAccess::OpenChanges(*change.item);
         while (*link != &change) link = &(*link)->nextOfItem;
         *link = change.nextOfItem;
     }
@@ -122,7 +124,7 @@ void ChangeDispatcher::Settle() {
         PrefetchAhead(index, open_.size(), kUsed, [&](std::size_t at) { return open_[at].item.get(); });
         // A handler's command settles only its own changes, or the recursion would be as deep as the list is long.
         held_ = open_.size();
-        const OpenChange change = Close(open_[index]);
+        const OpenModelChange change = Close(open_[index]);
         if (!GetUIDRef(change.item).Exists()) continue;
         const Unfinished batch{&Listeners().OwnerOf(change.listener), change.item->GetDataBase()};
         if (std::ranges::find(unfinished_, batch) == unfinished_.end()) unfinished_.push_back(batch);
@@ -146,7 +148,7 @@ void ChangeDispatcher::BatchDiscarded() {
 }
 
 void ChangeDispatcher::WillClose(IDataBase& database) {
-    for (OpenChange& change : open_) {
+    for (OpenModelChange& change : open_) {
         if (GetDataBase(change.item) == &database) Close(change);
     }
     std::erase_if(unfinished_, [&](const Unfinished& batch) {

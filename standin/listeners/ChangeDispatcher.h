@@ -9,27 +9,27 @@
 
 class IHierarchy;
 
-/// What one item told one listener, each kind once. An item mostly tells of one or two kinds, so those need no
-/// memory of their own.
-class ChangesHeard {
-public:
-    /// False when it was told already.
-    bool Add(const ModelChange& change);
-    std::span<const ModelChange> All() const { return more_.empty() ? std::span(few_).first(count_) : more_; }
-
-private:
-    std::array<ModelChange, 2> few_{};
-    std::size_t count_ = 0;
-    std::vector<ModelChange> more_;
-};
-
 /// One change of one item, as one listener knows it.
-struct OpenChange {
+struct OpenModelChange {
+    /// What one item told one listener, each kind once. An item mostly tells of one or two kinds, so those need no
+    /// memory of their own.
+    class Heard {
+    public:
+        /// False when it was told already.
+        bool Add(const ModelChange& change);
+        std::span<const ModelChange> All() const { return more_.empty() ? std::span(few_).first(count_) : more_; }
+
+    private:
+        std::array<ModelChange, 2> few_{};
+        std::size_t count_ = 0;
+        std::vector<ModelChange> more_;
+    };
+
     InterfacePtr<VoControllingUnknown> item;  ///< Nil once the change is closed.
     std::size_t listener = 0;
     std::unique_ptr<IM2MMessageListener::PrivateData> data;
-    ChangesHeard changes;
-    OpenChange* nextOfItem = nullptr;  ///< The item's other open changes, for other listeners, start at the item.
+    Heard changes;
+    OpenModelChange* nextOfItem = nullptr;  ///< The item's other open changes, for other listeners, start at the item.
 };
 
 /// Takes the changes of every database to the model-change listeners.
@@ -74,14 +74,14 @@ private:
     /// Made at the first change, when the plug-ins have been loaded.
     ListenerTable& Listeners();
 
-    OpenChange* FindOrOpen(VoControllingUnknown& item, std::size_t listener);
+    OpenModelChange* FindOrOpen(VoControllingUnknown& item, std::size_t listener);
     void Tell(VoControllingUnknown& item, std::size_t listener, const ModelChange& change);
-    OpenChange Close(OpenChange& change);
+    OpenModelChange Close(OpenModelChange& change);
 
     static ChangeDispatcher* current_;
 
     std::optional<ListenerTable> listeners_;
-    std::deque<OpenChange> open_;  ///< Handlers add to it, and its elements must stay where they are.
+    std::deque<OpenModelChange> open_;  ///< Handlers add to it, and its elements must stay where they are.
     std::size_t held_ = 0;
     std::vector<Unfinished> unfinished_;
 };

@@ -106,7 +106,7 @@ public:
         return boss.slots_[row];
     }
     static uint64_t& BirthEpoch(VoControllingUnknown& boss) { return boss.birthEpoch_; }
-    static OpenChange*& OpenChanges(VoControllingUnknown& boss) { return boss.openChanges_; }
+    static OpenModelChange*& OpenChanges(VoControllingUnknown& boss) { return boss.openChanges_; }
 
     static void Place(VoControllingUnknown& boss, IDataBase* database, UID uid) {
         boss.database_ = database;

@@ -67,7 +67,7 @@ private:
     Slot* slots_;
     IDataBase* database_ = nullptr;
     uint64_t birthEpoch_ = 0;
-    struct OpenChange* openChanges_ = nullptr;  ///< What listeners have heard of the boss and not yet settled.
+    struct OpenModelChange* openChanges_ = nullptr;  ///< What listeners have heard of the boss and not yet settled.
     ClassID classID_;
     UID uid_;
     int32_t references_ = 0;
