@@ -29,9 +29,9 @@ ReferencePoint DefaultReferencePoint() {
     return stored && IsOnGrid(stored->Get()) ? stored->Get() : ReferencePoint::kTopLeft;
 }
 
-RulerOriginKind RulersOf(const ISpread* spread) {
+bool AreRulersByPage(const ISpread* spread) {
     const auto prefs = QueryPreferences<ICoordinatePrefs>(spread);
-    return prefs ? prefs->Get() : RulerOriginKind::kSpread;
+    return prefs && prefs->Get() == RulerOriginKind::kPage;
 }
 
 }  // namespace
@@ -109,16 +109,10 @@ ErrorOr<VoPoint> PageItemScriptUtils::GetItemRulerPosition(const IVoUnknown* ite
     const auto spread = Utils<IPasteboardUtils>()->QueryItemSpread(Query<IHierarchy>(item), context, true);
     if (!spread || !Has<IGeometry>(item)) return Failure{kScriptMissingObjectError};
     const Utils<ITransformUpdateUtils> rulers;
-    // The origin that `GetRulerOrigin` would choose, with the preference read once. Only rulers that start on each
-    // page ask which page the item is on.
-    switch (RulersOf(spread)) {
-        case RulerOriginKind::kSpread: return rulers->GetRulerOriginOfItem(spread);
-        case RulerOriginKind::kBinding: return rulers->GetRulerOriginOfSpreadPages(spread);
-        case RulerOriginKind::kPage: break;
-        default: return VoPoint{};
-    }
+    // Only rulers that start on each page ask which page the item is on.
+    if (!AreRulersByPage(spread)) return rulers->GetRulerOrigin(spread, 0);
     const VoRect bounds = Utils<Facade::IGeometryFacade>()->GetItemBounds(
         GetUIDRef(item), Transform::CoordinateSpace::Spread(), Geometry::BoundsKind::kPath);
     const VoPoint corner = InnerToPasteboardMatrix(spread).Transform(bounds.LeftTop());
-    return rulers->GetRulerOriginOfPage(spread, rulers->GetRulerPageIndex(spread, corner));
+    return rulers->GetRulerOrigin(spread, rulers->GetRulerPageIndex(spread, corner));
 }
