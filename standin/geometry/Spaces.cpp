@@ -12,8 +12,8 @@ namespace {
 
 // Here a space is the object whose inner coordinates it has, and nil is the pasteboard.
 
-/// An interface of an object that the caller holds anyway, without a reference of its own: walks up the tree ask
-/// every level, and most of what they cost would be counting references.
+/// An interface of an object that the caller holds anyway, without a reference of its own. A walk up the tree asks
+/// this of every level, and counting references would be much of what it costs.
 template <class I>
 const I* Borrowed(const IVoUnknown* object) {
     return object ? static_cast<const I*>(object->GetBoss().Find(I::kIID)) : nullptr;
