@@ -45,7 +45,9 @@ std::vector<Target> FindTargets() {
     std::map<ImplementationID, bool> seen;
     std::vector<std::pair<ClassID, const BossClass::Row*>> rows;
     for (const ClassID id : ObjectModel::AllClasses()) {
-        for (const BossClass::Row& row : ObjectModel::FindClass(id)->Rows()) {
+        const BossClass& bossClass = *ObjectModel::FindClass(id);
+        for (const int index : bossClass.RowsByID()) {
+            const BossClass::Row& row = bossClass.Rows()[index];
             if (!row.hooks->readWrite) continue;
             rows.emplace_back(id, &row);
             if (!std::exchange(seen[row.implementation], true))
