@@ -36,9 +36,10 @@ private:
     char* Data() { return many_ ? many_.get() : few_.data(); }
     const char* Data() const { return many_ ? many_.get() : few_.data(); }
 
-    std::array<char, 48> few_;
+    // Where the bytes are comes first, in the same cache line as the start of the edit.
     std::unique_ptr<char[]> many_;
     std::size_t size_ = 0;
+    std::array<char, 48> few_;
 };
 
 /// The other state of one implementation, as bytes. Undo and redo both trade it for the present one.
@@ -62,7 +63,9 @@ public:
     void Redo() override { Undo(); }
 
     void Prefetch() const override {
-        PrefetchLine(bytes_.View().data());
+        const std::string_view bytes = bytes_.View();
+        PrefetchLine(bytes.data());
+        if (!bytes.empty()) PrefetchLine(&bytes.back());
         PrefetchLine(&implementation_);
     }
 

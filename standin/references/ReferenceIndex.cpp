@@ -6,6 +6,7 @@
 #include "host/objectmodel/Services.h"
 #include "host/references/IReferenceIndex.h"
 #include "objectmodel/HostImplementation.h"
+#include "objectmodel/ObjectModel.h"
 #include "references/ReferenceTable.h"
 
 namespace {
@@ -34,12 +35,19 @@ public:
         }
     }
 
+    /// Every change asks, and changes mostly come from one database in a row.
     ReferenceTable& TableOf(const IDataBase& database) {
+        if (&database == lastDatabase_) return *lastTable_;
         const auto isTargetClass = [this](ClassID classID) { return IsHandled(classID); };
-        return tables_.try_emplace(&database, database, isTargetClass).first->second;
+        lastTable_ = &tables_.try_emplace(&database, database, isTargetClass).first->second;
+        lastDatabase_ = &database;
+        return *lastTable_;
     }
 
-    void Forget(const IDataBase& database) { tables_.erase(&database); }
+    void Forget(const IDataBase& database) {
+        tables_.erase(&database);
+        if (&database == lastDatabase_) lastDatabase_ = nullptr;
+    }
 
 private:
     bool IsHandled(ClassID classID) {
@@ -65,6 +73,8 @@ private:
     }
 
     std::map<const IDataBase*, ReferenceTable> tables_;
+    const IDataBase* lastDatabase_ = nullptr;
+    ReferenceTable* lastTable_ = nullptr;
     std::unordered_map<ClassID, bool> isHandled_;
 };
 
@@ -75,7 +85,11 @@ public:
     void WillChange(VoControllingUnknown& object, VoIID) override { MarkUnread(object); }
     void Created(VoControllingUnknown& object) override { MarkUnread(object); }
     void Restored(std::span<VoControllingUnknown* const> objects) override {
-        for (const VoControllingUnknown* object : objects) MarkUnread(*object);
+        // A long undo restores objects that are no longer in cache.
+        for (std::size_t index = 0; index < objects.size(); ++index) {
+            PrefetchAhead(index, objects.size(), {}, [&](std::size_t at) { return objects[at]; });
+            MarkUnread(*objects[index]);
+        }
     }
     void ReferenceRead(VoControllingUnknown& object, ImplementationID implementation, UID target) override {
         index_.TableOf(*object.GetDataBase()).Add({object.GetUID(), implementation}, target);
