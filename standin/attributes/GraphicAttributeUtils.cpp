@@ -49,6 +49,12 @@ public:
             .Set<IRemoveAttributesCmdData>(std::vector{attributeClass})
             .Get();
     }
+
+    /// Swatches of every class are UIDs to the attribute; the class serves hosts that render them apart.
+    InterfacePtr<ICommand> CreateSwatchCommand(ClassID, UID swatch, ClassID attributeClass,
+                                               const UIDList& items) const override {
+        return CreateApplyAttributesCommand({MakeAttribute(attributeClass, swatch)}, items);
+    }
 };
 
 }  // namespace

@@ -22,6 +22,10 @@ public:
         styles_.push_back(style);
     }
 
+    bool Contains(ClassID kind, UID style) const override {
+        return std::ranges::find(styles_, style) != styles_.end() && GetDataBase(this)->GetClass(style) == kind;
+    }
+
     void ReadWrite(IVoStream& stream) {
         stream.XferList(styles_, sizeof(UID), [&](UID& style) { stream.XferObject(style); });
     }

@@ -29,15 +29,39 @@ public:
     using CVoUnknown::CVoUnknown;
 
     int32_t CountValues(ClassID attributeClass) const override {
-        const UIDList owners =
-            Utils<IGraphicAttributeUtils>()->ExpandItemList(TargetsOf(this), IID_IGRAPHICATTRIBUTEOWNER);
         AttributeBossList first;
-        for (const auto& owner : ItemsWith<IGraphicAttributeOwner>(owners)) {
+        for (const auto& owner : ItemsWith<IGraphicAttributeOwner>(Owners())) {
             const Attribute attribute = owner->QueryAttribute(attributeClass);
             if (first.IsEmpty()) first.ApplyAttribute(attribute);
             if (attribute && !first.ContainsExact(*attribute)) return 2;
         }
         return first.CountBosses();
+    }
+
+    Attribute QueryAttribute(ClassID attributeClass) const override {
+        for (const auto& owner : ItemsWith<IGraphicAttributeOwner>(Owners())) {
+            if (Attribute attribute = owner->QueryAttribute(attributeClass)) return attribute;
+        }
+        return nullptr;
+    }
+
+    ErrorCode ChangeAttribute(int32_t, const IVoUnknown* attribute) override { return Apply(attribute); }
+    ErrorCode AddAttribute(const IVoUnknown* attribute) override { return Apply(attribute); }
+
+    ErrorCode SetFillSwatch(ClassID, UID swatch) override { return Apply(MakeAttribute(kFillSwatchAttrBoss, swatch)); }
+    ErrorCode SetStrokeSwatch(ClassID, UID swatch) override {
+        return Apply(MakeAttribute(kStrokeSwatchAttrBoss, swatch));
+    }
+
+private:
+    UIDList Owners() const {
+        return Utils<IGraphicAttributeUtils>()->ExpandItemList(TargetsOf(this), IID_IGRAPHICATTRIBUTEOWNER);
+    }
+
+    ErrorCode Apply(const IVoUnknown* attribute) const {
+        AttributeBossList attributes;
+        attributes.ApplyAttribute(attribute);
+        return Utils<IGraphicAttributeUtils>()->ApplyAttributes(attributes, TargetsOf(this));
     }
 };
 

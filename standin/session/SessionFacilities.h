@@ -11,6 +11,7 @@
 #include "host/session/ITransformUsageRecorder.h"
 #include "host/session/UsageEvent.h"
 #include "host/session/WLocaleSetting.h"
+#include "host/styles/IStyleLayoutUtils.h"
 #include "objectmodel/BossTable.h"
 
 /// Stands in for the user at an alert.
@@ -30,6 +31,15 @@ struct UsageRecorder {
     std::vector<std::pair<TransformUsage, UIDRef>> transforms;  ///< From `ITransformUsageRecorder`.
 };
 
+/// One notice to `IStyleLayoutUtils`.
+struct StyleNoticeRecord {
+    IDataBase* database;
+    UID style;
+    IStyleLayoutUtils::StyleNotice notice;
+
+    bool operator==(const StyleNoticeRecord&) const = default;
+};
+
 /// What lies behind the free functions of "host/session". It is on the session's boss, so each session starts afresh.
 class SessionFacilities final : public CVoUnknown<IVoUnknown> {
 public:
@@ -45,5 +55,6 @@ public:
     std::map<FolvaneSessionDataManager::Key, FolvaneSessionDataManager::Value> data;
     AlertRecorder alerts;
     UsageRecorder usage;
-    std::vector<IDataBase*> endedLayoutEdits;  ///< From `ILayoutPageUtils`; this host adjusts no layout.
+    std::vector<IDataBase*> endedLayoutEdits;     ///< From `ILayoutPageUtils`; this host adjusts no layout.
+    std::vector<StyleNoticeRecord> styleNotices;  ///< From `IStyleLayoutUtils`, which lays out no styles.
 };

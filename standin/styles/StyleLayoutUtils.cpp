@@ -5,6 +5,7 @@
 #include "host/objectmodel/Utils.h"
 #include "host/styles/IStyleLayoutUtils.h"
 #include "objectmodel/HostImplementation.h"
+#include "session/SessionFacilities.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ public:
         const VoMatrix toPasteboard = InnerToPasteboardMatrix(geometry);
         const VoPoint offset = point - geometry->GetPathBoundingBox(toPasteboard).LeftTop();
         return toPasteboard.Transform(geometry->GetPathBoundingBox({}).LeftTop() + offset);
+    }
+
+    void NotifyStyleChange(IDataBase* database, UID style, StyleNotice notice) const override {
+        SessionFacilities::Current().styleNotices.push_back({database, style, notice});
     }
 };
 

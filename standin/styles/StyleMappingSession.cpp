@@ -1,3 +1,5 @@
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "host/styles/IStyleMappingSession.h"
@@ -17,6 +19,15 @@ public:
     IDataBase* GetSourceDataBase() const override { return Innermost().source; }
     IDataBase* GetTargetDataBase() const override { return Innermost().target; }
 
+    UID GetMappedStyle(IDataBase* source, IDataBase* target, UID uid) const override {
+        const auto found = mappings_.find({source, target, uid});
+        return found == mappings_.end() ? kInvalidUID : found->second;
+    }
+
+    void AddMappedStyle(IDataBase* source, IDataBase* target, UID sourceUID, UID targetUID) override {
+        mappings_[{source, target, sourceUID}] = targetUID;
+    }
+
 private:
     struct Transfer {
         IDataBase* source = nullptr;
@@ -26,6 +37,7 @@ private:
     Transfer Innermost() const { return transfers_.empty() ? Transfer{} : transfers_.back(); }
 
     std::vector<Transfer> transfers_;
+    std::map<std::tuple<IDataBase*, IDataBase*, UID>, UID> mappings_;
 };
 
 }  // namespace

@@ -22,6 +22,12 @@ VoString Translated(const VoString& key) {
     return found != Translations().end() ? VoString::FromUTF8(found->second) : VoString(key.Text());
 }
 
+void VoString::Translate() {
+    if (translated_) return;
+    text_ = Translated(*this).text_;
+    translated_ = true;
+}
+
 VoString ReplaceStringParameters(const VoString& text, std::initializer_list<VoString> parameters) {
     const WideString& pattern = text.Text();
     WideString result;

@@ -16,6 +16,12 @@ inline constexpr VoIID IID_IGFXSTATEATTRLISTDATA{0x6E2F};
 inline constexpr VoIID IID_IAPPLYATTRIBUTESCMDDATA{0x6E30};  ///< IApplyAttributesCmdData: the attributes to apply.
 inline constexpr VoIID IID_INEWITEMGRAPHICDEFAULTS{0x6E31};
 inline constexpr VoIID IID_IGRAPHICATTRIBUTESUITE{0x6E32};
+/// IGraphicStyleDescriptor: a read-only view of the attributes of a graphic style.
+inline constexpr VoIID IID_IGRAPHICSTYLEDESCRIPTOR{0x6E1C};
+/// IGradientAttributeSuite: the gradient attributes of a selection.
+inline constexpr VoIID IID_IGRADIENTATTRIBUTESUITE{0x550C};
+/// IGradientAttributeUtils: the gradient attributes that travel with gradient swatches.
+inline constexpr VoIID IID_IGRADIENTATTRIBUTEUTILS{0x550F};
 inline constexpr VoIID IID_IGRAPHICATTRVALUEUTILS{0x16D9};
 inline constexpr VoIID IID_IGRAPHICATTRIBUTEUTILS{0x16DA};
 inline constexpr VoIID IID_IATTRUIDDATA{0x133};
@@ -26,10 +32,13 @@ inline constexpr VoIID IID_IATTRREALDATA{0x6E12};
 inline constexpr VoIID IID_IATTRPOINTDATA{0x7000A};  ///< IAttrPointData: a point-valued attribute.
 inline constexpr VoIID IID_IARROWHEAD{0x1625};       ///< IArrowhead: the bounds of a line end.
 inline constexpr VoIID IID_IDASHVALUES{0x5A02};      ///< IDashValues: dashes, gaps and corner adjustment.
-inline constexpr VoIID IID_ISTROKESTYLELIST{0x5A09};
+inline constexpr VoIID IID_ISTROKESTYLELIST{0x5A05};
+/// IStrokeStyleUtils: brings the stroke styles that attributes name into a database.
+inline constexpr VoIID IID_ISTROKESTYLEUTILS{0x5A0E};
 inline constexpr VoIID IID_ISWATCHLIST{0x1F02};
 inline constexpr VoIID IID_ISWATCHUTILS{0x16108};
 inline constexpr VoIID IID_ISWATCHRENDERINGDATA{0x14C};
+inline constexpr VoIID IID_IGRADIENTFILL{0x5501};       ///< On a swatch that is a gradient.
 inline constexpr VoIID IID_ISWATCHIMPORTUTILS{0x1F21};  ///< ISwatchImportUtils: adopts the swatches of a pasted item.
 inline constexpr VoIID IID_ISWATCHREPLACEMENTDATA{0x1F24};
 inline constexpr VoIID IID_ISWATCHMAPPINGDATA{0x1F25};

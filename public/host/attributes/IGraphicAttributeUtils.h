@@ -29,4 +29,8 @@ public:
 
     /// The class goes back to its default, or to being absent.
     virtual InterfacePtr<ICommand> CreateClearAttributeCommand(ClassID attributeClass, const UIDList& items) const = 0;
+
+    /// Gives the items the swatch, of class `swatchClass`, in the swatch attribute `attributeClass`.
+    virtual InterfacePtr<ICommand> CreateSwatchCommand(ClassID swatchClass, UID swatch, ClassID attributeClass,
+                                                       const UIDList& items) const = 0;
 };

@@ -14,4 +14,6 @@ public:
 
     /// The list owns the style from now on.
     virtual void Add(UID style) = 0;
+    /// Whether the list holds the style as its style of that kind.
+    virtual bool Contains(ClassID kind, UID style) const = 0;
 };

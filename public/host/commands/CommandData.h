@@ -36,6 +36,7 @@ using IStringData = IValueData<VoString, IID_ISTRINGDATA>;
 using IClassIDData = IValueData<ClassID, IID_ICLASSIDDATA>;
 using IUIDData = IValueData<UIDRef, IID_IUIDDATA>;
 using IUIDListData = IValueData<UIDList, IID_IUIDLISTDATA>;
+using IStringListData = IValueData<std::vector<VoString>, IID_ISTRINGLISTDATA>;
 
 /// Set to `CommandState::kRestarted` to have a command that ran dynamically make its change afresh.
 using IDynamicCmdState = IValueData<CommandState, IID_IDYNAMICCMDSTATE>;

@@ -10,6 +10,7 @@ inline constexpr VoIID IID_IUIDDATA{0x1004};
 inline constexpr VoIID IID_IUIDLISTDATA{0x1006};
 inline constexpr VoIID IID_ISTRINGDATA{0x1007};
 inline constexpr VoIID IID_IREALDATA{0x1008};
+inline constexpr VoIID IID_ISTRINGLISTDATA{0x102B};
 inline constexpr VoIID IID_IDYNAMICCMDSTATE{0x100C};
 inline constexpr VoIID IID_ICOMPOUNDCMDDATA{0x100F};
 inline constexpr VoIID IID_ICOMMANDCHECKER{0x2C1C};

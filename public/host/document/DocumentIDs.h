@@ -5,6 +5,7 @@
 
 inline constexpr VoIID IID_IDOCUMENT{0xE02};
 inline constexpr VoIID IID_IDOCUMENTSIGNALDATA{0xE1E};
+inline constexpr VoIID IID_IWORKSPACESIGNALDATA{0x220C};
 inline constexpr VoIID IID_ISPREADLIST{0x501};
 inline constexpr VoIID IID_ISPREAD{0x502};
 inline constexpr VoIID IID_IMASTERSPREADLIST{0x1401};
@@ -62,6 +63,7 @@ inline constexpr ClassID kDocumentLayerBoss{0x70004};
 inline constexpr ClassID kSectionBoss{0x70005};
 inline constexpr ClassID kGuideBoss{0x3301};
 inline constexpr ClassID kDocumentSignalBoss{0x70006};
+inline constexpr ClassID kWorkspaceSignalBoss{0x70010};
 
 inline constexpr ClassID kNewLayerCmdBoss{0x304};
 inline constexpr ClassID kMoveLayerCmdBoss{0x305};  ///< Changes a layer's place in the layer list.
@@ -74,6 +76,8 @@ inline constexpr ClassID kItemFittingChange{0x2C73};  ///< What fitting and resc
 
 inline constexpr ServiceID kDocumentCreatedService{0xE0B};
 inline constexpr ServiceID kDocumentOpenedService{0xE0E};
+/// A workspace was made: the session's, once. A document's workspace is told as its document.
+inline constexpr ServiceID kWorkspaceCreatedService{0x2208};
 
 inline constexpr ErrorCode kLayerLockedError = 0x306;      ///< The item, its parent or its layer is locked.
 inline constexpr ErrorCode kPageSizeError = 0x506;         ///< Outside the limits of a page's size.

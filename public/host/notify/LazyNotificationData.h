@@ -12,7 +12,7 @@ public:
 
 using LazyData = std::unique_ptr<LazyNotificationData>;
 
-/// Says which things a change added and which it altered.
+/// Says which things a change added, which it altered and which it deleted.
 template <class Item>
 class ListLazyNotificationData final : public LazyNotificationData {
 public:
@@ -27,4 +27,5 @@ public:
 private:
     std::vector<Item> added_;
     std::vector<Item> changed_;
+    std::vector<Item> deleted_;
 };

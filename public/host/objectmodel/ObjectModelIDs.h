@@ -6,6 +6,8 @@ inline constexpr VoIID IID_IVOUNKNOWN{0x101};
 inline constexpr VoIID IID_ISESSION{0x102};
 inline constexpr VoIID IID_IOBJECTMODELREGISTRY{0x104};
 inline constexpr VoIID IID_IZ3SERVICEREGISTRY{0x120};
+/// IUIDConverter: the object of one database that stands for an object of another.
+inline constexpr VoIID IID_IUIDCONVERTER{0x12E};
 inline constexpr VoIID IID_IZ3SERVICEPROVIDER{0x124};
 inline constexpr VoIID IID_ICONTROLLINGUNKNOWN{0x132};
 inline constexpr VoIID IID_IWORKSPACE{0x2201};

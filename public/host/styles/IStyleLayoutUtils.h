@@ -15,4 +15,8 @@ public:
     /// Takes a point that was measured on the pasteboard from the top left of the page's box, as if the page stood
     /// upright, to where it lies on the page as that is turned and scaled. Without a page the point stays.
     virtual VoPoint ConvertThroughPage(const UIDRef& page, VoPoint point) const = 0;
+
+    /// What happened to an object style, for the layout that the style prescribes.
+    enum class StyleNotice : int32_t { kNew = 0, kEdited = 1, kApplied = 2 };
+    virtual void NotifyStyleChange(IDataBase* database, UID style, StyleNotice notice) const = 0;
 };

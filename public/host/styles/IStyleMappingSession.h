@@ -15,6 +15,11 @@ public:
     /// Those of the innermost transfer; nil while there is none.
     virtual IDataBase* GetSourceDataBase() const = 0;
     virtual IDataBase* GetTargetDataBase() const = 0;
+
+    /// The UID in `target` that a transfer made for `uid` of `source`; `kInvalidUID` when none did.
+    virtual UID GetMappedStyle(IDataBase* source, IDataBase* target, UID uid) const = 0;
+    /// Records that `targetUID` stands for `sourceUID`, for as long as the session lasts.
+    virtual void AddMappedStyle(IDataBase* source, IDataBase* target, UID sourceUID, UID targetUID) = 0;
 };
 
 /// A transfer that lasts as long as its scope.

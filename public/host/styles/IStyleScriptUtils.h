@@ -11,4 +11,7 @@ public:
     virtual InterfacePtr<IStyleGroupManager> QueryStyleGroupManager(const IScript* object,
                                                                     const RequestContext& context,
                                                                     ScriptID styleClass) const = 0;
+
+    /// `base` with the first number from 1 up that makes it a name no child of `parent` has.
+    virtual VoString MakeUniqueNameInGroup(const IStyleGroupHierarchy* parent, const VoString& base) const = 0;
 };

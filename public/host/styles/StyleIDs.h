@@ -3,14 +3,41 @@
 #include "host/objectmodel/IDType.h"
 
 inline constexpr VoIID IID_IOBJECTSTYLEGROUPMANAGER{0x1B924};  ///< The IStyleGroupManager of object styles.
+inline constexpr VoIID IID_IOBJECTSTYLENAMETABLE{0x1B902};     ///< The IStyleNameTable of object styles.
 inline constexpr VoIID IID_IOBJECTSTYLEUIDDATA{0x1B908};
 inline constexpr VoIID IID_IPARASTYLEUIDDATA{0x1B918};
 inline constexpr VoIID IID_IATTRTARGETDATA{0x1018};
 inline constexpr VoIID IID_ISTYLEMAPPINGSESSION{0x159};
 inline constexpr VoIID IID_ISTYLESCRIPTUTILS{0x23E};
 inline constexpr VoIID IID_IPRIVATESTYLEUTILS{0xCA11};
+/// IStyleGroupHierarchy: a node of a tree of styles and style groups.
+inline constexpr VoIID IID_ISTYLEGROUPHIERARCHY{0xCA0B};
+/// IStyleSetInfo: the name of the style group that a command makes.
+inline constexpr VoIID IID_ISTYLESETINFO{0xCA0E};
+/// IStylePositionData: where in the tree a command puts a style or group.
+inline constexpr VoIID IID_ISTYLEPOSITIONDATA{0xCA0F};
+/// IStyleRemapData: what replaces the styles that a command deletes or moves away.
+inline constexpr VoIID IID_ISTYLEREMAPDATA{0xCA14};
+/// ISelectivelyLoadStyleCmdData: which styles a load takes from another document, and how it meets clashes.
+inline constexpr VoIID IID_ISELECTIVELYLOADSTYLECMDDATA{0xCA03};
+/// IInterfaceIDData: the interface under which a tree's styles are listed.
+inline constexpr VoIID IID_IINTERFACEIDDATA{0x17B};
+/// IStyleUsageUtils: who uses a style, and the notices of its deletion and edits.
+inline constexpr VoIID IID_ISTYLEUSAGEUTILS{0x1612A};
 /// IStyleLayoutUtils: the page that a style's position refers to.
 inline constexpr VoIID IID_ISTYLELAYOUTUTILS{0x6E4B};
 /// IPageItemOverrides: where an item departs from its style's layout.
 inline constexpr VoIID IID_IPAGEITEMOVERRIDES{0x6E4D};
 inline constexpr VoIID IID_IFINDCHANGEOBJECTOPTIONS{0x8401};
+
+/// Makes a style group: `IStyleSetInfo` names it, `IStylePositionData` places it, and the item list holds the
+/// workspace. Its `IStringData`, when set, is a full path whose missing groups it makes level by level.
+inline constexpr ClassID kNewStyleSetCmdBoss{0xCA8D};
+/// Renames the listed style or group to its `IStringData`.
+inline constexpr ClassID kRenameStyleOrSetCmdBoss{0xCA93};
+inline constexpr ClassID kSetStyleExportTagsCmdBoss{0xCA2A};
+/// Deletes the listed objects, with everything that they own.
+inline constexpr ClassID kDeleteUIDsCmdBoss{0x1021};
+
+/// The separator of the names in a full path of a style.
+inline constexpr char16_t kStylePathSeparator = u'\uE00B';

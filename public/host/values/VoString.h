@@ -30,6 +30,11 @@ public:
     bool IsTranslatable() const { return translatable_; }
     void SetTranslatable(bool translatable) { translatable_ = translatable; }
 
+    /// Puts the user's words in place of a key, once; text that is no key stays. Either way it counts as translated,
+    /// which is not stored.
+    void Translate();
+    bool HasTranslated() const { return translated_; }
+
     VoString& Append(const VoString& tail) {
         text_ += tail.text_;
         return *this;
@@ -44,6 +49,7 @@ public:
 private:
     WideString text_;
     bool translatable_ = false;
+    bool translated_ = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const VoString& text);

@@ -2,32 +2,99 @@
 
 #include "host/objectmodel/IDType.h"
 
+// Interfaces of styles, attribute targets and their commands.
 inline constexpr VoIID IID_IOBJECTSTYLEATTRINFO{0x1B901};
 inline constexpr VoIID IID_IOBJECTSTYLEINFO{0x1B904};
-inline constexpr VoIID IID_IOBJECTSTYLESUTILS{0x1B90A};
+/// An IBoolData on a style command: a refused style is also told to the user.
+inline constexpr VoIID IID_IOBJSTYLESSHOWALERTFLAG{0x1B905};
+/// An IStringData on the replace command: the style whose definition the others take.
+inline constexpr VoIID IID_INEWOBJECTSTYLEDATA{0x1B906};
+/// An IStringListData on the replace command: the styles that are overwritten.
+inline constexpr VoIID IID_IOLDOBJECTSTYLEDATA{0x1B907};
 inline constexpr VoIID IID_IOBJSTYLESATTRHANDLER{0x1B909};
-inline constexpr VoIID IID_IOBJECTSTYLESSCRIPTUTILS{0x1B910};
+inline constexpr VoIID IID_IOBJECTSTYLESUTILS{0x1B90A};
 inline constexpr VoIID IID_IOBJECTSTYLESSUITE{0x1B90B};
 inline constexpr VoIID IID_IOBJECTSTYLESFACADE{0x1B90C};
 inline constexpr VoIID IID_IGFXOBJECTATTRIBUTELIST{0x1B90D};
 inline constexpr VoIID IID_IXPOBJECTATTRIBUTELIST{0x1B90E};
-inline constexpr VoIID IID_IFRAMEFITTINGOBJECTATTRIBUTELIST{0x1B923};
 inline constexpr VoIID IID_IOBJSTYLESATTRCATEGORIESLIST{0x1B90F};
+inline constexpr VoIID IID_IOBJECTSTYLESSCRIPTUTILS{0x1B910};
+/// An ICategoryIDListData on a default-style command: the categories whose overrides the defaults lose.
+inline constexpr VoIID IID_ICATEGORYIDLISTDATA{0x1B916};
+inline constexpr VoIID IID_IOBJECTSTYLECACHE{0x1B917};
+/// An IBoolData on a default-style command: also give the style's attributes to the defaults.
+inline constexpr VoIID IID_IAPPLYATTRSFLAG{0x1B919};
+inline constexpr VoIID IID_IOBJECTSTYLESSELECTIONCACHE{0x1B91B};
+/// An IBoolData on a default-style command: the frame-grid default in place of the text-frame default.
+inline constexpr VoIID IID_IDEFAULTFRAMEGRIDFLAG{0x1B91D};
+/// An IBoolData on a document: it was made for the locale of frame grids.
+inline constexpr VoIID IID_IOBJSTYLESGRIDLOCALEFLAG{0x1B920};
 inline constexpr VoIID IID_IOBJSTYLESAPPLYCATEGORIESLIST{0x1B922};
+inline constexpr VoIID IID_IFRAMEFITTINGOBJECTATTRIBUTELIST{0x1B923};
+inline constexpr VoIID IID_IPRIVATEOBJECTSTYLESFACADE{0x1B925};
+/// An IStringListData on the used-styles command: the full paths of the styles in use.
+inline constexpr VoIID IID_IACTIVELYUSEDSTYLESDATA{0x1B9A0};
+inline constexpr VoIID IID_IOBJSTYLEOVERRIDEACTIONDATA{0x1B9A1};
 
+// Styles, targets, groups and handlers.
 inline constexpr ClassID kObjectStyleBoss{0x1B901};
-inline constexpr ClassID kObjectStyleAttrTargetBoss{0x1B916};
+inline constexpr ClassID kObjectStyleAttrTargetBoss{0x1B916};  ///< Not stored: a style's data, to fill and apply.
+inline constexpr ClassID kObjectStyleGroupBoss{0x1B972};
+inline constexpr ClassID kObjectStyleRootGroupBoss{0x1B9A0};  ///< The root of a workspace's tree of object styles.
 inline constexpr ClassID kGfxObjStylesAttrsHandlerBoss{0x1B911};
+inline constexpr ClassID kTFObjectStylesAttrsHandlerBoss{0x1B915};
+inline constexpr ClassID kXPObjStylesAttrsHandlerBoss{0x1B91C};
+inline constexpr ClassID kFittingObjStylesAttrsHandlerBoss{0x1B961};
+
+// Commands.
+inline constexpr ClassID kNewObjectStyleCmdBoss{0x1B904};
+inline constexpr ClassID kDeleteObjectStyleCmdBoss{0x1B905};
+inline constexpr ClassID kDuplicateObjectStyleCmdBoss{0x1B907};
+inline constexpr ClassID kLoadObjectStyleCmdBoss{0x1B908};
 inline constexpr ClassID kEditObjectStyleCmdBoss{0x1B909};
+inline constexpr ClassID kReplaceObjectStylesCmdBoss{0x1B90A};
+inline constexpr ClassID kSortObjectStyleCmdBoss{0x1B90B};
+inline constexpr ClassID kSetDefaultObjectStyleCmdBoss{0x1B90D};
+inline constexpr ClassID kUnlinkObjectStyleCmdBoss{0x1B90E};
 inline constexpr ClassID kApplyObjectStyleCmdBoss{0x1B90F};
+inline constexpr ClassID kDeleteObjectStylesCmdBoss{0x1B912};
+inline constexpr ClassID kDuplicateObjectStylesCmdBoss{0x1B913};
+inline constexpr ClassID kMoveObjectStyleCmdBoss{0x1B914};
+inline constexpr ClassID kApplyObjStyleToDefaultsCmdBoss{0x1B917};
+inline constexpr ClassID kChangeDefaultTFObjStyleCmdBoss{0x1B91B};
+inline constexpr ClassID kCopyOneObjectStyleCmdBoss{0x1B91D};
+inline constexpr ClassID kBreaklinkWithObjectStylesCmdBoss{0x1B91F};
+inline constexpr ClassID kEditObjectStyleInfoSubCmdBoss{0x1B920};
+inline constexpr ClassID kEditObjectStyleTargetSubCmdBoss{0x1B921};
+inline constexpr ClassID kExportObjectStylesCmdBoss{0x1B922};
+inline constexpr ClassID kImportObjectStylesCmdBoss{0x1B923};
+inline constexpr ClassID kEditObjectStyleForDefaultCmdBoss{0x1B925};
+inline constexpr ClassID kSetAllUsedStyleCmdBoss{0x1B927};
+inline constexpr ClassID kInnerChangeDefaultStylesCmdBoss{0x1B92B};
+inline constexpr ClassID kUpdateNamedGridForObjectStyleCmdBoss{0x1B92C};
+inline constexpr ClassID kDeleteObjectStyleGroupCmdBoss{0x1B973};
+inline constexpr ClassID kDuplicateObjectStyleGroupCmdBoss{0x1B974};
+inline constexpr ClassID kMoveObjectStyleGroupCmdBoss{0x1B975};
+inline constexpr ClassID kCopyToObjectStyleGroupCmdBoss{0x1B976};
 
 inline constexpr ServiceID kObjStylesAttrHandlerService{0x1B901};
+inline constexpr ServiceID kObjStylesAttrInfoService{0x1B903};
 
+// Categories.
+inline constexpr CategoryID kObjStylesGfxHiddenCategory{0x1B932};  ///< Enabled beside the graphic ones; no handler's.
+inline constexpr CategoryID kObjStylesObfcCategory{0x1B933};       ///< Fill.
+inline constexpr CategoryID kObjStylesObscCategory{0x1B934};       ///< Stroke.
+inline constexpr CategoryID kObjStylesObccCategory{0x1B935};       ///< Corners.
+inline constexpr CategoryID kObjStylesObccCategory2{0x1B936};      ///< Corners, the rest.
+inline constexpr CategoryID kObjStylesGfxUndescribedCategory{0x1B93A};
+inline constexpr CategoryID kObjStylesFrameFittingCategory{0x1B960};
+inline constexpr CategoryID kObjStylesExportTaggingCategory{0x1B97E};
 inline constexpr CategoryID kTextFrameOptionsDataAttributeCategory{0x1B93E};
 inline constexpr CategoryID kBaselineFrameGridDataAttributeCategory{0xADC8};
 inline constexpr CategoryID kTextFrameAutoSizeDataAttributeCategory{0xADC9};
 inline constexpr CategoryID kTextFrameFootnoteOptionsDataAttributeCategory{0xADCA};
 inline constexpr CategoryID kColumnRuleDataAttributeCategory{0xADCB};
+inline constexpr CategoryID kStoryOptionsDataAttributeCategory{0xCA50};
 inline constexpr CategoryID kParagraphStyleAttributeCategory{0x1B93F};
 inline constexpr CategoryID kOEOptionsAltTextDataAttributeCategory{0x1B97A};
 inline constexpr CategoryID kOEOptionsTaggedPDFDataAttributeCategory{0x1B97C};

@@ -14,6 +14,7 @@
 #include "pageitems/conversion/StoryType.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "placing/LinkRecorder.h"
+#include "support/ObjectStyleDoubles.h"
 #include "support/TextFixture.h"
 #include "text/NewTextFrameRecorder.h"
 
@@ -46,12 +47,10 @@ struct SharedFolder : CVoUnknown<IManagedContentUtils> {
     bool IsManagedLocation(const VoString& location) const override { return location == "shared"; }
 };
 
-struct AutoSizeAndParagraphs : CVoUnknown<IObjStylesAttrCategoriesList> {
-    using CVoUnknown::CVoUnknown;
-    const std::vector<CategoryID>& GetCategories() const override { return categories; }
-    bool HasCategory(CategoryID category) const override { return std::ranges::count(categories, category) > 0; }
-    void AddCategory(CategoryID) override { ADD_FAILURE(); }
-    std::vector<CategoryID> categories{kTextFrameAutoSizeDataAttributeCategory, kParagraphStyleAttributeCategory};
+struct AutoSizeAndParagraphs : CategoriesDouble {
+    explicit AutoSizeAndParagraphs(IVoUnknown* boss) : CategoriesDouble(boss) {
+        categories = {kTextFrameAutoSizeDataAttributeCategory, kParagraphStyleAttributeCategory};
+    }
 };
 
 DEFINE_HOST_IMPLEMENTATION(LinkToItself);

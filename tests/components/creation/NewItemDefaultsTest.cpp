@@ -9,6 +9,7 @@
 #include "pageitems/flexlayout/IFlexLayoutUtils.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
+#include "support/ObjectStyleDoubles.h"
 
 namespace {
 
@@ -44,32 +45,27 @@ struct Styles {
     }
 } styles;
 
-class RecordingStyleManager final : public CVoUnknown<IStyleGroupManager> {
+class RecordingStyleManager final : public StyleManagerDouble {
 public:
-    using CVoUnknown::CVoUnknown;
+    using StyleManagerDouble::StyleManagerDouble;
 
     UID GetRootStyleUID() override { return styles.root; }
     UID GetDefaultStyleUID() const override { return styles.graphic; }
     UID GetDefaultTextFrameStyleUID() const override { return styles.text; }
     UID GetDefaultGridStyleUID() const override { return styles.grid; }
-    UID FindByName(const VoString&) const override { return kInvalidUID; }
 };
 
-class RecordingStyleCategories final : public CVoUnknown<IObjStylesAttrCategoriesList> {
+class RecordingStyleCategories final : public CategoriesDouble {
 public:
-    using CVoUnknown::CVoUnknown;
-
-    const std::vector<CategoryID>& GetCategories() const override { return kCategories; }
-    bool HasCategory(CategoryID category) const override { return std::ranges::count(kCategories, category); }
-    void AddCategory(CategoryID) override { ADD_FAILURE(); }
+    explicit RecordingStyleCategories(IVoUnknown* boss) : CategoriesDouble(boss) { categories = kCategories; }
 };
 
-class RecordingStyleFacade final : public CVoUnknown<Facade::IObjectStylesFacade> {
+class RecordingStyleFacade final : public FacadeDouble {
 public:
-    using CVoUnknown::CVoUnknown;
+    using FacadeDouble::FacadeDouble;
 
-    ErrorCode ApplyObjectStyle(const UIDList& items, IWorkspace* workspace, UID style,
-                               const std::vector<CategoryID>& categories, bool useRootStyle) override {
+    ErrorCode ApplyObjectStyle(const UIDList& items, IVoUnknown* workspace, UID style,
+                               const std::vector<CategoryID>& categories, bool useRootStyle) const override {
         EXPECT_EQ(GetDataBase(workspace), items.GetDataBase());
         EXPECT_EQ(categories, kCategories);
         EXPECT_FALSE(useRootStyle);

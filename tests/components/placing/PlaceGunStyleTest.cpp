@@ -6,34 +6,33 @@
 #include "pageitems/creation/IPlacePIData.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "support/DocumentFixture.h"
+#include "support/ObjectStyleDoubles.h"
 
 namespace {
 
-class OneStyle final : public CVoUnknown<IStyleGroupManager> {
+class OneStyle final : public StyleManagerDouble {
 public:
-    using CVoUnknown::CVoUnknown;
+    using StyleManagerDouble::StyleManagerDouble;
 
-    UID GetRootStyleUID() override { return kInvalidUID; }
-    UID GetDefaultStyleUID() const override { return kInvalidUID; }
-    UID GetDefaultTextFrameStyleUID() const override { return kInvalidUID; }
-    UID GetDefaultGridStyleUID() const override { return kInvalidUID; }
-    UID FindByName(const VoString& wanted) const override { return wanted == name ? GetUID(this) : kInvalidUID; }
+    UID FindByName(const VoString& wanted, StyleNameMatch*) const override {
+        return wanted == name ? GetUID(this) : kInvalidUID;
+    }
 
     VoString name;
 };
 
-class StampingFacade final : public CVoUnknown<Facade::IObjectStylesFacade> {
+class StampingFacade final : public FacadeDouble {
 public:
-    using CVoUnknown::CVoUnknown;
+    using FacadeDouble::FacadeDouble;
 
-    ErrorCode ApplyObjectStyle(const UIDList& items, IWorkspace* workspace, UID style, const std::vector<CategoryID>&,
-                               bool) override {
+    ErrorCode ApplyObjectStyle(const UIDList& items, IVoUnknown* workspace, UID style, const std::vector<CategoryID>&,
+                               bool) const override {
         Query<IUIDData>(items.First(), IID_IOBJECTSTYLEUIDDATA)->Set({GetDataBase(workspace), style});
         styled.Append(items);
         return kSuccess;
     }
 
-    UIDList styled;
+    mutable UIDList styled;
 };
 
 DEFINE_HOST_IMPLEMENTATION(OneStyle);

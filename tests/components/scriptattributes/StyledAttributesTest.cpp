@@ -4,15 +4,14 @@
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/objectstyles/IObjectStylesScriptUtils.h"
+#include "support/ObjectStyleDoubles.h"
 #include "support/ScriptFixture.h"
 
 namespace {
 
-struct TestStyleList final : CVoUnknown<IObjectAttributeList> {
+struct TestStyleList final : AttributeListDouble {
     static constexpr VoIID kIID = IID_IGFXOBJECTATTRIBUTELIST;
-    using CVoUnknown::CVoUnknown;
-    const AttributeBossList& GetAttributeBossList() const override { return attributes; }
-    AttributeBossList attributes;
+    using AttributeListDouble::AttributeListDouble;
 };
 
 /// Every category is enabled.
@@ -24,9 +23,8 @@ struct TestStyleUtils final : CVoUnknown<IObjectStylesScriptUtils> {
     }
 };
 
-struct TestStyleHandler final : CVoUnknown<IObjStylesAttrHandler> {
-    using CVoUnknown::CVoUnknown;
-    CategoryID GetAttrCategory(ClassID) const override { return {}; }
+struct TestStyleHandler final : HandlerDouble {
+    using HandlerDouble::HandlerDouble;
 };
 
 DEFINE_HOST_IMPLEMENTATION(TestStyleList);

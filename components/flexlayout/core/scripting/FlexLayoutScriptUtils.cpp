@@ -47,7 +47,9 @@ ErrorCode SetOnItem(const IScript* item, Value Record::*field, Value value) {
 void CopyIdentity(const IObjectStyleInfo& from, IObjectStyleInfo& to) {
     to.SetBasedOn(from.GetBasedOn());
     to.SetName(from.GetName(), /*translatable=*/false);
-    to.SetKeyboardShortcut(from.GetKeyboardShortcut());
+    int16_t modifiers = 0;
+    const VirtualKey key = from.GetKeyboardShortcut(modifiers);
+    to.SetKeyboardShortcut(key, modifiers);
     to.SetTimeStamp(from.GetTimeStamp());
 }
 
@@ -75,7 +77,7 @@ ErrorCode SetOnStyle(const RequestContext& context, const IScript* style, Value 
     const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
     const Utils<IObjectStylesUtils> styles;
     if (!target || !styles) return kFailure;
-    styles->FillTargetFromStyle(GetUIDRef(style), target);
+    styles->FillTargetFromStyle(GetUIDRef(style), target, kInvalidUID);
 
     const auto record = Changed(target, field, value);
     if (!record) return kFailure;

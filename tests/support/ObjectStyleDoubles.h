@@ -1,0 +1,201 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host/objectmodel/CVoUnknown.h"
+#include "host/styles/IStyleGroupManager.h"
+#include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
+#include "pageitems/objectstyles/IObjStylesAttrHandler.h"
+#include "pageitems/objectstyles/IObjectAttributeList.h"
+#include "pageitems/objectstyles/IObjectStylesFacade.h"
+
+// Bases for the stand-ins of object styles that a test puts in place of the module's. Each answers what a test leaves
+// alone as nothing, and fails the test when it is asked to change something that the test did not expect.
+
+/// A directory that knows no styles.
+class StyleManagerDouble : public CVoUnknown<IStyleGroupManager> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    InterfacePtr<IStyleGroupHierarchy> GetRootHierarchy() const override { return nullptr; }
+    UID GetDefaultStyleUID() const override { return kInvalidUID; }
+    UID SetDefaultStyleUID(UID) override { return Unexpected(); }
+    UID GetRootStyleUID() override { return kInvalidUID; }
+    UID FindByName(UID, const VoString&) const override { return kInvalidUID; }
+    UID FindByName(const VoString&, StyleNameMatch*) const override { return kInvalidUID; }
+    bool IsBasedOn(UID, UID) const override { return false; }
+    ErrorCode Move(UID, UID, int32_t) override { return Unexpected(), kFailure; }
+    void Remove(UID) override { Unexpected(); }
+    bool IsHierarchyMember(UID) const override { return false; }
+    void SetDefaultTextFrameStyleUID(UID) override { Unexpected(); }
+    UID GetDefaultTextFrameStyleUID() const override { return kInvalidUID; }
+    void SetDefaultGridStyleUID(UID) override { Unexpected(); }
+    UID GetDefaultGridStyleUID() const override { return kInvalidUID; }
+    void SetRootStyleUID(UID) override { Unexpected(); }
+    ClassID GetStyleGroupClass() const override { return kInvalidClass; }
+    VoString GetStyleName(UID) const override { return {}; }
+    UID GetBasedOnStyleUID(UID) const override { return kInvalidUID; }
+    void SetupRootHierarchyLink(UID) override { Unexpected(); }
+    bool IsReservedStyleName(const VoString&) const override { return false; }
+
+private:
+    static UID Unexpected() {
+        ADD_FAILURE() << "an unexpected change of the style directory";
+        return kInvalidUID;
+    }
+};
+
+/// A list of categories that a test fills as it likes, and that nobody else may change.
+class CategoriesDouble : public CVoUnknown<IObjStylesAttrCategoriesList> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    const std::vector<CategoryID>& GetCategories() const override { return categories; }
+    bool HasCategory(CategoryID category) const override { return std::ranges::count(categories, category) > 0; }
+    void SetCategories(const std::vector<CategoryID>&) override { ADD_FAILURE(); }
+    void AddCategory(CategoryID) override { ADD_FAILURE(); }
+    void RemoveCategory(CategoryID) override { ADD_FAILURE(); }
+    void ClearCategories() override { ADD_FAILURE(); }
+
+    std::vector<CategoryID> categories;
+};
+
+/// A list of attributes that a test fills as it likes.
+class AttributeListDouble : public CVoUnknown<IObjectAttributeList> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    int32_t CountBosses() const override { return attributes.CountBosses(); }
+    ClassID GetClassN(int32_t index) const override { return attributes.GetClassN(index); }
+    InterfacePtr<IVoUnknown> QueryBossN(int32_t index, VoIID iid) const override {
+        return Query<IVoUnknown>(attributes.QueryBossN(index), iid);
+    }
+    InterfacePtr<IVoUnknown> QueryByClassID(ClassID attributeClass, VoIID iid) const override {
+        return Query<IVoUnknown>(attributes.QueryByClassID(attributeClass), iid);
+    }
+    void ApplyAttribute(const IVoUnknown* attribute, ClassID) override { attributes.ApplyAttribute(attribute); }
+    void ApplyAttributes(const AttributeBossList& others) override { attributes.ApplyAttributes(others); }
+    void ClearOverride(ClassID attributeClass) override { attributes.ClearOverride(attributeClass); }
+    void ClearOverrides(const AttributeBossList& others) override { attributes.ClearOverrides(others); }
+    void ClearAllOverrides() override { attributes = {}; }
+    bool ContainsAttribute(ClassID attributeClass) const override {
+        return attributes.ContainsAttribute(attributeClass);
+    }
+    const AttributeBossList& GetAttributeBossList() const override { return attributes; }
+
+    AttributeBossList attributes;
+};
+
+/// A handler that has nothing to do.
+class HandlerDouble : public CVoUnknown<IObjStylesAttrHandler> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    void FillStyleAttrsFromModel(IVoUnknown*, IVoUnknown*, IVoUnknown*) override {}
+    void SetStyleAttrsInDefaultSelection(IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>&) override {}
+    void SetStyleAttrsInUIDList(const UIDList&, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>&) override {}
+    void SetGraphicFrameDefaults(IVoUnknown*, IVoUnknown*, bool) override {}
+    void SetTextFrameDefaults(IVoUnknown*, IVoUnknown*) override {}
+    void SetFrameGridDefaults(IVoUnknown*, IVoUnknown*) override {}
+    void FillStyleAttrsForApply(IVoUnknown*, IVoUnknown*, IVoUnknown*, bool) override {}
+    void CopyStyleAttrsToTarget(const UIDRef&, IVoUnknown*, CopyMode) override {}
+    void CopyTargetAttrsToStyle(const UIDRef&, IVoUnknown*, CopyMode) override {}
+    void CopyStyleAttrsToStyle(IVoUnknown*, UID, IVoUnknown*, UID) override {}
+    void AddMissingStyleAttrs(IVoUnknown*, IVoUnknown*, UID) override {}
+    bool HasOverrides(IVoUnknown*, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>*) override { return false; }
+    bool IsSelectionMixed(IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>*) override { return false; }
+    void AddAcceptedCategories(IVoUnknown*) override {}
+    std::vector<CategoryID> GetAcceptedAttrCategories() const override { return {}; }
+    CategoryAttrMap GetOverridesDescription(IVoUnknown*, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>*,
+                                            CategoryNameMap&) override {
+        return {};
+    }
+    CategoryAttrMap GetStyleDescription(IVoUnknown*, IVoUnknown*, CategoryNameMap&) override { return {}; }
+    std::vector<VoIID> GetAttrDataIIDs() const override { return {}; }
+    void ConvertUIDAttrs(IDataBase*, IVoUnknown*, IVoUnknown*, IDataBase*) override {}
+    void RemoveForeignAttrs(const UIDRef&) override {}
+    std::vector<CategoryID> GetTextDefaultsCategories() const override { return {}; }
+    std::vector<CategoryID> GetGraphicDefaultsCategories() const override { return {}; }
+    void GetAttrCategory(ClassID, CategoryID&) const override {}
+    void PostSetStyleAttrsInUIDList(const UIDList&, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>&) override {
+    }
+};
+
+/// A facade of which a test expects only what it overrides.
+class FacadeDouble : public CVoUnknown<Facade::IObjectStylesFacade> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    ErrorCode NewObjectStyle(IVoUnknown*, IVoUnknown*, const VoString&, UID, bool, VirtualKey, int16_t, UID,
+                             int32_t) const override {
+        return Unexpected();
+    }
+    ErrorCode ApplyObjectStyle(const UIDList&, IVoUnknown*, UID, const std::vector<CategoryID>&, bool) const override {
+        return Unexpected();
+    }
+    ErrorCode EditObjectStyle(IVoUnknown*, const IObjectStyleInfo*, IVoUnknown*, const VoString&, int32_t,
+                              bool) const override {
+        return Unexpected();
+    }
+    ErrorCode ReplaceObjectStyle(IVoUnknown*, const std::vector<VoString>&, const VoString&) const override {
+        return Unexpected();
+    }
+    ErrorCode BreakLinkWithObjectStyles(IVoUnknown*, const std::vector<VoString>&) const override {
+        return Unexpected();
+    }
+    ErrorCode DeleteObjectStyles(IVoUnknown*, const std::vector<VoString>&, const VoString&, bool) const override {
+        return Unexpected();
+    }
+    ErrorCode LoadObjectStylesWithDialog(const std::string&) const override { return Unexpected(); }
+    ErrorCode LoadObjectStylesFromPath(IVoUnknown*, int16_t, const std::string&, const StyleLoadMaps&,
+                                       int32_t) const override {
+        return Unexpected();
+    }
+    ErrorCode LoadObjectStylesFromFile(IVoUnknown*, int16_t, const FvFile&, const StyleLoadMaps&,
+                                       int32_t) const override {
+        return Unexpected();
+    }
+    ErrorCode ExportObjectStyles(IVoUnknown*, const FvFile&, const std::vector<VoString>&) const override {
+        return Unexpected();
+    }
+    ErrorCode ImportObjectStyles(IVoUnknown*, const FvFile&) const override { return Unexpected(); }
+    ErrorCode SortObjectStyles(IVoUnknown*) const override { return Unexpected(); }
+    ErrorCode MoveObjectStyle(const UIDList&, int32_t, UID, const std::vector<StyleRemapEntry>&,
+                              int32_t) const override {
+        return Unexpected();
+    }
+    ErrorCode MoveObjectStylesByName(IVoUnknown*, const std::vector<VoString>&, int32_t, UID,
+                                     const std::vector<StyleRemapEntry>&, int32_t) const override {
+        return Unexpected();
+    }
+    ErrorCode SetDefaultTextFrameStyle(IVoUnknown*, UID, bool, bool) const override { return Unexpected(); }
+    ErrorCode SetDefaultFrameGridStyle(IVoUnknown*, UID, bool, bool) const override { return Unexpected(); }
+    ErrorCode RenameObjectStyle(IVoUnknown*, UID, const VoString&, bool) const override { return Unexpected(); }
+    ErrorCode DuplicateObjectStyles(IVoUnknown*, const std::vector<VoString>&, std::vector<VoString>&) const override {
+        return Unexpected();
+    }
+    ErrorCode SetDefaultGraphicFrameStyle(IVoUnknown*, UID, bool, bool) const override { return Unexpected(); }
+    VoString GetDefaultGraphicFrameStyleName(IVoUnknown*) const override { return {}; }
+    VoString GetDefaultTextFrameStyleName(IVoUnknown*) const override { return {}; }
+    VoString GetDefaultFrameGridStyleName(IVoUnknown*) const override { return {}; }
+    ErrorCode CreateStyleGroup(IVoUnknown*, const VoString&, UID, int32_t) const override { return Unexpected(); }
+    ErrorCode RenameStyleOrGroup(IVoUnknown*, UID, const VoString&) const override { return Unexpected(); }
+    ErrorCode DuplicateStyleGroup(const UIDList&) const override { return Unexpected(); }
+    ErrorCode DeleteStyleGroup(const UIDList&, const std::vector<StyleRemapEntry>&) const override {
+        return Unexpected();
+    }
+    ErrorCode MoveObjectStylesByUID(const UIDList&, UID, int32_t, const std::vector<StyleRemapEntry>&,
+                                    int32_t) const override {
+        return Unexpected();
+    }
+    ErrorCode SetAllUsedStyles(IVoUnknown*, std::vector<VoString>&) const override { return Unexpected(); }
+    ErrorCode ResaveObjectStyle(IVoUnknown*, UID, const UIDList&, bool) const override { return Unexpected(); }
+
+private:
+    static ErrorCode Unexpected() {
+        ADD_FAILURE() << "an unexpected call of the object-styles facade";
+        return kFailure;
+    }
+};
