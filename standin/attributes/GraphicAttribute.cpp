@@ -1,7 +1,56 @@
+#include <iomanip>
+#include <sstream>
+
 #include "attributes/AttributeClass.h"
+#include "host/attributes/ISwatchUtils.h"
+#include "host/objectmodel/Utils.h"
 #include "objectmodel/HostImplementation.h"
 
 namespace {
+
+/// Numbers as a panel shows them: no more than three decimals, and none that are zero.
+std::string Number(VoReal value) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(3) << value;
+    std::string shown = text.str();
+    shown.erase(shown.find_last_not_of('0') + 1);
+    if (shown.back() == '.') shown.pop_back();
+    return shown == "-0" ? "0" : shown;
+}
+
+std::string ClassText(ClassID id) {
+    if (!id) return "None";
+    std::ostringstream text;
+    text << std::hex << std::showbase << id.Get();
+    return text.str();
+}
+
+/// A colour by its components from 0 to 255; None for the swatch that paints nothing.
+std::string SwatchText(UID swatch, IDataBase* database) {
+    const Utils<ISwatchUtils> swatches;
+    if (!swatch || swatch == swatches->GetNoneSwatchUID(database)) return "None";
+    const auto color = swatches->GetColor({database, swatch});
+    if (!color) return "Swatch " + std::to_string(swatch.Get());
+    const auto component = [](VoReal value) { return std::to_string(static_cast<int>(std::lround(value * 255))); };
+    return "R=" + component(color->red) + " G=" + component(color->green) + " B=" + component(color->blue);
+}
+
+struct ValueText {
+    IDataBase* database;
+
+    std::string operator()(bool value) const { return value ? "On" : "Off"; }
+    std::string operator()(int32_t value) const { return std::to_string(value); }
+    std::string operator()(VoReal value) const { return Number(value); }
+    std::string operator()(const VoPoint& value) const { return Number(value.x) + ", " + Number(value.y); }
+    std::string operator()(ClassID value) const { return ClassText(value); }
+    std::string operator()(UID value) const { return SwatchText(value, database); }
+    std::string operator()(const StrokeType& value) const { return ClassText(value.kind); }
+    std::string operator()(const DashPattern& value) const {
+        std::string text;
+        for (const VoReal length : value.lengths) text += (text.empty() ? "" : " ") + Number(length);
+        return text.empty() ? "None" : text;
+    }
+};
 
 /// Holds the value of an attribute boss.
 class GraphicAttribute final : public CVoUnknown<IGraphicAttributeInfo> {
@@ -11,6 +60,10 @@ public:
 
     VoString GetName() const override { return class_.name; }
     const AttributeValue& GetValue() const override { return value_; }
+
+    VoString DescribeValue(const IVoUnknown* workspace) const override {
+        return VoString::FromUTF8(std::visit(ValueText{GetDataBase(workspace)}, value_));
+    }
 
     void SetValue(AttributeValue value) override {
         if (!Verify(!shared_, "A shared attribute can't be changed")) return;

@@ -28,6 +28,9 @@ public:
     virtual VoString GetName() const = 0;
     virtual const AttributeValue& GetValue() const = 0;
 
+    /// The value in words, as the user sees it in the document of `workspace`.
+    virtual VoString DescribeValue(const IVoUnknown* workspace) const = 0;
+
     /// Reports, and changes nothing, when the attribute is shared or the value of another kind.
     virtual void SetValue(AttributeValue value) = 0;
 

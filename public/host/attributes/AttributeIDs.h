@@ -9,7 +9,8 @@ inline constexpr VoIID IID_IGRAPHICSTATE{0x6E06};  ///< IGraphicState: the curre
 /// IGraphicAttributeTarget: which attributes an item accepts.
 inline constexpr VoIID IID_IGRAPHICATTRIBUTETARGET{0x6E08};
 inline constexpr VoIID IID_IGRAPHICATTRIBUTEINFO{0x6E1D};
-inline constexpr VoIID IID_IGRAPHICSTATE_CHANGE{0x6E22};  ///< Protocol: the default attributes changed.
+inline constexpr VoIID IID_IGRAPHICSTATE_CHANGE{0x6E22};       ///< Protocol: the default attributes changed.
+inline constexpr VoIID IID_IGRAPHICATTRIBUTES_CHANGE{0x6E23};  ///< Protocol: the attributes of items changed.
 /// IRemoveAttributesCmdData: the attribute classes to remove.
 inline constexpr VoIID IID_IREMOVEATTRIBUTESCMDDATA{0x6E2B};
 inline constexpr VoIID IID_IGFXSTATEATTRLISTDATA{0x6E2F};
@@ -69,6 +70,7 @@ inline constexpr ClassID kLeftArrowheadScaleAttrBoss{0x6E95};
 inline constexpr ClassID kRightArrowheadScaleAttrBoss{0x6E96};
 inline constexpr ClassID kArrowheadAlignmentAttrBoss{0x6E84};
 inline constexpr ClassID kNonprintingAttrBoss{0x6E78};
+inline constexpr ClassID kUndescribedGraphicAttrBoss{0x6E73};  ///< Descriptions of styles leave it out.
 
 inline constexpr ClassID kCornerOption1AttrBoss{0x6E6F};
 inline constexpr ClassID kCornerOption2AttrBoss{0x6E91};

@@ -200,3 +200,26 @@ TEST_F(ItemAttributes, SwatchesComeAndGoExceptNoneAndBlack) {
 }
 
 }  // namespace
+
+TEST_F(ItemAttributes, ValuesAreDescribedInWords) {
+    const UID red = Utils<ISwatchUtils>()->CreateColorSwatch(database, kRed);
+    const UID none = Utils<ISwatchUtils>()->GetNoneSwatchUID(database);
+    struct Case {
+        Attribute attribute;
+        std::string words;
+    };
+    for (const auto& [attribute, words] : {
+             Case{MakeAttribute(kStrokeWeightAttrBoss, 2.25), "2.25"},
+             Case{MakeAttribute(kStrokeWeightAttrBoss, 1.0 / 3), "0.333"},
+             Case{MakeAttribute(kFillTintAttrBoss, 100.0), "100"},
+             Case{MakeAttribute(kNonprintingAttrBoss, true), "On"},
+             Case{MakeAttribute(kEndJoinAttrBoss, 2), "2"},
+             Case{MakeAttribute(kFillSwatchAttrBoss, red), "R=255 G=0 B=0"},
+             Case{MakeAttribute(kFillSwatchAttrBoss, none), "None"},
+             Case{MakeAttribute(kCornerOption1AttrBoss, ClassID()), "None"},
+             Case{MakeAttribute(kDashValuesAttrBoss, DashPattern{{3, 1.5}}), "3 1.5"},
+         }) {
+        SCOPED_TRACE(words);
+        EXPECT_EQ(attribute->DescribeValue(workspace.FindBoss()).ToUTF8(), words);
+    }
+}
