@@ -23,21 +23,14 @@ struct TestStyleUtils final : CVoUnknown<IObjectStylesScriptUtils> {
     }
 };
 
-struct TestStyleHandler final : HandlerDouble {
-    using HandlerDouble::HandlerDouble;
-};
-
 DEFINE_HOST_IMPLEMENTATION(TestStyleList);
 DEFINE_HOST_IMPLEMENTATION(TestStyleUtils);
-DEFINE_HOST_IMPLEMENTATION(TestStyleHandler);
 
 // A spline plays the style.
 const BossTable kBosses{
     AddTo(kSplineItemBoss,
           {{IID_IOBJECTSTYLEUIDDATA, "UIDData"_impl}, {IID_IGFXOBJECTATTRIBUTELIST, "TestStyleList"_impl}}),
     AddTo(kUtilsBoss, {{IID_IOBJECTSTYLESSCRIPTUTILS, "TestStyleUtils"_impl}}),
-    ServiceBoss(kGfxObjStylesAttrsHandlerBoss, {kObjStylesAttrHandlerService},
-                {{IID_IOBJSTYLESATTRHANDLER, "TestStyleHandler"_impl}}),
 };
 
 using StyledAttributes = ScriptFixture;

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "host/attributes/AttributeBossList.h"
+#include "host/objectmodel/CVoUnknown.h"
+#include "pageitems/objectstyles/IObjStylesAttrHandler.h"
+
+class IObjectAttributeList;
+class IUIDConverter;
+
+/// The shared body of the handlers whose attributes are graphic attributes that a style keeps in one of its
+/// `IObjectAttributeList`s. It learns its attribute classes when it is made, from the attribute-information service:
+/// every class whose category it accepts is its own, so a new class joins a handler by naming its category.
+///
+/// A derived class names its categories and its list, reads the selection, writes items and defaults, and corrects
+/// overrides; the rest of `IObjStylesAttrHandler` is here. Its constructor fills `fAcceptedAttrCategories` and then
+/// calls `InitGraphicAttrList`.
+class CGfxObjStylesAttrsHandler : public CVoUnknown<IObjStylesAttrHandler> {
+public:
+    void FillStyleAttrsFromModel(IVoUnknown* model, IVoUnknown* target, IVoUnknown* workspace) override;
+    void SetStyleAttrsInDefaultSelection(IVoUnknown* target, IVoUnknown* workspace,
+                                         const std::vector<CategoryID>& clearCategories) override;
+    void SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown* workspace,
+                                const std::vector<CategoryID>& clearCategories) override;
+    void SetGraphicFrameDefaults(IVoUnknown* target, IVoUnknown* workspace, bool isRootStyle) override;
+    void SetTextFrameDefaults(IVoUnknown* target, IVoUnknown* workspace) override;
+    void SetFrameGridDefaults(IVoUnknown* target, IVoUnknown* workspace) override;
+    void FillStyleAttrsForApply(IVoUnknown* fill, IVoUnknown* apply, IVoUnknown* old, bool ignoreOld) override;
+    void CopyStyleAttrsToTarget(const UIDRef& style, IVoUnknown* target, CopyMode mode) override;
+    void CopyTargetAttrsToStyle(const UIDRef& style, IVoUnknown* source, CopyMode mode) override;
+    void CopyStyleAttrsToStyle(IVoUnknown* sourceWorkspace, UID sourceStyle, IVoUnknown* targetWorkspace,
+                               UID targetStyle) override;
+    void AddMissingStyleAttrs(IVoUnknown* sourceStyle, IVoUnknown* targetWorkspace, UID targetStyle) override;
+    bool HasOverrides(IVoUnknown* model, IVoUnknown* workspace, IVoUnknown* style,
+                      const std::vector<CategoryID>* categories) override;
+    void AddAcceptedCategories(IVoUnknown* target) override;
+    std::vector<CategoryID> GetAcceptedAttrCategories() const override { return fAcceptedAttrCategories; }
+    CategoryAttrMap GetOverridesDescription(IVoUnknown* model, IVoUnknown* workspace, IVoUnknown* style,
+                                            const std::vector<CategoryID>* categories, CategoryNameMap& names) override;
+    CategoryAttrMap GetStyleDescription(IVoUnknown* style, IVoUnknown* workspace, CategoryNameMap& names) override;
+    std::vector<VoIID> GetAttrDataIIDs() const override;
+    void RemoveForeignAttrs(const UIDRef& style) override;
+    std::vector<CategoryID> GetTextDefaultsCategories() const override { return {}; }
+    std::vector<CategoryID> GetGraphicDefaultsCategories() const override { return fAcceptedAttrCategories; }
+    void GetAttrCategory(ClassID attributeClass, CategoryID& category) const override;
+    void PostSetStyleAttrsInUIDList(const UIDList&, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>&) override {
+    }
+
+protected:
+    using CVoUnknown::CVoUnknown;
+
+    /// Finds the handler's attribute classes among the providers of the attribute-information service.
+    virtual void InitGraphicAttrList();
+    virtual bool IsHiddenInDescription(ClassID) const { return false; }
+
+    /// Writes `toApply` into the defaults that `workspace` stands for. `current` holds the defaults as they are, `old`
+    /// the attributes of the style that they had before, or nil.
+    virtual void ApplyAttrsToDefaultSelection(IVoUnknown* workspace, const AttributeBossList& toApply,
+                                              const AttributeBossList& current, const AttributeBossList* old,
+                                              IDataBase* database) = 0;
+    /// Writes `toApply` onto every item, by undoable commands.
+    virtual void ApplyAttrsToUIDList(const UIDList& items, const AttributeBossList& toApply, IDataBase* database) = 0;
+    /// Corrects a built-in style's list, just filled from the graphic defaults.
+    virtual void AdjustGraphicFrameDefaults(IVoUnknown* workspace, IObjectAttributeList& attributes,
+                                            bool isRootStyle) = 0;
+    virtual void AdjustTextFrameDefaults(IVoUnknown* workspace, IObjectAttributeList& attributes) = 0;
+    /// The model's single values of the handler's classes into `values`; with `mixed`, one value of each class that
+    /// has several.
+    virtual void CollectModelAttrs(IVoUnknown* model, AttributeBossList& values, AttributeBossList* mixed) = 0;
+    /// Removes every class that the selection has no value of.
+    virtual void RemoveAttrsUnsupportedBySelection(IVoUnknown* model, AttributeBossList& attributes) = 0;
+    /// The last correction of the overrides that the model has against a style's list.
+    virtual void AdjustOverrides(IDataBase* database, const AttributeBossList& modelAttributes,
+                                 const AttributeBossList& styleAttributes, AttributeBossList& overrides) = 0;
+    /// The items that the handler may change.
+    virtual UIDList FilterTargetItems(const UIDList& items) = 0;
+    /// Corrects the list that an apply is about to write. `noOldAttrs` is true when no style was applied before.
+    virtual void ResolveUIDAttrsForApply(IDataBase*, AttributeBossList& /*toApply*/,
+                                         const AttributeBossList& /*applying*/, const AttributeBossList& /*current*/,
+                                         bool /*noOldAttrs*/) {}
+    /// The style's list that holds the handler's attributes.
+    virtual VoIID GetAttrListIID() const = 0;
+    /// Whether an apply over another style writes only what the current list holds with another value.
+    virtual bool ReduceToChangedAttrs() const { return true; }
+
+    /// None for a class that is not the handler's.
+    CategoryID CategoryOf(ClassID attributeClass) const;
+    bool IsAccepted(CategoryID category) const;
+
+    InterfacePtr<IObjectAttributeList> QueryAttrList(const IVoUnknown* target) const;
+    InterfacePtr<IObjectAttributeList> QueryAttrList(const UIDRef& style) const;
+
+    /// The classes of `attributes` that are the handler's and of one of `categories` (nil for all), in words, by
+    /// category. Appends the names of new categories to `names`, unless that is nil.
+    CategoryAttrMap DescribeAttrs(const AttributeBossList& attributes, IVoUnknown* workspace,
+                                  const std::vector<CategoryID>* categories, CategoryNameMap* names) const;
+
+    /// What a UID-valued attribute names.
+    enum class UIDKind { kSwatch, kStrokeStyle };
+
+    /// Points the list's attribute of `attributeClass` at the object of the target document that stands for the one
+    /// of the source document that it names, and makes sure that the target workspace lists it.
+    void ConvertUIDAttr(IUIDConverter& converter, IDataBase* targetDataBase, IObjectAttributeList& attributes,
+                        IVoUnknown* targetWorkspace, IDataBase* sourceDataBase, ClassID attributeClass,
+                        UIDKind kind) const;
+
+    /// Whether the clear categories hold every accepted category.
+    bool AreAllCategoriesCleared(const std::vector<CategoryID>& clearCategories) const;
+
+    /// The attributes of `first` whose class `second` holds with another value.
+    static AttributeBossList FindChangedAttrs(const AttributeBossList& first, const AttributeBossList& second);
+
+    /// The model's attributes that differ from `styleAttributes` (or are mixed) in a category that the style enables
+    /// and, unless nil, `categories` holds.
+    AttributeBossList QueryOverriddenAttrs(IVoUnknown* model, IDataBase* database, const IObjectAttributeList& style,
+                                           const std::vector<CategoryID>* categories);
+
+    /// The old style's attributes, without the classes of the clear categories and of those that it does not enable.
+    AttributeBossList QueryOldStylesAttrs(const IObjectAttributeList& oldStyle,
+                                          const std::vector<CategoryID>& clearCategories) const;
+
+    /// What an apply writes over `current`: the applying list's attributes of the applying categories, except where
+    /// `current` overrides `old`.
+    AttributeBossList BuildAttrsToApply(IDataBase* database, const AttributeBossList& current,
+                                        const AttributeBossList& applying, const AttributeBossList* old,
+                                        const std::vector<CategoryID>& applyingCategories);
+
+    /// The item's attributes of the handler's classes in effect, those it has from the defaults included.
+    AttributeBossList EffectiveAttrs(const UIDRef& item) const;
+
+    /// Applies each attribute of `from`, in order, to the list.
+    static void ApplyListToAttrs(const AttributeBossList& from, IObjectAttributeList& to);
+
+    std::vector<ClassID> fGraphicAttrList;
+    std::vector<CategoryID> fGraphicAttrCategories;  ///< The category of each class of `fGraphicAttrList`.
+    std::vector<CategoryID> fAcceptedAttrCategories;
+
+private:
+    void CopyAttrsByMode(const IObjectAttributeList& source, const IVoUnknown* sourceBoss,
+                         IObjectAttributeList& destination, const IVoUnknown* destinationBoss, CopyMode mode) const;
+    /// The old style's list, with the consistency step that both apply operations share.
+    AttributeBossList OldListFor(const IObjectAttributeList& oldStyle,
+                                 const std::vector<CategoryID>& clearCategories) const;
+
+    std::unordered_map<ClassID, CategoryID> categoryOfClass_;
+};

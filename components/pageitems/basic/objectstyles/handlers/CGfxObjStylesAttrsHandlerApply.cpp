@@ -1,0 +1,234 @@
+// Overrides, and applying a style's attributes over those of the style applied before.
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "host/attributes/IGraphicAttributeOwner.h"
+#include "host/commands/CommandData.h"
+#include "host/styles/IStyleGroupManager.h"
+#include "pageitems/basic/objectstyles/handlers/CGfxObjStylesAttrsHandler.h"
+#include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
+#include "pageitems/objectstyles/IObjectAttributeList.h"
+#include "pageitems/objectstyles/IObjectStylesSuite.h"
+
+namespace {
+
+InterfacePtr<IObjStylesAttrCategoriesList> QueryEnabled(const IVoUnknown* target) {
+    return Query<IObjStylesAttrCategoriesList>(target, IID_IOBJSTYLESATTRCATEGORIESLIST);
+}
+
+void ClearClassesWhere(AttributeBossList& attributes, const auto& shouldClear) {
+    for (int32_t index = attributes.CountBosses() - 1; index >= 0; --index) {
+        const ClassID attributeClass = attributes.GetClassN(index);
+        if (shouldClear(attributeClass)) attributes.ClearOverride(attributeClass);
+    }
+}
+
+}  // namespace
+
+AttributeBossList CGfxObjStylesAttrsHandler::EffectiveAttrs(const UIDRef& item) const {
+    AttributeBossList effective;
+    if (const auto owner = Query<IGraphicAttributeOwner>(item)) {
+        for (const ClassID attributeClass : fGraphicAttrList)
+            effective.ApplyAttribute(owner->QueryAttribute(attributeClass));
+    }
+    return effective;
+}
+
+AttributeBossList CGfxObjStylesAttrsHandler::FindChangedAttrs(const AttributeBossList& first,
+                                                              const AttributeBossList& second) {
+    AttributeBossList changed = AttributeBossUtilities::FindUniqueAttributes(first, second);
+    ClearClassesWhere(changed, [&](ClassID attributeClass) { return !second.ContainsAttribute(attributeClass); });
+    return changed;
+}
+
+bool CGfxObjStylesAttrsHandler::AreAllCategoriesCleared(const std::vector<CategoryID>& clearCategories) const {
+    // Every accepted category must be listed: a list that ends with the last ones alone leaves the others' overrides.
+    return !clearCategories.empty() && std::ranges::all_of(fAcceptedAttrCategories, [&](CategoryID category) {
+        return std::ranges::find(clearCategories, category) != clearCategories.end();
+    });
+}
+
+AttributeBossList CGfxObjStylesAttrsHandler::QueryOverriddenAttrs(IVoUnknown* model, IDataBase* database,
+                                                                  const IObjectAttributeList& style,
+                                                                  const std::vector<CategoryID>* categories) {
+    AttributeBossList modelAttributes, mixed;
+    CollectModelAttrs(model, modelAttributes, &mixed);
+    const AttributeBossList& styleAttributes = style.GetAttributeBossList();
+
+    AttributeBossList overrides = AttributeBossUtilities::FindUniqueAttributes(styleAttributes, modelAttributes);
+    ClearClassesWhere(overrides,
+                      [&](ClassID attributeClass) { return !modelAttributes.ContainsAttribute(attributeClass); });
+    overrides.ApplyAttributes(mixed);
+
+    const auto enabled = QueryEnabled(&style);
+    ClearClassesWhere(overrides, [&](ClassID attributeClass) {
+        if (!modelAttributes.ContainsAttribute(attributeClass) && !mixed.ContainsAttribute(attributeClass)) {
+            ASSERT_FUNC("modelList.ContainsAttribute(attrClass)");
+            return true;
+        }
+        const CategoryID category = CategoryOf(attributeClass);
+        const bool asked = !categories || std::ranges::find(*categories, category) != categories->end();
+        return !(category && enabled && enabled->HasCategory(category) && asked);
+    });
+    AdjustOverrides(database, modelAttributes, styleAttributes, overrides);
+    return overrides;
+}
+
+bool CGfxObjStylesAttrsHandler::HasOverrides(IVoUnknown* model, IVoUnknown* workspace, IVoUnknown* style,
+                                             const std::vector<CategoryID>* categories) {
+    const auto styleAttributes = QueryAttrList(style);
+    if (!Verify(styleAttributes, "styleGFXAttrs")) return false;
+    if (categories && categories->empty()) return false;
+    return !QueryOverriddenAttrs(model, GetDataBase(workspace), *styleAttributes, categories).IsEmpty();
+}
+
+CategoryAttrMap CGfxObjStylesAttrsHandler::GetOverridesDescription(IVoUnknown* model, IVoUnknown* workspace,
+                                                                   IVoUnknown* style,
+                                                                   const std::vector<CategoryID>* categories,
+                                                                   CategoryNameMap& names) {
+    const auto styleAttributes = QueryAttrList(style);
+    if (!Verify(styleAttributes, "styleGFXAttrs")) return {};
+    if (categories && categories->empty()) return {};
+    const AttributeBossList overrides =
+        QueryOverriddenAttrs(model, GetDataBase(workspace), *styleAttributes, categories);
+    return overrides.IsEmpty() ? CategoryAttrMap() : DescribeAttrs(overrides, workspace, categories, &names);
+}
+
+AttributeBossList CGfxObjStylesAttrsHandler::QueryOldStylesAttrs(const IObjectAttributeList& oldStyle,
+                                                                 const std::vector<CategoryID>& clearCategories) const {
+    AttributeBossList old = oldStyle.GetAttributeBossList();
+    const auto enabled = QueryEnabled(&oldStyle);
+    if (!enabled || enabled->GetCategories().empty()) return old;
+    ClearClassesWhere(old, [&](ClassID attributeClass) {
+        const CategoryID category = CategoryOf(attributeClass);
+        return std::ranges::find(clearCategories, category) != clearCategories.end() || !enabled->HasCategory(category);
+    });
+    return old;
+}
+
+AttributeBossList CGfxObjStylesAttrsHandler::OldListFor(const IObjectAttributeList& oldStyle,
+                                                        const std::vector<CategoryID>& clearCategories) const {
+    AttributeBossList old = QueryOldStylesAttrs(oldStyle, clearCategories);
+    ClearClassesWhere(old, [&](ClassID attributeClass) {
+        const CategoryID category = CategoryOf(attributeClass);
+        return !Verify(std::ranges::find(clearCategories, category) == clearCategories.end(),
+                       "oldStyleAttrs holds no attribute of a cleared category");
+    });
+    return old;
+}
+
+AttributeBossList CGfxObjStylesAttrsHandler::BuildAttrsToApply(IDataBase* database, const AttributeBossList& current,
+                                                               const AttributeBossList& applying,
+                                                               const AttributeBossList* old,
+                                                               const std::vector<CategoryID>& applyingCategories) {
+    AttributeBossList toApply = applying;
+    bool noOldAttrs = true;
+    if (old && !old->IsEmpty()) {
+        // What the current list changed after the old style was applied is its own, and stays.
+        toApply.ClearOverrides(FindChangedAttrs(*old, current));
+        if (ReduceToChangedAttrs()) toApply = FindChangedAttrs(toApply, current);
+        noOldAttrs = false;
+    }
+    ResolveUIDAttrsForApply(database, toApply, applying, current, noOldAttrs);
+
+    const std::unordered_set<CategoryID> categories(applyingCategories.begin(), applyingCategories.end());
+    AttributeBossList result;
+    for (const Attribute& attribute : toApply) {
+        if (categories.contains(CategoryOf(GetClass(attribute)))) result.ApplyAttribute(attribute);
+    }
+    return result;
+}
+
+void CGfxObjStylesAttrsHandler::SetStyleAttrsInDefaultSelection(IVoUnknown* target, IVoUnknown* workspace,
+                                                                const std::vector<CategoryID>& clearCategories) {
+    if (!Verify(workspace, "ws")) return;
+    const bool allCleared = AreAllCategoriesCleared(clearCategories);
+
+    std::vector<VoString> applied;
+    if (const auto suite = Query<IObjectStylesSuite>(workspace)) suite->GetAppliedObjectStyleNames(applied);
+    Verify(applied.size() == 1,
+           "Precondition failed -- this cannot be the default selection since we have a mixed selection!");
+
+    const auto attributes = QueryAttrList(target);
+    const auto enabled = QueryEnabled(target);
+    if (!Verify(attributes && enabled, "attrs && styleTargetAttrCategoryInfo")) return;
+
+    AttributeBossList values;
+    CollectModelAttrs(workspace, values, nullptr);
+
+    IDataBase* database = GetDataBase(workspace);
+    std::optional<AttributeBossList> old;
+    const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+    if (!allCleared && applied.size() == 1 && styles) {
+        if (const auto oldStyle = QueryAttrList(UIDRef{database, styles->FindByName(applied.front())})) {
+            old = OldListFor(*oldStyle, clearCategories);
+        }
+    }
+    const AttributeBossList result = BuildAttrsToApply(database, values, attributes->GetAttributeBossList(),
+                                                       old ? &*old : nullptr, enabled->GetCategories());
+    ApplyAttrsToDefaultSelection(workspace, result, values, old ? &*old : nullptr, database);
+}
+
+void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown*,
+                                                       const std::vector<CategoryID>& clearCategories) {
+    const bool allCleared = AreAllCategoriesCleared(clearCategories);
+    UIDList targets = FilterTargetItems(items);
+    std::erase_if(targets.UIDs(), [&](UID item) {
+        return !Has(UIDRef{targets.GetDataBase(), item}, IID_IGRAPHICATTRIBUTETARGET);
+    });
+
+    const auto attributes = QueryAttrList(target);
+    const auto enabled = QueryEnabled(target);
+    if (!Verify(attributes && enabled, "attrs && styleTargetAttrCategoryInfo")) return;
+    const AttributeBossList& applying = attributes->GetAttributeBossList();
+    IDataBase* database = targets.GetDataBase();
+
+    // Items mostly share a few styles: each one's list is read once in a call.
+    std::unordered_map<UID, std::optional<AttributeBossList>> oldLists;
+    const auto oldListOf = [&](UID style) -> const AttributeBossList* {
+        auto [at, isNew] = oldLists.try_emplace(style);
+        if (isNew) {
+            if (const auto oldStyle = QueryAttrList(UIDRef{database, style})) {
+                at->second = OldListFor(*oldStyle, clearCategories);
+            }
+        }
+        return at->second ? &*at->second : nullptr;
+    };
+
+    const int32_t groupSize = allCleared ? targets.Length() : 1;
+    for (int32_t first = 0; first < targets.Length(); first += groupSize) {
+        const UIDRef item = targets.GetRef(first);
+        const AttributeBossList current = EffectiveAttrs(item);
+
+        UID oldStyle;
+        if (const auto styleData = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA);
+            Verify(styleData, "objectStyleUIDData")) {
+            oldStyle = styleData->Get().uid;
+        }
+        const AttributeBossList* old = !allCleared && oldStyle ? oldListOf(oldStyle) : nullptr;
+
+        const AttributeBossList result = BuildAttrsToApply(database, current, applying, old, enabled->GetCategories());
+        const auto last = targets.UIDs().begin() + std::min(first + groupSize, targets.Length());
+        ApplyAttrsToUIDList(UIDList(database, {targets.UIDs().begin() + first, last}), result, database);
+    }
+}
+
+void CGfxObjStylesAttrsHandler::FillStyleAttrsForApply(IVoUnknown* fill, IVoUnknown* apply, IVoUnknown* old,
+                                                       bool ignoreOld) {
+    const auto fillAttributes = QueryAttrList(fill);
+    const auto applyCategories = QueryEnabled(apply);
+    const auto applyAttributes = QueryAttrList(apply);
+    const auto oldAttributes = QueryAttrList(old);
+    if (!Verify(fillAttributes && applyCategories && applyAttributes && oldAttributes,
+                "fillAttrs && applyAttrCategoryInfo && applyAttrs && oldAttrs")) {
+        return;
+    }
+    std::optional<AttributeBossList> oldList;
+    if (!ignoreOld) oldList = QueryOldStylesAttrs(*oldAttributes, {});
+    const AttributeBossList result = BuildAttrsToApply(GetDataBase(fill), fillAttributes->GetAttributeBossList(),
+                                                       applyAttributes->GetAttributeBossList(),
+                                                       oldList ? &*oldList : nullptr, applyCategories->GetCategories());
+    ApplyListToAttrs(result, *fillAttributes);
+}

@@ -1,0 +1,18 @@
+// The attribute handlers of object styles, each a provider of the handler service.
+
+#include "host/objectmodel/ObjectModelIDs.h"
+#include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
+
+namespace {
+
+BossEntry HandlerBoss(ClassID id, ImplementationID handler) {
+    return Boss(id, {{IID_IZ3SERVICEPROVIDER, kObjStylesServiceProviderImpl}, {IID_IOBJSTYLESATTRHANDLER, handler}});
+}
+
+const BossTable kHandlerBosses{
+    HandlerBoss(kGfxObjStylesAttrsHandlerBoss, kGfxObjStylesAttrsHandlerImpl),
+};
+
+}  // namespace
