@@ -1,13 +1,16 @@
 #include "CostTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iomanip>
+#include <optional>
 
 namespace {
 
 constexpr int kCounts[] = {1'000, 10'000, 100'000};
 constexpr double kMostGrowth = 3;
 constexpr Step kMemory{"memory after create, move and rotate, KiB", 8};
+constexpr Step kPeak{"peak for each item more, after rotate, KiB", 8};
 
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -16,15 +19,18 @@ double Median(std::vector<double> values) {
 
 /// Answers the growth from the smallest number of items to the largest.
 double PrintRow(std::ostream& out, const Step& step, const std::map<int, std::vector<double>>& samples) {
-    const auto cell = [&](double value, int decimals) {
+    const auto cell = [&](std::optional<double> value, int decimals) {
         out << " | " << std::setw(7);
-        value > 0 ? out << std::setprecision(decimals) << value : out << "";
+        value ? out << std::setprecision(decimals) << *value : out << "";
     };
-    const double growth = Median(samples.rbegin()->second) / Median(samples.begin()->second);
+    const auto nonzero = [](double value) { return value != 0 ? std::optional(value) : std::nullopt; };
+    const double growth = samples.size() > 1 ? Median(samples.rbegin()->second) / Median(samples.begin()->second) : 0;
     out << "| " << std::left << std::setw(41) << step.name << std::right << std::fixed;
-    for (const int count : kCounts) cell(samples.contains(count) ? Median(samples.at(count)) : 0, 2);
-    cell(growth, 1);
-    cell(step.budget, 0);
+    for (const int count : kCounts) {
+        cell(samples.contains(count) ? std::optional(Median(samples.at(count))) : std::nullopt, 2);
+    }
+    cell(nonzero(growth), 1);
+    cell(nonzero(step.budget), step.budget == std::trunc(step.budget) ? 0 : 1);
     out << " |\n";
     return growth;
 }
@@ -39,8 +45,18 @@ void CostTable::AddTime(const Step& step, int count, double microsecondsEach) {
 
 void CostTable::AddMemory(int count, double bytesEach) { kibibytes_[count].push_back(bytesEach / 1024); }
 
+void CostTable::AddPeak(int count, double bytes) { peakKibibytes_[count].push_back(bytes / 1024); }
+
+std::optional<double> CostTable::PeakEach() const {
+    const auto from = peakKibibytes_.find(kCounts[1]), to = peakKibibytes_.find(kCounts[2]);
+    if (from == peakKibibytes_.end() || to == peakKibibytes_.end()) return std::nullopt;
+    return (Median(to->second) - Median(from->second)) / (to->first - from->first);
+}
+
 bool CostTable::IsWithinMemoryBudget() const {
-    return std::ranges::all_of(kibibytes_, [](const auto& sample) { return Median(sample.second) <= kMemory.budget; });
+    return std::ranges::all_of(kibibytes_,
+                               [](const auto& sample) { return Median(sample.second) <= kMemory.budget; }) &&
+           PeakEach().value_or(0) <= kPeak.budget;
 }
 
 bool CostTable::Print(std::ostream& out) const {
@@ -49,5 +65,6 @@ bool CostTable::Print(std::ostream& out) const {
     bool isLinear = true;
     for (const auto& [step, samples] : rows_) isLinear &= PrintRow(out, step, samples) <= kMostGrowth;
     if (!kibibytes_.empty()) PrintRow(out, kMemory, kibibytes_);
+    if (const auto each = PeakEach()) PrintRow(out, kPeak, {{kCounts[2], {*each}}});
     return isLinear;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -11,6 +12,8 @@ class CostTable {
 public:
     void AddTime(const Step& step, int count, double microsecondsEach);
     void AddMemory(int count, double bytesEach);
+    /// A whole process's peak, of which the table shows what each item beyond the middle count added.
+    void AddPeak(int count, double bytes);
 
     /// As Markdown. Answers whether no step's cost per item grew more than threefold.
     bool Print(std::ostream& out) const;
@@ -26,6 +29,10 @@ private:
         Samples samples;
     };
 
+    /// Per item, from the middle count to the largest.
+    std::optional<double> PeakEach() const;
+
     std::vector<Row> rows_;
     Samples kibibytes_;
+    Samples peakKibibytes_;
 };

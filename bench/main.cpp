@@ -4,19 +4,23 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <iostream>
 
 #include "CostTable.h"
+#include "RunnerScripts.h"
 #include "objectmodel/AssertionLog.h"
 #include "objectmodel/Module.h"
 #include "support/BuildPaths.h"
 #include "support/Process.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 CostTable table;
+CostTable runnerTable;
 
 std::size_t HeapInUse() {
     const auto heap = mallinfo2();
@@ -50,6 +54,28 @@ void Run(benchmark::State& state) {
     for (const Assertion& assertion : TakeAssertions()) throw std::runtime_error(assertion.message);
 }
 
+/// Each step's cost is the difference between the script that ends with it and the one before.
+void PlayScripts(benchmark::State& state) {
+    const int count = static_cast<int>(state.range());
+    const TemporaryFolder folder;
+    const RunnerScripts scripts(count);
+    const auto& steps = RunnerScripts::Steps();
+    std::vector<std::string> files;
+    for (std::size_t length = 0; length <= steps.size(); ++length) {
+        files.push_back(folder / ("steps" + std::to_string(length)));
+        std::ofstream(files.back()) << scripts.Script(length, folder / "rectangles");
+    }
+    for ([[maybe_unused]] const auto round : state) {
+        double before = PlayThroughRunner(RunnerPath(), files[0]).microseconds;
+        for (std::size_t length = 1; length <= steps.size(); ++length) {
+            const ProcessCost cost = PlayThroughRunner(RunnerPath(), files[length]);
+            runnerTable.AddTime(steps[length - 1], count, (cost.microseconds - before) / count);
+            if (length == RunnerScripts::kMemoryStep) runnerTable.AddPeak(count, cost.peakBytes);
+            before = cost.microseconds;
+        }
+    }
+}
+
 constexpr double kRunnerBudgetMilliseconds = 50;
 std::vector<double> runnerMilliseconds;
 
@@ -69,6 +95,9 @@ BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(10'000)->Iterations(5);
 BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(100'000)->Iterations(3);
 BENCHMARK(Run<LayOutFlexContainer>)->Name("flex")->Arg(1'000)->Iterations(21);
 BENCHMARK(Run<LayOutFlexContainer>)->Name("flex")->Arg(10'000)->Iterations(5);
+BENCHMARK(PlayScripts)->Name("runner")->Arg(1'000)->Iterations(21);
+BENCHMARK(PlayScripts)->Name("runner")->Arg(10'000)->Iterations(7);
+BENCHMARK(PlayScripts)->Name("runner")->Arg(100'000)->Iterations(5);
 BENCHMARK(StartRunner)->Name("runner: start, make a document, exit")->Iterations(20);
 
 }  // namespace
@@ -80,13 +109,15 @@ int main(int argc, char** argv) try {
     benchmark::RunSpecifiedBenchmarks();
 
     std::cout << '\n';
-    const bool isLinear = table.Print(std::cout);
+    bool isLinear = table.Print(std::cout);
+    std::cout << "\nThrough the runner, as whole processes:\n\n";
+    isLinear &= runnerTable.Print(std::cout);
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     std::cout << "\nPeak memory: " << usage.ru_maxrss / 1024 << " MiB\n";
     bool holds = isLinear;
     if (!isLinear) std::cerr << "bench: a step's cost per item grew more than threefold\n";
-    if (!table.IsWithinMemoryBudget()) {
+    if (!table.IsWithinMemoryBudget() || !runnerTable.IsWithinMemoryBudget()) {
         std::cerr << "bench: the items took more memory than the budget\n";
         holds = false;
     }

@@ -1,0 +1,114 @@
+#include "RunnerScripts.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace {
+
+// Budgets: what the engine's step cost at 10,000 items, a third more, and half a microsecond for each request.
+const std::vector<Step> kSteps{
+    {"create, one request each", 15.8},
+    {"move, one request each", 8.4},
+    {"rotate, one request each", 10},
+    {"read bounds, one request each", 3.8},
+    {"move all in one request", 6},
+    {"undo that", 0.3},
+    {"redo it", 0.3},
+    {"save", 9.5},
+    {"open and read every item's bounds", 9.3},
+};
+
+/// The shortest text that reads back as the same number.
+std::string Number(double number) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, number).ptr};
+}
+
+/// `new` answers the document as @1, and the rectangles follow in the order in which they are made.
+std::string Item(int index) { return "\"@" + std::to_string(index + 2) + '"'; }
+
+void AddLines(std::string& script, std::size_t step, int count, const std::string& file) {
+    const auto each = [&](auto line) {
+        for (int index = 0; index < count; ++index) script += line(index) + '\n';
+    };
+    const auto readBounds = [](int item) {
+        return R"({"op":"get","on":"@)" + std::to_string(item) + R"(","id":"GeometricBounds"})";
+    };
+    switch (step) {
+        case 0:
+            each([](int) { return std::string(R"({"op":"call","on":"$page","id":"Create","class":"Rectangle"})"); });
+            break;
+        case 1:
+            // The places of the engine's workload.
+            each([](int index) {
+                return R"({"op":"call","on":)" + Item(index) + R"(,"id":"Move","with":{"By":[)" +
+                       Number(std::fmod(index * 370.82, 590)) + "," + Number(std::fmod(index * 581.27, 770)) + "]}}";
+            });
+            break;
+        case 2:
+            each([](int index) {
+                return R"({"op":"call","on":)" + Item(index) + R"(,"id":"Rotate","with":{"By":30}})";
+            });
+            break;
+        case 3: each([&](int index) { return readBounds(index + 2); }); break;
+        case 4: {
+            script += R"({"op":"call","on":[)";
+            for (int index = 0; index < count; ++index) script += (index ? "," : "") + Item(index);
+            script += R"(],"id":"Move","with":{"By":[3,4]}})"
+                      "\n";
+            break;
+        }
+        case 5: script += "{\"op\":\"undo\"}\n"; break;
+        case 6: script += "{\"op\":\"redo\"}\n"; break;
+        case 7: script += R"({"op":"save","file":")" + file + "\"}\n"; break;
+        case 8:
+            script += R"({"op":"open","file":")" + file +
+                      "\"}\n"
+                      R"({"op":"all","on":"$doc","class":"PageItem"})"
+                      "\n";
+            // After the opened document, whose items then come in a row.
+            each([&](int index) { return readBounds(count + 3 + index); });
+            break;
+    }
+}
+
+}  // namespace
+
+RunnerScripts::RunnerScripts(int count) : count_(count) {}
+
+const std::vector<Step>& RunnerScripts::Steps() { return kSteps; }
+
+std::string RunnerScripts::Script(std::size_t steps, const std::string& file) const {
+    std::string script = "{\"op\":\"new\"}\n";
+    for (std::size_t step = 0; step < steps; ++step) AddLines(script, step, count_, file);
+    return script;
+}
+
+ProcessCost PlayThroughRunner(const std::string& runner, const std::string& script) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = runner, path = script;
+    char* arguments[] = {program.data(), path.data(), nullptr};
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, runner.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure) throw std::runtime_error("cannot start " + runner);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) throw std::runtime_error("lost the runner");
+    const auto time = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("a request of " + script + " failed");
+    return {time.count(), usage.ru_maxrss * 1024.0};
+}
