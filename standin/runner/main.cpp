@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +16,15 @@ namespace {
 
 constexpr int kRequestFailed = 1;
 constexpr int kCannotRun = 2;
+
+// Under the sanitizers the runner frees everything before it ends, so that a leak shows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreesAll = true;
+#elif defined(__has_feature)
+constexpr bool kFreesAll = __has_feature(address_sanitizer);
+#else
+constexpr bool kFreesAll = false;
+#endif
 
 constexpr std::string_view kUsage = R"(usage: pagehost [--module FILE] SCRIPT | --ids | --list | --help
 
@@ -98,7 +108,13 @@ int main(int argc, char** argv) try {
     } else {
         const Module module(options->module);
         const Session session(module.PlugIn());
-        if (options->task != "--list") return Play(std::string(options->task));
+        if (options->task != "--list") {
+            const int status = Play(std::string(options->task));
+            if (kFreesAll) return status;
+            // Freeing the documents object by object would only cost time now. What the script saved or drew is on
+            // the disk already, and each answer was flushed as it was written.
+            std::_Exit(status);
+        }
         ListRegistrations(std::cout);
     }
     return 0;
