@@ -77,7 +77,7 @@ TEST_F(ScrapFacade, TheFrameKeepsTheElementAndContourOfItsGraphic) {
     wrap->SetContourOptions(frame, {.includesInsideEdges = true});
     ExpectNoChange([&] { EXPECT_EQ(facade->DeleteItems({image, layer}), kFailure); });
 
-    EXPECT_EQ(facade->DeleteItems(image), kSuccess);
+    EXPECT_EQ(ExpectUndoable([&] { EXPECT_EQ(facade->DeleteItems(image), kSuccess); }), "Clear");
     EXPECT_EQ(GetClass(Children(frame).at(0)), kPlaceholderItemBoss);
     EXPECT_EQ(ElementOf(Children(frame).at(0)), workspace);
     EXPECT_EQ(wrap->GetContourOptions(frame),
@@ -86,13 +86,16 @@ TEST_F(ScrapFacade, TheFrameKeepsTheElementAndContourOfItsGraphic) {
 
 TEST_F(ScrapFacade, APlaceholderGoesToTheNearestSurvivorOrFailsAloud) {
     Tag(image, workspace);
-    EXPECT_EQ(facade->DeleteItems({frame, image}), kSuccess);
+    Tag(frame, layer);
+    ExpectUndoable([&] { EXPECT_EQ(facade->DeleteItems({frame, image}), kSuccess); });
+    ASSERT_EQ(Children(layer).size(), 2u);
     const UIDRef placeholder = Children(layer).at(0);
     EXPECT_EQ(ElementOf(placeholder), workspace);
+    EXPECT_EQ(ElementOf(Children(layer).at(1)), layer);
 
-    // An element that dies with the item can't be attached.
+    // An element that dies with the item can't be attached, and the deletion is taken back whole.
     Tag(placeholder, placeholder);
-    EXPECT_EQ(facade->DeleteItems(placeholder), kFailure);
+    ExpectNoChange([&] { EXPECT_EQ(facade->DeleteItems(placeholder), kFailure); });
 }
 
 TEST_F(ScrapFacade, RegistrationReportsMisuseAndGoesOn) {

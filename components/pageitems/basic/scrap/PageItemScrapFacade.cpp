@@ -110,13 +110,15 @@ public:
         const std::vector<OrphanedElement> elements = ElementsOf(items);
         const std::vector<OrphanedContour> contours = ContoursOf(items);
         if (!UserAgreesToDelete(items)) return kSuccess;
-        if (const ErrorCode error = ProcessDelete(items)) return error;
+        // One undo step, so that an undo never leaves a placeholder without its element.
+        CmdUtils::SequenceContext deletion;
+        if (const ErrorCode error = ProcessDelete(items)) return deletion.End(error);
 
         for (const OrphanedContour& contour : contours) HandToFrame(contour);
         for (const OrphanedElement& element : elements | std::views::reverse) {
-            if (const ErrorCode error = HandToPlaceholder(element)) return error;
+            if (const ErrorCode error = HandToPlaceholder(element)) return deletion.End(error);
         }
-        return kSuccess;
+        return deletion.End();
     }
 
     bool CanDuplicateItems(const UIDList& items) const override {
