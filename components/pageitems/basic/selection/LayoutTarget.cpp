@@ -20,6 +20,7 @@ public:
     void AddItems(const UIDList& newItems) override {
         if (!Verify(newItems.GetDataBase() == database_,
                     "The database of 'newItems' is different from the Layout Targets.")) {
+            // Reported and refused: the UIDs of another database would name other objects here.
             return;
         }
         for (const UID item : newItems.UIDs()) AddItem(item);
@@ -57,6 +58,7 @@ public:
     }
 
     void SetItem(UID item) override {
+        // Without a database, one report of it rather than two.
         ClearItems();
         if (database_) AddItem(item);
     }
@@ -68,6 +70,7 @@ public:
         const bool isLocal = Verify(newList.GetDataBase() == database_,
                                     "The database of 'newList' is different from the Layout Targets.");
         items_.Clear();
+        // A list of another database is reported and refused, and takes the key object with it.
         if (!isLocal || newList.Length() < 2 || !newList.Contains(keyObject_)) keyObject_ = kInvalidUID;
         if (Verify(isLocal, "The database for the layout target is different from the UIDList parameter.")) {
             AddItems(newList);
@@ -99,6 +102,7 @@ public:
     UIDRef GetKeyObject() const override { return keyObject_ ? UIDRef{database_, keyObject_} : UIDRef(); }
 
     void SetKeyObject(const UIDRef& key) override {
+        // A key of another database is refused, since the target reports its key as one of its own database.
         const bool isForeign = key.uid && (!database_ || key.database != database_);
         if (isForeign || key.uid == keyObject_) return;
         WillChange();

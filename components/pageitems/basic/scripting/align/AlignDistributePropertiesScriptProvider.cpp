@@ -11,6 +11,7 @@ ErrorCode PutAlignTo(ScriptCall& call) {
     const auto choice = call.NewValue(kAlignToCodes);
     if (!choice) return call.Error();
     if (choice->action == QuerySessionPreferences<IActionIDData>()->GetActionID()) return kSuccess;
+    // The command's failure is the property's: a setting that did not change is not reported as set.
     return NewSetAlignToCommand(choice->action).Process();
 }
 

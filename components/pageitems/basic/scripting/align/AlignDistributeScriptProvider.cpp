@@ -60,6 +60,7 @@ ErrorOr<UIDList> ReadItems(ScriptCall& call) {
 
 template <class Type, class Option>
 Type ReadType(ScriptCall& call, ScriptID parameter, const CodeTable<Option>& options, Type fallback) {
+    // An enumeration outside the tables is refused, rather than passed over in silence.
     const auto choice = call.Optional(p_AlignDistributeBounds, kAlignToCodes);
     const auto option = call.Optional(parameter, options);
     return option ? Type{(choice ? *choice : SessionAlignTo().value).reference, *option} : fallback;
@@ -76,6 +77,7 @@ ErrorOr<UIDRef> ReadKeyObject(ScriptCall& call, AlignTo reference, const UIDList
     if (!object) return Failure{call.Missing(p_KeyObject)};
     const UIDRef key = GetUIDRef(*object);
     if (Utils<IPlaceGunUtils>()->IsHeldByPlaceGun(key)) return Failure{kInPlaceGunError};
+    // A key object of another document cannot be measured against these items.
     if (!items.IsEmpty() && key.database != items.GetDataBase()) return Failure{call.Invalid(p_KeyObject)};
     return key;
 }
@@ -94,6 +96,7 @@ ErrorCode Align(ScriptCall& call) {
     const auto key = ReadKeyObject(call, type.reference, *items);
     if (!key) return key.Error();
 
+    // A refused alignment is the method's failure: it is not reported as done.
     return NewAlignCommand(*items, type.Number(), *key).Set<IBoolData>(true).Process();
 }
 
@@ -107,11 +110,14 @@ ErrorCode Distribute(ScriptCall& call) {
     if (call.Failed()) return call.Error();
     // The session's record stands in for what the script leaves out.
     const auto settings = QuerySessionOffsets(RecordFor(type));
-    if (!settings && !(usesSpacing && spacing)) return call.Missing(p_AlignDistributeValue);
+    if (!settings && !(usesSpacing && spacing)) {
+        return call.Missing(spacing ? p_UseAlignDistributeValue : p_AlignDistributeValue);
+    }
     const auto key = ReadKeyObject(call, type.reference, *items);
     if (!key) return key.Error();
 
     const bool evenly = usesSpacing ? !*usesSpacing : !settings->IsOffsetEnabled();
+    // As for aligning, a refused distribution is the method's failure.
     return NewDistributeCommand(*items, type.Number(), spacing ? *spacing : settings->GetOffset(), evenly, *key)
         .Set<IBoolData>(true)
         .Process();

@@ -39,6 +39,7 @@ bool AreRulersByPage(const ISpread* spread) {
 ErrorOr<VoPoint> PageItemScriptUtils::ScriptDataToPoint(const ScriptData& value, const RequestContext& context) const {
     if (!IsPair(value.GetList())) return Failure{kFailure};
     const auto point = As::kUnitPoint(value, context);
+    // A conversion tells no error of its own, so an entry that is no length is an invalid value.
     if (!point) return Failure{kScriptInvalidValueError};
     return *point;
 }
@@ -54,6 +55,7 @@ ErrorOr<VoPoint> PageItemScriptUtils::ScriptPointToPasteboard(const ScriptListDa
 
 ErrorOr<VoPoint> PageItemScriptUtils::GetParentOrigin(IScript* parent, const IScriptRequestData& request) const {
     const RequestContext& context = request.GetRequestContext();
+    // Without a parent there is nothing to measure from; the lookups below would reach through nil.
     if (!parent) return Failure{kFailure};
     if (const auto spread = Query<ISpread>(parent)) return spread->GetOrigin();
     if (parent->IsObjectType(context, c_Document)) {
