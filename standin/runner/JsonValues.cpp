@@ -1,5 +1,7 @@
 #include "runner/JsonValues.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -21,25 +23,36 @@ ScriptData ReadNumber(const Json& json) {
 }
 
 /// A whole number has no fraction, and one that is not finite becomes null.
-Json WriteNumber(double number) {
-    return FitsInteger(number) && number == std::trunc(number) ? Json(static_cast<int32_t>(number)) : Json(number);
+void WriteNumber(double number, std::string& text) {
+    std::array<char, 64> digits;
+    char* end = nullptr;
+    if (FitsInteger(number) && number == std::trunc(number)) {
+        end = std::to_chars(digits.begin(), digits.end(), static_cast<int32_t>(number)).ptr;
+    } else if (!std::isfinite(number)) {
+        text += "null";
+        return;
+    } else {
+        // The shortest digits that read back as the same number, as the library writes them.
+        end = nlohmann::detail::to_chars(digits.begin(), digits.end(), number);
+    }
+    text.append(digits.begin(), end);
 }
 
-Json WriteString(const std::string& text) {
-    const bool isMistakable = text.starts_with('#') || text.starts_with('$') || text.starts_with('@');
-    return isMistakable ? Json{{"text", text}} : Json(text);
+void WriteString(const std::string& string, std::string& text) {
+    const bool isMistakable = string.starts_with('#') || string.starts_with('$') || string.starts_with('@');
+    if (isMistakable) text += R"({"text":)";
+    JsonValues::WriteText(string, text);
+    if (isMistakable) text += '}';
 }
 
-std::string Base64(const ScriptStream& bytes) {
+void Base64(const ScriptStream& bytes, std::string& text) {
     constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
     for (std::size_t at = 0; at < bytes.size(); at += 3) {
         const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
         uint32_t group = 0;
         for (std::size_t i = 0; i < 3; ++i) group = group << 8 | (i < count ? bytes[at + i] : 0);
         for (std::size_t i = 0; i < 4; ++i) text += i <= count ? kDigits[group >> (18 - 6 * i) & 63] : '=';
     }
-    return text;
 }
 
 }  // namespace
@@ -81,35 +94,59 @@ const ScriptData& JsonValues::Named(const std::string& name) const {
     throw RequestError("nothing is bound to $" + name + (names_.contains("doc") ? "" : R"(; begin with {"op":"new"})"));
 }
 
-Json JsonValues::Write(const ScriptData& value) {
-    Json list = Json::array();
-    switch (value.GetType()) {
-        case ScriptData::s_string: return WriteString(value.GetString()->ToUTF8());
-        case ScriptData::s_boolean: return *value.GetBoolean();
-        case ScriptData::s_integer:
-        case ScriptData::s_real:
-        case ScriptData::s_unit: return WriteNumber(*value.GetUnit(UnitType::kPoints, {}));
-        case ScriptData::s_enumeration: return "#" + CodeOf(*value.GetEnumeration());
-        case ScriptData::s_stream: return {{"stream", Base64(*value.GetStream())}};
-        case ScriptData::s_object: return WriteObject(value.QueryObject());
-        case ScriptData::s_objectList:
-            for (const auto objects = value.GetObjectList(); const auto& object : *objects) {
-                list.push_back(WriteObject(object));
-            }
-            return list;
-        case ScriptData::s_list:
-            for (const ScriptData& element : *value.GetList()) list.push_back(Write(element));
-            return list;
-        case ScriptData::s_empty: break;
+void JsonValues::WriteText(const std::string& string, std::string& text) {
+    const bool isPlain = std::ranges::all_of(
+        string, [](char letter) { return letter >= 0x20 && letter <= 0x7E && letter != '"' && letter != '\\'; });
+    if (!isPlain) {
+        text += Json(string).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
     }
-    return nullptr;
+    text += '"';
+    text += string;
+    text += '"';
 }
 
-Json JsonValues::WriteObject(IScript* object) {
-    if (!object) return nullptr;
+void JsonValues::Write(const ScriptData& value, std::string& text) {
+    const auto list = [&](const auto& elements, auto write) {
+        text += '[';
+        for (bool isFirst = true; const auto& element : elements) {
+            if (!std::exchange(isFirst, false)) text += ',';
+            write(element);
+        }
+        text += ']';
+    };
+    switch (value.GetType()) {
+        case ScriptData::s_string: return WriteString(value.GetString()->ToUTF8(), text);
+        case ScriptData::s_boolean: text += *value.GetBoolean() ? "true" : "false"; return;
+        case ScriptData::s_integer:
+        case ScriptData::s_real:
+        case ScriptData::s_unit: return WriteNumber(*value.GetUnit(UnitType::kPoints, {}), text);
+        case ScriptData::s_enumeration: return WriteText("#" + CodeOf(*value.GetEnumeration()), text);
+        case ScriptData::s_stream:
+            text += R"({"stream":")";
+            Base64(*value.GetStream(), text);
+            text += "\"}";
+            return;
+        case ScriptData::s_object: return WriteObject(value.QueryObject(), text);
+        case ScriptData::s_objectList:
+            return list(*value.GetObjectList(), [&](const auto& object) { WriteObject(object, text); });
+        case ScriptData::s_list:
+            return list(*value.GetList(), [&](const ScriptData& element) { Write(element, text); });
+        case ScriptData::s_empty: break;
+    }
+    text += "null";
+}
+
+void JsonValues::WriteObject(IScript* object, std::string& text) {
+    if (!object) {
+        text += "null";
+        return;
+    }
     const auto [entry, isNew] = numbers_.try_emplace(IdentityOf(*object), numbered_.size() + 1);
     if (isNew) numbered_.emplace_back(object);
-    return "@" + std::to_string(entry->second);
+    text += "\"@";
+    text += std::to_string(entry->second);
+    text += '"';
 }
 
 JsonValues::Identity JsonValues::IdentityOf(const IScript& object) {

@@ -16,7 +16,11 @@ public:
     ScriptData Read(const Json& json) const;
     const ScriptData& Named(const std::string& name) const;
 
-    Json Write(const ScriptData& value);
+    /// Appends the value as JSON text, as `Json::dump` writes it.
+    void Write(const ScriptData& value, std::string& text);
+
+    /// Appends a string as `Json::dump` writes it, with bytes that are no UTF-8 replaced.
+    static void WriteText(const std::string& string, std::string& text);
 
     void Bind(const std::string& name, ScriptData value) { names_[name] = std::move(value); }
     bool Unbind(const std::string& name) { return names_.erase(name) > 0; }
@@ -27,7 +31,7 @@ private:
 
     static Identity IdentityOf(const IScript& object);
     ScriptData ReadString(const std::string& text) const;
-    Json WriteObject(IScript* object);
+    void WriteObject(IScript* object, std::string& text);
 
     std::map<std::string, ScriptData> names_;
     std::map<Identity, std::size_t> numbers_;

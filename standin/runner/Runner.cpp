@@ -9,6 +9,7 @@
 #include "objectmodel/AssertionLog.h"
 #include "runner/ErrorMessages.h"
 #include "runner/Operations.h"
+#include "runner/PlainJson.h"
 #include "runner/RequestError.h"
 #include "scripting/PrivateScriptUtils.h"
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int kDeepestNesting = 32;
 
 Json Parse(std::string_view line) {
+    if (auto plain = ReadPlainJson(line)) return *std::move(plain);
     try {
         return Json::parse(line, [](int depth, Json::parse_event_t, const Json&) {
             if (depth > kDeepestNesting) throw RequestError("the JSON is nested too deeply");
@@ -42,25 +44,41 @@ std::optional<Runner::Reply> Runner::Play(std::string_view line) {
     const std::size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string_view::npos || line[start] == '#') return std::nullopt;
 
-    Json answer;
+    Opening answer;
     try {
         answer = Answer(line);
     } catch (const std::exception& error) {
-        answer = {{"ok", false}, {"error", kFailure}, {"message", AtThisLine(error.what())}};
+        answer = Failure({{"ok", false}, {"error", kFailure}, {"message", AtThisLine(error.what())}});
     }
-    for (const Assertion& assertion : TakeAssertions()) answer["asserts"].push_back(assertion.message);
-    return Reply{answer["ok"].get<bool>(), answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
+    if (const auto assertions = TakeAssertions(); !assertions.empty()) {
+        answer.text += R"(,"asserts":[)";
+        for (const Assertion& assertion : assertions) {
+            if (&assertion != &assertions.front()) answer.text += ',';
+            JsonValues::WriteText(assertion.message, answer.text);
+        }
+        answer.text += ']';
+    }
+    answer.text += '}';
+    return Reply{answer.ok, std::move(answer.text)};
+}
+
+Runner::Opening Runner::Failure(const Json& failure) const {
+    std::string text = failure.dump(-1, ' ', false, Json::error_handler_t::replace);
+    text.pop_back();
+    return {false, std::move(text)};
 }
 
 bool Runner::PlayAll(std::istream& script, std::ostream& answers) {
     bool allSucceeded = true;
     for (std::string line; std::getline(script, line);) {
-        const auto reply = Play(line);
-        if (!reply) continue;
-        // Flushed, since a program at the other end of a pipe may wait for it.
-        answers << reply->json << std::endl;
-        allSucceeded &= reply->ok;
+        if (const auto reply = Play(line)) {
+            answers << reply->json << '\n';
+            allSucceeded &= reply->ok;
+        }
+        // Before a read that may wait, since a program at the other end of a pipe may be waiting for the answers.
+        if (script.rdbuf()->in_avail() <= 0) answers.flush();
     }
+    answers.flush();
     return allSucceeded;
 }
 
@@ -68,7 +86,7 @@ std::string Runner::AtThisLine(const std::string& message) const {
     return "line " + std::to_string(lineNumber_) + ": " + message;
 }
 
-Json Runner::Answer(std::string_view line) {
+Runner::Opening Runner::Answer(std::string_view line) {
     const Json json = Parse(line);
     const Request request(json, values_);
     const Operation& operation = FindOperation(request.Text("op"));
@@ -83,10 +101,13 @@ Json Runner::Answer(std::string_view line) {
         Json failure{{"ok", false}, {"error", answer.error}};
         if (answer.id) failure["id"] = CodeOf(answer.id);
         failure["message"] = AtThisLine(DescribeFailure(answer, operation.idKind));
-        return failure;
+        return Failure(failure);
     }
     if (!name.empty()) values_.Bind(name, answer.value);
-    Json success{{"ok", true}};
-    if (!answer.value.IsEmpty()) success["value"] = values_.Write(answer.value);
+    Opening success{true, R"({"ok":true)"};
+    if (!answer.value.IsEmpty()) {
+        success.text += R"(,"value":)";
+        values_.Write(answer.value, success.text);
+    }
     return success;
 }

@@ -28,7 +28,14 @@ public:
     bool PlayAll(std::istream& script, std::ostream& answers);
 
 private:
-    Json Answer(std::string_view line);
+    /// The answer's text so far: all but its closing brace, so that assertions can follow.
+    struct Opening {
+        bool ok;
+        std::string text;
+    };
+
+    Opening Answer(std::string_view line);
+    Opening Failure(const Json& failure) const;
     std::string AtThisLine(const std::string& message) const;
 
     JsonValues values_;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Dial.h"
+#include "runner/PlainJson.h"
 #include "runner/ScriptNames.h"
 #include "runner/Svg.h"
 #include "support/BuildPaths.h"
@@ -40,6 +41,65 @@ TEST_F(Running, ValuesComeBackAsTheyWent) {
     }
     EXPECT_EQ(Echo(R"(["#CenterAnchor","#None",2.0,"$app","$app"])"), Value(R"(["#ANct","#none",2,"@1","@1"])"));
     EXPECT_EQ(Echo(R"("@1")"), Value(R"("@1")"));
+}
+
+TEST_F(Running, NumbersAndStringsAreWrittenAsTheLibraryWritesThem) {
+    for (const char* value : {"0.1", "1e300", "-1e-7", "3.0000000000000004", "5e-324", "2147483648.5", "1e21"}) {
+        EXPECT_EQ(Echo(value), Value(Json(Json::parse(value).get<double>()).dump())) << value;
+    }
+    EXPECT_EQ(Echo(R"(["a\"b\\c\u0001\u007f","tab\tand\u00e9"])"),
+              Value("[\"a\\\"b\\\\c\\u0001\x7F\",\"tab\\tand\xC3\xA9\"]"));
+}
+
+/// Whether both have the same types throughout, unsigned and signed integers apart, and are equal.
+bool AreSame(const Json& one, const Json& other) {
+    if (one.type() != other.type() || one.size() != other.size()) return false;
+    if (one.is_object()) {
+        return std::ranges::equal(one.items(), other.items(), [](const auto& a, const auto& b) {
+            return a.key() == b.key() && AreSame(a.value(), b.value());
+        });
+    }
+    if (one.is_array()) return std::ranges::equal(one, other, AreSame);
+    return one == other;
+}
+
+TEST_F(Running, PlainLinesAreReadAsTheFullParserReadsThem) {
+    for (const char* line : {
+             R"({"op":"get","on":"@2","id":"GeometricBounds"})",
+             " {\"a\" : [1, -0, 0, 2.5e3, 1E-2, -7.25, 18446744073709551615, -9223372036854775808] }\t\r",
+             R"({"b":[true,false,null,{},[],""],"c":{"d":{"e":[[["x y ~!"]]]}}})",
+             R"({"z":1,"a":2,"m":{"z":0,"a":1}})",
+         }) {
+        const auto plain = ReadPlainJson(line);
+        ASSERT_TRUE(plain) << line;
+        EXPECT_TRUE(AreSame(*plain, Json::parse(line))) << line;
+    }
+    // What the plain reader leaves to the full parser, which reads it or tells what is wrong with it.
+    for (const std::string& line : std::initializer_list<std::string>{
+             R"({"a":"\u0041"})",
+             "{\"a\":\"n\xC3\xA4me\"}",
+             R"({"a":1,"a":2})",
+             R"({"a":1e999})",
+             R"({"a":1e-400})",
+             R"({"a":18446744073709551616})",
+             R"({"a":-9223372036854775809})",
+             R"({"a":01})",
+             R"({"a":1.})",
+             R"({"a":.5})",
+             R"({"a":+1})",
+             R"({"a":1e})",
+             R"([1])",
+             R"({"a":1} x)",
+             R"({"a":tru})",
+             R"({"a":1,})",
+             R"({"a" 1})",
+             "\xEF\xBB\xBF{\"a\":1}",
+             "{\"a\":\"\x7F\"}",
+             R"({"a":"b)",
+             "{\"a\":" + std::string(16, '[') + std::string(16, ']') + "}",
+         }) {
+        EXPECT_FALSE(ReadPlainJson(line)) << line;
+    }
 }
 
 TEST_F(Running, OnlyANumberWithoutFractionOrExponentIsAnInteger) {
