@@ -9,6 +9,9 @@ namespace {
 /// Well under the depth that the full parser refuses.
 constexpr int kDeepest = 16;
 
+/// Room for the fields of most requests, so that a list or object grows at most once or twice.
+constexpr std::size_t kFewElements = 4;
+
 class PlainReader {
 public:
     explicit PlainReader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
@@ -55,29 +58,32 @@ private:
     }
 
     bool Object(Json& value, int depth) {
-        ++at_;
-        value = Json::object();
-        auto& members = value.get_ref<Json::object_t&>();
-        if (Take('}')) return true;
-        do {
+        return Elements<Json::object_t>(value, Json::object(), '}', [&](Json::object_t& members) {
             SkipSpace();
             std::string_view key;
             if (!String(key) || !Take(':')) return false;
             const auto [member, isNew] = members.emplace(std::string(key), nullptr);
-            if (!isNew || !Value(member->second, depth)) return false;
-        } while (Take(','));
-        return Take('}');
+            return isNew && Value(member->second, depth);
+        });
     }
 
     bool Array(Json& value, int depth) {
+        return Elements<Json::array_t>(value, Json::array(), ']',
+                                       [&](Json::array_t& elements) { return Value(elements.emplace_back(), depth); });
+    }
+
+    /// Those of a list or an object, apart by commas, up to `close`.
+    template <class Container, class ReadElement>
+    bool Elements(Json& value, Json empty, char close, ReadElement readElement) {
         ++at_;
-        value = Json::array();
-        auto& elements = value.get_ref<Json::array_t&>();
-        if (Take(']')) return true;
+        value = std::move(empty);
+        auto& elements = value.get_ref<Container&>();
+        elements.reserve(kFewElements);
+        if (Take(close)) return true;
         do {
-            if (!Value(elements.emplace_back(), depth)) return false;
+            if (!readElement(elements)) return false;
         } while (Take(','));
-        return Take(']');
+        return Take(close);
     }
 
     bool String(std::string_view& text) {
