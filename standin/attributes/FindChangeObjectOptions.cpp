@@ -9,6 +9,9 @@ class FindChangeObjectOptions final : public CVoUnknown<IFindChangeObjectOptions
 public:
     using CVoUnknown::CVoUnknown;
 
+    /// The stand-in has one kind of search.
+    int32_t GetSearchKind() const override { return 0; }
+
     const AttributeBossList& GetGraphicAttributes(List list) const override {
         return list == List::kFind ? find_ : change_;
     }

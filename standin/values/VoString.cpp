@@ -1,5 +1,6 @@
 #include "host/values/VoString.h"
 
+#include <algorithm>
 #include <bit>
 #include <ostream>
 
@@ -68,6 +69,13 @@ To Recode(View rest) {
     return text;
 }
 
+/// The characters of Unicode's White_Space property, each of which is a single UTF-16 unit.
+constexpr std::u16string_view kWhiteSpace =
+    u"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A"
+    u"\u2028\u2029\u202F\u205F\u3000";
+
+bool IsWhiteSpaceUnit(char16_t c) { return kWhiteSpace.find(c) != kWhiteSpace.npos; }
+
 }  // namespace
 
 VoString VoString::FromUTF8(std::string_view text) { return VoString(Recode<WideString>(text)); }
@@ -76,8 +84,23 @@ std::string VoString::ToUTF8() const { return Recode<std::string>(std::u16string
 
 void VoString::ReadWrite(IVoStream& stream) {
     stream.XferBool(translatable_);
-    text_.resize(stream.XferCount(text_.size(), sizeof(char16_t)));
-    stream.XferBytes(text_.data(), text_.size() * sizeof(char16_t));
+    ::ReadWrite(stream, text_);
+}
+
+VoString& VoString::StripWhiteSpace(Strip strip) {
+    if (strip == Strip::kAll) {
+        std::erase_if(text_, IsWhiteSpaceUnit);
+        return *this;
+    }
+    const auto first = std::ranges::find_if_not(text_, IsWhiteSpaceUnit);
+    const auto last = std::find_if_not(text_.rbegin(), text_.rend(), IsWhiteSpaceUnit).base();
+    text_ = first < last ? WideString(first, last) : WideString();
+    return *this;
+}
+
+void ReadWrite(IVoStream& stream, WideString& text) {
+    text.resize(stream.XferCount(text.size(), sizeof(char16_t)));
+    stream.XferBytes(text.data(), text.size() * sizeof(char16_t));
 }
 
 std::ostream& operator<<(std::ostream& out, const VoString& text) { return out << text.ToUTF8(); }

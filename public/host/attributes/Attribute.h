@@ -44,6 +44,7 @@ using Attribute = InterfacePtr<IGraphicAttributeInfo>;
 using IAttrBoolData = IValueData<bool, IID_IATTRBOOLDATA>;
 using IAttrIntData = IValueData<int32_t, IID_IATTRINTDATA>;
 using IAttrRealData = IValueData<VoReal, IID_IATTRREALDATA>;
+using IAttrStringData = IValueData<VoString, IID_IATTRSTRINGDATA>;
 using IAttrPointData = IValueData<VoPoint, IID_IATTRPOINTDATA>;
 using IAttrClassIDData = IValueData<ClassID, IID_IATTRCLASSIDDATA>;
 using IAttrUIDData = IValueData<UID, IID_IATTRUIDDATA>;

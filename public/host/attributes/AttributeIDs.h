@@ -30,6 +30,7 @@ inline constexpr VoIID IID_IATTRCLASSIDDATA{0x6E0E};
 inline constexpr VoIID IID_IATTRBOOLDATA{0x6E0F};
 inline constexpr VoIID IID_IATTRINTDATA{0x6E11};
 inline constexpr VoIID IID_IATTRREALDATA{0x6E12};
+inline constexpr VoIID IID_IATTRSTRINGDATA{0x1B08};
 inline constexpr VoIID IID_IATTRPOINTDATA{0x7000A};  ///< IAttrPointData: a point-valued attribute.
 inline constexpr VoIID IID_IARROWHEAD{0x1625};       ///< IArrowhead: the bounds of a line end.
 inline constexpr VoIID IID_IDASHVALUES{0x5A02};      ///< IDashValues: dashes, gaps and corner adjustment.

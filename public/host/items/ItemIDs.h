@@ -28,9 +28,11 @@ inline constexpr VoIID IID_ICLIPSTATE{0x1765};          ///< IClipState: whether
 inline constexpr VoIID IID_IIMAGEITEM{0x7C0C};          ///< IImageItem: an image, for colour management.
 inline constexpr VoIID IID_IIMAGEPROFILEUTILS{0x7C14};  ///< IImageProfileUtils: carries an image's profile to its copy.
 inline constexpr VoIID IID_ISVGATTRIBUTES{0x6623};      ///< ISVGAttributes: how a placed SVG is exported.
-inline constexpr VoIID IID_IMATHMLDATA{0x6625};         ///< IMathMLData: whether a placed SVG is a formula.
-inline constexpr VoIID IID_IMATHMLSOURCE{0x6628};       ///< IMathMLSource: a formula's source text.
-inline constexpr VoIID IID_IMATHMLEXPORTUTILS{0x662E};  ///< IMathMLExportUtils: the session's formula export flag.
+/// ISVGDocumentExportPrefs: how a document exports its placed SVGs.
+inline constexpr VoIID IID_ISVGDOCUMENTEXPORTPREFS{0x6624};
+inline constexpr VoIID IID_IMATHMLDATA{0x6625};           ///< IMathMLData: whether a placed SVG is a formula.
+inline constexpr VoIID IID_IMATHMLSOURCE{0x6628};         ///< IMathMLSource: a formula's source text.
+inline constexpr VoIID IID_IMATHMLEXPORTUTILS{0x662E};    ///< IMathMLExportUtils: the session's formula export flag.
 inline constexpr VoIID IID_IMATHMLCREATIONUTILS{0x6632};  ///< IMathMLCreationUtils: makes formulas for scripts.
 inline constexpr VoIID IID_IMATHMLUTILS{0x70007};
 inline constexpr VoIID IID_IITEMCONTEXT{0x537};

@@ -29,6 +29,9 @@ inline constexpr VoIID IID_ISTYLELAYOUTUTILS{0x6E4B};
 /// IPageItemOverrides: where an item departs from its style's layout.
 inline constexpr VoIID IID_IPAGEITEMOVERRIDES{0x6E4D};
 inline constexpr VoIID IID_IFINDCHANGEOBJECTOPTIONS{0x8401};
+inline constexpr VoIID IID_IFINDCHANGEOBJECTATTRSCMDDATA{0x8406};
+/// IFindChangeAttrsDomainData: which attributes of the lists a find/change command sets.
+inline constexpr VoIID IID_IFINDCHANGEATTRSDOMAINDATA{0x841D};
 
 /// Makes a style group: `IStyleSetInfo` names it, `IStylePositionData` places it, and the item list holds the
 /// workspace. Its `IStringData`, when set, is a full path whose missing groups it makes level by level.
@@ -38,6 +41,8 @@ inline constexpr ClassID kRenameStyleOrSetCmdBoss{0xCA93};
 inline constexpr ClassID kSetStyleExportTagsCmdBoss{0xCA2A};
 /// Deletes the listed objects, with everything that they own.
 inline constexpr ClassID kDeleteUIDsCmdBoss{0x1021};
+/// Sets the criteria of the object search: `IFindChangeObjectAttrsCmdData`, `IFindChangeAttrsDomainData`.
+inline constexpr ClassID kSetFindChangeObjectAttrsCmdBoss{0x8414};
 
 /// The separator of the names in a full path of a style.
 inline constexpr char16_t kStylePathSeparator = u'\uE00B';

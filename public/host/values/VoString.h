@@ -41,6 +41,13 @@ public:
     }
     VoString& AppendNumber(int64_t number) { return Append(FromUTF8(std::to_string(number))); }
 
+    /// Which white space `StripWhiteSpace` removes. White space is what Unicode calls so.
+    enum class Strip : int32_t {
+        kEnds = 2,  ///< At the start and at the end.
+        kAll = 3,   ///< Everywhere.
+    };
+    VoString& StripWhiteSpace(Strip strip);
+
     void ReadWrite(IVoStream& stream);
 
     bool operator==(const VoString& other) const { return text_ == other.text_; }
@@ -51,5 +58,9 @@ private:
     bool translatable_ = false;
     bool translated_ = false;
 };
+
+/// A count of UTF-16 units and the units, without the translation flag of a `VoString`. A count that the remaining
+/// bytes cannot hold fails the stream.
+void ReadWrite(IVoStream& stream, WideString& text);
 
 std::ostream& operator<<(std::ostream& out, const VoString& text);

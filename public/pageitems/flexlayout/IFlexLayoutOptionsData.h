@@ -1,10 +1,9 @@
 #pragma once
 
 #include "host/objectmodel/IVoUnknown.h"
+#include "pageitems/GatheredState.h"
 #include "pageitems/flexlayout/FlexAttrs.h"
 #include "pageitems/flexlayout/FlexLayoutIDs.h"
-
-enum class FlexGatheredState : int32_t { kNoValue = 0, kOneValue = 1, kMixed = 2 };
 
 /// On `kFlexLayoutOptionsDataBoss`: gathers the records of several items, to tell whether they agree. It keeps
 /// the first record of each kind.
@@ -16,9 +15,9 @@ public:
     virtual void AddContainerAttributes(const FlexContainerAttrs& attributes) = 0;
 
     /// `kMixed` when any field of either record is, and otherwise `kNoValue`: never `kOneValue`.
-    virtual FlexGatheredState GetContainerState() const = 0;
+    virtual GatheredState GetContainerState() const = 0;
 
     virtual const FlexContentAttrs& GetContentAttributes() const = 0;
     virtual void AddContentAttributes(const FlexContentAttrs& attributes) = 0;
-    virtual FlexGatheredState GetContentState() const = 0;
+    virtual GatheredState GetContentState() const = 0;
 };

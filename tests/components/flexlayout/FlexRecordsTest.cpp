@@ -49,7 +49,7 @@ TEST_F(FlexRecords, AreSavedWithoutClipContent) {
 }
 
 TEST_F(FlexRecords, GatheringTellsWhetherTheyAgree) {
-    using enum FlexGatheredState;
+    using enum GatheredState;
     const auto gathered = CreateObject<IFlexLayoutOptionsData>(kFlexLayoutOptionsDataBoss);
     gathered->AddContainerAttributes({});
     gathered->AddContainerAttributes({.paddingTop = 12.000000001});

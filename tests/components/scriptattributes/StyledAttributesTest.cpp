@@ -21,6 +21,7 @@ struct TestStyleUtils final : CVoUnknown<IObjectStylesScriptUtils> {
                                                   const IObjStylesAttrHandler* handler) const override {
         return list && handler ? &list->GetAttributeBossList() : nullptr;
     }
+    ErrorCode EditStyleExportOptions(IScriptRequestData*, IScript*, IObjectExportOptions*) override { return kFailure; }
 };
 
 DEFINE_HOST_IMPLEMENTATION(TestStyleList);

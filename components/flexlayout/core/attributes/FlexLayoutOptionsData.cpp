@@ -9,13 +9,13 @@ namespace {
 template <class Record>
 struct Gathered {
     Record first;
-    FlexGatheredState state = FlexGatheredState::kNoValue;
+    GatheredState state = GatheredState::kNoValue;
 
     void Add(const Record& record) {
-        if (state == FlexGatheredState::kNoValue) {
-            *this = {record, FlexGatheredState::kOneValue};
+        if (state == GatheredState::kNoValue) {
+            *this = {record, GatheredState::kOneValue};
         } else if (!FieldsAgree(first, record)) {
-            state = FlexGatheredState::kMixed;
+            state = GatheredState::kMixed;
         }
     }
 };
@@ -26,14 +26,14 @@ public:
 
     const FlexContainerAttrs& GetContainerAttributes() const override { return container_.first; }
     void AddContainerAttributes(const FlexContainerAttrs& attributes) override { container_.Add(attributes); }
-    FlexGatheredState GetContainerState() const override {
-        using enum FlexGatheredState;
+    GatheredState GetContainerState() const override {
+        using enum GatheredState;
         return container_.state == kMixed || content_.state == kMixed ? kMixed : kNoValue;
     }
 
     const FlexContentAttrs& GetContentAttributes() const override { return content_.first; }
     void AddContentAttributes(const FlexContentAttrs& attributes) override { content_.Add(attributes); }
-    FlexGatheredState GetContentState() const override { return content_.state; }
+    GatheredState GetContentState() const override { return content_.state; }
 
 private:
     Gathered<FlexContainerAttrs> container_;

@@ -1,0 +1,78 @@
+#include "host/items/ItemIDs.h"
+#include "host/metadata/MetadataIDs.h"
+#include "host/notify/NotifyIDs.h"
+#include "host/objectmodel/ObjectModelIDs.h"
+#include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/export/ExportIDs.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
+
+namespace {
+
+constexpr InterfaceRow kOptions{IID_IOBJECTEXPORTOPTIONS, kObjectExportOptionsImpl};
+constexpr InterfaceRow kOptions2{IID_IOBJECTEXPORTOPTIONS_2, kObjectExportOptions2Impl};
+constexpr InterfaceRow kOptions3{IID_IOBJECTEXPORTOPTIONS_3, kObjectExportOptions3Impl};
+constexpr InterfaceRow kMetadataNameSpace{IID_IMETADATAFIRSTSTRINGDATA, "StringData"_impl};
+constexpr InterfaceRow kMetadataProperty{IID_IMETADATASECONDSTRINGDATA, "StringData"_impl};
+constexpr InterfaceRow kAccessibilityPrefs{IID_IACCESSIBILITYPREFS, kAccessibilityPrefsImpl};
+
+}  // namespace
+
+const BossTable kExportBosses{
+    // The three records always travel together.
+    AddTo(kSplineItemBoss, {kOptions, kOptions2, kOptions3}),
+    AddTo(kGroupItemBoss, {kOptions, kOptions2, kOptions3}),
+    AddTo(kObjectStyleBoss, {kOptions, kOptions2, kOptions3}),
+    AddTo(kObjectStyleAttrTargetBoss, {kOptions, kOptions2, kOptions3}),
+    Boss(kObjectExportOptionsTempBoss, {kOptions, kOptions2, kOptions3}),
+    Boss(kObjStylesOEOptionsHolderBoss, {{IID_IOBJECTEXPORTOPTIONSDATA, kObjectExportOptionsDataImpl}}),
+
+    AddTo(kPageItemBoss,
+          {
+              {IID_IALTTEXTGENERATIONERROR, "StoredBoolData"_impl},
+              {IID_IEXPORTOPTIONSEXTRAFLAG, "StoredBoolData"_impl},
+          }),
+
+    Boss(kObjectExportOptionsNewPIResponderBoss,
+         {
+             {IID_IZ3SERVICEPROVIDER, kNewPISignalRespServiceImpl},
+             {IID_IRESPONDER, kObjectExportOptionsNewPIResponderImpl},
+         }),
+
+    CommandBoss(kSetAltTextSourceExportOptionCmdBoss, kSetAltTextSourceExportOptionCmdImpl, {kIntData}),
+    CommandBoss(kSetCustomAltTextExportOptionCmdBoss, kSetCustomAltTextExportOptionCmdImpl, {kStringData}),
+    CommandBoss(kSetAltTextMetadataExportOptionCmdBoss, kSetAltTextMetadataExportOptionCmdImpl,
+                {kMetadataNameSpace, kMetadataProperty}),
+    CommandBoss(kSetActualTextSourceExportOptionCmdBoss, kSetActualTextSourceExportOptionCmdImpl, {kIntData}),
+    CommandBoss(kSetCustomActualTextExportOptionCmdBoss, kSetCustomActualTextExportOptionCmdImpl, {kStringData}),
+    CommandBoss(kSetActualTextMetadataExportOptionCmdBoss, kSetActualTextMetadataExportOptionCmdImpl,
+                {kMetadataNameSpace, kMetadataProperty}),
+    CommandBoss(kSetTagTypeExportOptionCmdBoss, kSetTagTypeExportOptionCmdImpl, {kIntData}),
+    CommandBoss(kSetCustomConvExportOptionCmdBoss, kSetCustomConvExportOptionCmdImpl, {kBoolData}),
+    CommandBoss(kSetImageTypeExportOptionCmdBoss, kSetImageTypeExportOptionCmdImpl, {kIntData}),
+    CommandBoss(kSetImageResolutionExportOptionCmdBoss, kSetImageResolutionExportOptionCmdImpl, {kRealData}),
+    CommandBoss(kSetJPEGEncodingExportOptionCmdBoss, kSetJPEGEncodingExportOptionCmdImpl, {kIntData}),
+    CommandBoss(kSetJPEGQualityExportOptionCmdBoss, kSetJPEGQualityExportOptionCmdImpl, {kIntData}),
+    CommandBoss(kSetGIFPaletteTypeExportOptionCmdBoss, kSetGIFPaletteTypeExportOptionCmdImpl, {kIntData}),
+    CommandBoss(kSetGIFInterlacedExportOptionCmdBoss, kSetGIFInterlacedExportOptionCmdImpl, {kBoolData}),
+    CommandBoss(kSetCustomLayoutExportOptionCmdBoss, kSetCustomLayoutExportOptionCmdImpl, {kBoolData}),
+    CommandBoss(kSetImageAlignmentExportOptionCmdBoss, kSetImageAlignmentExportOptionCmdImpl, {kIntData}),
+    CommandBoss(kSetImageSpaceBeforeExportOptionCmdBoss, kSetImageSpaceBeforeExportOptionCmdImpl, {kRealData}),
+    CommandBoss(kSetImageSpaceAfterExportOptionCmdBoss, kSetImageSpaceAfterExportOptionCmdImpl, {kRealData}),
+    CommandBoss(kSetUseImagePageBreakExportOptionCmdBoss, kSetUseImagePageBreakExportOptionCmdImpl, {kBoolData}),
+    CommandBoss(kSetImagePageBreakExportOptionCmdBoss, kSetImagePageBreakExportOptionCmdImpl, {kIntData}),
+    CommandBoss(kSetCustomLayoutTypeExportOptiomCmdBoss, kSetCustomLayoutTypeExportOptiomCmdImpl, {kIntData}),
+    CommandBoss(kSetObjectExportOptionsCmdBoss, kSetObjectExportOptionsCmdImpl, {kOptions, kOptions2, kOptions3}),
+    CommandBoss(kSetUseOriginalImageOptionCmdBoss, kSetUseOriginalImageOptionCmdImpl, {kBoolData}),
+    CommandBoss(kSetEpubTypeExportOptionCmdBoss, kSetEpubTypeExportOptionCmdImpl, {kStringData}),
+    CommandBoss(kSetCustomSizeTypeExportOptiomCmdBoss, kSetCustomSizeTypeExportOptiomCmdImpl, {kIntData}),
+    CommandBoss(kSetEditBoxCustomSizeExportOptionCmdBoss, kSetEditBoxCustomSizeExportOptionCmdImpl, {kStringData}),
+    CommandBoss(kSetCustomContentConvOptionCmdBoss, kSetCustomContentConvOptionCmdImpl, {kBoolData}),
+    CommandBoss(kSetEpubARIARoleExportOptionCmdBoss, kSetEpubARIARoleExportOptionCmdImpl, {kStringData}),
+    CommandBoss(kSetEpubARIALabelExportOptionCmdBoss, kSetEpubARIALabelExportOptionCmdImpl, {kStringData}),
+    CommandBoss(kSetEpubARIALabelSourceTypeExportOptionCmdBoss, kSetEpubARIALabelSourceTypeExportOptionCmdImpl,
+                {kIntData}),
+
+    AddTo(kSessionWorkspaceBoss, {kAccessibilityPrefs}),
+    CommandBoss(kSetAccessibilityPrefsCmdBoss, kSetAccessibilityPrefsCmdImpl, {kAccessibilityPrefs}),
+};
