@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "host/attributes/Attribute.h"
 
 enum class AttributeFamily {
@@ -18,8 +20,14 @@ struct AttributeClass {
     /// Its kind is the kind of the class. No swatch stands for the database's None, no stroke style for its Solid.
     AttributeValue initial;
 
+    /// The family of attributes that an object style enables it with; none for a class that styles do not carry.
+    CategoryID styleCategory;
+
     bool IsAbsentByDefault() const { return family == AttributeFamily::kFitting || family == AttributeFamily::kLayout; }
 };
+
+/// Every class, in the order of the table.
+std::span<const AttributeClass> AllAttributeClasses();
 
 /// Nil for a class that is no attribute.
 const AttributeClass* FindAttributeClass(ClassID id);
@@ -29,3 +37,6 @@ inline bool IsOfFamily(ClassID id, AttributeFamily family) {
     const AttributeClass* attributeClass = FindAttributeClass(id);
     return attributeClass && attributeClass->family == family;
 }
+
+/// Whether `id` is a parameter of a gradient of the fill or the stroke.
+bool IsGradientAttribute(ClassID id);

@@ -5,6 +5,7 @@
 #include "host/attributes/ISwatchUtils.h"
 #include "host/objectmodel/Utils.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/objectstyles/IObjectStyleAttrInfo.h"
 
 namespace {
 
@@ -79,6 +80,33 @@ private:
     bool shared_ = false;
 };
 
+/// The names under which object styles show the host's categories of attributes.
+VoString CategoryName(CategoryID category) {
+    constexpr std::pair<CategoryID, const char*> kNames[]{
+        {kObjStylesObfcCategory, "Fill"},
+        {kObjStylesObscCategory, "Stroke"},
+        {kObjStylesObccCategory, "Corner Options"},
+        {kObjStylesObccCategory2, "Corner Options"},
+        {kObjStylesFrameFittingCategory, "Frame Fitting Options"},
+    };
+    for (const auto& [id, name] : kNames) {
+        if (id == category) return name;
+    }
+    return {};
+}
+
+/// How object styles list an attribute of the host.
+class AttributeStyleInfo final : public CVoUnknown<IObjectStyleAttrInfo> {
+public:
+    explicit AttributeStyleInfo(IVoUnknown* boss) : CVoUnknown(boss), class_(*FindAttributeClass(GetClass(boss))) {}
+
+    VoString GetAttrName() const override { return class_.name; }
+    Category GetCategory() const override { return {class_.styleCategory, CategoryName(class_.styleCategory)}; }
+
+private:
+    const AttributeClass& class_;
+};
+
 /// Shows that value under its own type.
 template <class I>
 class AttrData final : public CVoUnknown<I> {
@@ -122,6 +150,7 @@ using StrokeStyleData = StrokeTypeData<IAttrUIDData, &StrokeType::style>;
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(GraphicAttribute);
+DEFINE_HOST_IMPLEMENTATION(AttributeStyleInfo);
 DEFINE_HOST_IMPLEMENTATION(AttrBoolData);
 DEFINE_HOST_IMPLEMENTATION(AttrIntData);
 DEFINE_HOST_IMPLEMENTATION(AttrRealData);

@@ -1,6 +1,8 @@
 #include <unordered_set>
 
+#include "attributes/AttributeClass.h"
 #include "host/attributes/AttributeCmdData.h"
+#include "host/attributes/IGradientAttributeUtils.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/document/IDocument.h"
@@ -57,6 +59,26 @@ public:
     }
 };
 
+class GradientAttributeUtils final : public CVoUnknown<IGradientAttributeUtils> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    std::vector<ClassID> GetGradientAttributeClasses(const AttributeBossList& attributes) const override {
+        std::vector<ClassID> classes;
+        for (const Attribute& attribute : attributes) {
+            if (IsGradientAttribute(GetClass(attribute))) classes.push_back(GetClass(attribute));
+        }
+        return classes;
+    }
+
+    /// This host draws no gradients, so their parameters need no fitting to an item's bounds.
+    void AdjustForItem(const UIDRef&, const std::vector<ClassID>&, const AttributeBossList& attributes,
+                       AttributeBossList& adjusted) const override {
+        adjusted = attributes;
+    }
+};
+
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(GraphicAttributeUtils);
+DEFINE_HOST_IMPLEMENTATION(GradientAttributeUtils);

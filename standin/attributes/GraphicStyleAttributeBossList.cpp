@@ -78,6 +78,14 @@ public:
     Attribute QueryAttribute(ClassID attributeClass) const override {
         return Sibling<IGraphicStyleAttributeBossList>()->QueryAttribute(attributeClass);
     }
+
+    AttributeBossList GetAttributes() const override {
+        AttributeBossList inEffect;
+        for (const AttributeClass& attributeClass : AllAttributeClasses()) {
+            inEffect.ApplyAttribute(QueryAttribute(attributeClass.id));
+        }
+        return inEffect;
+    }
 };
 
 class PathAttributeTarget final : public CVoUnknown<IGraphicAttributeTarget> {

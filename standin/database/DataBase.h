@@ -29,6 +29,11 @@ public:
     void SetRootUID(UID root) { root_ = root; }
     void SetModified(bool modified) { modified_ = modified; }
 
+    /// Grows with every change of stored data, recorded or not, and every undo and redo: what was derived from the
+    /// data at one count holds while the count stays.
+    uint64_t GetEditCount() const { return edits_; }
+    void NoteEdit() { ++edits_; }
+
     /// False under a `DBChangesMonitorDisabler`.
     bool IsMonitored() const { return disablers_ == 0; }
 
@@ -66,5 +71,6 @@ private:
     UID last_;
     int disablers_ = 0;
     Undo undo_;
+    uint64_t edits_ = 0;
     bool modified_ = false;
 };

@@ -144,6 +144,7 @@ void UndoHistory::Step::Forget(const IDataBase& database) {
 void UndoHistory::WillChange(const IVoUnknown& implementation, std::unique_ptr<Edit> edit) {
     VoControllingUnknown& object = implementation.GetBoss();
     DataBase& database = DataBase::Of(*object.GetDataBase());
+    database.NoteEdit();
     if (restoring_ || database.FindBoss(object.GetUID()) != &object) return;
     const auto index = BossAccess::RowOf(implementation);
     if (!index) return;
@@ -160,6 +161,7 @@ void UndoHistory::WillChange(const IVoUnknown& implementation, std::unique_ptr<E
 }
 
 void UndoHistory::Created(VoControllingUnknown& object) {
+    DataBase::Of(*object.GetDataBase()).NoteEdit();
     if (NoteChange(DataBase::Of(*object.GetDataBase()))) {
         BossAccess::BirthEpoch(object) = epoch_;
         Record(object, std::make_unique<LifeEdit>(object));
@@ -170,6 +172,7 @@ void UndoHistory::Created(VoControllingUnknown& object) {
 void UndoHistory::Delete(VoControllingUnknown& object) {
     const InterfacePtr<VoControllingUnknown> dying(&object);
     DataBase& database = DataBase::Of(*object.GetDataBase());
+    database.NoteEdit();
     for (const auto& watcher : watchers_) watcher->WillDelete(object);
     if (!database.Exchange(object.GetUID(), nullptr)) return;
     if (NoteChange(database)) Record(object, std::make_unique<LifeEdit>(object));
@@ -341,6 +344,7 @@ const UndoHistory::Step* UndoHistory::Replay(Steps& from, Steps& to, void (Edit:
         if (!entry.edit) continue;
         (*entry.edit.*apply)();
         entry.database->SetModified(true);
+        entry.database->NoteEdit();
     }
     TellRestored(step.entries);
     RestoreView(step.*view);

@@ -7,6 +7,8 @@
 #include "database/DataBase.h"
 #include "database/UndoHistory.h"
 #include "host/commands/ErrorUtils.h"
+#include "host/document/IWorkspaceSignalData.h"
+#include "host/notify/Signals.h"
 #include "host/objectmodel/BaseShutdownNotifierHelper.h"
 #include "host/objectmodel/Services.h"
 #include "host/objectmodel/Utils.h"
@@ -30,6 +32,14 @@ public:
 };
 
 using Workspace = CVoUnknown<IWorkspace>;
+
+/// Only the session's workspace is announced: a document's comes with its document's own signal.
+void AnnounceWorkspace(const UIDRef& workspace) {
+    const auto signal = CreateObject<ISignalMgr>(kWorkspaceSignalBoss);
+    if (!signal) return;
+    Query<IWorkspaceSignalData>(signal)->Set(workspace);
+    signal->Signal(kWorkspaceCreatedService);
+}
 
 }  // namespace
 
@@ -58,6 +68,7 @@ Session::Session(IPlugIn* plugIn)
     const DBChangesMonitorDisabler startingUp(&database);
     database.SetRootUID(database.NewUID(kSessionWorkspaceBoss));
     for (const auto& service : QueryServices<IStartupShutdownService>(kStartupShutdownService)) service->Startup();
+    AnnounceWorkspace(GetRootRef(&database));
     mode = ExecutionContextMode::kRunning;
 }
 

@@ -1,74 +1,77 @@
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
 #include "attributes/AttributeClass.h"
 #include "objectmodel/BossTable.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
 
 namespace {
 
 using enum AttributeFamily;
 
 const AttributeClass kAttributeClasses[] = {
-    {kFillSwatchAttrBoss, "Fill Color", kFill, UID()},
-    {kFillTintAttrBoss, "Fill Tint", kFill, 100.0},
-    {kFillOverprintAttrBoss, "Overprint Fill", kFill, false},
-    {kNonprintingAttrBoss, "Nonprinting", kFill, false},
+    {kFillSwatchAttrBoss, "Fill Color", kFill, UID(), kObjStylesObfcCategory},
+    {kFillTintAttrBoss, "Fill Tint", kFill, 100.0, kObjStylesObfcCategory},
+    {kFillOverprintAttrBoss, "Overprint Fill", kFill, false, kObjStylesObfcCategory},
+    {kNonprintingAttrBoss, "Nonprinting", kFill, false, kObjStylesGfxUndescribedCategory},
 
-    {kStrokeSwatchAttrBoss, "Stroke Color", kPath, UID()},
-    {kStrokeWeightAttrBoss, "Stroke Weight", kPath, 0.0},
-    {kStrokeTintAttrBoss, "Stroke Tint", kPath, 100.0},
-    {kStrokeOverprintAttrBoss, "Overprint Stroke", kPath, false},
-    {kStrokeAlignmentAttrBoss, "Stroke Alignment", kPath, 0},
-    {kGraphicStyleStrokeLineImplAttrBoss, "Stroke Type", kPath, StrokeType{kSolidStrokeBoss, UID()}},
-    {kDashValuesAttrBoss, "Dashes and Gaps", kPath, DashPattern{}},
-    {kGapSwatchAttrBoss, "Gap Color", kPath, UID()},
-    {kGapTintAttrBoss, "Gap Tint", kPath, 100.0},
-    {kGapOverprintAttrBoss, "Overprint Gap", kPath, false},
-    {kEndCapAttrBoss, "End Cap", kPath, 0},
-    {kEndJoinAttrBoss, "Join", kPath, 0},
-    {kMiterLimitAttrBoss, "Miter Limit", kPath, 4.0},
+    {kStrokeSwatchAttrBoss, "Stroke Color", kPath, UID(), kObjStylesObscCategory},
+    {kStrokeWeightAttrBoss, "Stroke Weight", kPath, 0.0, kObjStylesObscCategory},
+    {kStrokeTintAttrBoss, "Stroke Tint", kPath, 100.0, kObjStylesObscCategory},
+    {kStrokeOverprintAttrBoss, "Overprint Stroke", kPath, false, kObjStylesObscCategory},
+    {kStrokeAlignmentAttrBoss, "Stroke Alignment", kPath, 0, kObjStylesObscCategory},
+    {kGraphicStyleStrokeLineImplAttrBoss, "Stroke Type", kPath, StrokeType{kSolidStrokeBoss, UID()},
+     kObjStylesObscCategory},
+    {kDashValuesAttrBoss, "Dashes and Gaps", kPath, DashPattern{}, kObjStylesObscCategory},
+    {kGapSwatchAttrBoss, "Gap Color", kPath, UID(), kObjStylesObscCategory},
+    {kGapTintAttrBoss, "Gap Tint", kPath, 100.0, kObjStylesObscCategory},
+    {kGapOverprintAttrBoss, "Overprint Gap", kPath, false, kObjStylesObscCategory},
+    {kEndCapAttrBoss, "End Cap", kPath, 0, kObjStylesObscCategory},
+    {kEndJoinAttrBoss, "Join", kPath, 0, kObjStylesObscCategory},
+    {kMiterLimitAttrBoss, "Miter Limit", kPath, 4.0, kObjStylesObscCategory},
 
-    {kLeftLineEndAttrBoss, "Line Start", kPath, ClassID()},
-    {kRightLineEndAttrBoss, "Line End", kPath, ClassID()},
-    {kLeftArrowheadScaleAttrBoss, "Line Start Scale", kPath, 100.0},
-    {kRightArrowheadScaleAttrBoss, "Line End Scale", kPath, 100.0},
-    {kArrowheadAlignmentAttrBoss, "Arrowhead Alignment", kPath, 0},
+    {kLeftLineEndAttrBoss, "Line Start", kPath, ClassID(), kObjStylesObscCategory},
+    {kRightLineEndAttrBoss, "Line End", kPath, ClassID(), kObjStylesObscCategory},
+    {kLeftArrowheadScaleAttrBoss, "Line Start Scale", kPath, 100.0, kObjStylesObscCategory},
+    {kRightArrowheadScaleAttrBoss, "Line End Scale", kPath, 100.0, kObjStylesObscCategory},
+    {kArrowheadAlignmentAttrBoss, "Arrowhead Alignment", kPath, 0, kObjStylesObscCategory},
 
-    {kCornerOption1AttrBoss, "Top Left Corner", kPath, ClassID()},
-    {kCornerOption2AttrBoss, "Top Right Corner", kPath, ClassID()},
-    {kCornerOption3AttrBoss, "Bottom Left Corner", kPath, ClassID()},
-    {kCornerOption4AttrBoss, "Bottom Right Corner", kPath, ClassID()},
-    {kCornerRadius1AttrBoss, "Top Left Corner Size", kPath, 12.0},
-    {kCornerRadius2AttrBoss, "Top Right Corner Size", kPath, 12.0},
-    {kCornerRadius3AttrBoss, "Bottom Left Corner Size", kPath, 12.0},
-    {kCornerRadius4AttrBoss, "Bottom Right Corner Size", kPath, 12.0},
+    {kCornerOption1AttrBoss, "Top Left Corner", kPath, ClassID(), kObjStylesObccCategory},
+    {kCornerOption2AttrBoss, "Top Right Corner", kPath, ClassID(), kObjStylesObccCategory},
+    {kCornerOption3AttrBoss, "Bottom Left Corner", kPath, ClassID(), kObjStylesObccCategory},
+    {kCornerOption4AttrBoss, "Bottom Right Corner", kPath, ClassID(), kObjStylesObccCategory},
+    {kCornerRadius1AttrBoss, "Top Left Corner Size", kPath, 12.0, kObjStylesObccCategory2},
+    {kCornerRadius2AttrBoss, "Top Right Corner Size", kPath, 12.0, kObjStylesObccCategory2},
+    {kCornerRadius3AttrBoss, "Bottom Left Corner Size", kPath, 12.0, kObjStylesObccCategory2},
+    {kCornerRadius4AttrBoss, "Bottom Right Corner Size", kPath, 12.0, kObjStylesObccCategory2},
 
-    {kGradientFillAngleAttrBoss, "Fill Gradient Angle", kPath, 0.0},
-    {kGradientFillLengthAttrBoss, "Fill Gradient Length", kPath, 0.0},
-    {kGradientFillStartAttrBoss, "Fill Gradient Start", kPath, VoPoint{}},
-    {kGradientFillHiliteLengthAttrBoss, "Fill Gradient Highlight Length", kPath, 0.0},
-    {kGradientFillHiliteAngleAttrBoss, "Fill Gradient Highlight Angle", kPath, 0.0},
-    {kGradientStrokeAngleAttrBoss, "Stroke Gradient Angle", kPath, 0.0},
-    {kGradientStrokeLengthAttrBoss, "Stroke Gradient Length", kPath, 0.0},
-    {kGradientStrokeStartAttrBoss, "Stroke Gradient Start", kPath, VoPoint{}},
-    {kGradientStrokeHiliteLengthAttrBoss, "Stroke Gradient Highlight Length", kPath, 0.0},
-    {kGradientStrokeHiliteAngleAttrBoss, "Stroke Gradient Highlight Angle", kPath, 0.0},
+    {kGradientFillAngleAttrBoss, "Fill Gradient Angle", kPath, 0.0, kObjStylesObfcCategory},
+    {kGradientFillLengthAttrBoss, "Fill Gradient Length", kPath, 0.0, kObjStylesObfcCategory},
+    {kGradientFillStartAttrBoss, "Fill Gradient Start", kPath, VoPoint{}, kObjStylesObfcCategory},
+    {kGradientFillHiliteLengthAttrBoss, "Fill Gradient Highlight Length", kPath, 0.0, kObjStylesObfcCategory},
+    {kGradientFillHiliteAngleAttrBoss, "Fill Gradient Highlight Angle", kPath, 0.0, kObjStylesObfcCategory},
+    {kGradientStrokeAngleAttrBoss, "Stroke Gradient Angle", kPath, 0.0, kObjStylesObscCategory},
+    {kGradientStrokeLengthAttrBoss, "Stroke Gradient Length", kPath, 0.0, kObjStylesObscCategory},
+    {kGradientStrokeStartAttrBoss, "Stroke Gradient Start", kPath, VoPoint{}, kObjStylesObscCategory},
+    {kGradientStrokeHiliteLengthAttrBoss, "Stroke Gradient Highlight Length", kPath, 0.0, kObjStylesObscCategory},
+    {kGradientStrokeHiliteAngleAttrBoss, "Stroke Gradient Highlight Angle", kPath, 0.0, kObjStylesObscCategory},
 
-    {kFrameFittingTypeAttrBoss, "Fitting", kFitting, 0},
-    {kFrameFittingReferencePointAttrBoss, "Align From", kFitting, 4},
-    {kFrameFittingCropLeftAttrBoss, "Crop Left", kFitting, 0.0},
-    {kFrameFittingCropTopAttrBoss, "Crop Top", kFitting, 0.0},
-    {kFrameFittingCropRightAttrBoss, "Crop Right", kFitting, 0.0},
-    {kFrameFittingCropBottomAttrBoss, "Crop Bottom", kFitting, 0.0},
-    {kFrameFittingAutoFitAttrBoss, "Auto-Fit", kFitting, false},
+    {kFrameFittingTypeAttrBoss, "Fitting", kFitting, 0, kObjStylesFrameFittingCategory},
+    {kFrameFittingReferencePointAttrBoss, "Align From", kFitting, 4, kObjStylesFrameFittingCategory},
+    {kFrameFittingCropLeftAttrBoss, "Crop Left", kFitting, 0.0, kObjStylesFrameFittingCategory},
+    {kFrameFittingCropTopAttrBoss, "Crop Top", kFitting, 0.0, kObjStylesFrameFittingCategory},
+    {kFrameFittingCropRightAttrBoss, "Crop Right", kFitting, 0.0, kObjStylesFrameFittingCategory},
+    {kFrameFittingCropBottomAttrBoss, "Crop Bottom", kFitting, 0.0, kObjStylesFrameFittingCategory},
+    {kFrameFittingAutoFitAttrBoss, "Auto-Fit", kFitting, false, kObjStylesFrameFittingCategory},
 
-    {kLayoutPositionXAttrBoss, "X Position", kLayout, 0.0},
-    {kLayoutPositionYAttrBoss, "Y Position", kLayout, 0.0},
-    {kLayoutWidthAttrBoss, "Width", kLayout, 0.0},
-    {kLayoutHeightAttrBoss, "Height", kLayout, 0.0},
-    {kLayoutLeftReferenceAttrBoss, "X Measured From", kLayout, 0},
-    {kLayoutTopReferenceAttrBoss, "Y Measured From", kLayout, 0},
-    {kLayoutReferencePointAttrBoss, "Reference Point", kLayout, 0},
+    {kLayoutPositionXAttrBoss, "X Position", kLayout, 0.0, CategoryID()},
+    {kLayoutPositionYAttrBoss, "Y Position", kLayout, 0.0, CategoryID()},
+    {kLayoutWidthAttrBoss, "Width", kLayout, 0.0, CategoryID()},
+    {kLayoutHeightAttrBoss, "Height", kLayout, 0.0, CategoryID()},
+    {kLayoutLeftReferenceAttrBoss, "X Measured From", kLayout, 0, CategoryID()},
+    {kLayoutTopReferenceAttrBoss, "Y Measured From", kLayout, 0, CategoryID()},
+    {kLayoutReferencePointAttrBoss, "Reference Point", kLayout, 0, CategoryID()},
 };
 
 /// What the attributes of each kind derive from, in the order of the kinds in `AttributeValue`.
@@ -93,13 +96,33 @@ const auto kClassesByID = [] {
     std::unordered_map<ClassID, const AttributeClass*> byID;
     for (const AttributeClass& row : kAttributeClasses) {
         const ClassID base = kBaseOfKind[row.initial.index()];
-        const BossTable boss{Boss(row.id, base, {{IID_IGRAPHICATTRIBUTEINFO, "GraphicAttribute"_impl}})};
+        // Each class also tells object styles its category, and is listed for them before any handler is made.
+        BossEntry entry = Boss(row.id, base,
+                               {
+                                   {IID_IGRAPHICATTRIBUTEINFO, "GraphicAttribute"_impl},
+                                   {IID_IOBJECTSTYLEATTRINFO, "AttributeStyleInfo"_impl},
+                                   {IID_IZ3SERVICEPROVIDER, "TableServiceProvider"_impl},
+                               });
+        entry.services = {kObjStylesAttrInfoService};
+        const BossTable boss{entry};
         byID.emplace(row.id, &row);
     }
     return byID;
 }();
 
 }  // namespace
+
+std::span<const AttributeClass> AllAttributeClasses() { return kAttributeClasses; }
+
+bool IsGradientAttribute(ClassID id) {
+    constexpr ClassID kGradientClasses[]{
+        kGradientFillAngleAttrBoss,         kGradientFillLengthAttrBoss,      kGradientFillStartAttrBoss,
+        kGradientFillHiliteLengthAttrBoss,  kGradientFillHiliteAngleAttrBoss, kGradientStrokeAngleAttrBoss,
+        kGradientStrokeLengthAttrBoss,      kGradientStrokeStartAttrBoss,     kGradientStrokeHiliteLengthAttrBoss,
+        kGradientStrokeHiliteAngleAttrBoss,
+    };
+    return std::ranges::find(kGradientClasses, id) != std::end(kGradientClasses);
+}
 
 const AttributeClass* FindAttributeClass(ClassID id) {
     const auto found = kClassesByID.find(id);

@@ -10,11 +10,13 @@
 #include "text/StoryAttributes.h"
 
 constexpr InterfaceRow kGraphicAttributeSuite{IID_IGRAPHICATTRIBUTESUITE, "GraphicAttributeSuite"_impl};
+constexpr InterfaceRow kGradientAttributeSuite{IID_IGRADIENTATTRIBUTESUITE, "GradientAttributeSuite"_impl};
 
 const BossTable kContentSuiteBosses{
     AddTo(kLayoutSelectionBoss,
           {
               kGraphicAttributeSuite,
+              kGradientAttributeSuite,
               {IID_IMASTEROVERRIDESTATE, "MasterOverrideState"_impl},
               {IID_ITEXTFOCUS, "LayoutTextFocus"_impl},
               {IID_ITEXTOVERRIDEQUERY, "TextOverrideQuery"_impl},
@@ -28,10 +30,12 @@ const BossTable kContentSuiteBosses{
               {ExtensionIID(IID_ITEXTATTRIBUTESUITE), kTextAttributeSuiteLayoutCSBExtImpl},
           }),
     AddTo(kTextSelectionBoss, {{IID_IFRAMECONTENTSUITE, kFrameContentSuiteTextCSBImpl}}),
-    AddTo(kSpreadSelectionBoss, {kGraphicAttributeSuite, {IID_IFRAMECONTENTSUITE, kFrameContentSuiteSpreadCSBImpl}}),
+    AddTo(kSpreadSelectionBoss,
+          {kGraphicAttributeSuite, kGradientAttributeSuite, {IID_IFRAMECONTENTSUITE, kFrameContentSuiteSpreadCSBImpl}}),
     AddTo(kWorkspaceBoss,
           {
               kGraphicAttributeSuite,
+              kGradientAttributeSuite,
               {IID_IFRAMECONTENTSUITE, kFrameContentSuiteDefaultCSBImpl},
               {ExtensionIID(IID_IFRAMECONTENTSUITE), kFrameContentSuiteDefaultCSBExtImpl},
           }),

@@ -1,5 +1,7 @@
 // What the host itself can tell of a selection, for the module's suites to ask.
 
+#include "attributes/AttributeClass.h"
+#include "host/attributes/IGradientAttributeSuite.h"
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeSuite.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
@@ -65,6 +67,22 @@ private:
     }
 };
 
+/// The gradient parameters among the graphic attributes of a selection.
+class GradientAttributeSuite final : public CVoUnknown<IGradientAttributeSuite> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    int32_t CountValues(ClassID attributeClass) const override {
+        return IsGradientAttribute(attributeClass) ? Graphic().CountValues(attributeClass) : 0;
+    }
+    Attribute QueryAttribute(ClassID attributeClass) const override {
+        return IsGradientAttribute(attributeClass) ? Graphic().QueryAttribute(attributeClass) : nullptr;
+    }
+
+private:
+    const IGraphicAttributeSuite& Graphic() const { return *Sibling<IGraphicAttributeSuite>(); }
+};
+
 class MasterOverrideState final : public CVoUnknown<IMasterOverrideState> {
 public:
     using CVoUnknown::CVoUnknown;
@@ -106,6 +124,7 @@ public:
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(GraphicAttributeSuite);
+DEFINE_HOST_IMPLEMENTATION(GradientAttributeSuite);
 DEFINE_HOST_IMPLEMENTATION(MasterOverrideState);
 DEFINE_HOST_IMPLEMENTATION(LayoutTextFocus);
 DEFINE_HOST_IMPLEMENTATION(TextOverrideQuery);

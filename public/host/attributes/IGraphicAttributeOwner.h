@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/attributes/Attribute.h"
+#include "host/attributes/AttributeBossList.h"
 
 /// On an item, and on a workspace for its defaults: the graphic attributes that are in effect. A class that was never
 /// applied has its default, except the frame-fitting and layout classes, which are then absent. Groups own none.
@@ -10,6 +10,9 @@ public:
 
     /// Nil for an absent class.
     virtual Attribute QueryAttribute(ClassID attributeClass) const = 0;
+
+    /// Every attribute in effect, defaults included: what `QueryAttribute` answers for each class that is present.
+    virtual AttributeBossList GetAttributes() const = 0;
 
     /// None for an absent class: `owner->Get<LineCap>(kEndCapAttrBoss)`.
     template <class T>

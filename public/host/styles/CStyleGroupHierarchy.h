@@ -47,6 +47,11 @@ public:
 private:
     struct NameIndex;
 
+    const NameIndex& Index() const;
+    void Insert(UID child, int32_t position);
+    void Unlink(UID child);
+    void SetParent(UID parent);
+
     std::vector<UID> children_;
     UID parent_;
     VoString groupName_;

@@ -9,8 +9,9 @@ class IVoStream;
 /// group class and the names.
 class CStyleGroupManager : public CVoUnknown<IStyleGroupManager> {
 public:
-    /// `managerIID` is the interface under which the workspace carries this directory.
-    CStyleGroupManager(IVoUnknown* boss, VoIID managerIID);
+    /// `managerIID` is the interface under which the workspace carries this directory; the root group, made when it
+    /// is first asked for, is of `rootGroupClass`.
+    CStyleGroupManager(IVoUnknown* boss, VoIID managerIID, ClassID rootGroupClass);
 
     /// Makes the root group on first demand, in the workspace's database, under an automatic undo sequence.
     InterfacePtr<IStyleGroupHierarchy> GetRootHierarchy() const override;
@@ -35,6 +36,7 @@ protected:
 
 private:
     VoIID managerIID_;
+    ClassID rootGroupClass_;
     UID rootGroup_;
     UID rootStyle_;
     UID defaultStyle_;

@@ -136,7 +136,8 @@ TEST_F(NewItemDefaults, ArePassedOnWithoutAnyStyle) {
     EXPECT_TRUE(Make(kImageItemBoss)) << "an image cannot carry the root style";
     styles.text = kInvalidUID;
     EXPECT_EQ(StrokeWeightOf(Make(kSplineItemBoss, GraphicAttrMode::kTextFrame)), kDefaultWeight);
-    EXPECT_THAT(styles.applied, IsEmpty());
+    // Every page item can carry a style, so it takes the root style before its attributes, and no other style.
+    EXPECT_THAT(styles.applied, ElementsAre(Application{Route::kCommand, styles.root, 0}));
 }
 
 TEST_F(NewItemDefaults, AStyleWithoutCategoriesIsReportedAndSkipped) {

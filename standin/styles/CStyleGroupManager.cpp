@@ -1,0 +1,90 @@
+#include "host/styles/CStyleGroupManager.h"
+
+#include "host/commands/CmdUtils.h"
+#include "host/styles/StyleCmdData.h"
+#include "host/values/IVoStream.h"
+#include "styles/StylePaths.h"
+
+CStyleGroupManager::CStyleGroupManager(IVoUnknown* boss, VoIID managerIID, ClassID rootGroupClass)
+    : CVoUnknown(boss), managerIID_(managerIID), rootGroupClass_(rootGroupClass) {}
+
+InterfacePtr<IStyleGroupHierarchy> CStyleGroupManager::GetRootHierarchy() const {
+    IDataBase* database = GetDataBase(this);
+    if (!database) return nullptr;
+    if (rootGroup_ && database->IsValidUID(rootGroup_)) return Query<IStyleGroupHierarchy>(database, rootGroup_);
+
+    const CmdUtils::AutoUndoSequencePtr sequence;
+    const UID rootGroup = database->NewUID(rootGroupClass_);
+    if (const auto managerIID = Query<IInterfaceIDData>(database, rootGroup)) managerIID->Set(managerIID_);
+    const_cast<CStyleGroupManager*>(this)->SetupRootHierarchyLink(rootGroup);
+    return Query<IStyleGroupHierarchy>(database, rootGroup);
+}
+
+UID CStyleGroupManager::SetDefaultStyleUID(UID style) {
+    const UID old = defaultStyle_;
+    Store(defaultStyle_, style);
+    return old;
+}
+
+UID CStyleGroupManager::FindByName(UID parent, const VoString& name) const {
+    const auto node = parent ? Query<IStyleGroupHierarchy>(GetDataBase(this), parent) : GetRootHierarchy();
+    return node ? node->FindByName(name) : kInvalidUID;
+}
+
+UID CStyleGroupManager::FindByName(const VoString& name, StyleNameMatch* match) const {
+    const auto answer = [&](UID found, StyleNameMatch kind) {
+        if (match) *match = kind;
+        return found;
+    };
+    const auto root = GetRootHierarchy();
+    if (!root || name.IsEmpty()) return answer(kInvalidUID, StyleNameMatch::kNoMatch);
+
+    UID found = root->GetRootUID();
+    for (const VoString& part : SplitStylePath(name)) {
+        const auto node = Query<IStyleGroupHierarchy>(GetDataBase(this), found);
+        found = node ? node->FindByName(part) : kInvalidUID;
+        if (!found) break;
+    }
+    if (found) return answer(found, StyleNameMatch::kUniqueMatch);
+
+    // A name without its groups: wherever it stands, and ambiguous when it stands in several groups.
+    UIDList all(GetDataBase(this));
+    root->GetDescendents(all, IID_ISTYLEGROUPHIERARCHY);
+    UID first;
+    int32_t count = 0;
+    for (const auto& node : ItemsWith<IStyleGroupHierarchy>(all)) {
+        if (node->GetName(name.HasTranslated()) != name) continue;
+        if (!count++) first = GetUID(node);
+    }
+    if (!count) return answer(kInvalidUID, StyleNameMatch::kNoMatch);
+    return answer(first, count == 1 ? StyleNameMatch::kUniqueMatch : StyleNameMatch::kAmbiguousMatch);
+}
+
+bool CStyleGroupManager::IsBasedOn(UID style, UID ancestor) const {
+    return IsInBasedOnChain(style, ancestor, [this](UID current) { return GetBasedOnStyleUID(current); });
+}
+
+ErrorCode CStyleGroupManager::Move(UID node, UID newParent, int32_t position) {
+    IDataBase* database = GetDataBase(this);
+    const auto parent = newParent ? Query<IStyleGroupHierarchy>(database, newParent) : GetRootHierarchy();
+    const auto moved = Query<IStyleGroupHierarchy>(database, node);
+    if (!parent || !moved) return kFailure;
+    parent->Move(moved, position);
+    return kSuccess;
+}
+
+void CStyleGroupManager::Remove(UID node) {
+    const auto removed = Query<IStyleGroupHierarchy>(GetDataBase(this), node);
+    if (const auto parent = removed ? removed->QueryParent() : nullptr) parent->Remove(removed);
+}
+
+bool CStyleGroupManager::IsHierarchyMember(UID node) const {
+    const auto member = Query<IStyleGroupHierarchy>(GetDataBase(this), node);
+    return member && rootGroup_ && node != rootGroup_ && member->GetRootUID() == rootGroup_;
+}
+
+void CStyleGroupManager::ReadWrite(IVoStream& stream) {
+    stream.XferObject(rootGroup_);
+    stream.XferObject(rootStyle_);
+    stream.XferReference(defaultStyle_);
+}
