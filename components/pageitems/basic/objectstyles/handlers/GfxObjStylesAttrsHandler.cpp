@@ -31,16 +31,7 @@ constexpr std::array kPaints{Paint{kFillSwatchAttrBoss, kGradientFillAngleAttrBo
                              Paint{kStrokeSwatchAttrBoss, kGradientStrokeAngleAttrBoss}};
 
 /// The swatch attributes that items take by swatch command, with the text that reports a missing swatch.
-struct SwatchAttribute {
-    ClassID attributeClass;
-    const char* missing;
-};
-
-constexpr std::array kSwatchAttributes{
-    SwatchAttribute{kFillSwatchAttrBoss, "fillUIDData->GetUID() != kInvalidUID"},
-    SwatchAttribute{kStrokeSwatchAttrBoss, "strokeUIDData->GetUID() != kInvalidUID"},
-    SwatchAttribute{kGapSwatchAttrBoss, "gapUIDData->GetUID() != kInvalidUID"},
-};
+constexpr std::array kSwatchAttributes{kFillSwatchAttrBoss, kStrokeSwatchAttrBoss, kGapSwatchAttrBoss};
 
 constexpr VoReal kStandardStrokeWeight = 1.0;
 constexpr VoReal kFrameGridStandardStrokeWeight = 0.2834645669291339;  ///< 0.1 mm.
@@ -50,8 +41,9 @@ UID SwatchOf(const AttributeBossList& attributes, ClassID attributeClass) {
     return attributes.Get<UID>(attributeClass).value_or(kInvalidUID);
 }
 
-/// Nil, reported, for a UID that names no swatch.
+/// Nil for no swatch at all, which this host paints as none; nil, and reported, for a UID that names no swatch.
 InterfacePtr<ISwatchRenderingData> QuerySwatch(IDataBase* database, UID swatch) {
+    if (!swatch) return nullptr;
     auto found = Query<ISwatchRenderingData>(database, swatch);
     Verify(found, "swatch != nil");
     return found;
@@ -89,9 +81,9 @@ public:
         const auto attributes = QueryAttrList(targetStyle);
         const auto converter = QuerySession<IUIDConverter>();
         if (!attributes || !converter) return;
-        for (const SwatchAttribute& swatch : kSwatchAttributes) {
-            ConvertUIDAttr(*converter, targetDataBase, *attributes, targetWorkspace, sourceDataBase,
-                           swatch.attributeClass, UIDKind::kSwatch);
+        for (const ClassID swatch : kSwatchAttributes) {
+            ConvertUIDAttr(*converter, targetDataBase, *attributes, targetWorkspace, sourceDataBase, swatch,
+                           UIDKind::kSwatch);
         }
         ConvertUIDAttr(*converter, targetDataBase, *attributes, targetWorkspace, sourceDataBase,
                        kGraphicStyleStrokeLineImplAttrBoss, UIDKind::kStrokeStyle);
@@ -110,11 +102,7 @@ private:
         for (const Attribute& attribute : toApply) {
             const ClassID attributeClass = GetClass(attribute);
             if (attributeClass == kStrokeSwatchAttrBoss || attributeClass == kFillSwatchAttrBoss) continue;
-            if (suite->CountValues(attributeClass) != 0) {
-                suite->ChangeAttribute(0, attribute);
-            } else {
-                suite->AddAttribute(attribute);
-            }
+            WriteDefault(*suite, attribute);
         }
         for (const Paint& paint : kPaints) {
             // A default swatch that differs from the old style's was set by the user since, and stays.
@@ -124,6 +112,11 @@ private:
             }
             if (!toApply.ContainsAttribute(paint.swatch)) continue;
             const UID uid = SwatchOf(toApply, paint.swatch);
+            if (!uid) {
+                // No swatch at all is this host's none, and is written as any other value.
+                WriteDefault(*suite, toApply.QueryByClassID(paint.swatch));
+                continue;
+            }
             const auto swatch = QuerySwatch(database, uid);
             if (!swatch) continue;
             if (paint.swatch == kFillSwatchAttrBoss) {
@@ -136,26 +129,30 @@ private:
 
     void ApplyAttrsToUIDList(const UIDList& items, const AttributeBossList& toApply, IDataBase* database) override {
         const Utils<IGraphicAttributeUtils> attributeUtils;
-        for (const SwatchAttribute& swatchAttribute : kSwatchAttributes) {
-            if (!toApply.ContainsAttribute(swatchAttribute.attributeClass)) continue;
-            const UID uid = SwatchOf(toApply, swatchAttribute.attributeClass);
-            if (!Verify(uid != kInvalidUID, swatchAttribute.missing)) continue;
+        AttributeBossList attributes = toApply;
+        for (const ClassID swatchAttribute : kSwatchAttributes) {
+            // No swatch at all is this host's none, not a fault: the lists below give it to the items.
+            const UID uid = SwatchOf(toApply, swatchAttribute);
+            if (!uid) continue;
             const auto swatch = QuerySwatch(database, uid);
-            if (!swatch) continue;
-            const auto command =
-                attributeUtils->CreateSwatchCommand(GetClass(swatch), uid, swatchAttribute.attributeClass, items);
+            if (!swatch) {
+                // Left out of the lists too, so that it does not refuse the rest of the style.
+                attributes.ClearOverride(swatchAttribute);
+                continue;
+            }
+            const auto command = attributeUtils->CreateSwatchCommand(GetClass(swatch), uid, swatchAttribute, items);
             const ErrorCode error = CmdUtils::ProcessCommand(command);
             Verify(error == kSuccess, "error == kSuccess");
         }
-        if (toApply.IsEmpty()) return;
+        if (attributes.IsEmpty()) return;
 
         const Utils<IGradientAttributeUtils> gradientUtils;
         const std::vector<ClassID> gradientClasses =
-            gradientUtils ? gradientUtils->GetGradientAttributeClasses(toApply) : std::vector<ClassID>();
+            gradientUtils ? gradientUtils->GetGradientAttributeClasses(attributes) : std::vector<ClassID>();
         for (const UIDRef item : items) {
             // The swatches go once more, inside each item's list.
-            AttributeBossList adjusted = toApply;
-            if (gradientUtils) gradientUtils->AdjustForItem(item, gradientClasses, toApply, adjusted);
+            AttributeBossList adjusted = attributes;
+            if (gradientUtils) gradientUtils->AdjustForItem(item, gradientClasses, attributes, adjusted);
             const ErrorCode error = attributeUtils->ApplyAttributes(adjusted, item);
             Verify(error == kSuccess, "error == kSuccess");
         }
@@ -245,6 +242,15 @@ private:
     }
 
     VoIID GetAttrListIID() const override { return IID_IGFXOBJECTATTRIBUTELIST; }
+
+    /// Into the defaults, whether they have the class already or not.
+    static void WriteDefault(IGraphicAttributeSuite& suite, const IVoUnknown* attribute) {
+        if (suite.CountValues(GetClass(attribute)) != 0) {
+            suite.ChangeAttribute(0, attribute);
+        } else {
+            suite.AddAttribute(attribute);
+        }
+    }
 
     /// A stroke of `strokeSwatch`, no fill and no gap colour.
     static void SetDefaultSwatchAttrs(IObjectAttributeList& attributes, UID strokeSwatch, UID noneSwatch) {
