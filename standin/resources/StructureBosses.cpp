@@ -1,6 +1,7 @@
 #include "host/document/DocumentIDs.h"
 #include "host/items/ItemIDs.h"
 #include "host/metadata/MetadataIDs.h"
+#include "host/objectmodel/ObjectModelIDs.h"
 #include "host/placing/PlacingIDs.h"
 #include "host/text/TextIDs.h"
 #include "objectmodel/BossTable.h"
@@ -48,4 +49,5 @@ const BossTable kStructureBosses{
               {IID_ITEXTFLOWUTILS, "TextFlowUtils"_impl},
               {IID_ITEXTWRAPUTILS, "TextWrapUtils"_impl},
           }),
+    AddTo(kSessionBoss, {{IID_IUIDCONVERTER, "UIDConverter"_impl}}),
 };

@@ -8,6 +8,7 @@
 #include "host/document/IDocument.h"
 #include "host/items/ItemIDs.h"
 #include "host/metadata/MetadataIDs.h"
+#include "host/objectmodel/IUIDConverter.h"
 #include "host/objectmodel/Utils.h"
 #include "host/placing/ICopyUtils.h"
 #include "objectmodel/HostImplementation.h"
@@ -136,6 +137,19 @@ public:
     }
 };
 
+/// Finds the swatches and stroke styles of another document as a copy does.
+class UIDConverter final : public CVoUnknown<IUIDConverter> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    UID ConvertUID(IDataBase* source, UID uid, IDataBase* target, const IVoUnknown*) override {
+        if (source == target) return uid;
+        const UIDRef object{source, uid};
+        return object.Exists() ? CounterpartIn(target, object) : kInvalidUID;
+    }
+};
+
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(CopyUtils);
+DEFINE_HOST_IMPLEMENTATION(UIDConverter);
