@@ -289,6 +289,24 @@ TEST_F(GraphicAttrsHandler, AnOverrideIsAValueThatDiffersFromTheStyleInAnEnabled
     }
 }
 
+TEST_F(GraphicAttrsHandler, TheSessionsDefaultsCompareTheirColoursToo) {
+    const auto sessionWorkspace = QuerySession<ISession>()->QueryWorkspace();
+    IDataBase* sessionData = GetDataBase(sessionWorkspace);
+    const Utils<ISwatchUtils> swatches;
+    const UID red = swatches->CreateColorSwatch(sessionData, kRed),
+              otherRed = swatches->CreateColorSwatch(sessionData, kRed);
+    UIDRef style{sessionData, kInvalidUID};
+    InOneStep([&] {
+        const UID unnamed = Query<ISwatchRenderingData>(sessionData, red)->GetSubstitute(100);
+        const UID otherUnnamed = Query<ISwatchRenderingData>(sessionData, otherRed)->GetSubstitute(100);
+        ASSERT_EQ(Utils<IGraphicAttributeUtils>()->ApplyAttributes({Fill(unnamed)}, GetUIDRef(sessionWorkspace)),
+                  kSuccess);
+        style.uid = sessionData->NewUID("TestStyleTarget"_class);
+        Hold(style.FindBoss(), {Fill(otherUnnamed)}, {kFill});
+    });
+    EXPECT_FALSE(handler->HasOverrides(sessionWorkspace, sessionWorkspace, style.FindBoss(), nullptr));
+}
+
 TEST_F(GraphicAttrsHandler, ASelectionIsMixedInACategoryOfTwoValues) {
     const UIDRef first = Rectangle(kBox), second = Rectangle(kBox);
     Paint(first, {Fill(Swatch(kRed)), Weight(2)});
