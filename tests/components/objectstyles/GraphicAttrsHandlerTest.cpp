@@ -439,8 +439,6 @@ TEST_F(GraphicAttrsHandler, TheDefaultsTakeTheTarget) {
         handler->SetStyleAttrsInDefaultSelection(Target({Fill(red), Weight(3)}, {kFill, kStroke}), workspace.FindBoss(),
                                                  {});
     });
-    // The workspace shows no style without the suites of object styles.
-    ExpectAssertion("this cannot be the default selection");
     EXPECT_EQ(Value<UID>(workspace, kFillSwatchAttrBoss), red);
     EXPECT_EQ(Value<VoReal>(workspace, kStrokeWeightAttrBoss), 3.0);
 }

@@ -147,9 +147,12 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInDefaultSelection(IVoUnknown* targ
     const bool allCleared = AreAllCategoriesCleared(clearCategories);
 
     std::vector<VoString> applied;
-    if (const auto suite = Query<IObjectStylesSuite>(workspace)) suite->GetAppliedObjectStyleNames(applied);
-    Verify(applied.size() == 1,
-           "Precondition failed -- this cannot be the default selection since we have a mixed selection!");
+    // A host without the suites of object styles names no old style, which is no broken precondition.
+    if (const auto suite = Query<IObjectStylesSuite>(workspace)) {
+        suite->GetAppliedObjectStyleNames(applied);
+        Verify(applied.size() == 1,
+               "Precondition failed -- this cannot be the default selection since we have a mixed selection!");
+    }
 
     const auto attributes = QueryAttrList(target);
     const auto enabled = QueryEnabled(target);
