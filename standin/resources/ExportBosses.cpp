@@ -6,6 +6,7 @@
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/export/ExportIDs.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
+#include "values/StringTable.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ constexpr InterfaceRow kOptions3{IID_IOBJECTEXPORTOPTIONS_3, kObjectExportOption
 constexpr InterfaceRow kMetadataNameSpace{IID_IMETADATAFIRSTSTRINGDATA, "StringData"_impl};
 constexpr InterfaceRow kMetadataProperty{IID_IMETADATASECONDSTRINGDATA, "StringData"_impl};
 constexpr InterfaceRow kAccessibilityPrefs{IID_IACCESSIBILITYPREFS, kAccessibilityPrefsImpl};
+constexpr InterfaceRow kAltTextInfo{IID_IOBJECTSTYLEATTRINFO, kObjectFCOEAltTextOptionsAttrInfoImpl};
+constexpr InterfaceRow kTaggedPDFInfo{IID_IOBJECTSTYLEATTRINFO, kObjectFCOETaggedPDFOptionsAttrInfoImpl};
+constexpr InterfaceRow kEPUBInfo{IID_IOBJECTSTYLEATTRINFO, kObjectFCOEEPUBOptionsAttrInfoImpl};
 
 }  // namespace
 
@@ -73,6 +77,35 @@ const BossTable kExportBosses{
     CommandBoss(kSetEpubARIALabelSourceTypeExportOptionCmdBoss, kSetEpubARIALabelSourceTypeExportOptionCmdImpl,
                 {kIntData}),
 
+    // The attributes of export options tell object styles their categories.
+    AddTo(kOEAltTextSourceAttrBoss, {kAltTextInfo}),
+    AddTo(kOECustomAltTextAttrBoss, {kAltTextInfo}),
+    AddTo(kOEAltTextMetadataAttrBoss, {kAltTextInfo}),
+    AddTo(kOETagTypeAttrBoss, {kTaggedPDFInfo}),
+    AddTo(kOEActualTextSourceAttrBoss, {kTaggedPDFInfo}),
+    AddTo(kOECustomActualTextAttrBoss, {kTaggedPDFInfo}),
+    AddTo(kOEActualTextMetadataAttrBoss, {kTaggedPDFInfo}),
+    AddTo(kOECustomConvAttrBoss, {kEPUBInfo}),
+    AddTo(kOEUseOriginalImageAttrBoss, {kEPUBInfo}),
+    AddTo(kOECustomContentConvAttrBoss, {kEPUBInfo}),
+    AddTo(kOEImageTypeAttrBoss, {kEPUBInfo}),
+    AddTo(kOEImageResolutionAttrBoss, {kEPUBInfo}),
+    AddTo(kOEJPEGEncodingAttrBoss, {kEPUBInfo}),
+    AddTo(kOEJPEGQualityAttrBoss, {kEPUBInfo}),
+    AddTo(kOEGIFPaletteTypeAttrBoss, {kEPUBInfo}),
+    AddTo(kOEGIFInterlacedAttrBoss, {kEPUBInfo}),
+    AddTo(kOECustomLayoutAttrBoss, {kEPUBInfo}),
+    AddTo(kOECustomLayoutTypeAttrBoss, {kEPUBInfo}),
+    AddTo(kOEImageAlignmentAttrBoss, {kEPUBInfo}),
+    AddTo(kOEImageSpaceBeforeAttrBoss, {kEPUBInfo}),
+    AddTo(kOEImageSpaceAfterAttrBoss, {kEPUBInfo}),
+    AddTo(kOEUseImagePageBreakAttrBoss, {kEPUBInfo}),
+    AddTo(kOEImagePageBreakAttrBoss, {kEPUBInfo}),
+
     AddTo(kSessionWorkspaceBoss, {kAccessibilityPrefs}),
     CommandBoss(kSetAccessibilityPrefsCmdBoss, kSetAccessibilityPrefsCmdImpl, {kAccessibilityPrefs}),
+};
+
+const StringTable kExportStrings{
+    {"kSetAccessibilityPrefsString", "Set Accessibility Preferences"},
 };
