@@ -12,11 +12,6 @@ constexpr double kMostGrowth = 3;
 constexpr Step kMemory{"memory after create, move and rotate, KiB", 8};
 constexpr Step kPeak{"peak for each item more, after rotate, KiB", 8};
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 /// Answers the growth from the smallest number of items to the largest.
 double PrintRow(std::ostream& out, const Step& step, const std::map<int, std::vector<double>>& samples) {
     const auto cell = [&](std::optional<double> value, int decimals) {
@@ -36,6 +31,11 @@ double PrintRow(std::ostream& out, const Step& step, const std::map<int, std::ve
 }
 
 }  // namespace
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
 
 void CostTable::AddTime(const Step& step, int count, double microsecondsEach) {
     auto row = std::ranges::find(rows_, step.name, [](const Row& known) { return known.step.name; });

@@ -7,6 +7,9 @@
 
 #include "Workload.h"
 
+/// The middle one, or the upper of the two middle ones.
+double Median(std::vector<double> values);
+
 /// The medians of what was measured, by step and number of items.
 class CostTable {
 public:

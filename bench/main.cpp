@@ -54,7 +54,8 @@ void Run(benchmark::State& state) {
     for (const Assertion& assertion : TakeAssertions()) throw std::runtime_error(assertion.message);
 }
 
-/// Each step's cost is the difference between the script that ends with it and the one before.
+/// Each script is played once a round, and a step's cost is the difference between the median of the script that ends
+/// with it and that of the one before, which the load of the machine moves less than the runs one by one.
 void PlayScripts(benchmark::State& state) {
     const int count = static_cast<int>(state.range());
     const TemporaryFolder folder;
@@ -65,14 +66,17 @@ void PlayScripts(benchmark::State& state) {
         files.push_back(folder / ("steps" + std::to_string(length)));
         std::ofstream(files.back()) << scripts.Script(length, folder / "rectangles");
     }
+    std::vector<std::vector<double>> microseconds(files.size());
     for ([[maybe_unused]] const auto round : state) {
-        double before = PlayThroughRunner(RunnerPath(), files[0]).microseconds;
-        for (std::size_t length = 1; length <= steps.size(); ++length) {
+        for (std::size_t length = 0; length < files.size(); ++length) {
             const ProcessCost cost = PlayThroughRunner(RunnerPath(), files[length]);
-            runnerTable.AddTime(steps[length - 1], count, (cost.microseconds - before) / count);
+            microseconds[length].push_back(cost.microseconds);
             if (length == RunnerScripts::kMemoryStep) runnerTable.AddPeak(count, cost.peakBytes);
-            before = cost.microseconds;
         }
+    }
+    for (std::size_t length = 1; length < files.size(); ++length) {
+        const double cost = Median(microseconds[length]) - Median(microseconds[length - 1]);
+        runnerTable.AddTime(steps[length - 1], count, cost / count);
     }
 }
 
@@ -122,8 +126,7 @@ int main(int argc, char** argv) try {
         holds = false;
     }
     if (!runnerMilliseconds.empty()) {
-        std::ranges::sort(runnerMilliseconds);
-        const double median = runnerMilliseconds[runnerMilliseconds.size() / 2];
+        const double median = Median(runnerMilliseconds);
         std::cout << "Runner: starts, makes a document and exits in " << median << " ms (budget "
                   << kRunnerBudgetMilliseconds << ")\n";
         if (median > kRunnerBudgetMilliseconds) {
