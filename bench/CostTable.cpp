@@ -10,7 +10,7 @@ namespace {
 constexpr int kCounts[] = {1'000, 10'000, 100'000};
 constexpr double kMostGrowth = 3;
 constexpr Step kMemory{"memory after create, move and rotate, KiB", 8};
-constexpr Step kPeak{"peak for each item more, after rotate, KiB", 8};
+constexpr Step kPeak{"peak for each further item, KiB", 8};
 
 /// Answers the growth from the smallest number of items to the largest.
 double PrintRow(std::ostream& out, const Step& step, const std::map<int, std::vector<double>>& samples) {

@@ -93,15 +93,16 @@ void StartRunner(benchmark::State& state) {
     }
 }
 
+// The runner goes first: a new process's peak memory starts from its parent's peak, which must still be small.
+BENCHMARK(PlayScripts)->Name("runner")->Arg(1'000)->Iterations(21);
+BENCHMARK(PlayScripts)->Name("runner")->Arg(10'000)->Iterations(9);
+BENCHMARK(PlayScripts)->Name("runner")->Arg(100'000)->Iterations(5);
 // A round builds on its own steps, so it is timed step by step, and the table takes the median of the rounds.
 BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(1'000)->Iterations(21);
 BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(10'000)->Iterations(5);
 BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(100'000)->Iterations(3);
 BENCHMARK(Run<LayOutFlexContainer>)->Name("flex")->Arg(1'000)->Iterations(21);
 BENCHMARK(Run<LayOutFlexContainer>)->Name("flex")->Arg(10'000)->Iterations(5);
-BENCHMARK(PlayScripts)->Name("runner")->Arg(1'000)->Iterations(21);
-BENCHMARK(PlayScripts)->Name("runner")->Arg(10'000)->Iterations(7);
-BENCHMARK(PlayScripts)->Name("runner")->Arg(100'000)->Iterations(5);
 BENCHMARK(StartRunner)->Name("runner: start, make a document, exit")->Iterations(20);
 
 }  // namespace
