@@ -160,3 +160,15 @@ private:
 }  // namespace
 
 std::optional<Json> ReadPlainJson(std::string_view line) { return PlainReader(line).Line(); }
+
+void FreeLeavesFirst(Json& value) {
+    if (value.is_array()) {
+        auto& elements = value.get_ref<Json::array_t&>();
+        for (Json& element : elements) FreeLeavesFirst(element);
+        elements.clear();
+    } else if (value.is_object()) {
+        auto& members = value.get_ref<Json::object_t&>();
+        for (auto& member : members) FreeLeavesFirst(member.second);
+        members.clear();
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "host/automation/IAutomationManager.h"
 #include "host/objectmodel/ISession.h"
+#include "host/values/ScopedValue.h"
 #include "objectmodel/AssertionLog.h"
 #include "runner/ErrorMessages.h"
 #include "runner/Operations.h"
@@ -87,7 +88,8 @@ std::string Runner::AtThisLine(const std::string& message) const {
 }
 
 Runner::Opening Runner::Answer(std::string_view line) {
-    const Json json = Parse(line);
+    Json json = Parse(line);
+    const ScopeExit free([&] { FreeLeavesFirst(json); });
     const Request request(json, values_);
     const Operation& operation = FindOperation(request.Text("op"));
     request.ExpectOnly(operation.fields);
