@@ -5,7 +5,48 @@
 #include "host/notify/NotifyIDs.h"
 #include "host/styles/StyleIDs.h"
 #include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
+
+namespace {
+
+/// What an object style and an attribute target both carry: the record, the categories, the attributes of each family
+/// and their description.
+BossEntry StyleData(ClassID id, std::initializer_list<InterfaceRow> more) {
+    BossEntry entry = Boss(id, {
+                                   {IID_IOBJECTSTYLEINFO, kObjectStyleInfoImpl},
+                                   {IID_IOBJSTYLESATTRCATEGORIESLIST, kObjStylesAttrCategoriesListImpl},
+                                   {IID_IGFXOBJECTATTRIBUTELIST, kGfxObjectAttributeListImpl},
+                                   {IID_IXPOBJECTATTRIBUTELIST, kXPObjectAttributeListImpl},
+                                   {IID_IFRAMEFITTINGOBJECTATTRIBUTELIST, kObjectAttributeListImpl},
+                                   {IID_IGRAPHICSTYLEDESCRIPTOR, kObjStylesGfxStyleDescriptorImpl},
+                                   {IID_IOBJECTSTYLECACHE, kObjectStyleCacheImpl, Storage::kCache},
+                               });
+    entry.rows.insert(entry.rows.end(), more);
+    return entry;
+}
+
+}  // namespace
+
+// The object styles of the module, on the host's style framework.
+const BossTable kObjectStyleBosses{
+    StyleData(kObjectStyleBoss, {{IID_ISTYLEGROUPHIERARCHY, kObjectStyleHierarchyImpl}}),
+    StyleData(kObjectStyleAttrTargetBoss,
+              {
+                  {IID_IOBJSTYLESAPPLYCATEGORIESLIST, kObjStylesAttrCategoriesListImpl},
+                  {IID_IOBJSTYLEOVERRIDEACTIONDATA, kObjStyleOverrideActionDataImpl},
+              }),
+    Boss(kObjectStyleRootGroupBoss,
+         {
+             {IID_ISTYLEGROUPHIERARCHY, kRootObjectStyleHierarchyImpl},
+             {IID_IINTERFACEIDDATA, "StoredInterfaceIDData"_impl},
+         }),
+    AddTo(kWorkspaceBoss,
+          {
+              {IID_IOBJECTSTYLEGROUPMANAGER, kObjectStyleGroupManagerImpl},
+              {IID_IOBJECTSTYLENAMETABLE, kObjectStyleNameTableImpl},
+          }),
+};
 
 // The host's style framework: trees of style groups, their commands, and who uses a style.
 const BossTable kStyleBosses{

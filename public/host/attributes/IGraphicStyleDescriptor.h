@@ -13,7 +13,7 @@ public:
     /// The first attribute of the class, as `iid`; nil when there is none.
     virtual InterfacePtr<IVoUnknown> QueryAttribute(ClassID attributeClass, VoIID iid) const = 0;
     virtual InterfacePtr<IVoUnknown> QueryAttributeOf(ClassID attributeClass, VoIID iid) const = 0;
-    /// Every attribute of every list; a class in two lists comes once, as the first list has it.
+    /// Every attribute of every list; a class in two lists comes once, as the last of them has it.
     virtual AttributeBossList CreateMergedAttributeList() const = 0;
     /// The class of every attribute of every list, in list order; repeats stay.
     virtual std::vector<ClassID> GetAttributeClasses() const = 0;

@@ -18,7 +18,9 @@ void ConvertObjectStyleInfoShortcut(IVoStream& in, IVoStream& out) {
     in.XferInt16(modifiers);
     timeStamp.ReadWrite(in);
 
-    VirtualKey key = Utils<IPrivateStyleUtils>()->ConvertShortcutKey(oldKey);
+    // Without the host's mapping the old code stands for itself.
+    const Utils<IPrivateStyleUtils> styles;
+    VirtualKey key = styles ? styles->ConvertShortcutKey(oldKey) : VirtualKey{oldKey};
     out.XferReference(basedOn);
     name.ReadWrite(out);
     out.XferAs<int32_t>(key);

@@ -27,6 +27,7 @@ UIDRef DefaultStyleFor(const UIDRef& item, GraphicAttrMode mode) {
 ErrorCode ApplyThroughCommand(const UIDRef& item, const UIDRef& style) {
     if (!Has(style, IID_IOBJECTSTYLEINFO)) return kSuccess;
     const NewCommand command(kApplyObjectStyleCmdBoss, item);
+    if (!command.Get()) return kSuccess;  // A host without the command applies no style.
     const auto uidData = Query<IUIDData>(command.Get());
     if (!Verify(uidData, "uidData")) return kSuccess;
     uidData->Set(style);

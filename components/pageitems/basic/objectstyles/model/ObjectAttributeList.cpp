@@ -1,0 +1,71 @@
+#include "host/objectmodel/CVoUnknown.h"
+#include "host/values/IVoStream.h"
+#include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/objectstyles/IObjectAttributeList.h"
+
+namespace {
+
+/// One family of a style's attributes. Every change counts as one, without comparing.
+class ObjectAttributeList final : public CVoUnknown<IObjectAttributeList> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    int32_t CountBosses() const override { return attributes_.CountBosses(); }
+    ClassID GetClassN(int32_t index) const override { return attributes_.GetClassN(index); }
+
+    InterfacePtr<IVoUnknown> QueryBossN(int32_t index, VoIID iid) const override {
+        return Query<IVoUnknown>(attributes_.QueryBossN(index), iid);
+    }
+
+    InterfacePtr<IVoUnknown> QueryByClassID(ClassID attributeClass, VoIID iid) const override {
+        return Query<IVoUnknown>(attributes_.QueryByClassID(attributeClass), iid);
+    }
+
+    void ApplyAttribute(const IVoUnknown* attribute, ClassID) override {
+        PreDirty();
+        attributes_.ApplyAttribute(attribute);
+    }
+
+    void ApplyAttributes(const AttributeBossList& attributes) override {
+        PreDirty();
+        attributes_.ApplyAttributes(attributes);
+    }
+
+    void ClearOverride(ClassID attributeClass) override {
+        PreDirty();
+        attributes_.ClearOverride(attributeClass);
+    }
+
+    void ClearOverrides(const AttributeBossList& attributes) override {
+        PreDirty();
+        attributes_.ClearOverrides(attributes);
+    }
+
+    void ClearAllOverrides() override {
+        PreDirty();
+        attributes_ = {};
+    }
+
+    bool ContainsAttribute(ClassID attributeClass) const override {
+        return attributes_.ContainsAttribute(attributeClass);
+    }
+
+    const AttributeBossList& GetAttributeBossList() const override { return attributes_; }
+
+    /// Exactly the host's list. Reading never merges with what the list held.
+    void ReadWrite(IVoStream& stream) {
+        if (stream.IsReading()) attributes_ = {};
+        attributes_.ReadWrite(stream);
+    }
+
+private:
+    AttributeBossList attributes_;
+};
+
+}  // namespace
+
+DEFINE_IMPLEMENTATION(ObjectAttributeList, kObjectAttributeListImpl);
+// The graphic and transparency lists go by names of their own, which the upkeep of swatch references tells apart.
+DEFINE_IMPLEMENTATION(ObjectAttributeList, kGfxObjectAttributeListImpl);
+DEFINE_IMPLEMENTATION(ObjectAttributeList, kXPObjectAttributeListImpl);
