@@ -1,17 +1,15 @@
-#include "host/objectmodel/Utils.h"
 #include "host/styles/CStyleNameTable.h"
 #include "host/values/IVoStream.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
-#include "pageitems/basic/objectstyles/model/RootStyle.h"
-#include "pageitems/objectstyles/IObjectStylesUtils.h"
+#include "pageitems/basic/objectstyles/model/ObjectStyleDirectory.h"
 
 namespace {
 
 /// The flat list of object styles that documents kept before style groups.
-class ObjectStyleNameTable final : public CStyleNameTable {
+class ObjectStyleNameTable final : public ObjectStyleDirectory<CStyleNameTable> {
 public:
-    using CStyleNameTable::CStyleNameTable;
+    explicit ObjectStyleNameTable(IVoUnknown* boss) : ObjectStyleDirectory(boss) {}
 
     void AddStyle(UID style) override {
         if (GetStyleIndex(style) < 0) InsertStyle(style, -1);
@@ -21,23 +19,6 @@ public:
         RemoveFromList(style);
         if (textFrameDefault_ == style) SetDefaultTextFrameStyleUID(kInvalidUID);
         if (frameGridDefault_ == style) SetDefaultGridStyleUID(kInvalidUID);
-    }
-
-    UID GetRootStyleUID() override {
-        return EnsureRootStyle(this, GetStoredRootStyleUID(), [this](UID root) { SetRootStyleUID(root); });
-    }
-
-    void SetDefaultTextFrameStyleUID(UID style) override { Store(textFrameDefault_, style); }
-    UID GetDefaultTextFrameStyleUID() const override { return textFrameDefault_; }
-    void SetDefaultGridStyleUID(UID style) override { Store(frameGridDefault_, style); }
-    UID GetDefaultGridStyleUID() const override { return frameGridDefault_; }
-
-    VoString GetStyleName(UID style) const override { return StyleNameOf({GetDataBase(this), style}); }
-    UID GetBasedOnStyleUID(UID style) const override { return BasedOnOf({GetDataBase(this), style}); }
-
-    bool IsReservedStyleName(const VoString& name) const override {
-        const Utils<IObjectStylesUtils> styles;
-        return styles && styles->IsBuiltInStyleName(name);
     }
 
     /// The two defaults go as their places in the list; one that is not listed reads back as the root style.
@@ -51,12 +32,9 @@ private:
     void XferAsIndex(IVoStream& stream, UID& style) const {
         int32_t index = GetStyleIndex(style);
         stream.XferInt32(index);
-        if (stream.IsReading())
-            style = index >= 0 && index < GetNumStyles() ? GetNthStyle(index) : GetStoredRootStyleUID();
+        if (!stream.IsReading()) return;
+        style = index >= 0 && index < GetNumStyles() ? GetNthStyle(index) : GetStoredRootStyleUID();
     }
-
-    UID textFrameDefault_;
-    UID frameGridDefault_;
 };
 
 }  // namespace
