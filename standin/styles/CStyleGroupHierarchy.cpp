@@ -13,8 +13,8 @@
 /// The children by name and by UID, derived from the database as it stood at one edit count.
 struct CStyleGroupHierarchy::NameIndex {
     uint64_t editCount = 0;
-    std::unordered_multimap<WideString, UID> byName;
-    std::unordered_map<UID, int32_t> positions;  ///< Among the stored children.
+    std::unordered_map<WideString, std::vector<UID>> byName;  ///< In the order of the children.
+    std::unordered_map<UID, int32_t> positions;               ///< Among the stored children.
 };
 
 namespace {
@@ -109,7 +109,21 @@ UID CStyleGroupHierarchy::FindByName(const VoString& name) const {
     }
     const auto& byName = Index().byName;
     const auto found = byName.find(name.Text());
-    return found == byName.end() ? kInvalidUID : found->second;
+    return found == byName.end() ? kInvalidUID : found->second.front();
+}
+
+int32_t CStyleGroupHierarchy::CountChildrenNamed(const VoString& name) const {
+    if (name.HasTranslated()) {
+        int32_t count = 0;
+        for (int32_t n = 0, children = GetChildCount(); n < children; ++n) {
+            const auto child = QueryChild(n);
+            if (child && child->GetName(true) == name) ++count;
+        }
+        return count;
+    }
+    const auto& byName = Index().byName;
+    const auto found = byName.find(name.Text());
+    return found == byName.end() ? 0 : static_cast<int32_t>(found->second.size());
 }
 
 void CStyleGroupHierarchy::Sort(int32_t sortFlag) { SortRange(0, static_cast<int32_t>(children_.size()), sortFlag); }
@@ -172,8 +186,8 @@ const CStyleGroupHierarchy::NameIndex& CStyleGroupHierarchy::Index() const {
     index_->editCount = editCount;
     for (int32_t n = 0; n < std::ssize(children_); ++n) index_->positions.emplace(children_[n], n);
     // By name through the children that callers see, so that a subclass's own children are found too.
-    for (int32_t n = GetChildCount() - 1; n >= 0; --n) {
-        if (const auto child = QueryChild(n)) index_->byName.emplace(child->GetName(false).Text(), GetUID(child));
+    for (int32_t n = 0, count = GetChildCount(); n < count; ++n) {
+        if (const auto child = QueryChild(n)) index_->byName[child->GetName(false).Text()].push_back(GetUID(child));
     }
     return *index_;
 }

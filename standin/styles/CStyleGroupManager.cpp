@@ -1,6 +1,7 @@
 #include "host/styles/CStyleGroupManager.h"
 
 #include "host/commands/CmdUtils.h"
+#include "host/styles/CStyleGroupHierarchy.h"
 #include "host/styles/StyleCmdData.h"
 #include "host/values/IVoStream.h"
 #include "styles/StylePaths.h"
@@ -36,28 +37,17 @@ UID CStyleGroupManager::FindByName(const VoString& name, StyleNameMatch* match) 
         if (match) *match = kind;
         return found;
     };
-    const auto root = GetRootHierarchy();
-    if (!root || name.IsEmpty()) return answer(kInvalidUID, StyleNameMatch::kNoMatch);
-
-    UID found = root->GetRootUID();
-    for (const VoString& part : SplitStylePath(name)) {
-        const auto node = Query<IStyleGroupHierarchy>(GetDataBase(this), found);
-        found = node ? node->FindByName(part) : kInvalidUID;
-        if (!found) break;
+    InterfacePtr<IStyleGroupHierarchy> parent = GetRootHierarchy();
+    const std::vector<VoString> path = SplitStylePath(name);
+    if (!parent || path.empty()) return answer(kInvalidUID, StyleNameMatch::kNoMatch);
+    for (std::size_t level = 0; level + 1 < path.size() && parent; ++level) {
+        parent = Query<IStyleGroupHierarchy>(GetDataBase(this), parent->FindByName(path[level]));
     }
-    if (found) return answer(found, StyleNameMatch::kUniqueMatch);
-
-    // A name without its groups: wherever it stands, and ambiguous when it stands in several groups.
-    UIDList all(GetDataBase(this));
-    root->GetDescendents(all, IID_ISTYLEGROUPHIERARCHY);
-    UID first;
-    int32_t count = 0;
-    for (const auto& node : ItemsWith<IStyleGroupHierarchy>(all)) {
-        if (node->GetName(name.HasTranslated()) != name) continue;
-        if (!count++) first = GetUID(node);
-    }
-    if (!count) return answer(kInvalidUID, StyleNameMatch::kNoMatch);
-    return answer(first, count == 1 ? StyleNameMatch::kUniqueMatch : StyleNameMatch::kAmbiguousMatch);
+    const UID found = parent ? parent->FindByName(path.back()) : kInvalidUID;
+    if (!found) return answer(kInvalidUID, StyleNameMatch::kNoMatch);
+    const auto* group = dynamic_cast<const CStyleGroupHierarchy*>(parent.get());
+    const bool isAmbiguous = group && group->CountChildrenNamed(path.back()) > 1;
+    return answer(found, isAmbiguous ? StyleNameMatch::kAmbiguousMatch : StyleNameMatch::kUniqueMatch);
 }
 
 bool CStyleGroupManager::IsBasedOn(UID style, UID ancestor) const {

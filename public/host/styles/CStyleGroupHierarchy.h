@@ -38,6 +38,9 @@ public:
     HierarchyType GetHierarchyType() const override { return kHierarchyTypeStyleGroup; }
     InterfacePtr<IStyleGroupManager> QueryStyleGroupManager() const override;
 
+    /// How many children have that name, as `FindByName` compares them.
+    int32_t CountChildrenNamed(const VoString& name) const;
+
     /// For the group commands: the name that `GetName` answers for a group.
     void SetGroupName(const VoString& name);
 

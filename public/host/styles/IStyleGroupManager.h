@@ -26,8 +26,8 @@ public:
 
     /// A style or group of that name directly under `parent`; the root group for `kInvalidUID`.
     virtual UID FindByName(UID parent, const VoString& name) const = 0;
-    /// A style or group by its full path, or else by its name alone anywhere in the tree. A translated name matches
-    /// translated names. Several nodes of that name are `kAmbiguousMatch`, and the first in pre-order is answered.
+    /// A style or group by its full path; a name alone is one at the top. A translated name matches translated names.
+    /// Where a group holds several of the last name, the first is answered as `kAmbiguousMatch`.
     virtual UID FindByName(const VoString& name, StyleNameMatch* match = nullptr) const = 0;
 
     /// Whether `style` inherits from `ancestor`, directly or through other styles.

@@ -95,7 +95,8 @@ TEST_F(StyleTree, PathsAreMadeLevelByLevelAndFoundWhole) {
     EXPECT_EQ(match, IStyleGroupManager::StyleNameMatch::kUniqueMatch);
     EXPECT_EQ(Manager()->FindByName(a, VoString(u"B")), b);
     EXPECT_EQ(Manager()->FindByName(kInvalidUID, VoString(u"B")), kInvalidUID) << "B is not at the top";
-    EXPECT_EQ(Manager()->FindByName(VoString(u"C")), c) << "a name alone is found anywhere";
+    EXPECT_EQ(Manager()->FindByName(VoString(u"C")), kInvalidUID) << "a name alone is one at the top";
+    EXPECT_EQ(Manager()->FindByName(VoString(u"A")), a);
     EXPECT_EQ(NewPath(Path({"A", "B", "C"})), c) << "nothing is made twice";
 }
 
@@ -132,18 +133,22 @@ TEST_F(StyleTree, SortRangeOrdersStoredChildrenWithinTheRange) {
     EXPECT_THAT(ChildNames(root), testing::ElementsAre(VoString(u"a"), VoString(u"b"), VoString(u"c"), VoString(u"d")));
 }
 
-TEST_F(StyleTree, ANameInSeveralGroupsIsAmbiguous) {
-    const UID first = NewPath(Path({"G", "X"}));
-    NewPath(Path({"H", "X"}));
+TEST_F(StyleTree, TwoChildrenOfOneNameAreAmbiguous) {
+    const UID group = NewGroup(VoString(u"G"));
+    const UID first = NewGroup(VoString(u"X"), group), second = NewGroup(VoString(u"X"), group);
+    const UID elsewhere = NewPath(Path({"H", "X"}));
     IStyleGroupManager::StyleNameMatch match{};
-    EXPECT_EQ(Manager()->FindByName(VoString(u"X"), &match), first) << "the first in pre-order";
+    EXPECT_EQ(Manager()->FindByName(Path({"G", "X"}), &match), first) << "the first of them";
     EXPECT_EQ(match, IStyleGroupManager::StyleNameMatch::kAmbiguousMatch);
-    EXPECT_EQ(Manager()->FindByName(VoString(u"Y"), &match), kInvalidUID);
+    EXPECT_EQ(Manager()->FindByName(Path({"H", "X"}), &match), elsewhere);
+    EXPECT_EQ(match, IStyleGroupManager::StyleNameMatch::kUniqueMatch);
+    EXPECT_EQ(Manager()->FindByName(Path({"G", "Y"}), &match), kInvalidUID);
     EXPECT_EQ(match, IStyleGroupManager::StyleNameMatch::kNoMatch);
+
     UIDList all(database);
     Root()->GetDescendents(all, IID_ISTYLEGROUPHIERARCHY);
-    EXPECT_EQ(all.Length(), 4);
-    EXPECT_EQ(all[1], first) << "each group before the next";
+    EXPECT_THAT(all.UIDs(), testing::ElementsAre(group, first, second, Node(elsewhere)->GetParentUID(), elsewhere))
+        << "pre-order";
 }
 
 TEST_F(StyleTree, FindingFollowsRenamesAndTheirUndo) {
