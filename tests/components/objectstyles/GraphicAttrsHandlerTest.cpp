@@ -7,37 +7,14 @@
 #include "host/commands/CmdUtils.h"
 #include "host/document/IDocument.h"
 #include "host/session/WLocaleSetting.h"
+#include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleIDs.h"
-#include "objectmodel/BossTable.h"
-#include "objectmodel/HostImplementation.h"
-#include "support/ObjectStyleDoubles.h"
+#include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
+#include "pageitems/objectstyles/IObjStylesAttrHandler.h"
+#include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "support/SelectionFixture.h"
 
 namespace {
-
-// Styles and targets of the handler's own: it takes them only through their lists.
-struct TestCategories final : CategoriesDouble {
-    using CategoriesDouble::CategoriesDouble;
-    void SetCategories(const std::vector<CategoryID>& list) override { categories = list; }
-    void AddCategory(CategoryID category) override {
-        if (!HasCategory(category)) categories.push_back(category);
-    }
-};
-
-struct TestAttributes final : AttributeListDouble {
-    using AttributeListDouble::AttributeListDouble;
-};
-
-DEFINE_HOST_IMPLEMENTATION(TestCategories);
-DEFINE_HOST_IMPLEMENTATION(TestAttributes);
-
-const BossTable kBosses{
-    Boss("TestStyleTarget"_class,
-         {
-             {IID_IGFXOBJECTATTRIBUTELIST, "TestAttributes"_impl},
-             {IID_IOBJSTYLESATTRCATEGORIESLIST, "TestCategories"_impl},
-         }),
-};
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -82,7 +59,7 @@ protected:
 
     static InterfacePtr<IVoUnknown> Target(const AttributeBossList& attributes = {},
                                            const Categories& categories = {}) {
-        auto target = CreateBoss("TestStyleTarget"_class);
+        auto target = CreateBoss(kObjectStyleAttrTargetBoss);
         Hold(target, attributes, categories);
         return target;
     }
@@ -90,7 +67,7 @@ protected:
     UIDRef Style(const AttributeBossList& attributes, const Categories& categories) const {
         UIDRef style{database, kInvalidUID};
         InOneStep([&] {
-            style.uid = database->NewUID("TestStyleTarget"_class);
+            style.uid = database->NewUID(kObjectStyleBoss);
             Hold(style.FindBoss(), attributes, categories);
         });
         return style;
@@ -301,7 +278,7 @@ TEST_F(GraphicAttrsHandler, TheSessionsDefaultsCompareTheirColoursToo) {
         const UID otherUnnamed = Query<ISwatchRenderingData>(sessionData, otherRed)->GetSubstitute(100);
         ASSERT_EQ(Utils<IGraphicAttributeUtils>()->ApplyAttributes({Fill(unnamed)}, GetUIDRef(sessionWorkspace)),
                   kSuccess);
-        style.uid = sessionData->NewUID("TestStyleTarget"_class);
+        style.uid = sessionData->NewUID(kObjectStyleBoss);
         Hold(style.FindBoss(), {Fill(otherUnnamed)}, {kFill});
     });
     EXPECT_FALSE(handler->HasOverrides(sessionWorkspace, sessionWorkspace, style.FindBoss(), nullptr));
@@ -397,8 +374,7 @@ TEST_F(ApplyingToItems, ASwatchThatIsNoObjectIsReportedAndSkipped) {
     EXPECT_EQ(Value<VoReal>(item, kStrokeWeightAttrBoss), 3.0) << "the rest of the style";
 
     // Nor does it count as the same colour as anything.
-    const UIDRef style = Style({Fill(dead)}, {kFill});
-    EXPECT_TRUE(handler->HasOverrides(Model(item), workspace.FindBoss(), style.FindBoss(), nullptr));
+    EXPECT_TRUE(handler->HasOverrides(Model(item), workspace.FindBoss(), Target({Fill(dead)}, {kFill}), nullptr));
     ExpectAssertion("swatch != nil");
 }
 
@@ -420,7 +396,7 @@ TEST_F(GraphicAttrsHandler, ACopyInAnotherDocumentTakesThatDocumentsSwatchesAndS
     IDataBase* other = Documents::New().database;
     UIDRef copy{other, kInvalidUID};
     InOneStep([&] {
-        copy.uid = other->NewUID("TestStyleTarget"_class);
+        copy.uid = other->NewUID(kObjectStyleBoss);
         Hold(copy.FindBoss(), {Fill(red), MakeAttribute(kGraphicStyleStrokeLineImplAttrBoss, dashed)}, {kFill});
         handler->ConvertUIDAttrs(other, copy.FindBoss(), QueryWorkspace(other), database);
     });
@@ -430,6 +406,28 @@ TEST_F(GraphicAttrsHandler, ACopyInAnotherDocumentTakesThatDocumentsSwatchesAndS
     EXPECT_THAT(QueryPreferences<ISwatchList>(other)->GetSwatches(), testing::Contains(fill));
     EXPECT_EQ(converted.Get<StrokeType>(kGraphicStyleStrokeLineImplAttrBoss),
               QueryPreferences<IStrokeStyleList>(other)->GetStrokeType(kDashedStrokeBoss));
+}
+
+TEST_F(GraphicAttrsHandler, AStyleFromASelectionTakesItsValues) {
+    const UIDRef item = Rectangle(kBox);
+    const UID red = Swatch(kRed);
+    Paint(item, {Fill(red), Weight(2.5)});
+    const auto target = Target({MakeAttribute(kFrameFittingTypeAttrBoss, 1)}, {});
+    handler->FillStyleAttrsFromModel(Model(item), target, workspace.FindBoss());
+    const AttributeBossList& attributes = Attributes(target);
+    EXPECT_EQ(attributes.Get<UID>(kFillSwatchAttrBoss), red);
+    EXPECT_EQ(attributes.Get<VoReal>(kStrokeWeightAttrBoss), 2.5);
+    EXPECT_FALSE(attributes.ContainsAttribute(kFrameFittingTypeAttrBoss));
+
+    // What a selection mixes comes from the style that it shows, here none, so from "[None]".
+    const UID green = Swatch({0, 1, 0});
+    const UIDRef other = Rectangle(kBox);
+    Paint(other, {Fill(Swatch(kBlue)), Weight(2.5)});
+    const UIDRef root{database, Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER)->GetRootStyleUID()};
+    InOneStep([&] { List(root.FindBoss())->ApplyAttribute(Fill(green), kFillSwatchAttrBoss); });
+    handler->FillStyleAttrsFromModel(Model({item, other}), target, workspace.FindBoss());
+    EXPECT_EQ(attributes.Get<UID>(kFillSwatchAttrBoss), green);
+    EXPECT_EQ(attributes.Get<VoReal>(kStrokeWeightAttrBoss), 2.5);
 }
 
 TEST_F(GraphicAttrsHandler, TheDefaultsTakeTheTarget) {
