@@ -1,3 +1,6 @@
+#include <ctime>
+#include <limits>
+
 #include "host/commands/CommandData.h"
 #include "host/styles/CStyleGroupManager.h"
 #include "host/styles/StyleCmdData.h"
@@ -190,6 +193,31 @@ TEST_F(StyleTree, SettingTheDefaultAnswersTheOldOne) {
     InOneStep([&] { EXPECT_EQ(Manager()->SetDefaultStyleUID(a), kInvalidUID); });
     InOneStep([&] { EXPECT_EQ(Manager()->SetDefaultStyleUID(b), a); });
     EXPECT_EQ(Manager()->GetDefaultStyleUID(), b);
+}
+
+TEST_F(StyleTree, FindingAndPlacingChildrenTakeNoScan) {
+    // The least CPU time of a thousand lookups among `count` groups.
+    const auto timeFor = [&](int count) {
+        std::vector<UID> groups;
+        InOneStep([&] {
+            for (int i = 0; i < count; ++i) groups.push_back(NewGroup(VoString().AppendNumber(i)));
+        });
+        const VoString last = VoString().AppendNumber(count - 1);
+        std::clock_t least = std::numeric_limits<std::clock_t>::max();
+        for (int run = 0; run < 3; ++run) {
+            const std::clock_t start = std::clock();
+            for (int i = 0; i < 1000; ++i) {
+                EXPECT_EQ(Manager()->FindByName(last), groups.back());
+                EXPECT_EQ(Root()->GetChildIndex(Node(groups.back())), count - 1);
+            }
+            least = std::min(least, std::clock() - start);
+        }
+        InOneStep([&] { NewCommand(kDeleteUIDsCmdBoss, UIDList(database, groups)).Process(); });
+        return least;
+    };
+    const std::clock_t few = timeFor(100);
+    // Sixteen times as many groups would take sixteen times as long if each lookup went through them.
+    EXPECT_LT(timeFor(1600), std::max<std::clock_t>(few, 1) * 4);
 }
 
 }  // namespace
