@@ -127,9 +127,6 @@ protected:
                                         const AttributeBossList& applying, const AttributeBossList* old,
                                         const std::vector<CategoryID>& applyingCategories);
 
-    /// The item's attributes of the handler's classes in effect, those it has from the defaults included.
-    AttributeBossList EffectiveAttrs(const UIDRef& item) const;
-
     /// Applies each attribute of `from`, in order, to the list.
     static void ApplyListToAttrs(const AttributeBossList& from, IObjectAttributeList& to);
 

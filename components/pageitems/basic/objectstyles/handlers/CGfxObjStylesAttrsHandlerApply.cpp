@@ -27,15 +27,6 @@ void ClearClassesWhere(AttributeBossList& attributes, const auto& shouldClear) {
 
 }  // namespace
 
-AttributeBossList CGfxObjStylesAttrsHandler::EffectiveAttrs(const UIDRef& item) const {
-    AttributeBossList effective;
-    if (const auto owner = Query<IGraphicAttributeOwner>(item)) {
-        for (const ClassID attributeClass : fGraphicAttrList)
-            effective.ApplyAttribute(owner->QueryAttribute(attributeClass));
-    }
-    return effective;
-}
-
 AttributeBossList CGfxObjStylesAttrsHandler::FindChangedAttrs(const AttributeBossList& first,
                                                               const AttributeBossList& second) {
     AttributeBossList changed = AttributeBossUtilities::FindUniqueAttributes(first, second);
@@ -203,7 +194,8 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVo
     const int32_t groupSize = allCleared ? targets.Length() : 1;
     for (int32_t first = 0; first < targets.Length(); first += groupSize) {
         const UIDRef item = targets.GetRef(first);
-        const AttributeBossList current = EffectiveAttrs(item);
+        AttributeBossList current;
+        if (const auto owner = Query<IGraphicAttributeOwner>(item)) current = owner->GetAttributes();
 
         UID oldStyle;
         if (const auto styleData = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA);
