@@ -13,8 +13,10 @@ public:
 
     void Restored(std::span<VoControllingUnknown* const> objects) override {
         for (const VoControllingUnknown* object : objects) {
-            const auto cache = Query<IObjectStyleCache>(object);
-            if (cache) cache->Invalidate(QueryWorkspace(GetDataBase(object)));
+            // Only stored styles are restored; asking every item of a long step would cost a trip to memory each.
+            if (object->GetClassID() != kObjectStyleBoss) continue;
+            if (const auto cache = Query<IObjectStyleCache>(object))
+                cache->Invalidate(QueryWorkspace(GetDataBase(object)));
         }
     }
 };

@@ -183,6 +183,11 @@ TEST_F(StyleModel, TheRootGroupShowsTheRootStyleFirst) {
     EXPECT_EQ(root->GetChildIndex(Query<IStyleGroupHierarchy>(last)), 2);
     EXPECT_EQ(root->GetChildIndex(Query<IStyleGroupHierarchy>(database, database->NewUID(kObjectStyleBoss))), -1);
 
+    UIDList all(database);
+    root->GetDescendents(all, IID_ISTYLEGROUPHIERARCHY);
+    EXPECT_EQ(all.First().uid, rootStyle) << "the root style comes first";
+    EXPECT_EQ(Styles()->FindByName(VoString("[None]")), rootStyle);
+
     EXPECT_EQ(root->QueryChild(-1), nullptr);
     EXPECT_EQ(root->GetChildUID(-1), kInvalidUID);
     ExpectAssertion("n >= 0");
