@@ -1,8 +1,10 @@
 #include "host/commands/CommandData.h"
 #include "host/geometry/IRectData.h"
 #include "host/items/IClassIDListData.h"
+#include "host/styles/IAttrTargetData.h"
 #include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/objectstyles/ObjectStyleCmdData.h"
 
 namespace {
 
@@ -45,6 +47,10 @@ using ClassIDListData = CValueData<IClassIDListData>;
 using UIDData = CValueData<IUIDData>;
 using UIDListData = CValueData<IUIDListData>;
 using DynamicCmdState = CValueData<IDynamicCmdState>;
+using StringListData = CValueData<IStringListData>;
+using FileData = CValueData<IFileData>;
+using AttrTargetData = CValueData<IAttrTargetData>;
+using CategoryIDListData = CValueData<ICategoryIDListData>;
 using StoredBoolData = StoredValueData<IBoolData>;
 using StoredIntData = StoredValueData<IIntData>;
 using StoredRealData = StoredValueData<IRealData>;
@@ -63,6 +69,10 @@ DEFINE_HOST_IMPLEMENTATION(ClassIDListData);
 DEFINE_HOST_IMPLEMENTATION(UIDData);
 DEFINE_HOST_IMPLEMENTATION(UIDListData);
 DEFINE_HOST_IMPLEMENTATION(DynamicCmdState);
+DEFINE_HOST_IMPLEMENTATION(StringListData);
+DEFINE_HOST_IMPLEMENTATION(FileData);
+DEFINE_HOST_IMPLEMENTATION(AttrTargetData);
+DEFINE_HOST_IMPLEMENTATION(CategoryIDListData);
 DEFINE_HOST_IMPLEMENTATION(StoredBoolData);
 DEFINE_HOST_IMPLEMENTATION(StoredIntData);
 DEFINE_HOST_IMPLEMENTATION(StoredRealData);

@@ -4,6 +4,7 @@
 
 #include "host/commands/ICommand.h"
 #include "host/objectmodel/CVoUnknown.h"
+#include "host/plugins/FvFile.h"
 
 /// An interface that holds one value.
 template <class T, const VoIID& kID>
@@ -37,6 +38,7 @@ using IClassIDData = IValueData<ClassID, IID_ICLASSIDDATA>;
 using IUIDData = IValueData<UIDRef, IID_IUIDDATA>;
 using IUIDListData = IValueData<UIDList, IID_IUIDLISTDATA>;
 using IStringListData = IValueData<std::vector<VoString>, IID_ISTRINGLISTDATA>;
+using IFileData = IValueData<FvFile, IID_IFILEDATA>;
 
 /// Set to `CommandState::kRestarted` to have a command that ran dynamically make its change afresh.
 using IDynamicCmdState = IValueData<CommandState, IID_IDYNAMICCMDSTATE>;

@@ -11,6 +11,7 @@ inline constexpr VoIID IID_IUIDLISTDATA{0x1006};
 inline constexpr VoIID IID_ISTRINGDATA{0x1007};
 inline constexpr VoIID IID_IREALDATA{0x1008};
 inline constexpr VoIID IID_ISTRINGLISTDATA{0x102B};
+inline constexpr VoIID IID_IFILEDATA{0xE03};
 inline constexpr VoIID IID_IDYNAMICCMDSTATE{0x100C};
 inline constexpr VoIID IID_ICOMPOUNDCMDDATA{0x100F};
 inline constexpr VoIID IID_ICOMMANDCHECKER{0x2C1C};

@@ -13,6 +13,9 @@ inline constexpr VoIID IID_ILOCKREPORTINGUTILS{0x16413};  ///< ILockReportingUti
 inline constexpr VoIID IID_ISCRIPTINGSTATE{0x2CA0};
 inline constexpr VoIID IID_ISESSIONKIND{0x1645D};  ///< ISessionKind: the kind of application that is running.
 inline constexpr VoIID IID_IUSAGELOGGER{0x16168};
+inline constexpr VoIID IID_IMEASUREMENTPREFS{0x1202};  ///< IMeasurementPrefs: the units that lengths are shown in.
+inline constexpr VoIID IID_IUNITREGISTRY{0x1203};      ///< IUnitRegistry: the units of the host.
+inline constexpr VoIID IID_INUMBERFORMAT{0x10D};       ///< INumberFormat: how the locale writes numbers.
 /// ITransformUsageRecorder: counts transformations by kind.
 inline constexpr VoIID IID_ITRANSFORMUSAGERECORDER{0x16471};
 inline constexpr VoIID IID_ICLASSNAMEUTILS{0x16326};  ///< IClassNameUtils: the class and class name of an object.

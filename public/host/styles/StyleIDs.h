@@ -4,12 +4,17 @@
 
 inline constexpr VoIID IID_IOBJECTSTYLEGROUPMANAGER{0x1B924};  ///< The IStyleGroupManager of object styles.
 inline constexpr VoIID IID_IOBJECTSTYLENAMETABLE{0x1B902};     ///< The IStyleNameTable of object styles.
+inline constexpr VoIID IID_IPARASTYLENAMETABLE{0x21A};         ///< The IStyleNameTable of paragraph styles.
 inline constexpr VoIID IID_IOBJECTSTYLEUIDDATA{0x1B908};
 inline constexpr VoIID IID_IPARASTYLEUIDDATA{0x1B918};
 inline constexpr VoIID IID_IATTRTARGETDATA{0x1018};
 inline constexpr VoIID IID_ISTYLEMAPPINGSESSION{0x159};
 inline constexpr VoIID IID_ISTYLESCRIPTUTILS{0x23E};
 inline constexpr VoIID IID_IPRIVATESTYLEUTILS{0xCA11};
+/// IStyleModeUtils: whether the host's style mode is on.
+inline constexpr VoIID IID_ISTYLEMODEUTILS{0x1B409};
+/// IStyleEditScope: on a document's root, the bracket around an edit of a style.
+inline constexpr VoIID IID_ISTYLEEDITSCOPE{0x21D0B};
 /// IStyleGroupHierarchy: a node of a tree of styles and style groups.
 inline constexpr VoIID IID_ISTYLEGROUPHIERARCHY{0xCA0B};
 /// IStyleSetInfo: the name of the style group that a command makes.

@@ -45,6 +45,8 @@ inline constexpr ClassID kGfxObjStylesAttrsHandlerBoss{0x1B911};
 inline constexpr ClassID kTFObjectStylesAttrsHandlerBoss{0x1B915};
 inline constexpr ClassID kXPObjStylesAttrsHandlerBoss{0x1B91C};
 inline constexpr ClassID kFittingObjStylesAttrsHandlerBoss{0x1B961};
+/// The handler that another module registers; when it is the last to apply, the fitting handler runs too.
+inline constexpr ClassID kExternalObjStylesAttrsHandlerBoss{0x6E9F};
 
 // Commands.
 inline constexpr ClassID kNewObjectStyleCmdBoss{0x1B904};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/styles/IStyleGroupManager.h"
+#include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
+
+/// The directory of the workspace's object styles; nil when it has none.
+inline InterfacePtr<IStyleGroupManager> QueryObjectStyles(const IVoUnknown* workspace) {
+    return Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+}
+
+/// Gives `to` the based-on style, the name with its own translatable flag, the shortcut and the time stamp of `from`.
+inline void CopyStyleRecord(const IObjectStyleInfo& from, IObjectStyleInfo& to) {
+    to.SetBasedOn(from.GetBasedOn());
+    to.SetName(from.GetName(), from.GetName().IsTranslatable());
+    int16_t modifiers = 0;
+    const VirtualKey key = from.GetKeyboardShortcut(modifiers);
+    to.SetKeyboardShortcut(key, modifiers);
+    to.SetTimeStamp(from.GetTimeStamp());
+}
+
+/// The categories that a style or an attribute target enables; nil when it has no list.
+inline InterfacePtr<IObjStylesAttrCategoriesList> QueryEnabledCategories(const IVoUnknown* object) {
+    return Query<IObjStylesAttrCategoriesList>(object, IID_IOBJSTYLESATTRCATEGORIESLIST);
+}

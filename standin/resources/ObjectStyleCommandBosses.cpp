@@ -1,0 +1,7 @@
+#include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
+
+const BossTable kObjectStyleCommandBosses{
+    AddTo(kUtilsBoss, {{IID_IOBJECTSTYLESUTILS, kObjectStylesUtilsImpl}}),
+};
