@@ -1,6 +1,7 @@
 #include "host/commands/CommandData.h"
 #include "host/geometry/IRectData.h"
 #include "host/items/IClassIDListData.h"
+#include "host/metadata/Metadata.h"
 #include "host/styles/IAttrTargetData.h"
 #include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
@@ -55,6 +56,9 @@ using StoredBoolData = StoredValueData<IBoolData>;
 using StoredIntData = StoredValueData<IIntData>;
 using StoredRealData = StoredValueData<IRealData>;
 using StoredStringData = StoredValueData<IStringData>;
+// Flags of their own interfaces, which a `StoredBoolData` is not.
+using StoredAltTextGenerationError = StoredValueData<IAltTextGenerationError>;
+using StoredExportOptionsExtraFlag = StoredValueData<IExportOptionsExtraFlag>;
 
 }  // namespace
 
@@ -77,4 +81,6 @@ DEFINE_HOST_IMPLEMENTATION(StoredBoolData);
 DEFINE_HOST_IMPLEMENTATION(StoredIntData);
 DEFINE_HOST_IMPLEMENTATION(StoredRealData);
 DEFINE_HOST_IMPLEMENTATION(StoredStringData);
+DEFINE_HOST_IMPLEMENTATION(StoredAltTextGenerationError);
+DEFINE_HOST_IMPLEMENTATION(StoredExportOptionsExtraFlag);
 DEFINE_HOST_IMPLEMENTATION(StoredUIDData);

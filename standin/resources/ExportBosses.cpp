@@ -33,8 +33,8 @@ const BossTable kExportBosses{
 
     AddTo(kPageItemBoss,
           {
-              {IID_IALTTEXTGENERATIONERROR, "StoredBoolData"_impl},
-              {IID_IEXPORTOPTIONSEXTRAFLAG, "StoredBoolData"_impl},
+              {IID_IALTTEXTGENERATIONERROR, "StoredAltTextGenerationError"_impl},
+              {IID_IEXPORTOPTIONSEXTRAFLAG, "StoredExportOptionsExtraFlag"_impl},
           }),
 
     Boss(kObjectExportOptionsNewPIResponderBoss,
