@@ -5,10 +5,11 @@
 #include "host/attributes/Attribute.h"
 
 enum class AttributeFamily {
-    kFill,     ///< With whatever else a placed graphic takes.
-    kPath,     ///< Stroke, line ends, corners and gradients.
-    kFitting,  ///< Absent until applied.
-    kLayout,   ///< Absent until applied.
+    kFill,           ///< With whatever else a placed graphic takes.
+    kPath,           ///< Stroke, line ends, corners and gradients.
+    kFitting,        ///< Absent until applied.
+    kLayout,         ///< Absent until applied.
+    kExportOptions,  ///< Criteria of the object search, which no item holds.
 };
 
 /// One class of attribute bosses.
@@ -23,7 +24,7 @@ struct AttributeClass {
     /// The family of attributes that an object style enables it with; none for a class that styles do not carry.
     CategoryID styleCategory;
 
-    bool IsAbsentByDefault() const { return family == AttributeFamily::kFitting || family == AttributeFamily::kLayout; }
+    bool IsAbsentByDefault() const { return family != AttributeFamily::kFill && family != AttributeFamily::kPath; }
 };
 
 /// Every class, in the order of the table.

@@ -14,6 +14,7 @@ void Xfer(IVoStream& stream, VoReal& real) { stream.XferReal(real); }
 void Xfer(IVoStream& stream, VoPoint& point) { point.ReadWrite(stream); }
 void Xfer(IVoStream& stream, ClassID& classID) { stream.XferID(classID); }
 void Xfer(IVoStream& stream, UID& swatch) { stream.XferReference(swatch); }
+void Xfer(IVoStream& stream, VoString& text) { text.ReadWrite(stream); }
 
 void Xfer(IVoStream& stream, StrokeType& type) {
     stream.XferID(type.kind);

@@ -46,6 +46,7 @@ struct ValueText {
     std::string operator()(ClassID value) const { return ClassText(value); }
     std::string operator()(UID value) const { return SwatchText(value, database); }
     std::string operator()(const StrokeType& value) const { return ClassText(value.kind); }
+    std::string operator()(const VoString& value) const { return value.ToUTF8(); }
     std::string operator()(const DashPattern& value) const {
         std::string text;
         for (const VoReal length : value.lengths) text += (text.empty() ? "" : " ") + Number(length);
@@ -140,6 +141,7 @@ private:
 using AttrBoolData = AttrData<IAttrBoolData>;
 using AttrIntData = AttrData<IAttrIntData>;
 using AttrRealData = AttrData<IAttrRealData>;
+using AttrStringData = AttrData<IAttrStringData>;
 using AttrPointData = AttrData<IAttrPointData>;
 using AttrClassIDData = AttrData<IAttrClassIDData>;
 using AttrUIDData = AttrData<IAttrUIDData>;
@@ -154,6 +156,7 @@ DEFINE_HOST_IMPLEMENTATION(AttributeStyleInfo);
 DEFINE_HOST_IMPLEMENTATION(AttrBoolData);
 DEFINE_HOST_IMPLEMENTATION(AttrIntData);
 DEFINE_HOST_IMPLEMENTATION(AttrRealData);
+DEFINE_HOST_IMPLEMENTATION(AttrStringData);
 DEFINE_HOST_IMPLEMENTATION(AttrPointData);
 DEFINE_HOST_IMPLEMENTATION(AttrClassIDData);
 DEFINE_HOST_IMPLEMENTATION(AttrUIDData);

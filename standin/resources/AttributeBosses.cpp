@@ -45,6 +45,9 @@ const BossTable kAttributeBosses{
                 {{IID_IREMOVEATTRIBUTESCMDDATA, "RemoveAttributesCmdData"_impl}}),
     CommandBoss(kClearGfxStateAttrsCmdBoss, "ClearGfxStateAttrsCmd"_impl,
                 {{IID_IGFXSTATEATTRLISTDATA, "GfxStateAttrListData"_impl}}),
+    CommandBoss(kSetFindChangeObjectAttrsCmdBoss, "SetFindChangeObjectAttrsCmd"_impl,
+                {{IID_IFINDCHANGEOBJECTATTRSCMDDATA, "FindChangeObjectAttrsCmdData"_impl},
+                 {IID_IFINDCHANGEATTRSDOMAINDATA, "FindChangeAttrsDomainData"_impl}}),
 };
 
 }  // namespace

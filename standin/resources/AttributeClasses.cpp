@@ -4,6 +4,7 @@
 
 #include "attributes/AttributeClass.h"
 #include "objectmodel/BossTable.h"
+#include "pageitems/export/ExportIDs.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
 
 namespace {
@@ -72,12 +73,37 @@ const AttributeClass kAttributeClasses[] = {
     {kLayoutLeftReferenceAttrBoss, "X Measured From", kLayout, 0, CategoryID()},
     {kLayoutTopReferenceAttrBoss, "Y Measured From", kLayout, 0, CategoryID()},
     {kLayoutReferencePointAttrBoss, "Reference Point", kLayout, 0, CategoryID()},
+
+    // Enumerations hold the numbers that the export options store.
+    {kOEAltTextSourceAttrBoss, "Alt Text Source", kExportOptions, 5, CategoryID()},
+    {kOECustomAltTextAttrBoss, "Custom Alt Text", kExportOptions, VoString(), CategoryID()},
+    {kOEAltTextMetadataAttrBoss, "Alt Text Metadata", kExportOptions, VoString(), CategoryID()},
+    {kOEActualTextSourceAttrBoss, "Actual Text Source", kExportOptions, 5, CategoryID()},
+    {kOECustomActualTextAttrBoss, "Custom Actual Text", kExportOptions, VoString(), CategoryID()},
+    {kOEActualTextMetadataAttrBoss, "Actual Text Metadata", kExportOptions, VoString(), CategoryID()},
+    {kOETagTypeAttrBoss, "Tag Type", kExportOptions, 0, CategoryID()},
+    {kOECustomConvAttrBoss, "Custom Image Conversion", kExportOptions, false, CategoryID()},
+    {kOEUseOriginalImageAttrBoss, "Use Original Image", kExportOptions, false, CategoryID()},
+    {kOECustomContentConvAttrBoss, "Custom Content Conversion", kExportOptions, false, CategoryID()},
+    {kOEImageTypeAttrBoss, "Image Format", kExportOptions, 1, CategoryID()},
+    {kOEImageResolutionAttrBoss, "Image Resolution", kExportOptions, 300.0, CategoryID()},
+    {kOEJPEGEncodingAttrBoss, "JPEG Encoding", kExportOptions, 0, CategoryID()},
+    {kOEJPEGQualityAttrBoss, "JPEG Quality", kExportOptions, 2, CategoryID()},
+    {kOEGIFPaletteTypeAttrBoss, "GIF Palette", kExportOptions, 0, CategoryID()},
+    {kOEGIFInterlacedAttrBoss, "GIF Interlace", kExportOptions, true, CategoryID()},
+    {kOECustomLayoutAttrBoss, "Custom Image Layout", kExportOptions, false, CategoryID()},
+    {kOECustomLayoutTypeAttrBoss, "Custom Image Layout Type", kExportOptions, 2, CategoryID()},
+    {kOEImageAlignmentAttrBoss, "Image Alignment", kExportOptions, 0, CategoryID()},
+    {kOEImageSpaceBeforeAttrBoss, "Space Before Image", kExportOptions, 0.0, CategoryID()},
+    {kOEImageSpaceAfterAttrBoss, "Space After Image", kExportOptions, 0.0, CategoryID()},
+    {kOEUseImagePageBreakAttrBoss, "Image Page Break", kExportOptions, false, CategoryID()},
+    {kOEImagePageBreakAttrBoss, "Image Page Break Position", kExportOptions, 0, CategoryID()},
 };
 
 /// What the attributes of each kind derive from, in the order of the kinds in `AttributeValue`.
 constexpr std::array<ClassID, std::variant_size_v<AttributeValue>> kBaseOfKind{
-    "BoolAttr"_class,    "IntAttr"_class,    "RealAttr"_class,       "PointAttr"_class,
-    "ClassIDAttr"_class, "SwatchAttr"_class, "StrokeTypeAttr"_class, "DashAttr"_class,
+    "BoolAttr"_class,   "IntAttr"_class,        "RealAttr"_class, "PointAttr"_class,  "ClassIDAttr"_class,
+    "SwatchAttr"_class, "StrokeTypeAttr"_class, "DashAttr"_class, "StringAttr"_class,
 };
 
 const BossTable kBases{
@@ -90,6 +116,7 @@ const BossTable kBases{
     Boss("StrokeTypeAttr"_class,
          {{IID_IATTRCLASSIDDATA, "StrokeKindData"_impl}, {IID_IATTRUIDDATA, "StrokeStyleData"_impl}}),
     Boss("DashAttr"_class, {{IID_IDASHVALUES, "DashValues"_impl}, kUIDData}),
+    Boss("StringAttr"_class, {{IID_IATTRSTRINGDATA, "AttrStringData"_impl}}),
 };
 
 const auto kClassesByID = [] {
@@ -103,6 +130,10 @@ const auto kClassesByID = [] {
                                    {IID_IOBJECTSTYLEATTRINFO, "AttributeStyleInfo"_impl},
                                    {IID_IZ3SERVICEPROVIDER, "TableServiceProvider"_impl},
                                });
+        // The module names the categories of export options.
+        if (row.family == kExportOptions) {
+            std::erase_if(entry.rows, [](const InterfaceRow& info) { return info.iid == IID_IOBJECTSTYLEATTRINFO; });
+        }
         entry.services = {kObjStylesAttrInfoService};
         const BossTable boss{entry};
         byID.emplace(row.id, &row);

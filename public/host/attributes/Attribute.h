@@ -10,7 +10,7 @@
 #include "host/values/VoString.h"
 
 /// Each attribute class holds one of these kinds. Enumerations are held as `int32_t`, swatches as `UID`.
-using AttributeValue = std::variant<bool, int32_t, VoReal, VoPoint, ClassID, UID, StrokeType, DashPattern>;
+using AttributeValue = std::variant<bool, int32_t, VoReal, VoPoint, ClassID, UID, StrokeType, DashPattern, VoString>;
 
 /// The value as a `T`, which may be an enumeration; none when it is of another kind, and for nil.
 template <class T>
