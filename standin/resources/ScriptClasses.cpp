@@ -17,5 +17,5 @@ const ScriptClassTable kScriptClasses{
 
     {c_Object,
      {c_PageItemDefaults, c_PolygonPreferences, c_FrameFittingOptions, c_TransformAttributeOptions,
-      c_AlignDistributePreferences, c_FindObjectPreferences, c_ChangeObjectPreferences}},
+      c_AlignDistributePreferences, c_FindObjectPreferences, c_ChangeObjectPreferences, c_ObjectExportOptions}},
 };

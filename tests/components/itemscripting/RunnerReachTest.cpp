@@ -163,7 +163,12 @@ constexpr Sample kSamples[] = {
     {"aligning", c_AlignDistributePreferences},
     {"finding", c_FindObjectPreferences},
     {"changing", c_ChangeObjectPreferences},
+    {"exporting", c_ObjectExportOptions},
 };
+
+/// Taken by their provider, which answers that they are not supported.
+constexpr ScriptID kUnsupported[] = {p_CodePISz, p_CodeUoim, p_CodeUeim, p_CodeOcHe,
+                                     p_CodeOcWi, p_CodeCHeT, p_CodeCWiT, p_CodeCIcv};
 
 ScriptVersion VersionOf(std::string_view text) { return {text[0] - '0', 0}; }
 
@@ -181,7 +186,8 @@ TEST_P(RunnerReach, EveryBindingIsServed) {
                                              {"TransformAttributeOptions", "layout", "box"},
                                              {"AlignDistributePreferences", "aligning", "app"},
                                              {"FindObjectPreferences", "finding", "app"},
-                                             {"ChangeObjectPreferences", "changing", "app"}}) {
+                                             {"ChangeObjectPreferences", "changing", "app"},
+                                             {"ObjectExportOptions", "exporting", "box"}}) {
         EXPECT_EQ(Play(on, std::string(R"("op":"get","id":")") + property + R"(","as":")" + name + '"')["ok"], true);
     }
     const ScriptVersion version = VersionOf(GetParam());
@@ -219,7 +225,8 @@ TEST_P(RunnerReach, EveryBindingIsServed) {
         }
         const nlohmann::json answer = Play(on, request);
         const bool isServed =
-            answer["ok"] == true || (answer.contains("id") && answer["error"] != kScriptUnsupportedError);
+            answer["ok"] == true || (answer.contains("id") && (answer["error"] != kScriptUnsupportedError ||
+                                                               std::ranges::count(kUnsupported, binding.id) > 0));
         EXPECT_TRUE(isServed) << type << ' ' << request << ' ' << answer;
         if (isServed) served.insert({binding.kind, binding.provider, binding.id});
     }

@@ -1,0 +1,213 @@
+#include "host/metadata/Metadata.h"
+#include "pageitems/ErrorIDs.h"
+#include "pageitems/export/IObjectExportOptions.h"
+#include "scripting/ScriptCode.h"
+#include "support/ScriptFixture.h"
+
+namespace {
+
+using Options = IObjectExportOptions;
+
+class ItemExportOptions : public ScriptFixture {
+protected:
+    InterfacePtr<Options> Record() const { return Query<Options>(item); }
+
+    const UIDRef item = Rectangle({0, 0, 50, 50});
+    const ScriptValue options = Get(item, p_ObjectExportOptions);
+};
+
+struct FieldCase {
+    ScriptID property;
+    ScriptValue value;
+    bool (*holds)(const Options& record);
+};
+
+// Every value differs from the field's default.
+const FieldCase kFieldCases[] = {
+    {p_AltTextSourceType, en_SourceCustom,
+     [](const Options& o) { return o.GetAltTextSource() == TextSource::kCustom; }},
+    {p_ActualTextSourceType, en_CodeBDci,
+     [](const Options& o) { return o.GetActualTextSource() == TextSource::kDecorativeImage; }},
+    {p_AltTextCustomText, "An owl",
+     [](const Options& o) { return o.GetCustomAltText() == VoString::FromUTF8("An owl"); }},
+    {p_ActualTextCustomText, "Owl",
+     [](const Options& o) { return o.GetCustomActualText() == VoString::FromUTF8("Owl"); }},
+    {p_AltTextMetadataProperty,
+     {"dc", "title"},
+     [](const Options& o) {
+         return o.GetAltTextMetadata() == XMPPropertyName{VoString::FromUTF8("dc"), VoString::FromUTF8("title")};
+     }},
+    {p_ActualTextMetadataProperty,
+     {"rastrel", "Headline"},
+     [](const Options& o) {
+         return o.GetActualTextMetadata() ==
+                XMPPropertyName{VoString::FromUTF8("rastrel"), VoString::FromUTF8("Headline")};
+     }},
+    {p_ApplyTagType, en_CodeTgAf, [](const Options& o) { return o.GetTagType() == TagType::kArtifact; }},
+    {p_ImageConversionType, en_CodeSEpg, [](const Options& o) { return o.GetImageType() == ImageType::kImagePNG; }},
+    {p_ImageResolution, en_Ppi96, [](const Options& o) { return o.GetImageResolution() == 96.0; }},
+    {p_JPEGOptionsFormat, en_ProgressiveEncoding,
+     [](const Options& o) { return o.GetJPEGEncoding() == JPEGEncoding::kJPEGProgressive; }},
+    {p_JPEGOptionsQuality, en_Maximum,
+     [](const Options& o) { return o.GetJPEGQuality() == JPEGQuality::kJPEGMaxQuality; }},
+    {p_GIFOptionsPalette, en_CodePlwd,
+     [](const Options& o) { return o.GetGIFPaletteType() == GIFPalette::kWinPalette; }},
+    {p_GIFOptionsInterlaced, false, [](const Options& o) { return !o.GetGIFInterlaced(); }},
+    {p_CustomLayout, true, [](const Options& o) { return o.GetCustomLayout(); }},
+    {p_CustomLayoutType, en_FloatRight,
+     [](const Options& o) { return o.GetCustomLayoutType() == CustomLayoutType::kFloatRight; }},
+    {p_ImageAlignment, en_AlignRight,
+     [](const Options& o) { return o.GetImageAlignment() == ImageAlignment::kAlignRight; }},
+    {p_ImageSpaceBefore, 4.5, [](const Options& o) { return o.GetImageSpaceBefore() == 4.5; }},
+    {p_ImageSpaceAfter, -6.25, [](const Options& o) { return o.GetImageSpaceAfter() == -6.25; }},
+    {p_UseImagePageBreak, true, [](const Options& o) { return o.GetUseImagePageBreak(); }},
+    {p_ImagePageBreak, en_PageBreakBeforeAndAfter,
+     [](const Options& o) { return o.GetImagePageBreak() == ImagePageBreak::kBeforeAndAfter; }},
+    {p_CustomSizeType, en_CustomWidth,
+     [](const Options& o) { return o.GetCustomSizeType() == CustomSizeType::kWidthValue; }},
+    {p_EpubARIARole, "note", [](const Options& o) { return o.GetEpubARIARole() == VoString::FromUTF8("note"); }},
+    {p_EpubARIALabel, " A label ",
+     [](const Options& o) { return o.GetEpubARIALabel() == VoString::FromUTF8(" A label "); }},
+    {p_EpubARIALabelSourceType, en_ARIALabelNone,
+     [](const Options& o) { return o.GetEpubARIALabelSourceType() == ARIALabelSource::kNoneARIALabel; }},
+};
+
+TEST_F(ItemExportOptions, EachPropertyChangesItsFieldInOneStep) {
+    for (const auto& [property, value, holds] : kFieldCases) {
+        SCOPED_TRACE(CodeOf(property));
+        ASSERT_FALSE(holds(*Record()));
+        ExpectUndoable([&] { EXPECT_THAT(Set(options, property, value), Succeeds()); });
+        EXPECT_TRUE(holds(*Record()));
+        EXPECT_THAT(Get(options, property), Gives(value));
+        Undo();
+        EXPECT_FALSE(holds(*Record()));
+    }
+}
+
+TEST_F(ItemExportOptions, AStepIsNamedAfterItsCommand) {
+    EXPECT_EQ(ExpectUndoable([&] { Set(options, p_ImagePageBreak, en_PageBreakAfter); }),
+              VoString("Set Image Page Break Export Option"));
+}
+
+TEST_F(ItemExportOptions, StoredValuesOutsideTheTablesAnswerAFallback) {
+    InOneStep([&] {
+        Record()->SetCustomLayoutType(static_cast<CustomLayoutType>(7));
+        Record()->SetCustomSizeType(static_cast<CustomSizeType>(9));
+        Record()->SetEpubARIALabelSourceType(static_cast<ARIALabelSource>(5));
+        Record()->SetImagePageBreak(static_cast<ImagePageBreak>(3));
+        Record()->SetImageResolution(150.000000001);
+    });
+    EXPECT_THAT(Get(options, p_CustomLayoutType), Gives(en_CodeAlSp));
+    EXPECT_THAT(Get(options, p_CustomSizeType), Gives(en_DefaultSize));
+    EXPECT_THAT(Get(options, p_EpubARIALabelSourceType), Gives(en_ARIALabelAutomatic));
+    EXPECT_THAT(Get(options, p_ImagePageBreak), Gives(ScriptID{}));
+    EXPECT_THAT(Get(options, p_ImageResolution), Gives(en_Ppi150));
+    InOneStep([&] { Record()->SetImageResolution(200); });
+    EXPECT_THAT(Get(options, p_ImageResolution), Gives(ScriptID{}));
+}
+
+TEST_F(ItemExportOptions, ACodeOutsideItsTableChangesNothing) {
+    for (const ScriptID property : {p_AltTextSourceType, p_ApplyTagType, p_ImagePageBreak, p_CustomSizeType}) {
+        SCOPED_TRACE(CodeOf(property));
+        // Only the search takes the nothing value for a clear.
+        ExpectNoChange([&] { EXPECT_THAT(Set(options, property, en_Nothing), Succeeds()); });
+    }
+    ExpectRefused(kInvalidLabelSourceError, {}, [&] { return Set(options, p_EpubARIALabelSourceType, en_Nothing); });
+
+    // Every resolution but the three others is 72.
+    ExpectUndoable([&] { EXPECT_THAT(Set(options, p_ImageResolution, en_Nothing), Succeeds()); });
+    EXPECT_EQ(Record()->GetImageResolution(), 72.0);
+}
+
+TEST_F(ItemExportOptions, ValuesOfAnotherFormAreRefused) {
+    for (const auto& [property, value] : std::vector<std::pair<ScriptID, ScriptValue>>{
+             {p_ImagePageBreak, "Braf"},
+             {p_GIFOptionsInterlaced, "yes"},
+             {p_ImageSpaceBefore, en_Low},
+             {p_AltTextCustomText, 3},
+             // A metadata property is a namespace and a name.
+             {p_AltTextMetadataProperty, {"dc"}},
+             {p_ActualTextMetadataProperty, {}},
+             {p_ActualTextMetadataProperty, {"dc", 3}},
+             {p_CustomImageAlignment, en_CodeAlSp},
+             {p_PreserveAppearanceFromLayout, true},
+         }) {
+        SCOPED_TRACE(CodeOf(property));
+        ExpectRefused(kScriptInvalidValueError, property, [&] { return Set(options, property, value); });
+    }
+}
+
+TEST_F(ItemExportOptions, CustomImageAlignmentIsCustomLayoutWithAlignmentAndSpacing) {
+    EXPECT_THAT(Set(options, p_CustomLayoutType, en_FloatLeft), Succeeds());
+    EXPECT_THAT(Get(options, p_CustomImageAlignment), Gives(false));
+
+    EXPECT_EQ(ExpectUndoable([&] { EXPECT_THAT(Set(options, p_CustomImageAlignment, true), Succeeds()); }),
+              VoString("Set Custom Layout Export Option"));
+    EXPECT_TRUE(Record()->GetCustomLayout());
+    EXPECT_EQ(Record()->GetCustomLayoutType(), CustomLayoutType::kAlignmentAndSpacing);
+    EXPECT_THAT(Get(options, p_CustomImageAlignment), Gives(true));
+
+    // Off leaves the type.
+    EXPECT_THAT(Set(options, p_CustomLayoutType, en_FloatRight), Succeeds());
+    EXPECT_THAT(Set(options, p_CustomLayout, true), Succeeds());
+    EXPECT_THAT(Get(options, p_CustomImageAlignment), Gives(false));
+    EXPECT_THAT(Set(options, p_CustomImageAlignment, false), Succeeds());
+    EXPECT_FALSE(Record()->GetCustomLayout());
+    EXPECT_EQ(Record()->GetCustomLayoutType(), CustomLayoutType::kFloatRight);
+}
+
+TEST_F(ItemExportOptions, PreservedAppearanceIsTheConversionThatWins) {
+    const auto conversions = [&] {
+        const auto record = Record();
+        return std::vector{record->GetCustomConv(), record->GetUseOriginalImage(), record->GetCustomContentConv()};
+    };
+    EXPECT_THAT(Get(options, p_PreserveAppearanceFromLayout), Gives(en_CodePrDe));
+    for (const auto& [code, expected] : {std::pair{en_CodePrRt, std::vector{false, false, true}},
+                                         {en_CodePrUe, {false, true, false}},
+                                         {en_CodePrRr, {true, false, false}}}) {
+        SCOPED_TRACE(CodeOf(code));
+        ExpectUndoable([&] { EXPECT_THAT(Set(options, p_PreserveAppearanceFromLayout, code), Succeeds()); });
+        EXPECT_EQ(conversions(), expected);
+        EXPECT_THAT(Get(options, p_PreserveAppearanceFromLayout), Gives(code));
+    }
+
+    // Stored by hand, custom conversion hides the original image. The default turns off only the one that wins.
+    InOneStep([&] { Record()->SetUseOriginalImage(true); });
+    EXPECT_THAT(Get(options, p_PreserveAppearanceFromLayout), Gives(en_CodePrRr));
+    ExpectUndoable([&] { EXPECT_THAT(Set(options, p_PreserveAppearanceFromLayout, en_CodePrDe), Succeeds()); });
+    EXPECT_THAT(Get(options, p_PreserveAppearanceFromLayout), Gives(en_CodePrUe));
+
+    // Any other code is the default too.
+    ExpectUndoable([&] { EXPECT_THAT(Set(options, p_PreserveAppearanceFromLayout, en_Pixels), Succeeds()); });
+    EXPECT_THAT(Get(options, p_PreserveAppearanceFromLayout), Gives(en_CodePrDe));
+    ExpectNoChange([&] { EXPECT_THAT(Set(options, p_PreserveAppearanceFromLayout, en_CodePrDe), Succeeds()); });
+}
+
+TEST_F(ItemExportOptions, SpacesAreInPixelsAndSomeIDsAreNotSupported) {
+    EXPECT_THAT(Get(options, p_SpaceUnit), Gives(en_Pixels));
+    ExpectRefused(kScriptUnsupportedError, {}, [&] { return Set(options, p_SpaceUnit, en_Pixels); });
+    for (const ScriptID property :
+         {p_CodePISz, p_CodeUoim, p_CodeUeim, p_CodeOcHe, p_CodeOcWi, p_CodeCHeT, p_CodeCWiT, p_CodeCIcv}) {
+        SCOPED_TRACE(CodeOf(property));
+        EXPECT_THAT(Get(options, property), FailsWith(kScriptUnsupportedError));
+        ExpectRefused(kScriptUnsupportedError, {}, [&] { return Set(options, property, true); });
+    }
+}
+
+TEST_F(ItemExportOptions, TheGenerationErrorIsTheItemsFlag) {
+    EXPECT_THAT(Get(options, p_AltTextGenerationError), Gives(false));
+    EXPECT_THAT(Set(options, p_AltTextGenerationError, true), Succeeds());
+    EXPECT_TRUE(Query<IAltTextGenerationError>(item)->Get());
+    EXPECT_THAT(Get(options, p_AltTextGenerationError), Gives(true));
+    EXPECT_THAT(Set(options, p_AltTextGenerationError, "no"), FailsWith(kScriptInvalidValueError));
+}
+
+TEST_F(ItemExportOptions, AnItemWithoutOptionsHasNothingToShow) {
+    const ScriptValue imageOptions = Get(Graphic(Frame({0, 0, 10, 10}), {0, 0, 5, 5}), p_ObjectExportOptions);
+    EXPECT_THAT(Get(imageOptions, p_ImagePageBreak), FailsWith(kFailure));
+    EXPECT_THAT(Get(imageOptions, p_SpaceUnit), FailsWith(kFailure));
+    EXPECT_THAT(Get(imageOptions, p_AltTextGenerationError), FailsWith(kScriptMissingObjectError));
+    EXPECT_THAT(Call(imageOptions, m_GetAltText), FailsWith(kFailure));
+}
+
+}  // namespace
