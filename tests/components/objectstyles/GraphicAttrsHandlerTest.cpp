@@ -12,6 +12,7 @@
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
+#include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "support/SelectionFixture.h"
 
 namespace {
@@ -315,6 +316,36 @@ protected:
 
     const UID red = Swatch(kRed), green = Swatch({0, 1, 0}), blue = Swatch(kBlue);
 };
+
+TEST_F(ApplyingToItems, AStyleMadeFromAnItemGivesOthersItsFillStrokeGapAndCorners) {
+    const UIDRef model = Rectangle(kBox);
+    Paint(model,
+          {Fill(red), Weight(3), MakeAttribute(kGapSwatchAttrBoss, blue),
+           MakeAttribute(kCornerOption1AttrBoss, kRoundedCornerBoss), MakeAttribute(kCornerRadius1AttrBoss, 6.0)});
+    const Utils<IObjectStylesUtils> utils;
+    UIDRef style{database, kInvalidUID};
+    InOneStep([&] {
+        style.uid = database->NewUID(kObjectStyleBoss);
+        const auto made = Target();
+        utils->FillTargetFromModel(Model(model), made, workspace.FindBoss(), true);
+        utils->StoreTargetInStyle(style, made, CopyMode::kReplaceAll);
+    });
+
+    const UIDRef first = Rectangle(kBox), second = Oval(kBox);
+    const auto target = Target();
+    utils->FillTargetFromStyle(style, target, kInvalidUID);
+    ExpectUndoable([&] {
+        const CmdUtils::SequenceContext sequence("Apply Object Style");
+        utils->ApplyStyleAttrsToItems({first, second}, target, workspace.FindBoss(), {});
+    });
+    for (const UIDRef item : {first, second}) {
+        EXPECT_EQ(Value<UID>(item, kFillSwatchAttrBoss), red);
+        EXPECT_EQ(Value<VoReal>(item, kStrokeWeightAttrBoss), 3.0);
+        EXPECT_EQ(Value<UID>(item, kGapSwatchAttrBoss), blue);
+        EXPECT_EQ(Value<ClassID>(item, kCornerOption1AttrBoss), kRoundedCornerBoss);
+        EXPECT_EQ(Value<VoReal>(item, kCornerRadius1AttrBoss), 6.0);
+    }
+}
 
 TEST_F(ApplyingToItems, AnItemWithoutAStyleTakesWhatTheTargetEnables) {
     const UIDRef item = Rectangle(kBox);

@@ -7,7 +7,6 @@
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/ISwatchList.h"
 #include "host/attributes/ISwatchUtils.h"
-#include "host/attributes/SwatchReferences.h"
 #include "host/commands/CmdUtils.h"
 #include "host/document/IDocument.h"
 #include "host/objectmodel/IUIDConverter.h"
@@ -41,10 +40,10 @@ UID SwatchOf(const AttributeBossList& attributes, ClassID attributeClass) {
     return attributes.Get<UID>(attributeClass).value_or(kInvalidUID);
 }
 
-/// Nil for no swatch at all, which this host paints as none; nil, and reported, for a UID that names no swatch.
-InterfacePtr<ISwatchRenderingData> QuerySwatch(IDataBase* database, UID swatch) {
+/// Nil for no swatch at all, which this host paints as none; nil, and reported, for a UID that names no object.
+InterfacePtr<IVoUnknown> QuerySwatch(IDataBase* database, UID swatch) {
     if (!swatch) return nullptr;
-    auto found = Query<ISwatchRenderingData>(database, swatch);
+    auto found = Query<IVoUnknown>(database, swatch);
     Verify(found, "swatch != nil");
     return found;
 }
