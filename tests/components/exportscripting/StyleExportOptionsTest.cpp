@@ -1,20 +1,19 @@
+#include "FieldCases.h"
 #include "host/scripting/CScript.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/ImplementationIDs.h"
-#include "pageitems/export/IObjectExportOptions.h"
 #include "pageitems/objectstyles/IObjectStylesScriptUtils.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
+#include "scripting/ScriptCode.h"
 #include "support/ScriptFixture.h"
 
 namespace {
 
-/// What a style edit was given.
+/// What a style edit was given: a copy of the options that the style is to take.
 struct Edit {
     UIDRef style;
-    TextSource altTextSource;
-    ImagePageBreak pageBreak;
-    std::vector<bool> conversions;  ///< Custom, original image, custom content.
+    InterfacePtr<IObjectExportOptions> options;
 };
 
 /// Keeps the edits that it is asked for, and makes none.
@@ -27,10 +26,9 @@ struct TestStyleUtils final : CVoUnknown<IObjectStylesScriptUtils> {
     }
 
     ErrorCode EditStyleExportOptions(IScriptRequestData*, IScript* style, IObjectExportOptions* options) override {
-        edits.push_back({GetUIDRef(style),
-                         options->GetAltTextSource(),
-                         options->GetImagePageBreak(),
-                         {options->GetCustomConv(), options->GetUseOriginalImage(), options->GetCustomContentConv()}});
+        auto copy = CreateObject<IObjectExportOptions>(kObjectExportOptionsTempBoss);
+        copy->CopyFrom(options);
+        edits.push_back({GetUIDRef(style), std::move(copy)});
         return result;
     }
 
@@ -65,24 +63,47 @@ protected:
         InOneStep([&] { Record()->SetAltTextSource(TextSource::kXMPTitle); });
     }
 
+    ~StyleExportOptions() override { TestStyleUtils::edits.clear(); }
+
     InterfacePtr<IObjectExportOptions> Record() const { return Query<IObjectExportOptions>(style); }
+
+    std::vector<bool> ConversionsOfEdit(std::size_t index) const {
+        const auto& edited = *TestStyleUtils::edits.at(index).options;
+        return {edited.GetCustomConv(), edited.GetUseOriginalImage(), edited.GetCustomContentConv()};
+    }
 
     const UIDRef style{database, database->NewUID("TestStyle"_class)};
     const ScriptValue options = [this] { return ScriptValue(Get(style, p_ObjectExportOptions)); }();
 };
 
-TEST_F(StyleExportOptions, AChangeIsAnEditOfAFullCopy) {
-    EXPECT_THAT(Get(options, p_ImagePageBreak), Gives(en_PageBreakBefore));
-    ExpectNoChange([&] { EXPECT_THAT(Set(options, p_ImagePageBreak, en_PageBreakAfter), Succeeds()); });
-    ASSERT_EQ(TestStyleUtils::edits.size(), 1u);
-    const Edit& edit = TestStyleUtils::edits.front();
-    EXPECT_EQ(edit.style, style);
-    EXPECT_EQ(edit.pageBreak, ImagePageBreak::kAfter);
-    EXPECT_EQ(edit.altTextSource, TextSource::kXMPTitle);
+/// Changed by the command, as an item is, without an edit of the style.
+constexpr ScriptID kOutsideEdits[] = {p_EpubARIARole, p_EpubARIALabel, p_EpubARIALabelSourceType};
 
-    // The edit's result is the put's.
+TEST_F(StyleExportOptions, AChangeIsAnEditOfAFullCopy) {
+    for (const auto& [property, value, holds] : kFieldCases) {
+        SCOPED_TRACE(CodeOf(property));
+        TestStyleUtils::edits.clear();
+        if (std::ranges::count(kOutsideEdits, property)) {
+            ExpectUndoable([&] { EXPECT_THAT(Set(options, property, value), Succeeds()); });
+            EXPECT_TRUE(holds(*Record()));
+            EXPECT_TRUE(TestStyleUtils::edits.empty());
+            continue;
+        }
+        ExpectNoChange([&] { EXPECT_THAT(Set(options, property, value), Succeeds()); });
+        ASSERT_EQ(TestStyleUtils::edits.size(), 1u);
+        const Edit& edit = TestStyleUtils::edits.front();
+        EXPECT_EQ(edit.style, style);
+        EXPECT_TRUE(holds(*edit.options));
+        EXPECT_FALSE(holds(*Record()));
+        // The rest of the copy is the style's.
+        EXPECT_EQ(edit.options->GetAltTextSource() == TextSource::kXMPTitle, property != p_AltTextSourceType);
+    }
+}
+
+TEST_F(StyleExportOptions, TheEditsResultIsThePuts) {
     TestStyleUtils::result = kScriptMissingObjectError;
     EXPECT_THAT(Set(options, p_ApplyTagType, en_CodeTgAf), FailsWith(kScriptMissingObjectError));
+    EXPECT_THAT(Get(options, p_ApplyTagType), Gives(en_CodeTgSe));
 }
 
 TEST_F(StyleExportOptions, PreservedAppearanceWritesAllThreeConversions) {
@@ -90,8 +111,8 @@ TEST_F(StyleExportOptions, PreservedAppearanceWritesAllThreeConversions) {
     EXPECT_THAT(Set(options, p_PreserveAppearanceFromLayout, en_CodePrRt), Succeeds());
     EXPECT_THAT(Set(options, p_PreserveAppearanceFromLayout, en_CodePrDe), Succeeds());
     ASSERT_EQ(TestStyleUtils::edits.size(), 2u);
-    EXPECT_EQ(TestStyleUtils::edits[0].conversions, (std::vector{false, false, true}));
-    EXPECT_EQ(TestStyleUtils::edits[1].conversions, (std::vector{false, false, false}));
+    EXPECT_EQ(ConversionsOfEdit(0), (std::vector{false, false, true}));
+    EXPECT_EQ(ConversionsOfEdit(1), (std::vector{false, false, false}));
 }
 
 TEST_F(StyleExportOptions, SomeOptionsChangeTheStyleAsAnItem) {
