@@ -29,7 +29,7 @@ struct Paint {
 constexpr std::array kPaints{Paint{kFillSwatchAttrBoss, kGradientFillAngleAttrBoss},
                              Paint{kStrokeSwatchAttrBoss, kGradientStrokeAngleAttrBoss}};
 
-/// The swatch attributes that items take by swatch command, with the text that reports a missing swatch.
+/// The swatch attributes that items take by swatch command.
 constexpr std::array kSwatchAttributes{kFillSwatchAttrBoss, kStrokeSwatchAttrBoss, kGapSwatchAttrBoss};
 
 constexpr VoReal kStandardStrokeWeight = 1.0;
@@ -264,6 +264,7 @@ private:
     static void ZeroStandardStrokeWeight(IObjectAttributeList& attributes) {
         const auto weight = attributes.GetAttributeBossList().Get<VoReal>(kStrokeWeightAttrBoss);
         if (!weight) return;
+        // The locale's byte that says frame grids is its feature set, whatever its place in this host's record.
         const VoReal standard = WLocaleSetting::GetLocale().features == FeatureSet::kFrameGrid
                                     ? kFrameGridStandardStrokeWeight
                                     : kStandardStrokeWeight;
