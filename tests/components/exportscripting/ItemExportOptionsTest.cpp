@@ -142,6 +142,8 @@ TEST_F(ItemExportOptions, TheGenerationErrorIsTheItemsFlag) {
     EXPECT_TRUE(Query<IAltTextGenerationError>(item)->Get());
     EXPECT_THAT(Get(options, p_AltTextGenerationError), Gives(true));
     EXPECT_THAT(Set(options, p_AltTextGenerationError, "no"), FailsWith(kScriptInvalidValueError));
+    SaveAndOpen();
+    EXPECT_TRUE(Query<IAltTextGenerationError>(Reopened(item))->Get());
 }
 
 TEST_F(ItemExportOptions, AnItemWithoutOptionsHasNothingToShow) {
