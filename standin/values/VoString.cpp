@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
+#include <cstdio>
 #include <ostream>
 
 #include "host/values/IVoStream.h"
+#include "host/values/UnicodeClass.h"
 
 namespace {
 
@@ -69,12 +72,8 @@ To Recode(View rest) {
     return text;
 }
 
-/// The characters of Unicode's White_Space property, each of which is a single UTF-16 unit.
-constexpr std::u16string_view kWhiteSpace =
-    u"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A"
-    u"\u2028\u2029\u202F\u205F\u3000";
-
-bool IsWhiteSpaceUnit(char16_t c) { return kWhiteSpace.find(c) != kWhiteSpace.npos; }
+/// Every white space character is a single UTF-16 unit.
+bool IsWhiteSpaceUnit(char16_t c) { return UnicodeClass::IsWhiteSpace(c); }
 
 }  // namespace
 
@@ -102,5 +101,43 @@ void ReadWrite(IVoStream& stream, WideString& text) {
     text.resize(stream.XferCount(text.size(), sizeof(char16_t)));
     stream.XferBytes(text.data(), text.size() * sizeof(char16_t));
 }
+
+VoString& VoString::AppendNumber(double number, int32_t decimals) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 20), number);
+    return Append(FromUTF8(text));
+}
+
+std::optional<double> VoString::GetAsDouble() const {
+    std::string ascii;
+    std::u16string_view rest(text_);
+    if (!rest.empty() && (rest.front() == u'-' || rest.front() == u'+')) {
+        ascii += static_cast<char>(rest.front());
+        rest.remove_prefix(1);
+    }
+    bool hasDigit = false;
+    bool hasPoint = false;
+    while (!rest.empty()) {
+        const char32_t c = TakeCodePoint(rest);
+        if (const int32_t digit = UnicodeClass::DigitValue(c); digit >= 0) {
+            ascii += static_cast<char>('0' + digit);
+            hasDigit = true;
+        } else if (c == U'.' && !hasPoint) {
+            ascii += '.';
+            hasPoint = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!hasDigit) return std::nullopt;
+    // The sign is ours to read; a plus is not the library's.
+    const bool negative = !ascii.empty() && ascii.front() == '-';
+    const std::size_t start = ascii.find_first_not_of("+-");
+    double number = 0;
+    std::from_chars(ascii.data() + start, ascii.data() + ascii.size(), number);
+    return negative ? -number : number;
+}
+
+char32_t UnicodeClass::TakeCodePoint(std::u16string_view& rest) { return ::TakeCodePoint(rest); }
 
 std::ostream& operator<<(std::ostream& out, const VoString& text) { return out << text.ToUTF8(); }

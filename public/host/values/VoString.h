@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,12 @@ public:
         return *this;
     }
     VoString& AppendNumber(int64_t number) { return Append(FromUTF8(std::to_string(number))); }
+    /// With that many decimals, rounded to the nearest; trailing zeros are kept.
+    VoString& AppendNumber(double number, int32_t decimals);
+
+    /// The whole text read as a number: a sign, then decimal digits of any script with at most one full stop among
+    /// them. None for anything else, and for no digit at all.
+    std::optional<double> GetAsDouble() const;
 
     /// Which white space `StripWhiteSpace` removes. White space is what Unicode calls so.
     enum class Strip : int32_t {

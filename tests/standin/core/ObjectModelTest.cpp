@@ -1,6 +1,7 @@
 #include "Counter.h"
 #include "database/MemoryStream.h"
 #include "host/notify/Signals.h"
+#include "host/values/UnicodeClass.h"
 #include "objectmodel/HostImplementation.h"
 #include "objectmodel/ObjectModel.h"
 
@@ -85,4 +86,48 @@ TEST(Strings, ConvertBetweenEncodings) {
     EXPECT_EQ(VoString::FromUTF8(text).ToUTF8(), text);
     EXPECT_EQ(VoString::FromUTF8("\xC0\x80x\xE2\x82"), VoString(u"\uFFFDx\uFFFD"));
     EXPECT_EQ(VoString(WideString{char16_t{0xD800}, u'x'}).ToUTF8(), "\uFFFDx");
+}
+
+TEST(Strings, ReadNumbersOfAnyScript) {
+    for (const auto& [text, number] : std::initializer_list<std::pair<std::u16string_view, std::optional<double>>>{
+             {u"12.5", 12.5},
+             {u"-3", -3},
+             {u".25", 0.25},
+             {u"12.", 12},
+             {u"\u0661\u0662.\u0665", 12.5},  // Arabic-Indic digits
+             {u"\U0001D7CF", 1},              // a mathematical digit, two units
+             {u"", std::nullopt},
+             {u".", std::nullopt},
+             {u"1.2.3", std::nullopt},
+             {u"12px", std::nullopt},
+             {u"1e5", std::nullopt},
+         }) {
+        SCOPED_TRACE(VoString(WideString(text)));
+        EXPECT_EQ(VoString(WideString(text)).GetAsDouble(), number);
+    }
+    EXPECT_EQ(VoString(u"x").AppendNumber(12.345, 2), VoString(u"x12.35"));
+    EXPECT_EQ(VoString().AppendNumber(12.0, 1), VoString(u"12.0"));
+}
+
+TEST(Strings, ClassifyCharactersByCodePoint) {
+    using enum UnicodeClass::CharacterType;
+    for (const auto& [c, type] :
+         std::initializer_list<std::pair<char32_t, UnicodeClass::CharacterType>>{{U'a', kPrintable},
+                                                                                 {U'\u3000', kWhiteSpace},
+                                                                                 {U'\t', kWhiteSpace},
+                                                                                 {U'\u0007', kOther},
+                                                                                 {U'\u200B', kOther},
+                                                                                 {U'\uE000', kOther},
+                                                                                 {U'\uFFFF', kOther},
+                                                                                 {U'\U0001F600', kPrintable}}) {
+        EXPECT_EQ(UnicodeClass::GetCharacterType(c), type) << std::hex << uint32_t(c);
+    }
+    EXPECT_TRUE(UnicodeClass::IsAnyNumber(U'\u0969'));
+    EXPECT_EQ(UnicodeClass::DigitValue(U'\uFF19'), 9);
+    EXPECT_FALSE(UnicodeClass::IsAnyNumber(U'\u00B2'));  // A superscript is no decimal digit.
+
+    std::u16string_view rest = u"\U0001F600\xD800x";
+    EXPECT_EQ(UnicodeClass::TakeCodePoint(rest), U'\U0001F600');
+    EXPECT_EQ(UnicodeClass::TakeCodePoint(rest), U'\uFFFD');
+    EXPECT_EQ(rest, u"x");
 }
