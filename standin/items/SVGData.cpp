@@ -20,6 +20,26 @@ private:
     SVGExportType type_ = SVGExportType::kEmbedCode;
 };
 
+/// Written by the export options of a document's SVGs.
+class SVGDocumentExportPrefs final : public CVoUnknown<ISVGDocumentExportPrefs> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    void SetExportType(SVGExportType type) override { Store(type_, type); }
+    SVGExportType GetExportType() const override { return type_; }
+    void SetApplyOnAll(bool applyOnAll) override { Store(applyOnAll_, applyOnAll); }
+    bool GetApplyOnAll() const override { return applyOnAll_; }
+
+    void ReadWrite(IVoStream& stream) {
+        stream.XferAs<int32_t>(type_);
+        stream.XferBool(applyOnAll_);
+    }
+
+private:
+    SVGExportType type_ = SVGExportType::kEmbedCode;
+    bool applyOnAll_ = false;
+};
+
 class MathMLSource final : public CValueData<IMathMLSource> {
 public:
     using CValueData::CValueData;
@@ -43,5 +63,6 @@ public:
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(SVGAttributes);
+DEFINE_HOST_IMPLEMENTATION(SVGDocumentExportPrefs);
 DEFINE_HOST_IMPLEMENTATION(MathMLSource);
 DEFINE_HOST_IMPLEMENTATION(MathMLData);

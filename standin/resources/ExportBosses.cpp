@@ -1,7 +1,9 @@
+#include "host/document/DocumentIDs.h"
 #include "host/items/ItemIDs.h"
 #include "host/metadata/MetadataIDs.h"
 #include "host/notify/NotifyIDs.h"
 #include "host/objectmodel/ObjectModelIDs.h"
+#include "host/selection/ISelectionExtension.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/export/ExportIDs.h"
@@ -104,6 +106,23 @@ const BossTable kExportBosses{
 
     AddTo(kSessionWorkspaceBoss, {kAccessibilityPrefs}),
     CommandBoss(kSetAccessibilityPrefsCmdBoss, kSetAccessibilityPrefsCmdImpl, {kAccessibilityPrefs}),
+
+    AddTo(kUtilsBoss,
+          {
+              {IID_IOEOPTIONSEPUBUTILS, kOEOptionsEpubUtilsImpl},
+              {IID_IEXPORTOPTIONSUTILS, kExportOptionsUtilsImpl},
+          }),
+    AddTo(kLayoutSelectionBoss,
+          {
+              {IID_IOBJECTEXPORTOPTIONSSUITE, kObjectExportOptionsSuiteLayoutCSBImpl},
+              {ExtensionIID(IID_IOBJECTEXPORTOPTIONSSUITE), kObjectExportOptionsSuiteLayoutCSBExtImpl},
+          }),
+    // What the options of a selection come to, for a dialog to show.
+    AddTo(kObjStylesOEOptionsHolderBoss, {{IID_ISVGEXPORTOPTIONSDATA, kSVGExportOptionsDataImpl}}),
+
+    AddTo(kDocumentBoss, {{IID_ISVGDOCUMENTEXPORTPREFS, "SVGDocumentExportPrefs"_impl}}),
+    CommandBoss(kSetSVGExportTypeCmdBoss, kSetSVGExportTypeExportOptionCmdImpl, {kIntData}),
+    CommandBoss(kSetApplyOnAllSVGsOptionCmdBoss, kSetApplyOnAllSVGsOptionCmdImpl, {kBoolData, kIntData}),
 };
 
 const StringTable kExportStrings{

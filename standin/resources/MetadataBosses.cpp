@@ -9,6 +9,7 @@ const BossTable kMetadataBosses{
     CommandBoss(kPageItemCreateMetaDataCmdBoss, kPageItemCreateMetaDataCmdImpl,
                 {{IID_IMETADATABUFFER, "MetadataBuffer"_impl}}),
     Boss(kMetadataBoss, {{IID_IMETADATAACCESS, "MetadataAccess"_impl}}),
+    Boss(kXMLElementBoss, {{IID_IXMLELEMENTATTRIBUTES, "XMLElementAttributes"_impl}}),
     AddTo(kImageItemBoss, {{IID_IMETADATAREFERENCE, "MetadataReference"_impl}}),
     AddTo(kStoryBoss, {{IID_IXMLREFERENCEDATA, "XMLReferenceData"_impl}}),
 };

@@ -20,6 +20,7 @@ public:
     static constexpr VoIID kIID = IID_ISVGDOCUMENTEXPORTPREFS;
 
     virtual void SetExportType(SVGExportType type) = 0;
+    virtual SVGExportType GetExportType() const = 0;
     virtual void SetApplyOnAll(bool applyOnAll) = 0;
     virtual bool GetApplyOnAll() const = 0;
 };

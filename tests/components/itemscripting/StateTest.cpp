@@ -147,8 +147,10 @@ TEST_F(ScriptState, EachWayOfExportingAnSVGHasItsCode) {
         InOneStep([&] { Query<ISVGAttributes>(svg)->SetExportType(SVGExportType{type}); });
         EXPECT_THAT(Get(svg, p_UseSVGAs), Gives(code));
     }
-    // The command that changes the type belongs to the SVG export options, which this host does not load.
-    ExpectRefused(kCommandNotCreatedError, {}, [&] { return Set(svg, p_UseSVGAs, en_SVGAsObjectTag); });
+    ExpectUndoable([&] { EXPECT_THAT(Set(svg, p_UseSVGAs, en_SVGAsObjectTag), Succeeds()); });
+    EXPECT_EQ(Query<ISVGAttributes>(svg)->GetExportType(), SVGExportType::kObjectTag);
+    ExpectUndoable([&] { EXPECT_THAT(Set(Parent(svg), p_UseSVGAs, en_SVGAsImageTag), Succeeds()); });
+    EXPECT_THAT(Get(svg, p_UseSVGAs), Gives(en_SVGAsImageTag));
 }
 
 TEST_F(ScriptState, FormulasTalkToTheirEditor) {

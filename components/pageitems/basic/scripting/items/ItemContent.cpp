@@ -9,6 +9,7 @@
 #include "host/text/ITextFlowUtils.h"
 #include "host/text/ITextFrameAutoSizeData.h"
 #include "host/values/Translation.h"
+#include "pageitems/basic/export/SVGContent.h"
 #include "pageitems/basic/scripting/items/ItemAccess.h"
 #include "pageitems/basic/scripting/items/PageItemHandlers.h"
 #include "pageitems/export/ExportIDs.h"
@@ -87,10 +88,7 @@ ErrorCode PutUseSVGAs(ScriptCall& call) {
 
     // The command also reaches the graphic in a frame, and would pass over any other item with success.
     const UIDRef item = call.Item();
-    const auto hierarchy = Query<IHierarchy>(item);
-    if (!Has<ISVGAttributes>(item) && !(hierarchy && Has<ISVGAttributes>(hierarchy->QueryChild(0)))) {
-        return kScriptMissingDataError;
-    }
+    if (!QuerySVGAttributes(item)) return kScriptMissingDataError;
     return NewCommand(kSetSVGExportTypeCmdBoss, item).Set<IIntData>(static_cast<int32_t>(*type)).Process();
 }
 
