@@ -46,7 +46,8 @@ bool HasGenerationError(const UIDRef& item) {
     return error && error->Get();
 }
 
-/// The first child of the item, which holds a frame's placed content; nil when there is none.
+/// The first child of the item, which holds a frame's placed content; nil when there is none, also for an object
+/// outside the tree, such as a style.
 InterfacePtr<IHierarchy> QueryFirstChild(const UIDRef& item) {
     const auto hierarchy = Query<IHierarchy>(item);
     return hierarchy && hierarchy->GetChildCount() > 0 ? hierarchy->QueryChild(0) : nullptr;

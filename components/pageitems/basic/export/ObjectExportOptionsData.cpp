@@ -1,42 +1,9 @@
 #include "host/objectmodel/CVoUnknown.h"
 #include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/basic/export/Gathered.h"
 #include "pageitems/export/IObjectExportOptionsData.h"
 
 namespace {
-
-bool Same(VoReal a, VoReal b) { return AreEqual(a, b); }
-template <class T>
-bool Same(const T& a, const T& b) {
-    return a == b;
-}
-
-/// A value gathered from several items: the first one, and whether the others agreed.
-template <class T>
-class Gathered {
-public:
-    explicit Gathered(T initial = T()) : value_(std::move(initial)) {}
-
-    void Add(const T& added) {
-        switch (state_) {
-            case GatheredState::kNoValue:
-                value_ = added;
-                state_ = GatheredState::kOneValue;
-                return;
-            case GatheredState::kOneValue:
-                if (!Same(value_, added)) state_ = GatheredState::kMixed;
-                return;
-            case GatheredState::kMixed: return;
-        }
-    }
-
-    const T& Value() const { return value_; }
-    GatheredState State() const { return state_; }
-    void ClearState() { state_ = GatheredState::kNoValue; }
-
-private:
-    T value_;
-    GatheredState state_ = GatheredState::kNoValue;
-};
 
 VoString Stripped(VoString text, VoString::Strip strip) { return text.StripWhiteSpace(strip); }
 

@@ -1,24 +1,9 @@
 #include "host/objectmodel/CVoUnknown.h"
 #include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/basic/export/Gathered.h"
 #include "pageitems/export/ISVGExportOptionsData.h"
 
 namespace {
-
-/// One field of the merged view: the first value added, and whether later ones agreed with it.
-template <class Value>
-struct Gathered {
-    Value value{};
-    GatheredState state = GatheredState::kNoValue;
-
-    void Add(const Value& added) {
-        if (state == GatheredState::kNoValue) {
-            value = added;
-            state = GatheredState::kOneValue;
-        } else if (state == GatheredState::kOneValue && added != value) {
-            state = GatheredState::kMixed;
-        }
-    }
-};
 
 /// What the SVGs of a selection say, gathered. Not stored.
 class SVGExportOptionsData final : public CVoUnknown<ISVGExportOptionsData> {
@@ -26,12 +11,12 @@ public:
     using CVoUnknown::CVoUnknown;
 
     void AddSVGExportType(SVGExportType type) override { exportType_.Add(type); }
-    SVGExportType GetSVGExportType() const override { return exportType_.value; }
-    GatheredState GetSVGExportTypeState() const override { return exportType_.state; }
+    SVGExportType GetSVGExportType() const override { return exportType_.Value(); }
+    GatheredState GetSVGExportTypeState() const override { return exportType_.State(); }
 
     void AddApplyOnAllSVGs(bool applyOnAll) override { applyOnAll_.Add(applyOnAll); }
-    bool GetApplyOnAllSVGs() const override { return applyOnAll_.value; }
-    GatheredState GetApplyOnAllSVGsState() const override { return applyOnAll_.state; }
+    bool GetApplyOnAllSVGs() const override { return applyOnAll_.Value(); }
+    GatheredState GetApplyOnAllSVGsState() const override { return applyOnAll_.State(); }
 
     void MergeFrom(const ISVGExportOptionsData* other) override {
         if (!other) return;
@@ -44,8 +29,8 @@ public:
     }
 
     void ClearStates() override {
-        exportType_.state = GatheredState::kNoValue;
-        applyOnAll_.state = GatheredState::kNoValue;
+        exportType_.ClearState();
+        applyOnAll_.ClearState();
     }
 
 private:

@@ -38,7 +38,7 @@ public:
 
     void GetExportOptions(IObjectExportOptionsData* data) const override {
         Verify(CanApplyExportOptions(), kInvalidSelection);
-        if (!data) return;
+        if (!data) return;  // Nowhere to gather into.
         for (const UIDRef item : SelectedItems()) {
             data->AddFrom(Query<IObjectExportOptions>(item));
             if (const auto flag = Query<IExportOptionsExtraFlag>(item)) data->AddExtraFlag(flag->Get());
@@ -52,7 +52,7 @@ public:
     }
 
     void GetContentExportOptions(ISVGExportOptionsData* data) const override {
-        if (!data) return;
+        if (!data) return;  // Nowhere to gather into.
         const UIDList items = SelectedItems();
         for (const UIDRef item : items) data->AddFrom(QuerySVGAttributes(item));
 
