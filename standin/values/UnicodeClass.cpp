@@ -8,43 +8,50 @@ namespace {
 
 /// The first of each run of ten decimal digits (general category Nd).
 constexpr std::array<char32_t, 64> kDigitZeros{
-    0x0030,  0x0660,  0x06F0,  0x07C0,  0x0966,  0x09E6,  0x0A66,  0x0AE6,  0x0B66,  0x0BE6,  0x0C66,  0x0CE6,  0x0D66,
-    0x0DE6,  0x0E50,  0x0ED0,  0x0F20,  0x1040,  0x1090,  0x17E0,  0x1810,  0x1946,  0x19D0,  0x1A80,  0x1A90,  0x1B50,
-    0x1BB0,  0x1C40,  0x1C50,  0xA620,  0xA8D0,  0xA900,  0xA9D0,  0xA9F0,  0xAA50,  0xABF0,  0xFF10,  0x104A0, 0x10D30,
-    0x11066, 0x110F0, 0x11136, 0x111D0, 0x112F0, 0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0, 0x11950, 0x11C50,
-    0x11D50, 0x11DA0, 0x16A60, 0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6, 0x1E950, 0x1FBF0,
+    U'0',          U'\u0660',     U'\u06F0',     U'\u07C0',     U'\u0966',     U'\u09E6',     U'\u0A66',
+    U'\u0AE6',     U'\u0B66',     U'\u0BE6',     U'\u0C66',     U'\u0CE6',     U'\u0D66',     U'\u0DE6',
+    U'\u0E50',     U'\u0ED0',     U'\u0F20',     U'\u1040',     U'\u1090',     U'\u17E0',     U'\u1810',
+    U'\u1946',     U'\u19D0',     U'\u1A80',     U'\u1A90',     U'\u1B50',     U'\u1BB0',     U'\u1C40',
+    U'\u1C50',     U'\uA620',     U'\uA8D0',     U'\uA900',     U'\uA9D0',     U'\uA9F0',     U'\uAA50',
+    U'\uABF0',     U'\uFF10',     U'\U000104A0', U'\U00010D30', U'\U00011066', U'\U000110F0', U'\U00011136',
+    U'\U000111D0', U'\U000112F0', U'\U00011450', U'\U000114D0', U'\U00011650', U'\U000116C0', U'\U00011730',
+    U'\U000118E0', U'\U00011950', U'\U00011C50', U'\U00011D50', U'\U00011DA0', U'\U00016A60', U'\U00016AC0',
+    U'\U00016B50', U'\U0001D7CE', U'\U0001D7D8', U'\U0001D7E2', U'\U0001D7EC', U'\U0001D7F6', U'\U0001E950',
+    U'\U0001FBF0',
 };
 
 /// Runs of formatting characters (general category Cf), first and last.
 constexpr std::array<std::pair<char32_t, char32_t>, 17> kFormatting{{
-    {0x00AD, 0x00AD},
-    {0x0600, 0x0605},
-    {0x061C, 0x061C},
-    {0x06DD, 0x06DD},
-    {0x070F, 0x070F},
-    {0x08E2, 0x08E2},
-    {0x180E, 0x180E},
-    {0x200B, 0x200F},
-    {0x202A, 0x202E},
-    {0x2060, 0x2064},
-    {0x2066, 0x206F},
-    {0xFEFF, 0xFEFF},
-    {0xFFF9, 0xFFFB},
-    {0x110BD, 0x110BD},
-    {0x1BCA0, 0x1BCA3},
-    {0x1D173, 0x1D17A},
-    {0xE0001, 0xE007F},
+    {U'\u00AD', U'\u00AD'},
+    {U'\u0600', U'\u0605'},
+    {U'\u061C', U'\u061C'},
+    {U'\u06DD', U'\u06DD'},
+    {U'\u070F', U'\u070F'},
+    {U'\u08E2', U'\u08E2'},
+    {U'\u180E', U'\u180E'},
+    {U'\u200B', U'\u200F'},
+    {U'\u202A', U'\u202E'},
+    {U'\u2060', U'\u2064'},
+    {U'\u2066', U'\u206F'},
+    {U'\uFEFF', U'\uFEFF'},
+    {U'\uFFF9', U'\uFFFB'},
+    {U'\U000110BD', U'\U000110BD'},
+    {U'\U0001BCA0', U'\U0001BCA3'},
+    {U'\U0001D173', U'\U0001D17A'},
+    {U'\U000E0001', U'\U000E007F'},
 }};
 
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+bool IsControl(char32_t c) { return c < U' ' || (c >= U'\x7F' && c < U'\u00A0'); }
 
 bool IsFormatting(char32_t c) {
     return std::ranges::any_of(kFormatting, [c](const auto& run) { return c >= run.first && c <= run.second; });
 }
 
-bool IsPrivateOrSurrogate(char32_t c) { return (c >= 0xD800 && c < 0xF900) || c >= 0xF0000; }
+bool IsPrivateOrSurrogate(char32_t c) { return (c >= U'\xD800' && c < U'\uF900') || c >= U'\U000F0000'; }
 
-bool IsNoncharacter(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE || c > 0x10FFFF; }
+bool IsNoncharacter(char32_t c) {
+    return (c >= U'\uFDD0' && c <= U'\uFDEF') || (c & U'\uFFFE') == U'\uFFFE' || c > U'\U0010FFFF';
+}
 
 }  // namespace
 
@@ -57,8 +64,9 @@ CharacterType GetCharacterType(char32_t c) {
 }
 
 bool IsWhiteSpace(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    return (c >= U'\t' && c <= U'\r') || c == U' ' || c == U'\x85' || c == U'\u00A0' || c == U'\u1680' ||
+           (c >= U'\u2000' && c <= U'\u200A') || c == U'\u2028' || c == U'\u2029' || c == U'\u202F' || c == U'\u205F' ||
+           c == U'\u3000';
 }
 
 bool IsAnyNumber(char32_t c) { return DigitValue(c) >= 0; }
