@@ -2,6 +2,7 @@
 #include "host/scripting/CScript.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/ErrorIDs.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/objectstyles/IObjectStylesScriptUtils.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
@@ -120,8 +121,18 @@ TEST_F(StyleExportOptions, SomeOptionsChangeTheStyleAsAnItem) {
     EXPECT_EQ(Record()->GetEpubARIARole(), VoString::FromUTF8("doc-tip"));
     ExpectUndoable([&] { EXPECT_THAT(Set(options, p_CustomImageAlignment, true), Succeeds()); });
     EXPECT_TRUE(Record()->GetCustomLayout());
+    ExpectUndoable([&] { EXPECT_THAT(Set(options, p_EpubType, "chapter  toc"), Succeeds()); });
+    EXPECT_EQ(Record()->GetEpubType().ToUTF8(), "chapter toc");
     EXPECT_THAT(Get(options, p_SpaceUnit), Gives(en_Pixels));
     EXPECT_TRUE(TestStyleUtils::edits.empty());
+}
+
+TEST_F(StyleExportOptions, ACheckedCustomSizeIsEditedIn) {
+    ExpectNoChange([&] { EXPECT_THAT(Set(options, p_CustomSize, "12.5 px"), Succeeds()); });
+    ASSERT_EQ(TestStyleUtils::edits.size(), 1u);
+    EXPECT_EQ(TestStyleUtils::edits.front().options->GetEditBoxCustomSize().ToUTF8(), "12.5px");
+    ExpectRefused(kInvalidSizeUnitError, {}, [&] { return Set(options, p_CustomSize, "12"); });
+    EXPECT_EQ(TestStyleUtils::edits.size(), 1u);
 }
 
 }  // namespace
