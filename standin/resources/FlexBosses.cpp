@@ -1,6 +1,7 @@
 #include "host/items/ItemIDs.h"
 #include "host/listeners/ListenerIDs.h"
 #include "host/objectmodel/ObjectModelIDs.h"
+#include "host/selection/SelectionIDs.h"
 #include "host/session/SessionIDs.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
@@ -19,6 +20,8 @@ const BossTable kFlexBosses{
     AddTo(kSplineItemBoss, {kContainerAttributes, kContentAttributes}),
     AddTo(kGroupItemBoss, {kContainerAttributes, kContentAttributes}),
     Boss(kFlexLayoutOptionsDataBoss, {{IID_IFLEXLAYOUTOPTIONSDATA, kFlexLayoutOptionsDataImpl}}),
+    Boss(kFlexContentDefaultsBoss, {kContentAttributes}),
+    AddTo(kLayoutSelectionBoss, {{IID_IFLEXLAYOUTSUITE, "FlexLayoutSuite"_impl}}),
 
     CommandBoss(kSetFlexAttributesCmdBoss, kSetFlexAttributesCmdImpl, {kContainerAttributes}),
     CommandBoss(kSetFlexContentAttributesCmdBoss, kSetFlexContentAttributesCmdImpl, {kContentAttributes}),

@@ -6,6 +6,7 @@
 #include "host/styles/StyleIDs.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
+#include "pageitems/flexlayout/FlexLayoutIDs.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
 
 namespace {
@@ -19,6 +20,8 @@ BossEntry StyleData(ClassID id, std::initializer_list<InterfaceRow> more) {
                                    {IID_IGFXOBJECTATTRIBUTELIST, kGfxObjectAttributeListImpl},
                                    {IID_IXPOBJECTATTRIBUTELIST, kXPObjectAttributeListImpl},
                                    {IID_IFRAMEFITTINGOBJECTATTRIBUTELIST, kObjectAttributeListImpl},
+                                   {IID_IFLEXLAYOUTCONTAINERATTRIBUTES, kFlexLayoutContainerAttributesImpl},
+                                   {IID_IFLEXLAYOUTCONTENTATTRIBUTES, kFlexLayoutContentAttributesImpl},
                                    {IID_IGRAPHICSTYLEDESCRIPTOR, kObjStylesGfxStyleDescriptorImpl},
                                    {IID_IOBJECTSTYLECACHE, kObjectStyleCacheImpl, Storage::kCache},
                                });

@@ -9,9 +9,12 @@
 #include "host/document/IMasterOverrideable.h"
 #include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
+#include "host/selection/IFlexLayoutSuite.h"
 #include "host/selection/ILayoutTarget.h"
 #include "host/selection/TextSelection.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
+#include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
 #include "selection/SelectionManager.h"
 #include "text/StoryAttributes.h"
 
@@ -123,7 +126,41 @@ public:
 
 }  // namespace
 
+/// The first enabled flex container and the first flex content among the selected items.
+class FlexLayoutSuite final : public CVoUnknown<IFlexLayoutSuite> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    bool HasContainerAttributes() const override { return FirstContainer() != nullptr; }
+    bool GetContainerAttributes(IFlexLayoutContainerAttributes& target) const override {
+        const auto first = FirstContainer();
+        return first && target.SetAttributes(first->GetAttributes()) == FlexLayout::kNoError;
+    }
+
+    bool HasContentAttributes() const override { return FirstContent() != nullptr; }
+    bool GetContentAttributes(IFlexLayoutContentAttributes& target) const override {
+        const auto first = FirstContent();
+        return first && target.SetAttributes(first->GetAttributes()) == FlexLayout::kNoError;
+    }
+
+private:
+    InterfacePtr<IFlexLayoutContainerAttributes> FirstContainer() const {
+        for (const UIDRef item : TargetsOf(this)) {
+            if (auto container = QueryFlexContainer(item.FindBoss())) return container;
+        }
+        return nullptr;
+    }
+    InterfacePtr<IFlexLayoutContentAttributes> FirstContent() const {
+        for (const UIDRef item : TargetsOf(this)) {
+            auto content = Query<IFlexLayoutContentAttributes>(item);
+            if (content && content->IsFlexLayoutContent()) return content;
+        }
+        return nullptr;
+    }
+};
+
 DEFINE_HOST_IMPLEMENTATION(GraphicAttributeSuite);
+DEFINE_HOST_IMPLEMENTATION(FlexLayoutSuite);
 DEFINE_HOST_IMPLEMENTATION(GradientAttributeSuite);
 DEFINE_HOST_IMPLEMENTATION(MasterOverrideState);
 DEFINE_HOST_IMPLEMENTATION(LayoutTextFocus);

@@ -36,3 +36,7 @@ inline constexpr ClassID kTextSelectionBoss{0x70028};
 inline constexpr ClassID kSpreadSelectionBoss{0x70029};
 /// The message that extensions receive about the selected items.
 inline constexpr ClassID kSelectionItemsChange{0x2C62};
+/// IFlexLayoutSuite. The same number is the session's protocol `IID_ISESSIONSETTINGS_CHANGE`.
+inline constexpr VoIID IID_IFLEXLAYOUTSUITE{0x1A665};
+/// An object whose `IFlexLayoutContentAttributes` hold the size modes that flex content starts with.
+inline constexpr ClassID kFlexContentDefaultsBoss{0x1A672};

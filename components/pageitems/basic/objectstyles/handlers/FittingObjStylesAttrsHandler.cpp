@@ -69,8 +69,8 @@ public:
     std::vector<CategoryID> GetGraphicDefaultsCategories() const override { return {}; }
 
 private:
-    void ApplyAttrsToDefaultSelection(IVoUnknown* workspace, const AttributeBossList& toApply,
-                                      const AttributeBossList&, const AttributeBossList*, IDataBase*) override {
+    void ApplyAttrsToDefaultSelection(IVoUnknown* workspace, const AttributeBossList& toApply, const AttributeBossList&,
+                                      const AttributeBossList*, IDataBase*) override {
         const auto suite = Query<IGraphicAttributeSuite>(workspace);
         if (!Verify(suite, "iGfxAttrSuite")) return;
         for (const Attribute& attribute : toApply) {
