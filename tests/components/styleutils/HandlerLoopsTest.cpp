@@ -1,10 +1,16 @@
 #include <algorithm>
 #include <string>
 
+#include "host/attributes/IGraphicAttributeOwner.h"
+#include "host/commands/CmdUtils.h"
 #include "host/commands/ErrorUtils.h"
 #include "host/session/IMeasurementPrefs.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/fitting/FrameFittingOptions.h"
+#include "pageitems/flexlayout/FlexLayoutIDs.h"
+#include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "pageitems/objectstyles/IObjectStyleCache.h"
 #include "pageitems/objectstyles/IObjectStylesSuite.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
@@ -12,7 +18,8 @@
 #include "support/ObjectStyleDoubles.h"
 
 // The utilities walk whatever handlers the registry lists. These handlers write down what they are asked, on targets
-// whose category lists and description caches are plain and visible.
+// whose category lists and description caches are plain and visible. The module's own handlers take part too: the
+// frame fitting handler shows that it ran by the fitting type that it gives the items.
 
 namespace {
 
@@ -100,10 +107,13 @@ struct TestHandler final : HandlerDouble {
     static std::string ModeOf(CopyMode mode) { return std::to_string(static_cast<int>(mode)); }
 
     void FillStyleAttrsFromModel(IVoUnknown*, IVoUnknown*, IVoUnknown*) override { Log("fill from model"); }
-    void SetStyleAttrsInUIDList(const UIDList&, IVoUnknown* target, IVoUnknown*,
+    void SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown*,
                                 const std::vector<CategoryID>&) override {
         const auto applying = Query<IObjStylesAttrCategoriesList>(target, IID_IOBJSTYLESAPPLYCATEGORIESLIST);
-        Log(applying->HasCategory(kObjStylesFrameFittingCategory) ? "apply with fitting" : "apply");
+        const auto owner = Query<IGraphicAttributeOwner>(items.GetRef(0));
+        const bool fitted = owner && owner->Get<int32_t>(kFrameFittingTypeAttrBoss).has_value();
+        Log(std::string(applying->HasCategory(kObjStylesFrameFittingCategory) ? "apply with fitting" : "apply") +
+            (fitted ? " after fitting" : ""));
         if (Traits::kFailsToApply) ErrorUtils::VoSetGlobalErrorCode(kFailure);
     }
     void CopyStyleAttrsToTarget(const UIDRef& style, IVoUnknown*, CopyMode mode) override {
@@ -130,17 +140,11 @@ struct TestHandler final : HandlerDouble {
     }
 };
 
-// In registry order, which is that of the class IDs: the fitting handler sits between the other two, and the module's
-// graphic handler between the first and the fitting handler.
+// In registry order, which is that of the class IDs: the module's handlers sit between the two.
 struct First {
     static constexpr const char* kName = "first";
     static constexpr bool kFailsToApply = false, kAnswersYes = true;
     static std::vector<CategoryID> Categories() { return {kFirstCategory, kSecondCategory}; }
-};
-struct Fitting {
-    static constexpr const char* kName = "fitting";
-    static constexpr bool kFailsToApply = false, kAnswersYes = true;
-    static std::vector<CategoryID> Categories() { return {kObjStylesFrameFittingCategory}; }
 };
 struct Last {
     static constexpr const char* kName = "last";
@@ -151,7 +155,6 @@ struct Last {
 };
 
 using FirstHandler = TestHandler<First>;
-using FittingHandler = TestHandler<Fitting>;
 using LastHandler = TestHandler<Last>;
 
 DEFINE_HOST_IMPLEMENTATION(TestCategories);
@@ -162,7 +165,6 @@ DEFINE_HOST_IMPLEMENTATION(TestPrefs);
 DEFINE_HOST_IMPLEMENTATION(TestUnits);
 DEFINE_HOST_IMPLEMENTATION(TestNumberFormat);
 DEFINE_HOST_IMPLEMENTATION(FirstHandler);
-DEFINE_HOST_IMPLEMENTATION(FittingHandler);
 DEFINE_HOST_IMPLEMENTATION(LastHandler);
 
 constexpr ClassID kTestTargetBoss{0x7F0010};
@@ -177,11 +179,12 @@ const BossTable kBosses{
              {IID_IOBJECTSTYLESSUITE, "TestSuite"_impl},
              {IID_IMEASUREMENTPREFS, "TestPrefs"_impl},
              {IID_IGFXOBJECTATTRIBUTELIST, "AttributeListDouble"_impl},
+             {IID_IFRAMEFITTINGOBJECTATTRIBUTELIST, "AttributeListDouble"_impl},
+             {IID_IFLEXLAYOUTCONTAINERATTRIBUTES, kFlexLayoutContainerAttributesImpl},
+             {IID_IFLEXLAYOUTCONTENTATTRIBUTES, kFlexLayoutContentAttributesImpl},
          }),
     AddTo(kSessionBoss, {{IID_IUNITREGISTRY, "TestUnits"_impl}, {IID_INUMBERFORMAT, "TestNumberFormat"_impl}}),
     ServiceBoss(kFirstHandlerBoss, {kObjStylesAttrHandlerService}, {{IID_IOBJSTYLESATTRHANDLER, "FirstHandler"_impl}}),
-    ServiceBoss(kFittingObjStylesAttrsHandlerBoss, {kObjStylesAttrHandlerService},
-                {{IID_IOBJSTYLESATTRHANDLER, "FittingHandler"_impl}}),
     ServiceBoss(kLastHandlerBoss, {kObjStylesAttrHandlerService}, {{IID_IOBJSTYLESATTRHANDLER, "LastHandler"_impl}}),
 };
 
@@ -214,6 +217,16 @@ protected:
     }
     static TestCache& Cache(const IVoUnknown* target) { return *Query<TestCache>(target); }
 
+    /// The fitting type that the target gives items.
+    void FitTo(FittingType type) const {
+        Query<AttributeListDouble>(target, IID_IFRAMEFITTINGOBJECTATTRIBUTELIST)->attributes =
+            AttributeBossList{MakeAttribute(kFrameFittingTypeAttrBoss, type)};
+        Enabled(target) = {kObjStylesFrameFittingCategory};
+    }
+    static std::optional<int32_t> FittingOf(const UIDRef& item) {
+        return Query<IGraphicAttributeOwner>(item)->Get<int32_t>(kFrameFittingTypeAttrBoss);
+    }
+
     const Utils<IObjectStylesUtils> utils;
     const InterfacePtr<IVoUnknown> target = CreateBoss(kTestTargetBoss);
     const InterfacePtr<IVoUnknown> ws{workspace.FindBoss()};
@@ -223,30 +236,39 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST_F(HandlerLoops, AnApplyWritesThroughTheHandlersOfTheAppliedCategoriesAndFitsLast) {
-    const UIDList items = UIDList{Rectangle({0, 0, 10, 10})};
+    FitTo(FittingType::kFitProportionally);
     struct Case {
         std::vector<CategoryID> applied;
         std::vector<std::string> expected;
     };
     for (const auto& [applied, expected] : {
-             Case{{kFirstCategory}, {"first:apply", "fitting:apply with fitting"}},
-             Case{{}, {"fitting:apply with fitting"}},
-             Case{{kObjStylesFrameFittingCategory}, {"fitting:apply with fitting"}},
+             Case{{kFirstCategory}, {"first:apply"}},
+             Case{{}, {}},
+             Case{{kObjStylesFrameFittingCategory}, {}},
          }) {
         calls.clear();
+        const UIDRef item = Rectangle({0, 0, 10, 10});
         Applied(target) = applied;
-        utils->ApplyStyleAttrsToItems(items, target, ws, {});
-        EXPECT_EQ(calls, expected);
+        utils->ApplyStyleAttrsToItems(item, target, ws, {});
+        EXPECT_EQ(calls, expected) << "before the fitting";
+        EXPECT_EQ(FittingOf(item), 2) << "fitted, with its category applied";
         EXPECT_EQ(Applied(target), applied) << "the fitting category is taken out again only when it was added";
     }
 }
 
 TEST_F(HandlerLoops, AnErrorStopsTheHandlersAfterItButNotTheFittingThatCameBefore) {
-    const UIDList items = UIDList{Rectangle({0, 0, 10, 10})};
+    FitTo(FittingType::kFitProportionally);
+    const UIDRef item = Rectangle({0, 0, 10, 10});
     Applied(target) = {kFirstCategory, kLastCategory};
-    utils->ApplyStyleAttrsToItems(items, target, ws, {});
-    EXPECT_THAT(calls, ElementsAre("first:apply", "last:apply", "fitting:apply with fitting"));
-    EXPECT_TRUE(ErrorUtils::HasFailed());
+    {
+        // Inside the step of an apply, where the error lasts until the step ends.
+        const CmdUtils::SequenceContext sequence("Apply Object Style");
+        utils->ApplyStyleAttrsToItems(item, target, ws, {});
+        EXPECT_THAT(calls, ElementsAre("first:apply", "last:apply"));
+        EXPECT_EQ(FittingOf(item), 2);
+        EXPECT_TRUE(ErrorUtils::HasFailed());
+        ExpectAssertion("error == kSuccess");
+    }
     ErrorUtils::VoSetGlobalErrorCode(kSuccess);
 }
 
@@ -259,16 +281,16 @@ TEST_F(HandlerLoops, AFilledTargetEnablesWhatTheStyleEnablesAndAppliesEveryHandl
     utils->FillTargetFromStyle(style, target, kInvalidUID);
     EXPECT_THAT(Enabled(target), ElementsAre(kSecondCategory));
     EXPECT_THAT(Ours(Applied(target)),
-                ElementsAre(kFirstCategory, kSecondCategory, kObjStylesFrameFittingCategory, kLastCategory,
-                            kParagraphStyleAttributeCategory, kFlexLayoutCategory));
-    EXPECT_THAT(calls, ElementsAre("first:" + from, "fitting:" + from, "last:" + from));
+                ElementsAre(kFirstCategory, kSecondCategory, kObjStylesFrameFittingCategory, kFlexLayoutCategory,
+                            kLastCategory, kParagraphStyleAttributeCategory));
+    EXPECT_THAT(calls, ElementsAre("first:" + from, "last:" + from));
     EXPECT_EQ(Cache(target).copies, 1) << "the style's own description fits the target";
 
     calls.clear();
     utils->FillTargetFromStyle(style, target, root.uid);
     EXPECT_THAT(Ours(Enabled(target)),
-                ElementsAre(kSecondCategory, kFirstCategory, kObjStylesFrameFittingCategory, kLastCategory,
-                            kParagraphStyleAttributeCategory, kFlexLayoutCategory));
+                ElementsAre(kSecondCategory, kFirstCategory, kObjStylesFrameFittingCategory, kFlexLayoutCategory,
+                            kLastCategory, kParagraphStyleAttributeCategory));
     EXPECT_EQ(calls[1], "first:to target from @" + std::to_string(root.uid.Get()) + " mode 2");
     EXPECT_EQ(Cache(target).copies, 1) << "the style's description leaves out what the root style filled in";
     EXPECT_FALSE(Cache(target).valid);
@@ -286,7 +308,7 @@ TEST_F(HandlerLoops, AStyleThatTakesATargetDescribesItselfAfresh) {
     Cache(style.FindBoss()).valid = true;
     utils->StoreTargetInStyle(style, target, IObjectStylesUtils::CopyMode::kSourceEnabled);
     EXPECT_THAT(Enabled(style.FindBoss()), ElementsAre(kFirstCategory, kLastCategory));
-    EXPECT_THAT(calls, ElementsAre("first:to style mode 1", "fitting:to style mode 1", "last:to style mode 1"));
+    EXPECT_THAT(calls, ElementsAre("first:to style mode 1", "last:to style mode 1"));
     EXPECT_EQ(Cache(style.FindBoss()).copies, 0);
     EXPECT_FALSE(Cache(style.FindBoss()).valid);
 }
@@ -325,8 +347,8 @@ TEST_F(HandlerLoops, TestsStopAtTheFirstHandlerThatSaysYes) {
 
 TEST_F(HandlerLoops, CollectionsKeepTheRegistrysOrderAndTheirRepeats) {
     EXPECT_THAT(Ours(utils->GetAllAttrCategories()),
-                ElementsAre(kFirstCategory, kSecondCategory, kObjStylesFrameFittingCategory, kSecondCategory,
-                            kLastCategory, kParagraphStyleAttributeCategory, kFlexLayoutCategory));
+                ElementsAre(kFirstCategory, kSecondCategory, kObjStylesFrameFittingCategory, kFlexLayoutCategory,
+                            kSecondCategory, kLastCategory, kParagraphStyleAttributeCategory, kFlexLayoutCategory));
     EXPECT_EQ(GetClass(utils->QueryHandlerByClass(kLastHandlerBoss)), kLastHandlerBoss);
     EXPECT_EQ(utils->QueryHandlerByClass(kTestTargetBoss), nullptr);
     ExpectAssertion("iObjectStyleHandler != nil");
@@ -336,7 +358,7 @@ TEST_F(HandlerLoops, TheSecondPassAfterAnApplyNeedsItems) {
     utils->NotifyHandlersAfterApply(UIDList(database), target, ws, {});
     EXPECT_THAT(calls, IsEmpty());
     utils->NotifyHandlersAfterApply(UIDList{Rectangle({0, 0, 10, 10})}, target, ws, {});
-    EXPECT_THAT(calls, ElementsAre("first:after apply", "fitting:after apply", "last:after apply"));
+    EXPECT_THAT(calls, ElementsAre("first:after apply", "last:after apply"));
 }
 
 TEST_F(HandlerLoops, MissingTargetsAreReportedAndLeftAlone) {
