@@ -43,7 +43,8 @@ consteval ClassID operator""_class(const char* name, std::size_t length) { retur
 /// less often. The table of page items gives them.
 std::span<const VoIID> MostAskedInterfaces();
 
-/// What one table says of one class. Any number of entries may speak of the same class.
+/// What one table says of one class. Any number of entries may speak of the same class; where two give one interface,
+/// the later table wins, as a test's does over the stand-in's.
 struct BossEntry {
     ClassID id;
     ClassID base;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <ranges>
 #include <sstream>
 #include <unordered_map>
 
@@ -45,6 +46,9 @@ BossClass Merge(ClassID id) {
         if (found == Contributed().entries.end()) break;
         for (const BossEntry& entry : found->second) {
             services.insert(services.end(), entry.services.begin(), entry.services.end());
+        }
+        // The later table wins, so that a test's row replaces what the stand-in's tables give.
+        for (const BossEntry& entry : found->second | std::views::reverse) {
             for (const InterfaceRow& row : entry.rows) {
                 byInterface.try_emplace(row.iid, BossClass::Row{row, &Contributed().hooks[row.implementation]});
             }

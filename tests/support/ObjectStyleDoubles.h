@@ -199,3 +199,17 @@ private:
         return kFailure;
     }
 };
+
+/// A facade double under which a new workspace asks for its built-in styles and defaults, and gets none.
+class BuiltInStylesFacadeDouble : public FacadeDouble {
+public:
+    using FacadeDouble::FacadeDouble;
+
+    ErrorCode NewObjectStyle(IVoUnknown*, IVoUnknown*, const VoString&, UID, bool, VirtualKey, int16_t, UID,
+                             int32_t) const override {
+        return kSuccess;
+    }
+    ErrorCode SetDefaultGraphicFrameStyle(IVoUnknown*, UID, bool, bool) const override { return kSuccess; }
+    ErrorCode SetDefaultTextFrameStyle(IVoUnknown*, UID, bool, bool) const override { return kSuccess; }
+    ErrorCode SetDefaultFrameGridStyle(IVoUnknown*, UID, bool, bool) const override { return kSuccess; }
+};

@@ -16,6 +16,7 @@ inline constexpr VoIID IID_IUSAGELOGGER{0x16168};
 inline constexpr VoIID IID_IMEASUREMENTPREFS{0x1202};  ///< IMeasurementPrefs: the units that lengths are shown in.
 inline constexpr VoIID IID_IUNITREGISTRY{0x1203};      ///< IUnitRegistry: the units of the host.
 inline constexpr VoIID IID_INUMBERFORMAT{0x10D};       ///< INumberFormat: how the locale writes numbers.
+inline constexpr VoIID IID_IDIALOGMGR{0x1D06};         ///< IDialogMgr: the dialogs of the user interface.
 /// ITransformUsageRecorder: counts transformations by kind.
 inline constexpr VoIID IID_ITRANSFORMUSAGERECORDER{0x16471};
 inline constexpr VoIID IID_ICLASSNAMEUTILS{0x16326};  ///< IClassNameUtils: the class and class name of an object.

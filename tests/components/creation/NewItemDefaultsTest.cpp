@@ -60,9 +60,9 @@ public:
     explicit RecordingStyleCategories(IVoUnknown* boss) : CategoriesDouble(boss) { categories = kCategories; }
 };
 
-class RecordingStyleFacade final : public FacadeDouble {
+class RecordingStyleFacade final : public BuiltInStylesFacadeDouble {
 public:
-    using FacadeDouble::FacadeDouble;
+    using BuiltInStylesFacadeDouble::BuiltInStylesFacadeDouble;
 
     ErrorCode ApplyObjectStyle(const UIDList& items, IVoUnknown* workspace, UID style,
                                const std::vector<CategoryID>& categories, bool useRootStyle) const override {

@@ -21,9 +21,9 @@ public:
     VoString name;
 };
 
-class StampingFacade final : public FacadeDouble {
+class StampingFacade final : public BuiltInStylesFacadeDouble {
 public:
-    using FacadeDouble::FacadeDouble;
+    using BuiltInStylesFacadeDouble::BuiltInStylesFacadeDouble;
 
     ErrorCode ApplyObjectStyle(const UIDList& items, IVoUnknown* workspace, UID style, const std::vector<CategoryID>&,
                                bool) const override {
@@ -58,7 +58,9 @@ TEST_F(PlaceGunStyle, IsAppliedToAFrameOfTheGunButNotRecordedOnIt) {
     const UIDList frame = place(true);
 
     EXPECT_EQ(static_cast<StampingFacade&>(*Utils<Facade::IObjectStylesFacade>()).styled, frame);
-    EXPECT_FALSE(Query<IUIDData>(frame.First(), IID_IOBJECTSTYLEUIDDATA)->Get());
+    // The frame keeps the style that it had as a new item: the document's root style.
+    EXPECT_EQ(Query<IUIDData>(frame.First(), IID_IOBJECTSTYLEUIDDATA)->Get().uid,
+              Query<IStyleGroupManager>(workspace)->GetRootStyleUID());
 }
 
 }  // namespace

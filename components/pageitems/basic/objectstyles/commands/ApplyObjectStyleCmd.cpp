@@ -1,0 +1,49 @@
+#include "host/objectmodel/Utils.h"
+#include "host/styles/IStyleModeUtils.h"
+#include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/basic/objectstyles/commands/CObjectStyleBaseCmd.h"
+#include "pageitems/basic/objectstyles/commands/StyleUsageLog.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
+#include "pageitems/objectstyles/IObjectStylesUtils.h"
+
+namespace {
+
+/// Records the style as the applied style of the listed items. It sets no attribute: whoever applies a style gives the
+/// items its attributes first.
+class ApplyObjectStyleCmd final : public CObjectStyleBaseCmd {
+public:
+    using CObjectStyleBaseCmd::CObjectStyleBaseCmd;
+
+private:
+    void Do() override {
+        IDataBase* database = Items().GetDataBase();
+        const UID style = StyleToApply(database);
+        if (style == kInvalidUID) {
+            const Utils<IStyleModeUtils> modes;
+            if (!modes || !modes->IsModeOn()) return;
+        }
+        for (const UIDRef item : Items()) {
+            const auto applied = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA);
+            if (applied && applied->Get().uid != style) applied->Set({database, style});
+        }
+        LogStyleEvent("Applied", database, style);
+    }
+
+    void DoNotify() override {
+        Utils<IObjectStylesUtils>()->BroadcastStyleChange(Items(), this, GetClass(this), nullptr);
+    }
+
+    VoString CreateName() const override { return "Apply Object Style"; }
+
+    UID StyleToApply(IDataBase* database) {
+        const auto given = Query<IUIDData>(this);
+        UID style = given && given->Get().uid != kInvalidUID ? given->Get().uid : FindStyleByName(GetStyleName());
+        // Only a style may be recorded as one: anything else would leave the items naming a foreign object.
+        if (!Has<IObjectStyleInfo>(UIDRef{database, style})) style = kInvalidUID;
+        return style;
+    }
+};
+
+}  // namespace
+
+DEFINE_IMPLEMENTATION(ApplyObjectStyleCmd, kApplyObjectStyleCmdImpl);

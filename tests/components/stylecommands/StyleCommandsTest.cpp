@@ -1,0 +1,265 @@
+#include "host/attributes/IGraphicAttributeOwner.h"
+#include "host/attributes/ISwatchUtils.h"
+#include "host/commands/CmdUtils.h"
+#include "host/styles/IAttrTargetData.h"
+#include "host/styles/IStyleGroupManager.h"
+#include "host/styles/StyleCmdData.h"
+#include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
+#include "pageitems/objectstyles/IObjectAttributeList.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
+#include "pageitems/objectstyles/IObjectStylesFacade.h"
+#include "pageitems/objectstyles/IObjectStylesUtils.h"
+#include "session/SessionFacilities.h"
+#include "support/DocumentFixture.h"
+#include "values/Clock.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr GlobalTime kNow{1'700'000'000'000'000};
+
+class StyleCommands : public DocumentFixture {
+protected:
+    // The root style is made on first demand, outside undo: here, before any step that a test looks at.
+    StyleCommands() {
+        SetCurrentTime(kNow);
+        Styles().GetRootStyleUID();
+    }
+    ~StyleCommands() override { SetCurrentTime(std::nullopt); }
+
+    IStyleGroupManager& Styles() const { return *Query<IStyleGroupManager>(workspace); }
+
+    /// A target with the graphic-frame defaults but their stroke type, enabling every category, and painting in black.
+    InterfacePtr<IVoUnknown> DefaultsTarget() const {
+        auto target = CreateBoss(kObjectStyleAttrTargetBoss);
+        utils->EnableAllCategories(target);
+        utils->FillTargetWithGraphicFrameDefaults(ws, target, false);
+        const UID black = Utils<ISwatchUtils>()->GetBlackSwatchUID(database);
+        for (const ClassID swatch : {kFillSwatchAttrBoss, kGapSwatchAttrBoss})
+            Give(target, MakeAttribute(swatch, black));
+        Query<IObjectAttributeList>(target, IID_IGFXOBJECTATTRIBUTELIST)
+            ->ClearOverride(kGraphicStyleStrokeLineImplAttrBoss);
+        return target;
+    }
+
+    static void Give(const IVoUnknown* target, const Attribute& attribute) {
+        Query<IObjectAttributeList>(target, IID_IGFXOBJECTATTRIBUTELIST)
+            ->ApplyAttribute(attribute, GetClass(attribute));
+    }
+
+    /// Through the facade, as one step; the style is found by its name.
+    UID NewStyle(const VoString& name, UID basedOn = kInvalidUID, int32_t position = -1,
+                 const InterfacePtr<IVoUnknown>& target = nullptr) {
+        const UID base = basedOn ? basedOn : Styles().GetRootStyleUID();
+        EXPECT_EQ(facade->NewObjectStyle(target ? target : DefaultsTarget(), ws, name, base, false, kVirtualNullKey, 0,
+                                         kInvalidUID, position),
+                  kSuccess);
+        return Styles().FindByName(name);
+    }
+
+    IObjectStyleInfo& Record(UID style) const { return *Query<IObjectStyleInfo>(database, style); }
+
+    /// A new-style command for the root group, with its record filled but not processed.
+    NewCommand NewStyleCmd(const VoString& name, UID basedOn) const {
+        NewCommand command(kNewObjectStyleCmdBoss, workspace);
+        command
+            .With<IObjectStyleInfo>([&](IObjectStyleInfo& record) {
+                record.SetName(name, false);
+                record.SetBasedOn(basedOn);
+            })
+            .Set<IAttrTargetData>(DefaultsTarget());
+        return command;
+    }
+
+    /// The stroke weight that the item or the style gives.
+    static VoReal WeightOf(const UIDRef& item) {
+        return Query<IGraphicAttributeOwner>(item)->Get<VoReal>(kStrokeWeightAttrBoss).value_or(-1);
+    }
+
+    UID AppliedStyleOf(const UIDRef& item) const { return Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA)->Get().uid; }
+
+    static std::vector<UsageEvent>& Logged() { return SessionFacilities::Current().usage.loggerEvents; }
+
+    const Utils<IObjectStylesUtils> utils;
+    const Utils<Facade::IObjectStylesFacade> facade;
+    const InterfacePtr<IVoUnknown> ws{workspace.FindBoss()};
+};
+
+TEST_F(StyleCommands, ANewStyleTakesItsRecordAndAttributesAndItsPlaceInOneStep) {
+    UID style;
+    EXPECT_EQ(ExpectUndoable([&] { style = NewStyle(VoString(u"Red"), kInvalidUID, 0); }),
+              VoString("New Object Style"));
+    ASSERT_NE(style, kInvalidUID);
+    EXPECT_EQ(Record(style).GetBasedOn(), Styles().GetRootStyleUID());
+    EXPECT_EQ(Record(style).GetTimeStamp(), kNow) << "a stamp of 0 is the time of making";
+    EXPECT_TRUE(Query<IObjStylesAttrCategoriesList>(database, style)->HasCategory(kObjStylesObscCategory));
+    const auto root = Styles().GetRootHierarchy();
+    EXPECT_EQ(root->GetChildUID(0), Styles().GetRootStyleUID());
+    EXPECT_EQ(root->GetChildUID(1), style) << "position 0 is the first after the root style";
+}
+
+TEST_F(StyleCommands, ANameThatIsTakenMakesNothingAndStillSucceeds) {
+    NewStyle(VoString(u"Red"));
+    ExpectNoChange([&] {
+        const NewCommand again = NewStyleCmd(VoString(u"Red"), Styles().GetRootStyleUID());
+        EXPECT_EQ(again.Process(), kSuccess);
+        EXPECT_FALSE(Query<IUIDData>(again.Get())->Get());
+    });
+}
+
+TEST_F(StyleCommands, AStyleBasedOnNothingIsRefusedBeforeAnythingIsMade) {
+    ExpectNoChange([&] { EXPECT_NE(NewStyleCmd(VoString(u"Orphan"), kInvalidUID).Process(), kSuccess); });
+    ExpectAssertion("iSourceStyleInfo->GetBasedOn() != kInvalidUID");
+    EXPECT_EQ(Styles().FindByName(VoString(u"Orphan")), kInvalidUID);
+}
+
+TEST_F(StyleCommands, ANewStyleKeepsTheTimeStampItIsGiven) {
+    const NewCommand command = NewStyleCmd(VoString(u"Dated"), Styles().GetRootStyleUID());
+    Query<IObjectStyleInfo>(command.Get())->SetTimeStamp({42});
+    EXPECT_EQ(command.Process(), kSuccess);
+    EXPECT_EQ(Record(Styles().FindByName(VoString(u"Dated"))).GetTimeStamp(), GlobalTime{42});
+}
+
+TEST_F(StyleCommands, ApplyingGivesTheItemsTheAttributesAndTheStyleInOneStep) {
+    const InterfacePtr<IVoUnknown> target = DefaultsTarget();
+    Give(target, MakeAttribute(kStrokeWeightAttrBoss, VoReal(7)));
+    const UID style = NewStyle(VoString(u"Heavy"), kInvalidUID, -1, target);
+    const UIDRef item = Rectangle({0, 0, 10, 10}), other = Rectangle({20, 0, 30, 10});
+
+    EXPECT_EQ(ExpectUndoable([&] {
+                  EXPECT_EQ(facade->ApplyObjectStyle({item, other}, ws, style, {}, false), kSuccess);
+              }),
+              VoString("Apply Object Style"));
+    EXPECT_EQ(WeightOf(item), 7);
+    EXPECT_EQ(WeightOf(other), 7);
+    EXPECT_EQ(AppliedStyleOf(item), style);
+
+    // The style that an item has already is not recorded again.
+    ExpectNoChange([&] {
+        EXPECT_EQ(NewCommand(kApplyObjectStyleCmdBoss, item).Set<IUIDData>(UIDRef{database, style}).Process(),
+                  kSuccess);
+    });
+}
+
+TEST_F(StyleCommands, WhatIsNoStyleIsNeitherAppliedNorRecorded) {
+    const UIDRef item = Rectangle({0, 0, 10, 10}), notAStyle = Rectangle({20, 0, 30, 10});
+    ExpectNoChange([&] {
+        EXPECT_NE(facade->ApplyObjectStyle(item, ws, notAStyle.uid, {}, false), kSuccess);
+        EXPECT_EQ(NewCommand(kApplyObjectStyleCmdBoss, item).Set<IUIDData>(notAStyle).Process(), kSuccess);
+    });
+    EXPECT_NE(AppliedStyleOf(item), notAStyle.uid);
+}
+
+TEST_F(StyleCommands, EachCommandLogsOneEventWhenTheLogIsOn) {
+    const UIDRef item = Rectangle({0, 0, 10, 10});
+    const UID quiet = NewStyle(VoString(u"Quiet"));
+    EXPECT_THAT(Logged(), IsEmpty());
+    SessionFacilities::Current().usage.isLoggerEnabled = true;
+    const UID style = NewStyle(VoString(u"Logged"));
+    facade->ApplyObjectStyle(item, ws, style, {}, false);
+    ASSERT_EQ(Logged().size(), 2u);
+    EXPECT_EQ(Logged()[0].names.back(), "Created");
+    EXPECT_EQ(Logged()[1].names.back(), "Applied");
+    EXPECT_NE(quiet, style);
+}
+
+TEST_F(StyleCommands, AnEditIsOneStepThatStoresTheRecordAfterTheAttributes) {
+    const UID style = NewStyle(VoString(u"Plain"));
+    const InterfacePtr<IVoUnknown> target = CreateBoss(kObjectStyleAttrTargetBoss);
+    utils->FillTargetFromStyle({database, style}, target, kInvalidUID);
+    Give(target, MakeAttribute(kStrokeWeightAttrBoss, VoReal(5)));
+    const InterfacePtr<IObjectStyleInfo> record = Query<IObjectStyleInfo>(target);
+    record->SetName(VoString(u"Bold"), false);
+    record->SetBasedOn(Styles().GetRootStyleUID());
+
+    const BroadcastLog log(workspace);
+    EXPECT_EQ(ExpectUndoable([&] {
+                  EXPECT_EQ(facade->EditObjectStyle(target, record, ws, VoString(u"Plain"), 0, true), kSuccess);
+              }),
+              VoString("Edit Object Style"));
+    EXPECT_EQ(Record(style).GetName(), VoString(u"Bold"));
+    EXPECT_TRUE(Query<IObjectAttributeList>(database, style, IID_IGFXOBJECTATTRIBUTELIST)
+                    ->ContainsAttribute(kStrokeWeightAttrBoss));
+    // Told on doing, undoing and redoing: a new name to everyone who shows styles, then the record's change.
+    const auto changes = log.On(IID_IOBJECTSTYLEINFO);
+    ASSERT_EQ(changes.size(), 6u);
+    EXPECT_EQ(changes[0].change, kEditObjectStyleInfoSubCmdBoss);
+    EXPECT_EQ(changes[1].change, kEditObjectStyleCmdBoss);
+    EXPECT_THAT(changes[1].changed, ElementsAre(style));
+}
+
+TEST_F(StyleCommands, AnEditThatWouldCloseALoopKeepsTheOldBasedOnStyle) {
+    const UID parent = NewStyle(VoString(u"Parent"));
+    const UID child = NewStyle(VoString(u"Child"), parent);
+    const InterfacePtr<IVoUnknown> target = CreateBoss(kObjectStyleAttrTargetBoss);
+    utils->FillTargetFromStyle({database, parent}, target, kInvalidUID);
+    const InterfacePtr<IObjectStyleInfo> record = Query<IObjectStyleInfo>(target);
+    record->SetName(VoString(u"Parent"), false);
+    record->SetBasedOn(child);
+
+    const BroadcastLog log(workspace);
+    EXPECT_EQ(facade->EditObjectStyle(target, record, ws, VoString(u"Parent"), 0, false), kSuccess);
+    EXPECT_EQ(Record(parent).GetBasedOn(), Styles().GetRootStyleUID());
+    EXPECT_FALSE(utils->CanBeBasedOn(ws, parent, child));
+    EXPECT_TRUE(utils->CanBeBasedOn(ws, child, Styles().GetRootStyleUID()));
+    EXPECT_THAT(log.On(IID_IOBJECTSTYLEINFO), IsEmpty()) << "the edit was asked to keep quiet";
+}
+
+TEST_F(StyleCommands, ABasedOnChainThatIsBrokenOrClosedCannotTakeAStyle) {
+    const UID first = NewStyle(VoString(u"First")), second = NewStyle(VoString(u"Second"), first);
+    InOneStep([&] { Record(first).SetBasedOn(second); });
+    EXPECT_FALSE(utils->CanBeBasedOn(ws, NewStyle(VoString(u"Third")), second)) << "a stored loop ends the walk";
+    InOneStep([&] { Record(first).SetBasedOn(Rectangle({0, 0, 1, 1}).uid); });
+    EXPECT_FALSE(utils->CanBeBasedOn(ws, kInvalidUID, second)) << "so does a link to no style";
+}
+
+TEST_F(StyleCommands, TheDefaultGraphicFrameStyleChangesOnceAndIsToldBeforehand) {
+    const UID style = NewStyle(VoString(u"Framed"));
+    const UID before = Styles().GetDefaultStyleUID();
+    const BroadcastLog log(workspace);
+    EXPECT_EQ(facade->SetDefaultGraphicFrameStyle(ws, style, false, false), kSuccess);
+    EXPECT_EQ(Styles().GetDefaultStyleUID(), style);
+    ASSERT_EQ(log.On(IID_IOBJECTSTYLEINFO).size(), 1u);
+    EXPECT_EQ(log.On(IID_IOBJECTSTYLEINFO)[0].change, kApplyObjStyleToDefaultsCmdBoss);
+    EXPECT_NE(before, style);
+
+    ExpectNoChange([&] { EXPECT_EQ(facade->SetDefaultGraphicFrameStyle(ws, style, false, false), kSuccess); });
+    EXPECT_EQ(log.On(IID_IOBJECTSTYLEINFO).size(), 1u) << "the same default again tells nobody";
+    EXPECT_EQ(facade->GetDefaultGraphicFrameStyleName(ws), VoString(u"Framed"));
+}
+
+TEST_F(StyleCommands, ANewTextFrameDefaultLeavesTheGraphicFrameDefaultWhereItWas) {
+    const UID graphic = NewStyle(VoString(u"Graphic")), text = NewStyle(VoString(u"Text"));
+    facade->SetDefaultGraphicFrameStyle(ws, graphic, false, false);
+    ExpectUndoable([&] { EXPECT_EQ(facade->SetDefaultTextFrameStyle(ws, text, true, false), kSuccess); });
+    EXPECT_EQ(Styles().GetDefaultTextFrameStyleUID(), text);
+    EXPECT_EQ(Styles().GetDefaultStyleUID(), graphic);
+    EXPECT_EQ(facade->SetDefaultFrameGridStyle(ws, kInvalidUID, false, false), kFailure);
+    ExpectAssertion("ws && newDefaultStyleUID!= kInvalidUID");
+}
+
+TEST_F(StyleCommands, DefaultsWithoutATargetToApplyChangeOnlyTheDefault) {
+    const UID style = NewStyle(VoString(u"Bare"));
+    const auto command = utils->CreateApplyStyleToDefaultsCmd(ws, VoString(u"Bare"), true, nullptr, {});
+    ExpectAssertion("!applyAttributes || target");
+    EXPECT_EQ(CmdUtils::ProcessCommand(command), kSuccess);
+    ExpectAssertion("target");
+    EXPECT_EQ(Styles().GetDefaultStyleUID(), style);
+}
+
+TEST_F(StyleCommands, AMoveThatFailsSaysSo) {
+    const UID style = NewStyle(VoString(u"Moving"));
+    EXPECT_NE(facade->MoveObjectStyle(UIDList(database, style), -1, GetUID(Styles().GetRootHierarchy()), {}, 0),
+              kSuccess)
+        << "the move's own result, which a sequence around it must see";
+    ExpectAssertion("posInfo");  // This host has no move command yet.
+    ExpectAssertion("styleRemapData");
+}
+
+TEST_F(StyleCommands, LoadingWithoutASourceOrATargetLoadsNothing) {
+    ExpectNoChange([&] { EXPECT_EQ(facade->LoadObjectStylesWithDialog("no such document"), kFailure); });
+}
+
+}  // namespace
