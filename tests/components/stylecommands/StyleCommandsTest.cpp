@@ -240,6 +240,20 @@ TEST_F(StyleCommands, ANewTextFrameDefaultLeavesTheGraphicFrameDefaultWhereItWas
     ExpectAssertion("ws && newDefaultStyleUID!= kInvalidUID");
 }
 
+TEST_F(StyleCommands, TheSessionStartsWithTheRootStyleAndTheThreeNormalStylesAsItsDefaults) {
+    const auto styles = QuerySessionPreferences<IStyleGroupManager>();
+    const auto root = styles->GetRootHierarchy();
+    ASSERT_EQ(root->GetChildCount(), 4);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < 4; ++i) names.push_back(root->QueryChild(i)->GetName(false).ToUTF8());
+    EXPECT_THAT(names, ElementsAre("[None]", "[Normal Graphics Frame]", "[Normal Text Frame]", "[Normal Grid]"));
+    EXPECT_EQ(styles->GetDefaultStyleUID(), root->GetChildUID(1));
+    EXPECT_EQ(styles->GetDefaultTextFrameStyleUID(), root->GetChildUID(2));
+    EXPECT_EQ(styles->GetDefaultGridStyleUID(), root->GetChildUID(3));
+    IDataBase* session = GetDataBase(styles);
+    EXPECT_EQ(Query<IObjectStyleInfo>(session, root->GetChildUID(1))->GetBasedOn(), root->GetChildUID(0));
+}
+
 TEST_F(StyleCommands, DefaultsWithoutATargetToApplyChangeOnlyTheDefault) {
     const UID style = NewStyle(VoString(u"Bare"));
     const auto command = utils->CreateApplyStyleToDefaultsCmd(ws, VoString(u"Bare"), true, nullptr, {});
