@@ -156,6 +156,15 @@ TEST_F(ObjectExportOptionsSuite, ASelectionWithoutOptionsIsReportedAndStillChang
 
     Suite()->GetExportOptions(NewData());
     ExpectAssertion("Function called for an invalid selection set");
+
+    // Nothing to read from or write to is reported, or passed over, and changes nothing.
+    Select(first);
+    ExpectNoChange([&] {
+        Suite()->SetAriaLabelSourceType(nullptr);
+        Suite()->GetExportOptions(nullptr);
+        Suite()->GetContentExportOptions(nullptr);
+    });
+    ExpectAssertion("nil ARIA label source");
 }
 
 TEST_F(ObjectExportOptionsSuite, AStructureAttributeIsTheOneAllItemsShare) {
