@@ -1,7 +1,10 @@
 #include "FieldCases.h"
 #include "host/metadata/Metadata.h"
+#include "host/scripting/IScriptProvider.h"
 #include "pageitems/ErrorIDs.h"
+#include "pageitems/ImplementationIDs.h"
 #include "scripting/ScriptCode.h"
+#include "scripting/ScriptTable.h"
 #include "support/ScriptFixture.h"
 
 namespace {
@@ -152,6 +155,17 @@ TEST_F(ItemExportOptions, AnItemWithoutOptionsHasNothingToShow) {
     EXPECT_THAT(Get(imageOptions, p_SpaceUnit), FailsWith(kFailure));
     EXPECT_THAT(Get(imageOptions, p_AltTextGenerationError), FailsWith(kScriptMissingObjectError));
     EXPECT_THAT(Call(imageOptions, m_GetAltText), FailsWith(kFailure));
+}
+
+TEST_F(ItemExportOptions, ANilObjectIsReportedByTheAccessorsName) {
+    const auto provider =
+        CreateObject<IScriptProvider>(ScriptTables::BossOfProvider(kObjectExportOptionsScriptProviderImpl));
+    const auto request = CreateObject<IScriptRequestData>(kScriptRequestDataBoss);
+    request->SetRequestInfo({.kind = RequestKind::kPropertyGet});
+    EXPECT_EQ(provider->AccessProperty(p_ImagePageBreak, *request, nullptr), kFailure);
+    ExpectAssertion("ObjectExportOptionsScriptProvider::AccessImagePageBreak - script is nil, so we cannot proceed.");
+    EXPECT_EQ(provider->AccessProperty(p_AltTextGenerationError, *request, nullptr), kScriptMissingObjectError);
+    ExpectAssertion("ObjectExportOptionsScriptProvider::AccessAltTextGenerationError - script is nil");
 }
 
 }  // namespace
