@@ -285,6 +285,7 @@ ErrorCode PutSearchAppearance(const ExportOptionsTarget& search, const Conversio
 }
 
 /// Any code but the three turns off the switch that wins, when one is on.
+/// The command's result reaches the script: a failed change is not a success.
 ErrorCode PutItemAppearance(const ExportOptionsTarget& item, const Conversion* chosen) {
     if (chosen) return NewCommand(chosen->command, item.Owner()).Set<IBoolData>(true).Process();
     for (const Conversion* conversion : kByPrecedence) {
