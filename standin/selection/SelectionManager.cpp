@@ -11,6 +11,7 @@
 #include "objectmodel/HostImplementation.h"
 #include "objectmodel/ObjectModel.h"
 #include "objectmodel/Session.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
 
 struct ViewSnapshot {
     std::weak_ptr<DocumentSelections> document;
@@ -20,20 +21,28 @@ struct ViewSnapshot {
 
 namespace {
 
-/// Calls `use(implementation, row)` for each view interface. The target comes first: the path selection takes its
-/// database from there.
+/// The view interfaces that snapshots keep and a new selection resets. The target comes first: the path selection
+/// takes its database from there.
+constexpr std::pair<SelectionKind, VoIID> kViewInterfaces[] = {
+    {SelectionKind::kLayout, IID_ILAYOUTTARGET},
+    {SelectionKind::kLayout, IID_IPATHSELECTION},
+    {SelectionKind::kLayout, IID_IOBJECTSTYLESSELECTIONCACHE},
+    {SelectionKind::kText, IID_IOBJECTSTYLESSELECTIONCACHE},
+};
+
+/// Calls `use(implementation, row)` for each view interface that a boss carries.
 template <class Use>
 void ForViewInterfaces(const DocumentSelections& document, Use use) {
-    VoControllingUnknown& boss = document.Of(SelectionKind::kLayout).boss->GetBoss();
-    const BossClass& bossClass = BossAccess::ClassOf(boss);
-    for (const VoIID iid : {IID_ILAYOUTTARGET, IID_IPATHSELECTION}) {
+    for (const auto& [kind, iid] : kViewInterfaces) {
+        VoControllingUnknown& boss = document.Of(kind).boss->GetBoss();
+        const BossClass& bossClass = BossAccess::ClassOf(boss);
         if (IVoUnknown* implementation = boss.Find(iid)) use(implementation, bossClass.Rows()[bossClass.FindRow(iid)]);
     }
 }
 
 void TransferLayout(const DocumentSelections& document, IVoStream& stream) {
     ForViewInterfaces(document, [&](IVoUnknown* implementation, const BossClass::Row& row) {
-        row.hooks->snapshotReadWrite(implementation, stream, row.implementation);
+        if (row.hooks->snapshotReadWrite) row.hooks->snapshotReadWrite(implementation, stream, row.implementation);
     });
 }
 
@@ -107,7 +116,9 @@ void SelectionManager::Replace(IDataBase* database, const Aim& aim) {
 void SelectionManager::Empty() {
     SelectionWillChange();
     aim_ = {};
-    ForViewInterfaces(*active_, [](IVoUnknown* self, const BossClass::Row& row) { row.hooks->resetState(self); });
+    ForViewInterfaces(*active_, [](IVoUnknown* self, const BossClass::Row& row) {
+        if (row.hooks->resetState) row.hooks->resetState(self);
+    });
 }
 
 SelectionManager::LayoutChange::LayoutChange(IDataBase* database) {

@@ -10,6 +10,7 @@
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
+#include "pageitems/objectstyles/IObjectStylesSuite.h"
 
 // Bases for the stand-ins of object styles that a test puts in place of the module's. Each answers what a test leaves
 // alone as nothing, and fails the test when it is asked to change something that the test did not expect.
@@ -212,4 +213,72 @@ public:
     ErrorCode SetDefaultGraphicFrameStyle(IVoUnknown*, UID, bool, bool) const override { return kSuccess; }
     ErrorCode SetDefaultTextFrameStyle(IVoUnknown*, UID, bool, bool) const override { return kSuccess; }
     ErrorCode SetDefaultFrameGridStyle(IVoUnknown*, UID, bool, bool) const override { return kSuccess; }
+};
+
+/// A selection with no styles: queries answer false, nothing or -1, and actions fail the test.
+class SuiteDouble : public CVoUnknown<IObjectStylesSuite> {
+public:
+    using CVoUnknown::CVoUnknown;
+    using Names = std::vector<VoString>;
+
+    void GetAppliedObjectStyleNames(Names& names) const override { names.clear(); }
+    InterfacePtr<IVoUnknown> CreateTargetFromStyle(const VoString&) const override { return nullptr; }
+    bool CanCreateObjectStyle() const override { return false; }
+    ErrorCode NewObjectStyleFromSelection(VoString, VoString*, UID, int32_t) override { return Unexpected(); }
+    ErrorCode NewObjectStyle(IObjectStyleInfo*, IVoUnknown*, UID, int32_t) override { return Unexpected(); }
+    ErrorCode EditObjectStyle(IObjectStyleInfo*, IVoUnknown*, const VoString&, int32_t) override {
+        return Unexpected();
+    }
+    bool CanApplyObjectStyle() const override { return false; }
+    ErrorCode ApplyObjectStyle(VoString, bool, bool, bool, bool) override { return Unexpected(); }
+    ErrorCode ClearObjectStyleOverrides() override { return Unexpected(); }
+    bool CanClearAttributesNotDefinedInStyle() const override { return false; }
+    ErrorCode ClearAttributesNotDefinedInStyle() override { return Unexpected(); }
+    bool HasObjectStyleTarget() const override { return false; }
+    bool CanModifyObjectStyles(const Names&) const override { return false; }
+    bool CanDeleteObjectStyles(const Names&) const override { return false; }
+    ErrorCode DeleteObjectStyles(const Names&, const VoString&, bool) override { return Unexpected(); }
+    ErrorCode SortObjectStyles() override { return Unexpected(); }
+    ErrorCode LoadObjectStyles(int32_t, const FvFile&, const StyleLoadMaps&) override { return Unexpected(); }
+    ErrorCode ExportObjectStyles(const FvFile&, const Names&) override { return Unexpected(); }
+    ErrorCode ImportObjectStyles(const FvFile&) override { return Unexpected(); }
+    ErrorCode ResaveObjectStyleAt(int32_t, const UIDList&) override { return Unexpected(); }
+    ErrorCode CopyStyleAttributesToObjectStyles(const Names&, VoString) override { return Unexpected(); }
+    bool CanRedefineObjectStyle() const override { return false; }
+    bool HasObjectStyleOverrides() const override { return false; }
+    ErrorCode RedefineObjectStyle() override { return Unexpected(); }
+    ErrorCode SetDefaultTextFrameStyle(const VoString&) override { return Unexpected(); }
+    VoString GetDefaultTextFrameStyleName() const override { return {}; }
+    ErrorCode SetDefaultGraphicFrameStyle(const VoString&) override { return Unexpected(); }
+    VoString GetDefaultGraphicFrameStyleName() const override { return {}; }
+    ErrorCode SetDefaultFrameGridStyle(const VoString&) override { return Unexpected(); }
+    VoString GetDefaultFrameGridStyleName() const override { return {}; }
+    ErrorCode DuplicateObjectStyles(const Names&, Names*) override { return Unexpected(); }
+    bool CanMoveObjectStyles(const Names&, int32_t) const override { return false; }
+    ErrorCode MoveObjectStyles(const Names&, int32_t) override { return Unexpected(); }
+    VoString GetObjectStyleName(int32_t) const override { return {}; }
+    int32_t GetObjectStyleIndex(const VoString&) const override { return -1; }
+    int32_t GetObjectStyleCount() const override { return 0; }
+    VoString GetUniqueDuplicateName(IStyleGroupHierarchy*, const VoString&) const override { return {}; }
+    void GetUniqueNewObjectStyleName(IStyleGroupHierarchy*, VoString&) const override {}
+    bool CanBreakLinkToObjectStyle() const override { return false; }
+    ErrorCode BreakLinkToObjectStyle() override { return Unexpected(); }
+    ErrorCode SetAllUsedStyles(Names&) override { return Unexpected(); }
+    bool CanBeBasedOnStyle(const VoString&, const VoString&) const override { return false; }
+    InterfacePtr<IVoUnknown> CreateTargetFromSelection() const override { return nullptr; }
+    bool HasOverridesAgainstStyle(UID) const override { return false; }
+    bool HasOverridesAgainstStyleName(const VoString&) const override { return false; }
+    VoString GetBasedOnStyleName(const VoString&) const override { return {}; }
+    VirtualKey GetObjectStyleShortcut(const VoString&, int16_t*) const override { return {}; }
+    CategoryAttrMap GetOverriddenAttributes() const override { return {}; }
+    CategoryNameMap GetOverriddenCategories() const override { return {}; }
+    bool SelectionUsesNormalGridStyle() const override { return false; }
+    bool IsSelectionMixed() const override { return false; }
+    std::unique_ptr<ObjStyleDialogLockStateObj> QueryDialogLockState(const VoString&) const override { return nullptr; }
+
+private:
+    static ErrorCode Unexpected() {
+        ADD_FAILURE() << "an unexpected call of an object-styles suite";
+        return kFailure;
+    }
 };

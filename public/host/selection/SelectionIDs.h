@@ -40,3 +40,8 @@ inline constexpr ClassID kSelectionItemsChange{0x2C62};
 inline constexpr VoIID IID_IFLEXLAYOUTSUITE{0x1A665};
 /// An object whose `IFlexLayoutContentAttributes` hold the size modes that flex content starts with.
 inline constexpr ClassID kFlexContentDefaultsBoss{0x1A672};
+/// Two IStyleApplyVeto of the layout selection, each of which can forbid applying an object style.
+inline constexpr VoIID IID_ISTYLEAPPLYVETO{0x14F02};
+inline constexpr VoIID IID_ISECONDSTYLEAPPLYVETO{0x14808};
+/// A boss that holds only an ILayoutTarget: a list of items to hand to others as a selection.
+inline constexpr ClassID kLayoutTargetBoss{0x1E5};

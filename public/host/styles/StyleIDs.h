@@ -51,3 +51,9 @@ inline constexpr ClassID kSetFindChangeObjectAttrsCmdBoss{0x8414};
 
 /// The separator of the names in a full path of a style.
 inline constexpr char16_t kStylePathSeparator = u'\uE00B';
+/// A protocol of the host's on which the users of styles hear of changes; the object-style suites observe it.
+inline constexpr VoIID IID_ISTYLEUSERCHANGES{0x1D0};
+/// An IBoolData on the session: applying an object style from the panel clears the overrides in its categories.
+inline constexpr VoIID IID_IOBJSTYLEAPPLYCATEGORIESPREF{0x2C5C};
+/// IStyleExportTags: the export tags of a style, an attribute target or a page item.
+inline constexpr VoIID IID_ISTYLEEXPORTTAGS{0xCA2C};

@@ -13,3 +13,6 @@
 
 /// On a default-style command: the categories whose overrides the defaults lose.
 using ICategoryIDListData = IValueData<std::vector<CategoryID>, IID_ICATEGORYIDLISTDATA>;
+
+/// The suite that asked for an edit of a style from the defaults.
+using IEditingSuiteData = IValueData<InterfacePtr<IVoUnknown>, IID_IEDITINGSUITEDATA>;

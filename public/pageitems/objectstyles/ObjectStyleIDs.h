@@ -103,3 +103,10 @@ inline constexpr CategoryID kOEOptionsAltTextDataAttributeCategory{0x1B97A};
 inline constexpr CategoryID kOEOptionsTaggedPDFDataAttributeCategory{0x1B97C};
 inline constexpr CategoryID kOEOptionsEPUBAndHTMLDataAttributeCategory{0x1B97D};
 inline constexpr CategoryID kFlexLayoutCategory{0x1B987};
+
+// On the default selection: IBoolData that make it stand for the default text-frame style, else for the default
+// frame-grid style; with neither, it stands for the default graphic-frame style.
+inline constexpr VoIID IID_ITEXTSTYLEDEFAULTFLAG{0x1BA10};
+inline constexpr VoIID IID_IGRIDSTYLEDEFAULTFLAG{0x1BA11};
+/// On the command that edits a style from the defaults: the suite that asked for the edit.
+inline constexpr VoIID IID_IEDITINGSUITEDATA{0x1B911};

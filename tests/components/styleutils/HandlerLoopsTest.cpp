@@ -65,10 +65,9 @@ struct TestCache final : CVoUnknown<IObjectStyleCache> {
 };
 
 /// Names whatever styles a test gives it.
-struct TestSuite final : CVoUnknown<IObjectStylesSuite> {
-    using CVoUnknown::CVoUnknown;
+struct TestSuite final : SuiteDouble {
+    using SuiteDouble::SuiteDouble;
     void GetAppliedObjectStyleNames(std::vector<VoString>& found) const override { found = names; }
-    InterfacePtr<IVoUnknown> CreateTargetFromStyle(const VoString&) const override { return nullptr; }
     std::vector<VoString> names;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <ranges>
+#include <type_traits>
 
 #include "host/commands/CmdUtils.h"
 #include "host/selection/ISuiteIntegrator.h"
@@ -39,4 +40,26 @@ ErrorCode SuiteDispatch_InSequence(const Suite* abstractSuite, Operation operati
         if (result != kSuccess) return result;
     }
     return kSuccess;
+}
+
+/// Every suite is asked; what they answer plays no part.
+template <class Suite, class Operation>
+void SuiteDispatch_Each(const Suite* abstractSuite, Operation operation) {
+    for (const auto& suite : ConcreteSuitesOf(abstractSuite)) std::invoke(operation, *suite);
+}
+
+/// Every suite is asked, and the host's first, asked last, answers. A replaced answer that owns something lets it go.
+/// Without a suite, the empty value.
+template <class Suite, class Operation>
+auto SuiteDispatch_Answer(const Suite* abstractSuite, Operation operation) {
+    std::invoke_result_t<Operation, Suite&> answer{};
+    for (const auto& suite : ConcreteSuitesOf(abstractSuite)) answer = std::invoke(operation, *suite);
+    return answer;
+}
+
+/// The answer of the only suite, unasked when there are none or several.
+template <class Suite, class Operation>
+auto SuiteDispatch_One(const Suite* abstractSuite, Operation operation) {
+    const auto suites = ConcreteSuitesOf(abstractSuite);
+    return suites.size() == 1 ? std::invoke(operation, *suites.front()) : std::invoke_result_t<Operation, Suite&>{};
 }

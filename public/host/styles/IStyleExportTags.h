@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/objectmodel/IVoUnknown.h"
+#include "host/styles/StyleIDs.h"
+#include "host/values/VoString.h"
+
+/// The export tags of one export key.
+struct StyleExportTag {
+    VoString tag;
+    VoString cssClass;
+    VoString attributes;
+};
+
+/// On a style, an attribute target or a page item: its export tags per export key ("EPUB" carries the settings of
+/// the whole style), and six settings of the whole style.
+class IStyleExportTags : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_ISTYLEEXPORTTAGS;
+
+    virtual StyleExportTag GetTag(const VoString& key) const = 0;
+    virtual void SetTag(const VoString& key, const StyleExportTag& tag) = 0;
+    virtual int32_t CountKeys() const = 0;
+    virtual VoString GetKey(int32_t index) const = 0;
+
+    virtual bool GetFirstFlag() const = 0;
+    virtual void SetFirstFlag(bool flag) = 0;
+    virtual bool GetEmitCss() const = 0;
+    virtual void SetEmitCss(bool emit) = 0;
+    virtual bool GetThirdFlag() const = 0;
+    virtual void SetThirdFlag(bool flag) = 0;
+    virtual VoString GetFirstText() const = 0;
+    virtual void SetFirstText(const VoString& text) = 0;
+    virtual VoString GetSecondText() const = 0;
+    virtual void SetSecondText(const VoString& text) = 0;
+    virtual int32_t GetNumber() const = 0;
+    virtual void SetNumber(int32_t number) = 0;
+};
