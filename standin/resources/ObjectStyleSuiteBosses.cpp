@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr VoIID kSuiteExtension = ExtensionIID(IID_IOBJECTSTYLESSUITE);
+constexpr VoIID kSuiteExtension = ExtensionIID(IID_IOBJECTSTYLESUITE);
 
 const BossTable kObjectStyleSuiteBosses{
-    AddTo(kAbstractSelectionBoss, {{IID_IOBJECTSTYLESSUITE, kObjectStylesSuiteASBImpl}}),
+    AddTo(kAbstractSelectionBoss, {{IID_IOBJECTSTYLESUITE, kObjectStylesSuiteASBImpl}}),
     AddTo(kLayoutSelectionBoss,
           {
-              {IID_IOBJECTSTYLESSUITE, kObjectStylesSuiteLayoutCSBImpl},
+              {IID_IOBJECTSTYLESUITE, kObjectStylesSuiteLayoutCSBImpl},
               {kSuiteExtension, kObjectStylesSuiteLayoutCSBExtImpl},
               {IID_IOBJECTSTYLESSELECTIONCACHE, kObjectStylesLayoutSelectionCacheImpl},
               {IID_ISTYLEAPPLYVETO, "StyleApplyVetoA"_impl},
@@ -22,13 +22,13 @@ const BossTable kObjectStyleSuiteBosses{
           }),
     AddTo(kTextSelectionBoss,
           {
-              {IID_IOBJECTSTYLESSUITE, kObjectStylesSuiteTextCSBImpl},
+              {IID_IOBJECTSTYLESUITE, kObjectStylesSuiteTextCSBImpl},
               {IID_IOBJECTSTYLESSELECTIONCACHE, kObjectStylesTextSelectionCacheImpl},
           }),
     // The workspace stands for the default selection of its document, or of the session.
     AddTo(kWorkspaceBoss,
           {
-              {IID_IOBJECTSTYLESSUITE, kObjectStylesSuiteDefaultCSBImpl},
+              {IID_IOBJECTSTYLESUITE, kObjectStylesSuiteDefaultCSBImpl},
               {kSuiteExtension, kObjectStylesSuiteDefaultCSBExtImpl},
               {IID_IOBJECTSTYLESSELECTIONCACHE, kObjectStylesDefaultSelectionCacheImpl},
               {IID_ITEXTSTYLEDEFAULTFLAG, "BoolData"_impl},

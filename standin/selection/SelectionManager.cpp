@@ -40,6 +40,17 @@ void ForViewInterfaces(const DocumentSelections& document, Use use) {
     }
 }
 
+/// Lets the caches among the view interfaces read a snapshot that holds nothing, which makes them forget.
+void ForgetCaches(const DocumentSelections& document) {
+    const std::string empty;
+    ReadStream stream(empty);
+    ForViewInterfaces(document, [&](IVoUnknown* implementation, const BossClass::Row& row) {
+        if (row.iid == IID_IOBJECTSTYLESSELECTIONCACHE && row.hooks->snapshotReadWrite) {
+            row.hooks->snapshotReadWrite(implementation, stream, row.implementation);
+        }
+    });
+}
+
 void TransferLayout(const DocumentSelections& document, IVoStream& stream) {
     ForViewInterfaces(document, [&](IVoUnknown* implementation, const BossClass::Row& row) {
         if (row.hooks->snapshotReadWrite) row.hooks->snapshotReadWrite(implementation, stream, row.implementation);
@@ -219,7 +230,8 @@ SharedView SelectionManager::CaptureView() {
 }
 
 void SelectionManager::RestoreView(const SharedView& view) {
-    if (view && view == snapshot_) return;
+    // The selection is the snapshot still, but what the caches knew of it may have changed with the step.
+    if (view && view == snapshot_) return ForgetCaches(*active_);
     const auto document = view ? view->document.lock() : nullptr;
     if (!document) return DeselectAll();
 

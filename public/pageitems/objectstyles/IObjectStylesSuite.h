@@ -29,7 +29,7 @@ struct ObjStyleDialogLockStateObj {
 /// answer 1 (`kFailure`) and change nothing.
 class IObjectStylesSuite : public IVoUnknown {
 public:
-    static constexpr VoIID kIID = IID_IOBJECTSTYLESSUITE;
+    static constexpr VoIID kIID = IID_IOBJECTSTYLESUITE;
 
     /// The full paths of the styles applied to the selection, or to the defaults, from its cache.
     virtual void GetAppliedObjectStyleNames(std::vector<VoString>& names) const = 0;

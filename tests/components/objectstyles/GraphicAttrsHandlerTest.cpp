@@ -463,6 +463,9 @@ TEST_F(GraphicAttrsHandler, AStyleFromASelectionTakesItsValues) {
 
 TEST_F(GraphicAttrsHandler, TheDefaultsTakeTheTarget) {
     const UID red = Swatch(kRed);
+    // The defaults show the default style, which every workspace has once it has its styles.
+    const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+    InOneStep([&] { styles->SetDefaultStyleUID(styles->GetRootStyleUID()); });
     ExpectUndoable([&] {
         const CmdUtils::SequenceContext sequence("Apply Object Style");
         handler->SetStyleAttrsInDefaultSelection(Target({Fill(red), Weight(3)}, {kFill, kStroke}), workspace.FindBoss(),

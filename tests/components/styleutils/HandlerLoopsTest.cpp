@@ -175,7 +175,7 @@ const BossTable kBosses{
              {IID_IOBJSTYLESATTRCATEGORIESLIST, "TestCategories"_impl},
              {IID_IOBJSTYLESAPPLYCATEGORIESLIST, "TestCategories"_impl},
              {IID_IOBJECTSTYLECACHE, "TestCache"_impl},
-             {IID_IOBJECTSTYLESSUITE, "TestSuite"_impl},
+             {IID_IOBJECTSTYLESUITE, "TestSuite"_impl},
              {IID_IMEASUREMENTPREFS, "TestPrefs"_impl},
              {IID_IGFXOBJECTATTRIBUTELIST, "AttributeListDouble"_impl},
              {IID_IFRAMEFITTINGOBJECTATTRIBUTELIST, "AttributeListDouble"_impl},

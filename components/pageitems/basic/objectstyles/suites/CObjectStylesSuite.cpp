@@ -36,9 +36,12 @@ constexpr VoIID kStyleProtocols[] = {IID_IOBJECTSTYLEINFO,  IID_ISTYLESETINFO,  
 
 }  // namespace
 
+// The root style heads the tree from outside it, so its path is its name.
 VoString FullStyleName(IDataBase* database, UID style) {
     const auto hierarchy = Query<IStyleGroupHierarchy>(database, style);
-    return hierarchy ? hierarchy->GetFullPath(false) : VoString();
+    if (!hierarchy) return {};
+    VoString path = hierarchy->GetFullPath(false);
+    return path.IsEmpty() ? hierarchy->GetName(false) : path;
 }
 
 InterfacePtr<IStyleGroupManager> CObjectStylesSuite::QueryStyles() const { return QueryObjectStyles(QueryWorkspace()); }
@@ -294,7 +297,7 @@ void CObjectStylesSuite::SelectionAttributeChanged(SuiteBroadcast* broadcast, Cl
         std::ranges::find(kStyleProtocols, change.protocol) == std::end(kStyleProtocols)) {
         return;
     }
-    broadcast->insert(IID_IOBJECTSTYLESSUITE);
+    broadcast->insert(IID_IOBJECTSTYLESUITE);
 }
 
 std::vector<VoIID> CObjectStylesSuite::CreateObservedProtocolList() const {

@@ -20,10 +20,19 @@ namespace {
 
 using StyleUtils = Utils<IObjectStylesUtils>;
 
+// The root style heads the tree from outside it, so its path is its name.
+VoString PathOf(const IStyleGroupHierarchy& hierarchy) {
+    VoString path = hierarchy.GetFullPath(false);
+    return path.IsEmpty() ? hierarchy.GetName(false) : path;
+}
+
 VoString FullName(IDataBase* database, UID style) {
     const auto hierarchy = Query<IStyleGroupHierarchy>(database, style);
-    return Verify(hierarchy, "styleHier") ? hierarchy->GetFullPath(false) : VoString();
+    return Verify(hierarchy, "styleHier") ? PathOf(*hierarchy) : VoString();
 }
+
+/// The one style that the selection shows; `kInvalidUID` for none, several, or a name that finds none.
+UID OnlyStyle(const std::vector<UID>& styles) { return styles.size() == 1 ? styles.front() : kInvalidUID; }
 
 /// Computes the answers about the selection's styles once and keeps them until the selection, one of its attributes
 /// or the style list changes. Names and UIDs are collected apart from the rest and survive while the flags are found.
@@ -65,18 +74,19 @@ public:
     void Reset() override { Invalidate(); }
 
     CategoryAttrMap ComputeOverrides(CategoryNameMap& overriddenCategories) override {
-        if (appliedUIDs_.size() != 1) return {};
-        return StyleUtils()->GetStyleDescription(this, QueryWorkspace(), appliedUIDs_.front(), overriddenCategories,
-                                                 nullptr);
+        const UID style = OnlyStyle(appliedUIDs_);
+        if (style == kInvalidUID) return {};
+        return StyleUtils()->GetStyleDescription(this, QueryWorkspace(), style, overriddenCategories, nullptr);
     }
 
     bool ComputeCanClearAttributesNotDefinedInStyle() override {
-        if (appliedUIDs_.size() != 1) return false;
+        const UID style = OnlyStyle(appliedUIDs_);
+        if (style == kInvalidUID) return false;
         const auto workspace = QueryWorkspace();
         const auto styles = QueryObjectStyles(workspace);
         if (!styles) return false;
         IDataBase* database = GetDataBase(workspace);
-        const UID root = styles->GetRootStyleUID(), style = appliedUIDs_.front();
+        const UID root = styles->GetRootStyleUID();
         const auto target = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss, IID_IVOUNKNOWN);
         const auto rootEnabled = QueryEnabledCategories(Query<IVoUnknown>(database, root));
         const auto enabled = QueryEnabledCategories(Query<IVoUnknown>(database, style));
@@ -154,7 +164,7 @@ public:
             if (!seen.insert(style).second) continue;
             const auto hierarchy = Query<IStyleGroupHierarchy>(items.GetDataBase(), style);
             if (!hierarchy) continue;
-            VoString name = hierarchy->GetFullPath(false);
+            VoString name = PathOf(*hierarchy);
             if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
         }
         return names;
@@ -208,13 +218,13 @@ public:
     }
 
     CategoryAttrMap ComputeOverrides(CategoryNameMap& overriddenCategories) override {
-        const auto uids = GetAppliedStyleUIDs();
-        if (uids.size() != 1) return {};
+        const UID style = OnlyStyle(GetAppliedStyleUIDs());
+        if (style == kInvalidUID) return {};
         const auto workspace = QueryWorkspace();
-        const auto enabled = QueryEnabledCategories(Query<IVoUnknown>(GetDataBase(workspace), uids.front()));
+        const auto enabled = QueryEnabledCategories(Query<IVoUnknown>(GetDataBase(workspace), style));
         std::vector<CategoryID> categories = enabled ? enabled->GetCategories() : std::vector<CategoryID>();
         FilterApplicableCategories(categories);
-        return StyleUtils()->GetStyleDescription(this, workspace, uids.front(), overriddenCategories, &categories);
+        return StyleUtils()->GetStyleDescription(this, workspace, style, overriddenCategories, &categories);
     }
 
     bool ComputeIsSelectionMixed() override { return false; }

@@ -1,0 +1,451 @@
+#include "host/commands/CmdUtils.h"
+#include "host/selection/CViewInterface.h"
+#include "host/selection/ILayoutTarget.h"
+#include "host/selection/ISelectionExtension.h"
+#include "host/selection/ISuiteIntegrator.h"
+#include "host/styles/IStyleGroupManager.h"
+#include "host/styles/StyleCmdData.h"
+#include "host/styles/StyleIDs.h"
+#include "objectmodel/BossTable.h"
+#include "objectmodel/HostImplementation.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
+#include "pageitems/objectstyles/IObjectStylesSuite.h"
+#include "pageitems/state/StateIDs.h"
+#include "support/ObjectStyleDoubles.h"
+#include "support/SelectionFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Names = std::vector<VoString>;
+
+VoString Text(const char* text) { return VoString::FromUTF8(text); }
+
+/// Lists the suites that a test gives it, as the host lists the concrete selections.
+struct ListedSuites : CVoUnknown<ISuiteIntegrator> {
+    using CVoUnknown::CVoUnknown;
+    std::vector<InterfacePtr<IVoUnknown>> GetConcreteSuites(VoIID) const override { return suites; }
+    std::vector<InterfacePtr<IVoUnknown>> suites;
+};
+
+/// Answers with its own name, and records in which order the suites act.
+struct NamedSuite : SuiteDouble {
+    using SuiteDouble::SuiteDouble;
+    bool CanCreateObjectStyle() const override { return canCreate; }
+    ErrorCode SortObjectStyles() override {
+        order->push_back(name);
+        return result;
+    }
+    VoString GetObjectStyleName(int32_t) const override { return name; }
+    void GetUniqueNewObjectStyleName(IStyleGroupHierarchy*, VoString& unique) const override { unique = name; }
+    CategoryNameMap GetOverriddenCategories() const override { return {{kObjStylesObfcCategory, name}}; }
+
+    VoString name;
+    bool canCreate = false;
+    ErrorCode result = kSuccess;
+    std::vector<VoString>* order = nullptr;
+};
+
+/// Counts the announcements that a cache makes before it changes.
+struct CountingNotifier : CVoUnknown<ITargetChangeNotifier> {
+    using CVoUnknown::CVoUnknown;
+    void SetDataBase(IDataBase*) override {}
+    void NotifyTargetChanging(const IVoUnknown&) override { ++count; }
+    int count = 0;
+};
+
+DEFINE_HOST_IMPLEMENTATION(ListedSuites);
+DEFINE_HOST_IMPLEMENTATION(NamedSuite);
+DEFINE_HOST_IMPLEMENTATION(CountingNotifier);
+
+const BossTable kBosses{
+    Boss("SuitesSelection"_class,
+         {{IID_ISUITEINTEGRATOR, "ListedSuites"_impl}, {IID_IOBJECTSTYLESUITE, kObjectStylesSuiteASBImpl}}),
+    Boss("NamedSelection"_class, {{IID_IOBJECTSTYLESUITE, "NamedSuite"_impl}}),
+    Boss("CountedSelection"_class, {{IID_ITARGETCHANGENOTIFIER, "CountingNotifier"_impl},
+                                    {IID_ILAYOUTTARGET, kLayoutTargetImpl},
+                                    {IID_IOBJECTSTYLESSELECTIONCACHE, kObjectStylesLayoutSelectionCacheImpl}}),
+};
+
+class ObjectStyleSuites : public SelectionFixture {
+protected:
+    InterfacePtr<IStyleGroupManager> Styles() const {
+        return Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+    }
+    UID Root() const { return Styles()->GetRootStyleUID(); }
+
+    /// A style under `parent` (the root group for none), based on `basedOn` (the root style for none).
+    UID NewStyle(const char* name, UID parent = {}, UID basedOn = {}) const {
+        const UID root = Root();
+        UIDRef style;
+        InOneStep([&] {
+            style = {database, database->NewUID(kObjectStyleBoss)};
+            Query<IObjectStyleInfo>(style)->SetName(Text(name), false);
+            Query<IObjectStyleInfo>(style)->SetBasedOn(basedOn ? basedOn : root);
+            const auto group = parent ? Query<IStyleGroupHierarchy>(database, parent) : Styles()->GetRootHierarchy();
+            group->Add(Query<IStyleGroupHierarchy>(style), -1);
+        });
+        return style.uid;
+    }
+
+    UID NewGroup(const char* name) const {
+        NewCommand command(kNewStyleSetCmdBoss, workspace);
+        command.Set<IStyleSetInfo>(Text(name)).With<IStylePositionData>([&](IStylePositionData& place) {
+            place.SetParent(Styles()->GetRootHierarchy());
+            place.SetPosition(-1);
+        });
+        EXPECT_EQ(command.Process(), kSuccess);
+        return Query<IUIDData>(command.Get())->Get().uid;
+    }
+
+    /// Gives the item the style as its applied style; `kInvalidUID` for a record that names none.
+    static void Apply(const UIDRef& item, UID style) {
+        InOneStep([&] { Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA)->Set({item.database, style}); });
+    }
+
+    static InterfacePtr<IObjectStylesSuite> Abstract() {
+        return Utils<IActiveSelectionUtils>()->QuerySuite<IObjectStylesSuite>();
+    }
+    static Names AppliedNames(const IObjectStylesSuite& suite) {
+        Names names;
+        suite.GetAppliedObjectStyleNames(names);
+        return names;
+    }
+    InterfacePtr<IObjectStylesSelectionCache> LayoutCache() const { return LayoutSuite<IObjectStylesSelectionCache>(); }
+
+    const UIDRef a = Rectangle({0, 0, 10, 10});
+    const UIDRef b = Oval({20, 0, 30, 10});
+};
+
+TEST_F(ObjectStyleSuites, WithNoSuiteTheAbstractSuiteAnswersNothingAndLeavesTheErrorAlone) {
+    const auto suite = CreateObject<IObjectStylesSuite>("SuitesSelection"_class);
+    ASSERT_TRUE(suite);
+    EXPECT_FALSE(suite->CanCreateObjectStyle() || suite->IsSelectionMixed());
+    EXPECT_TRUE(suite->GetObjectStyleName(0).IsEmpty());
+    EXPECT_EQ(suite->GetObjectStyleCount(), 0);
+    EXPECT_EQ(suite->CreateTargetFromSelection(), nullptr);
+    EXPECT_EQ(suite->QueryDialogLockState(Text("A")), nullptr);
+    VoString name = Text("kept");
+    suite->GetUniqueNewObjectStyleName(nullptr, name);
+    EXPECT_EQ(name, Text("kept"));
+    EXPECT_TRUE(suite->GetOverriddenCategories().empty());
+    ErrorUtils::VoSetGlobalErrorCode(kFailure);
+    EXPECT_EQ(suite->SortObjectStyles(), kSuccess);
+    EXPECT_TRUE(ErrorUtils::HasFailed());
+    ErrorUtils::VoSetGlobalErrorCode(kSuccess);
+}
+
+TEST_F(ObjectStyleSuites, TheHostsFirstSuiteAnswersAndTheLastActsFirst) {
+    const auto suite = CreateObject<IObjectStylesSuite>("SuitesSelection"_class);
+    ASSERT_TRUE(suite);
+    auto* listed = Query<ListedSuites>(suite, IID_ISUITEINTEGRATOR).get();
+    std::vector<VoString> order;
+    std::vector<InterfacePtr<NamedSuite>> named;
+    for (const char* name : {"first", "second"}) {
+        named.push_back(CreateObject<NamedSuite>("NamedSelection"_class, IID_IOBJECTSTYLESUITE));
+        named.back()->name = Text(name);
+        named.back()->order = &order;
+        listed->suites.push_back(Query<IVoUnknown>(named.back()));
+    }
+    EXPECT_FALSE(suite->CanCreateObjectStyle());
+    named[0]->canCreate = true;
+    EXPECT_TRUE(suite->CanCreateObjectStyle());
+    EXPECT_EQ(suite->GetObjectStyleName(0), Text("first"));
+    VoString unique;
+    suite->GetUniqueNewObjectStyleName(nullptr, unique);
+    EXPECT_EQ(unique, Text("first"));
+    EXPECT_TRUE(suite->GetOverriddenCategories().empty());
+
+    ErrorUtils::VoSetGlobalErrorCode(kFailure);
+    EXPECT_EQ(suite->SortObjectStyles(), kSuccess);
+    EXPECT_FALSE(ErrorUtils::HasFailed());
+    EXPECT_THAT(order, ElementsAre(Text("second"), Text("first")));
+
+    order.clear();
+    named[1]->result = kFailure;
+    EXPECT_EQ(suite->SortObjectStyles(), kFailure);
+    EXPECT_THAT(order, ElementsAre(Text("second")));
+    ErrorUtils::VoSetGlobalErrorCode(kSuccess);
+
+    listed->suites.pop_back();
+    EXPECT_EQ(suite->GetOverriddenCategories().size(), 1u);
+}
+
+TEST_F(ObjectStyleSuites, TheStyleListRunsThroughGroupsAndAnIndexOutsideItNamesNothing) {
+    const UID group = NewGroup("Group");
+    const UID inner = NewStyle("Inner", group);
+    NewStyle("Outer", {}, inner);
+    Select(a);
+    const auto suite = Abstract();
+    const VoString innerName = suite->GetObjectStyleName(1);
+    EXPECT_EQ(suite->GetObjectStyleCount(), 3);
+    EXPECT_EQ(suite->GetObjectStyleName(0), Text("[None]"));
+    EXPECT_EQ(innerName, Text("Group").Append(VoString(std::u16string(1, kStylePathSeparator))).Append(Text("Inner")));
+    EXPECT_EQ(suite->GetObjectStyleName(2), Text("Outer"));
+    EXPECT_EQ(suite->GetObjectStyleIndex(innerName), 1);
+    EXPECT_EQ(suite->GetObjectStyleIndex(Text("Nobody")), -1);
+    for (const int32_t outside : {-1, 3, 100}) EXPECT_TRUE(suite->GetObjectStyleName(outside).IsEmpty()) << outside;
+    ExpectNoChange([&] { EXPECT_EQ(suite->ResaveObjectStyleAt(3, {}), kFailure); });
+
+    EXPECT_EQ(suite->GetBasedOnStyleName(innerName), Text("[None]"));
+    EXPECT_EQ(suite->GetBasedOnStyleName(Text("Outer")), innerName);
+    EXPECT_EQ(suite->GetBasedOnStyleName(Text("Nobody")), Text("[None]"));
+    int16_t modifiers = 7;
+    EXPECT_EQ(suite->GetObjectStyleShortcut(Text("Nobody"), &modifiers), kVirtualNullKey);
+    EXPECT_EQ(modifiers, 7);
+    EXPECT_EQ(suite->CreateTargetFromStyle(Text("Nobody")), nullptr);
+
+    EXPECT_TRUE(suite->CanBeBasedOnStyle(Text("Outer"), Text("[None]")));
+    EXPECT_FALSE(suite->CanBeBasedOnStyle(innerName, Text("Outer")));
+    EXPECT_FALSE(suite->CanBeBasedOnStyle(Text("Nobody"), Text("Outer")));
+    EXPECT_FALSE(suite->CanBeBasedOnStyle(Text("Outer"), Text("Nobody")));
+    EXPECT_NE(suite->QueryDialogLockState(Text("Outer")), nullptr);
+}
+
+struct NamesCase {
+    Names names;
+    bool canModify, canDelete;
+};
+
+TEST_F(ObjectStyleSuites, OnlyFoundStylesOtherThanTheRootCanChangeAndBuiltInOnesStay) {
+    NewStyle("Mine");
+    NewStyle("[Normal Graphics Frame]");
+    Select(a);
+    const auto suite = Abstract();
+    const NamesCase cases[] = {
+        {{}, true, false},
+        {{Text("Mine")}, true, true},
+        {{Text("Mine"), Text("Nobody")}, false, false},
+        {{Text("[None]")}, false, false},
+        {{Text("[Normal Graphics Frame]")}, true, false},
+    };
+    for (const auto& [names, canModify, canDelete] : cases) {
+        EXPECT_EQ(suite->CanModifyObjectStyles(names), canModify) << names.size();
+        EXPECT_EQ(suite->CanDeleteObjectStyles(names), canDelete) << names.size();
+    }
+    for (const int32_t position : {0, 1, 2}) EXPECT_FALSE(suite->CanMoveObjectStyles({}, position));
+    EXPECT_TRUE(suite->CanMoveObjectStyles({}, 3));
+    EXPECT_TRUE(suite->CanMoveObjectStyles({Text("Mine")}, -1));
+    EXPECT_FALSE(suite->CanMoveObjectStyles({Text("[Normal Graphics Frame]")}, 5));
+}
+
+TEST_F(ObjectStyleSuites, ANewStyleNameContinuesTheNumberingWithTheFirstGap) {
+    NewStyle("Object Style 1");
+    NewStyle("Object Style 3");
+    Select(a);
+    VoString name = Text("ignored");
+    Abstract()->GetUniqueNewObjectStyleName(Styles()->GetRootHierarchy(), name);
+    EXPECT_EQ(name, Text("Object Style 2"));
+    EXPECT_FALSE(name.IsTranslatable());
+    const auto empty = Query<IStyleGroupHierarchy>(database, NewGroup("Empty"));
+    Abstract()->GetUniqueNewObjectStyleName(empty, name);
+    EXPECT_EQ(name, Text("Object Style 1"));
+}
+
+TEST_F(ObjectStyleSuites, TheLayoutCacheNamesEachStyleOnceInSelectionOrder) {
+    const UID first = NewStyle("First"), second = NewStyle("Second");
+    const UIDRef c = Rectangle({40, 0, 50, 10});
+    Apply(a, second);
+    Apply(b, first);
+    Apply(c, second);
+    Select({a, b, c});
+    const auto suite = Abstract();
+    EXPECT_THAT(AppliedNames(*suite), ElementsAre(Text("Second"), Text("First")));
+    EXPECT_THAT(LayoutCache()->GetAppliedStyleUIDs(), ElementsAre(second, first));
+    EXPECT_TRUE(suite->IsSelectionMixed());
+    EXPECT_TRUE(suite->GetOverriddenAttributes().empty());
+    EXPECT_FALSE(suite->HasObjectStyleOverrides());
+    EXPECT_FALSE(suite->CanRedefineObjectStyle());
+    EXPECT_FALSE(suite->CanCreateObjectStyle());
+
+    Select({a, c});
+    EXPECT_THAT(AppliedNames(*suite), ElementsAre(Text("Second")));
+    Apply(b, kInvalidUID);
+    Select(b);
+    EXPECT_THAT(AppliedNames(*suite), ElementsAre(Text("[None]")));
+    EXPECT_FALSE(suite->IsSelectionMixed());
+    EXPECT_TRUE(suite->CanCreateObjectStyle());
+}
+
+TEST_F(ObjectStyleSuites, ALockedItemShowsItsStyleButTakesNone) {
+    const UID style = NewStyle("Mine");
+    const UIDRef frame = TextFrame({0, 20, 50, 40});
+    const UIDRef item = Anchor(Oval({0, 0, 5, 5}), frame);
+    Apply(item, style);
+    LockEditing(StoryOf(frame));
+    Select(item);
+    const auto suite = Abstract();
+    EXPECT_THAT(AppliedNames(*suite), ElementsAre(Text("Mine")));
+    EXPECT_FALSE(suite->HasObjectStyleTarget() || suite->CanApplyObjectStyle() || suite->CanBreakLinkToObjectStyle());
+    // Nothing to apply to is no failure, whatever failed before.
+    ErrorUtils::VoSetGlobalErrorCode(kFailure);
+    ExpectNoChange([&] { EXPECT_EQ(suite->ApplyObjectStyle(Text("Mine"), false, false, false, false), kSuccess); });
+    EXPECT_FALSE(ErrorUtils::HasFailed());
+}
+
+TEST_F(ObjectStyleSuites, TheHostsVetoesAndTheLockedStoriesOfInlinesRefuseAnApply) {
+    Select(a);
+    const auto suite = Abstract();
+    EXPECT_TRUE(suite->CanApplyObjectStyle());
+    for (const VoIID veto : {IID_ISTYLEAPPLYVETO, IID_ISECONDSTYLEAPPLYVETO}) {
+        QuerySession<IBoolData>(veto)->Set(true);
+        EXPECT_FALSE(suite->CanApplyObjectStyle());
+        QuerySession<IBoolData>(veto)->Set(false);
+    }
+    const UIDRef frame = TextFrame({0, 20, 50, 40});
+    const UIDRef inline_ = Anchor(Rectangle({0, 0, 5, 5}), frame);
+    LockEditing(StoryOf(frame));
+    Select(inline_);
+    EXPECT_FALSE(suite->CanApplyObjectStyle());
+    Select({inline_, a});
+    EXPECT_TRUE(suite->CanApplyObjectStyle());
+}
+
+TEST_F(ObjectStyleSuites, RefusedActionsChangeNothing) {
+    const UID mine = NewStyle("Mine");
+    NewStyle("Other");
+    Apply(a, mine);
+    Apply(b, mine);
+    Select(a);
+    const auto suite = Abstract();
+    const auto info = CreateObject<IObjectStyleInfo>(kObjectStyleAttrTargetBoss);
+    const auto target = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss, IID_IVOUNKNOWN);
+    ExpectNoChange([&] {
+        EXPECT_EQ(suite->ApplyObjectStyle(Text("Nobody"), false, true, false, false), kFailure);
+        EXPECT_EQ(suite->SetDefaultTextFrameStyle(Text("Nobody")), kFailure);
+        EXPECT_EQ(suite->SetDefaultGraphicFrameStyle(Text("Nobody")), kFailure);
+        EXPECT_EQ(suite->SetDefaultFrameGridStyle(Text("Nobody")), kFailure);
+        EXPECT_EQ(suite->CopyStyleAttributesToObjectStyles({Text("Mine")}, Text("Nobody")), kFailure);
+    });
+    ExpectNoChange([&] {
+        EXPECT_EQ(suite->NewObjectStyle(nullptr, target, kInvalidUID, -1), kFailure);
+        EXPECT_EQ(suite->NewObjectStyle(info, nullptr, kInvalidUID, -1), kFailure);
+        EXPECT_EQ(suite->EditObjectStyle(info, nullptr, Text("Mine"), 0), kFailure);
+    });
+    ExpectAssertion("iObjectStyleInfo != nil || target != nil");
+    ExpectNoChange([&] {
+        info->SetTransientString(Text("Nobody"));
+        EXPECT_EQ(suite->NewObjectStyle(info, target, kInvalidUID, -1), kFailure);
+        EXPECT_EQ(suite->EditObjectStyle(info, target, Text("Mine"), 0), kFailure);
+        ExpectAssertion("basedOn != kInvalidUID");
+        // A style cannot be based on itself.
+        info->SetTransientString(Text("Mine"));
+        EXPECT_EQ(suite->EditObjectStyle(info, target, Text("Mine"), 0), kFailure);
+        ExpectAssertion("CanBeBasedOn");
+        EXPECT_EQ(suite->RedefineObjectStyle(), kFailure);
+        ExpectAssertion("this->CanRedefineObjectStyle()");
+    });
+
+    // Two styles on the selection: clearing would give all the items the last of them.
+    Apply(b, NewStyle("Third"));
+    Select({a, b});
+    ExpectNoChange([&] {
+        EXPECT_EQ(suite->ClearObjectStyleOverrides(), kSuccess);
+        EXPECT_EQ(suite->ClearAttributesNotDefinedInStyle(), kSuccess);
+    });
+    EXPECT_EQ(Query<IUIDData>(a, IID_IOBJECTSTYLEUIDDATA)->Get().uid, mine);
+}
+
+TEST_F(ObjectStyleSuites, TheCacheForgetsOnSelectionChangesAttributeChangesAndUndo) {
+    const UID mine = NewStyle("Mine");
+    Apply(a, mine);
+    Select(a);
+    const auto cache = LayoutCache();
+    cache->HasOverrides();
+    EXPECT_TRUE(cache->IsValid());
+
+    const auto extension = Query<ISelectionExtension>(LayoutSuite<IVoUnknown>(), ExtensionIID(IID_IOBJECTSTYLESUITE));
+    SuiteBroadcast broadcast;
+    for (int twice = 0; twice < 2; ++twice) {
+        extension->SelectionAttributeChanged(&broadcast, kSelectionItemsChange, {{}, IID_ILOCKPOSITION});
+    }
+    EXPECT_THAT(broadcast, ElementsAre(IID_IOBJECTSTYLESUITE));
+    EXPECT_FALSE(cache->IsValid());
+    cache->IsSelectionMixed();
+    // A change of another kind is no news for the style panel, but the cache still forgets.
+    extension->SelectionAttributeChanged(&broadcast, kSelectionItemsChange, {{}, IID_IBOOLDATA});
+    EXPECT_FALSE(cache->IsValid());
+    EXPECT_EQ(broadcast.size(), 1u);
+    cache->IsSelectionMixed();
+    extension->SelectionAttributeChanged(nullptr, kSelectionItemsChange, {{}, IID_ILOCKPOSITION});
+    ExpectAssertion("broadcastData is nil");
+    EXPECT_FALSE(cache->IsValid());
+
+    cache->IsSelectionMixed();
+    Select(b);
+    EXPECT_FALSE(cache->IsValid());
+    EXPECT_THAT(cache->GetAppliedStyleNames(), ElementsAre(Text("[None]")));
+    EXPECT_FALSE(cache->IsValid());
+
+    Select(a);
+    cache->IsSelectionMixed();
+    Apply(b, mine);
+    Undo();
+    EXPECT_FALSE(cache->IsValid());
+    EXPECT_THAT(cache->GetAppliedStyleNames(), ElementsAre(Text("Mine")));
+}
+
+TEST_F(ObjectStyleSuites, AnInvalidationIsAnnouncedOnce) {
+    const auto cache = CreateObject<IObjectStylesSelectionCache>("CountedSelection"_class);
+    const auto notifier = Query<CountingNotifier>(cache, IID_ITARGETCHANGENOTIFIER);
+    Query<ILayoutTarget>(cache)->Initialize(database);
+    Query<ILayoutTarget>(cache)->SetItems(UIDList{a, b});
+    notifier->count = 0;
+    cache->Invalidate();
+    EXPECT_EQ(notifier->count, 0);
+    EXPECT_THAT(cache->GetAppliedStyleNames(), ElementsAre(Text("[None]")));
+    EXPECT_FALSE(cache->IsValid());
+    cache->Invalidate();
+    cache->Invalidate();
+    EXPECT_EQ(notifier->count, 1);
+    cache->GetAppliedStyleNames();
+    EXPECT_EQ(cache->GetAppliedStyleUIDs().size(), 1u);
+    cache->Reset();
+    cache->Reset();
+    EXPECT_EQ(notifier->count, 2);
+    EXPECT_TRUE(cache->GetAppliedStyleUIDs().empty());
+}
+
+TEST_F(ObjectStyleSuites, TextShowsTheDefaultTextFrameStyleAndTakesNothing) {
+    const UID text = NewStyle("Body");
+    InOneStep([&] { Styles()->SetDefaultTextFrameStyleUID(text); });
+    const UIDRef frame = TextFrame({0, 20, 50, 40});
+    SelectText(frame, 0, 0);
+    const auto suite = Abstract();
+    EXPECT_THAT(AppliedNames(*suite), ElementsAre(Text("Body")));
+    EXPECT_FALSE(suite->IsSelectionMixed() || suite->HasObjectStyleOverrides() || suite->CanApplyObjectStyle() ||
+                 suite->CanRedefineObjectStyle() || suite->CanClearAttributesNotDefinedInStyle());
+    ExpectNoChange([&] {
+        EXPECT_EQ(suite->ApplyObjectStyle(Text("Body"), false, true, false, false), kSuccess);
+        EXPECT_EQ(suite->ClearObjectStyleOverrides(), kSuccess);
+        EXPECT_EQ(suite->RedefineObjectStyle(), kSuccess);
+        EXPECT_EQ(suite->BreakLinkToObjectStyle(), kSuccess);
+    });
+    EXPECT_EQ(suite->GetObjectStyleCount(), 2);
+}
+
+TEST_F(ObjectStyleSuites, TheDefaultSelectionStandsForTheStyleItsFlagsChoose) {
+    const UID graphic = NewStyle("Graphic"), text = NewStyle("Text"), grid = NewStyle("Grid");
+    InOneStep([&] {
+        Styles()->SetDefaultStyleUID(graphic);
+        Styles()->SetDefaultTextFrameStyleUID(text);
+        Styles()->SetDefaultGridStyleUID(grid);
+    });
+    SelectNothing();
+    const auto suite = Abstract();
+    const auto cache = Query<IObjectStylesSelectionCache>(workspace);
+    EXPECT_THAT(AppliedNames(*suite), ElementsAre(Text("Graphic")));
+    EXPECT_TRUE(suite->CanCreateObjectStyle() && suite->CanApplyObjectStyle());
+    EXPECT_FALSE(suite->IsSelectionMixed() || suite->CanBreakLinkToObjectStyle());
+    Query<IBoolData>(workspace, IID_IGRIDSTYLEDEFAULTFLAG)->Set(true);
+    cache->Invalidate();
+    EXPECT_THAT(AppliedNames(*suite), ElementsAre(Text("Grid")));
+    Query<IBoolData>(workspace, IID_ITEXTSTYLEDEFAULTFLAG)->Set(true);
+    cache->Invalidate();
+    EXPECT_THAT(AppliedNames(*suite), ElementsAre(Text("Text")));
+    ExpectNoChange([&] { EXPECT_EQ(suite->ApplyObjectStyle(Text("Nobody"), false, true, false, false), kFailure); });
+}
+
+}  // namespace
