@@ -1,6 +1,7 @@
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/commands/CmdUtils.h"
+#include "host/styles/IStyleGroupManager.h"
 #include "pageitems/fitting/IFrameContentFacade.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
@@ -177,6 +178,9 @@ TEST_F(FittingAttrsHandler, TwoFramesOfDifferentTypesAreMixedOnlyWhenFittingIsAs
 }
 
 TEST_F(FittingAttrsHandler, TheDefaultsTakeEveryOption) {
+    // The defaults show the default style, which every workspace has once it has its styles.
+    const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+    InOneStep([&] { styles->SetDefaultStyleUID(styles->GetRootStyleUID()); });
     ExpectUndoable([&] {
         const CmdUtils::SequenceContext sequence("Apply Object Style");
         handler->SetStyleAttrsInDefaultSelection(Target(Options(FittingType::kFitProportionally, 3), {kFitting}),
