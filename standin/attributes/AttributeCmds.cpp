@@ -31,6 +31,8 @@ private:
         const bool ofDefaults = Has<IWorkspace>(Items().First());
         subject->ModelChange(
             {GetClass(this), ofDefaults ? IID_IGRAPHICSTATE_CHANGE : IID_IGRAPHICSTYLEATTRIBUTEBOSSLIST, this});
+        // Those who watch what items look like, as the selection's style suites do, hear of it on its own protocol.
+        if (!ofDefaults) subject->ModelChange({GetClass(this), IID_IGRAPHICATTRIBUTES_CHANGE, this});
     }
 };
 

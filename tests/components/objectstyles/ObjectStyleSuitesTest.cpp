@@ -1,3 +1,5 @@
+#include "host/attributes/IGraphicAttributeOwner.h"
+#include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/selection/CViewInterface.h"
 #include "host/selection/ILayoutTarget.h"
@@ -446,6 +448,137 @@ TEST_F(ObjectStyleSuites, TheDefaultSelectionStandsForTheStyleItsFlagsChoose) {
     cache->Invalidate();
     EXPECT_THAT(AppliedNames(*suite), ElementsAre(Text("Text")));
     ExpectNoChange([&] { EXPECT_EQ(suite->ApplyObjectStyle(Text("Nobody"), false, true, false, false), kFailure); });
+}
+
+VoReal WeightOf(const UIDRef& item) {
+    return Query<IGraphicAttributeOwner>(item)->Get<VoReal>(kStrokeWeightAttrBoss).value_or(-1);
+}
+
+void Paint(const UIDList& items, VoReal weight) {
+    ASSERT_EQ(Utils<IGraphicAttributeUtils>()->ApplyAttributes({MakeAttribute(kStrokeWeightAttrBoss, weight)}, items),
+              kSuccess);
+}
+
+TEST_F(ObjectStyleSuites, AStyleFromTheSelectionTakesItsValuesAndItsOneStyle) {
+    NewStyle("Object Style 1");
+    Paint(a, 4);
+    Select(a);
+    const auto suite = Abstract();
+    VoString created;
+    ExpectUndoable([&] { EXPECT_EQ(suite->NewObjectStyleFromSelection({}, &created, kInvalidUID, -1), kSuccess); });
+    EXPECT_EQ(created, Text("Object Style 2"));
+    const UID style = Styles()->FindByName(created);
+    ASSERT_NE(style, kInvalidUID);
+    EXPECT_EQ(Query<IObjectStyleInfo>(database, style)->GetBasedOn(), Root());
+
+    ExpectUndoable([&] { EXPECT_EQ(suite->ApplyObjectStyle(created, false, true, false, false), kSuccess); });
+    EXPECT_THAT(AppliedNames(*suite), ElementsAre(created));
+    EXPECT_FALSE(suite->HasObjectStyleOverrides() || suite->CanRedefineObjectStyle());
+
+    // A style from a selection that shows one style is based on it.
+    Apply(b, style);
+    Select(b);
+    VoString second;
+    EXPECT_EQ(suite->NewObjectStyleFromSelection(Text("Child"), &second, kInvalidUID, -1), kSuccess);
+    EXPECT_EQ(second, Text("Child"));
+    EXPECT_EQ(Query<IObjectStyleInfo>(database, Styles()->FindByName(second))->GetBasedOn(), style);
+}
+
+TEST_F(ObjectStyleSuites, OverridesAreRedefinedIntoTheStyleOrCleared) {
+    Paint({a, b}, 4);
+    Select(a);
+    const auto suite = Abstract();
+    VoString name;
+    ASSERT_EQ(suite->NewObjectStyleFromSelection(Text("Thick"), &name, kInvalidUID, -1), kSuccess);
+    ASSERT_EQ(suite->ApplyObjectStyle(name, false, true, false, false), kSuccess);
+    Paint(a, 9);
+    EXPECT_TRUE(suite->HasObjectStyleOverrides());
+    EXPECT_TRUE(suite->HasOverridesAgainstStyleName(name));
+    EXPECT_FALSE(suite->GetOverriddenAttributes().empty());
+
+    // Clearing passes the style's categories, so the override goes.
+    ExpectUndoable([&] { EXPECT_EQ(suite->ClearObjectStyleOverrides(), kSuccess); });
+    EXPECT_EQ(WeightOf(a), 4.0);
+    EXPECT_FALSE(suite->HasObjectStyleOverrides());
+
+    // A change of what the item looks like is heard.
+    EXPECT_TRUE(LayoutCache()->IsValid());
+    Paint(a, 9);
+    EXPECT_FALSE(LayoutCache()->IsValid());
+    EXPECT_TRUE(suite->CanRedefineObjectStyle());
+    ExpectUndoable([&] { EXPECT_EQ(suite->RedefineObjectStyle(), kSuccess); });
+    EXPECT_FALSE(suite->HasObjectStyleOverrides());
+    Select(b);
+    ASSERT_EQ(suite->ApplyObjectStyle(name, false, true, false, false), kSuccess);
+    EXPECT_EQ(WeightOf(b), 9.0);
+}
+
+TEST_F(ObjectStyleSuites, AnEditWithATransientStringRebasesTheStyle) {
+    const UID base = NewStyle("Base"), edited = NewStyle("Edited");
+    Select(a);
+    const auto suite = Abstract();
+    const auto target = suite->CreateTargetFromStyle(Text("Edited"));
+    ASSERT_TRUE(target);
+    const auto info = Query<IObjectStyleInfo>(target);
+    info->SetName(Text("Edited"), false);
+    info->SetTransientString(Text("Base"));
+    ExpectUndoable([&] { EXPECT_EQ(suite->EditObjectStyle(info, target, Text("Edited"), 0), kSuccess); });
+    EXPECT_EQ(info->GetBasedOn(), base);
+    EXPECT_EQ(Query<IObjectStyleInfo>(database, edited)->GetBasedOn(), base);
+    EXPECT_EQ(suite->GetBasedOnStyleName(Text("Edited")), Text("Base"));
+
+    // The same from the defaults, through the command that edits for them.
+    SelectNothing();
+    info->SetTransientString(Text("[None]"));
+    ExpectUndoable([&] { EXPECT_EQ(suite->EditObjectStyle(info, target, Text("Edited"), 0), kSuccess); });
+    EXPECT_EQ(Query<IObjectStyleInfo>(database, edited)->GetBasedOn(), Root());
+}
+
+TEST_F(ObjectStyleSuites, ApplyingToTheDefaultsChangesTheDefaultThatTheFlagsChoose) {
+    const UID graphic = NewStyle("Graphic"), text = NewStyle("Text");
+    InOneStep([&] {
+        Styles()->SetDefaultStyleUID(Root());
+        Styles()->SetDefaultTextFrameStyleUID(Root());
+        Styles()->SetDefaultGridStyleUID(Root());
+    });
+    SelectNothing();
+    const auto suite = Abstract();
+    ExpectUndoable([&] { EXPECT_EQ(suite->ApplyObjectStyle(Text("Graphic"), false, true, false, false), kSuccess); });
+    EXPECT_EQ(Styles()->GetDefaultStyleUID(), graphic);
+    EXPECT_EQ(Styles()->GetDefaultTextFrameStyleUID(), Root());
+    Query<IBoolData>(workspace, IID_ITEXTSTYLEDEFAULTFLAG)->Set(true);
+    Query<IBoolData>(workspace, IID_IGRIDSTYLEDEFAULTFLAG)->Set(true);
+    ExpectUndoable([&] { EXPECT_EQ(suite->ApplyObjectStyle(Text("Text"), false, true, false, false), kSuccess); });
+    EXPECT_EQ(Styles()->GetDefaultTextFrameStyleUID(), text);
+    EXPECT_EQ(Styles()->GetDefaultGridStyleUID(), Root());
+}
+
+TEST_F(ObjectStyleSuites, TheDefaultStylesAreSetByName) {
+    const UID mine = NewStyle("Mine");
+    InOneStep([&] { Styles()->SetDefaultStyleUID(Root()); });
+    Select(a);
+    const auto suite = Abstract();
+    ExpectUndoable([&] { EXPECT_EQ(suite->SetDefaultGraphicFrameStyle(Text("Mine")), kSuccess); });
+    EXPECT_EQ(Styles()->GetDefaultStyleUID(), mine);
+    EXPECT_EQ(suite->GetDefaultGraphicFrameStyleName(), Text("Mine"));
+    ExpectUndoable([&] { EXPECT_EQ(suite->SetDefaultTextFrameStyle(Text("Mine")), kSuccess); });
+    EXPECT_EQ(suite->GetDefaultTextFrameStyleName(), Text("Mine"));
+}
+
+TEST_F(ObjectStyleSuites, CopiedAttributesAreOneStepThatSkipsUnknownNames) {
+    Paint(a, 6);
+    Select(a);
+    const auto suite = Abstract();
+    VoString source;
+    ASSERT_EQ(suite->NewObjectStyleFromSelection(Text("Source"), &source, kInvalidUID, -1), kSuccess);
+    NewStyle("Copy");
+    EXPECT_EQ(ExpectUndoable([&] {
+                  EXPECT_EQ(suite->CopyStyleAttributesToObjectStyles({Text("Nobody"), Text("Copy")}, source), kSuccess);
+              }),
+              Text("Delete Object Style"));
+    Select(b);
+    ASSERT_EQ(suite->ApplyObjectStyle(Text("Copy"), false, true, false, false), kSuccess);
+    EXPECT_EQ(WeightOf(b), 6.0);
 }
 
 }  // namespace
