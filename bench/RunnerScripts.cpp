@@ -14,7 +14,7 @@ extern char** environ;
 
 namespace {
 
-// Budgets: what the engine's step cost at 10,000 items, a third more, and half a microsecond for each request.
+// Budgets: 1.3 times what the engine's step cost at 10,000 items, and half a microsecond for each request.
 const std::vector<Step> kSteps{
     {"create, one request each", 15.8},
     {"move, one request each", 8.4},

@@ -112,7 +112,7 @@ int main(int argc, char** argv) try {
             const int status = Play(std::string(options->task));
             if (kFreesAll) return status;
             // Freeing the documents object by object would only cost time now. What the script saved or drew is on
-            // the disk already, and each answer was flushed as it was written.
+            // the disk already, and the answers were flushed when the script ended.
             std::_Exit(status);
         }
         ListRegistrations(std::cout);
