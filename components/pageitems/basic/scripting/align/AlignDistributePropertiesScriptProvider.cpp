@@ -8,6 +8,7 @@ namespace {
 ErrorCode GetAlignTo(ScriptCall& call) { return call.Answer(ScriptData::Enumeration(SessionAlignTo().code)); }
 
 ErrorCode PutAlignTo(ScriptCall& call) {
+    // An enumeration outside the table is refused, rather than taken for the items.
     const auto choice = call.NewValue(kAlignToCodes);
     if (!choice) return call.Error();
     if (choice->action == QuerySessionPreferences<IActionIDData>()->GetActionID()) return kSuccess;

@@ -111,6 +111,7 @@ ErrorCode Distribute(ScriptCall& call) {
     // The session's record stands in for what the script leaves out.
     const auto settings = QuerySessionOffsets(RecordFor(type));
     if (!settings && !(usesSpacing && spacing)) {
+        // Without a record the script must give both; the error names the one that it left out.
         return call.Missing(spacing ? p_UseAlignDistributeValue : p_AlignDistributeValue);
     }
     const auto key = ReadKeyObject(call, type.reference, *items);
