@@ -581,4 +581,26 @@ TEST_F(ObjectStyleSuites, CopiedAttributesAreOneStepThatSkipsUnknownNames) {
     EXPECT_EQ(WeightOf(b), 6.0);
 }
 
+TEST_F(ObjectStyleSuites, TheSessionsPreferenceDecidesWhetherAnApplyClearsOverrides) {
+    Paint(a, 4);
+    Select(a);
+    const auto suite = Abstract();
+    VoString name;
+    ASSERT_EQ(suite->NewObjectStyleFromSelection(Text("Thick"), &name, kInvalidUID, -1), kSuccess);
+    ASSERT_EQ(suite->ApplyObjectStyle(name, false, true, false, false), kSuccess);
+    const auto clears = QuerySession<IBoolData>(IID_IOBJSTYLEAPPLYCATEGORIESPREF);
+    struct Case {
+        bool preference, ignorePreference;
+        VoReal weight;
+    };
+    for (const auto& [preference, ignorePreference, weight] :
+         {Case{false, false, 9}, Case{true, true, 9}, Case{true, false, 4}}) {
+        Paint(a, 9);
+        clears->Set(preference);
+        EXPECT_EQ(suite->ApplyObjectStyle(name, false, ignorePreference, false, false), kSuccess);
+        EXPECT_EQ(WeightOf(a), weight) << preference << ignorePreference;
+    }
+    clears->Set(false);
+}
+
 }  // namespace

@@ -255,7 +255,8 @@ ErrorCode CObjectStylesSuite::DuplicateObjectStyles(const std::vector<VoString>&
     std::vector<VoString> created;
     const ErrorCode result = ThroughFacade(
         [&](const auto& facade) { return facade.DuplicateObjectStyles(QueryWorkspace(), names, created); });
-    Verify(names.size() == created.size(), "styleNames.size() == styleNamesCreated.size()");
+    // A failed duplication makes no copies to count.
+    if (result == kSuccess) Verify(names.size() == created.size(), "styleNames.size() == styleNamesCreated.size()");
     if (createdNames) *createdNames = std::move(created);
     return result;
 }
