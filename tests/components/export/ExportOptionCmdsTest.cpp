@@ -1,4 +1,6 @@
 #include "host/drawing/DrawingIDs.h"
+#include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/adornments/IPageItemAdornmentList.h"
 #include "pageitems/export/IObjectExportOptions.h"
 #include "support/DocumentFixture.h"
@@ -6,6 +8,9 @@
 namespace {
 
 using O = IObjectExportOptions;
+
+// The set-all command on a boss that carries no options of its own.
+const BossTable kBosses{CommandBoss("BareSetAllCmd"_class, kSetObjectExportOptionsCmdImpl)};
 
 VoString Text(std::u16string_view text) { return VoString(WideString(text)); }
 
@@ -256,6 +261,13 @@ TEST_F(ExportOptionCmds, SettingAllCopiesTheCommandsOwnOptions) {
     Query<O>(again)->CopyFrom(Options(rectangle).get());
     again->SetItemList(rectangle);
     ExpectNoChange([&] { CmdUtils::ProcessCommand(again); });
+}
+
+TEST_F(ExportOptionCmds, SettingAllWithoutOptionsOnTheCommandIsReportedAndChangesNothing) {
+    InOneStep([&] { Options(rectangle)->SetTagType(TagType::kArtifact); });
+    ExpectNoChange([&] { Process("BareSetAllCmd"_class, rectangle, [](NewCommand&) {}); });
+    ExpectAssertion("iCmdObjectExportOptions");
+    EXPECT_EQ(Options(rectangle)->GetTagType(), TagType::kArtifact);
 }
 
 }  // namespace
