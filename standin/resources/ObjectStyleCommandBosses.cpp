@@ -46,6 +46,8 @@ const BossTable kObjectStyleCommandBosses{
     CommandBoss(kInnerChangeDefaultStylesCmdBoss, kInnerChangeDefaultStylesCmdImpl,
                 {kUIDData, kStringData, kUIDListData, kFrameGridFlag}),
     CommandBoss(kSetDefaultObjectStyleCmdBoss, kSetDefaultObjectStyleCmdImpl, {kUIDData, kStringData, kAlertFlag}),
+    CommandBoss(kCopyOneObjectStyleCmdBoss, kCopyOneObjectStyleCmdImpl,
+                {kUIDData, kIntData, kStringData, kPosition, {IID_IDONOTIFYDATA, "BoolData"_impl}}),
 
     ServiceBoss("ObjectStyleNewWSResponder"_class, {kWorkspaceCreatedService},
                 {{IID_IRESPONDER, kObjectStyleNewWSResponderImpl}}),

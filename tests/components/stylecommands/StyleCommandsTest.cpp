@@ -1,6 +1,8 @@
+#include "document/Documents.h"
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/commands/CmdUtils.h"
+#include "host/document/IDocument.h"
 #include "host/styles/IAttrTargetData.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleCmdData.h"
@@ -252,6 +254,34 @@ TEST_F(StyleCommands, TheSessionStartsWithTheRootStyleAndTheThreeNormalStylesAsI
     EXPECT_EQ(styles->GetDefaultGridStyleUID(), root->GetChildUID(3));
     IDataBase* session = GetDataBase(styles);
     EXPECT_EQ(Query<IObjectStyleInfo>(session, root->GetChildUID(1))->GetBasedOn(), root->GetChildUID(0));
+}
+
+TEST_F(StyleCommands, ACopyInAnotherDocumentIsBasedOnItsRootAndKeepsTheNormalStylesInPlace) {
+    const auto session = QuerySessionPreferences<IStyleGroupManager>();
+    const UID source = session->FindByName(VoString("[Normal Text Frame]"));
+    const auto copy = [&](const VoString& name, const VoString& path) {
+        NewCommand command(kCopyOneObjectStyleCmdBoss, UIDList(database));
+        command.Set<IUIDData>(UIDRef{GetDataBase(session), source}).Set<IStringData>(name);
+        command.With<IStylePositionData>(
+            [&](IStylePositionData& position) { position.SetPath(path, workspace, IID_IOBJECTSTYLEGROUPMANAGER); });
+        return command.ProcessForItems();
+    };
+    const UID other = NewStyle(VoString(u"Other"));
+    UIDList first;
+    ExpectUndoable([&] { first = copy(VoString("[Normal Text Frame]"), VoString()); });
+    ASSERT_EQ(first.Length(), 1);
+    EXPECT_EQ(Record(first.First().uid).GetBasedOn(), Styles().GetRootStyleUID()) << "no copy of its base was made";
+    EXPECT_TRUE(Query<IObjStylesAttrCategoriesList>(first.First())->HasCategory(kObjStylesObscCategory));
+    const auto root = Styles().GetRootHierarchy();
+    EXPECT_EQ(root->GetChildUID(2), first.First().uid) << "moved ahead of the user's style";
+    EXPECT_EQ(root->GetChildUID(1), other);
+
+    const VoString group = VoString(u"Copies");
+    const UIDList second = copy(VoString(u"Copied"), group);
+    ASSERT_EQ(second.Length(), 1);
+    const VoString path =
+        VoString(group).Append(VoString(WideString(1, kStylePathSeparator))).Append(VoString(u"Copied"));
+    EXPECT_EQ(Styles().FindByName(path), second.First().uid) << "in a group made for it";
 }
 
 TEST_F(StyleCommands, DefaultsWithoutATargetToApplyChangeOnlyTheDefault) {

@@ -1,0 +1,101 @@
+#include "host/notify/ISubject.h"
+#include "host/objectmodel/Utils.h"
+#include "host/styles/CCopyOneStyleCmd.h"
+#include "host/styles/IStyleMappingSession.h"
+#include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/basic/objectstyles/ObjectStyleNames.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
+#include "pageitems/objectstyles/IObjectStylesUtils.h"
+#include "pageitems/state/StateIDs.h"
+
+namespace {
+
+/// Where the root group keeps the normal styles: after the root style, in the order of the defaults.
+constexpr std::pair<const VoString*, int32_t> kNormalStylePlaces[] = {
+    {&kNormalGraphicsFrameStyleName, 1}, {&kNormalTextFrameStyleName, 2}, {&kNormalGridStyleName, 3}};
+
+/// Copies one object style into another database: its categories and attributes, a based-on style that is valid
+/// there, and the name asked for; a normal style goes to its fixed place.
+class CopyOneObjectStyleCmd final : public CCopyOneStyleCmd {
+public:
+    using CCopyOneStyleCmd::CCopyOneStyleCmd;
+
+private:
+    void Do() override {
+        CCopyOneStyleCmd::Do();
+        if (ErrorUtils::HasFailed()) return;
+        const UIDRef source = Data<IUIDData>().Get();
+        IDataBase* target = GetTargetDataBase();
+        const Utils<IObjectStylesUtils> utils;
+        const auto sourceWorkspace = utils->QueryWorkspaceOfDataBase(source.database);
+        const auto targetWorkspace = utils->QueryWorkspaceOfDataBase(target);
+        const auto styles = QueryObjectStyles(targetWorkspace);
+        const auto copy = Query<IObjectStyleInfo>(target, GetNewStyle());
+        if (!Verify(styles && copy, "targetStyleManager && iTargetInfo")) return Fail();
+
+        utils->CopyStyleAttrsAcrossWorkspaces(sourceWorkspace, source.uid, targetWorkspace, GetNewStyle());
+        copy->SetBasedOn(BasedOnInTarget(source, target, *styles));
+        if (const auto name = Query<IStringData>(this); name && !name->Get().IsEmpty()) {
+            copy->SetName(name->Get(), name->Get().IsTranslatable());
+            Verify(copy->GetName() == name->Get(), "iTargetInfo->GetName() == styleName");
+        }
+        KeepNormalStyleInPlace(copy->GetName(), *styles);
+    }
+
+    void DoNotify() override {
+        const auto notify = Query<IBoolData>(this, IID_IDONOTIFYDATA);
+        const auto workspace = Utils<IObjectStylesUtils>()->QueryWorkspaceOfDataBase(GetTargetDataBase());
+        const auto subject = Query<ISubject>(workspace);
+        if (!notify || !notify->Get() || !subject) return;
+        subject->ModelChange(
+            {.change = kCopyOneObjectStyleCmdBoss, .protocol = IID_IOBJECTSTYLEGROUPMANAGER, .changedBy = this});
+    }
+
+    VoString CreateName() const override { return "CopyOneObjectStyleCmdName"; }
+
+    bool StyleHasSameShortcut(const UIDRef& source, IVoUnknown* targetWorkspace) override {
+        Verify(GetDataBase(targetWorkspace) == GetTargetDataBase(), "targetDB == fTargetDataBase");
+        const auto record = Query<IObjectStyleInfo>(source);
+        const auto styles = QueryObjectStyles(targetWorkspace);
+        if (!record || !styles) return false;
+        int16_t modifiers = 0;
+        const VirtualKey key = record->GetKeyboardShortcut(modifiers);
+        UIDList listed(GetDataBase(targetWorkspace));
+        styles->GetRootHierarchy()->GetDescendents(listed, IID_IOBJECTSTYLEINFO);
+        for (const UIDRef other : listed | std::views::drop(1)) {
+            int16_t otherModifiers = 0;
+            const VirtualKey otherKey = Query<IObjectStyleInfo>(other)->GetKeyboardShortcut(otherModifiers);
+            if (otherKey == key && otherModifiers == modifiers) return true;
+        }
+        return false;
+    }
+
+    void ClearShortcut(IDataBase* database, UID style) override {
+        if (const auto record = Query<IObjectStyleInfo>(database, style))
+            record->SetKeyboardShortcut(kVirtualNullKey, 0);
+    }
+
+    static UID BasedOnInTarget(const UIDRef& source, IDataBase* target, IStyleGroupManager& styles) {
+        const auto record = Query<IObjectStyleInfo>(source);
+        const auto mapping = QuerySession<IStyleMappingSession>();
+        const UID mapped =
+            record && mapping ? mapping->GetMappedStyle(source.database, target, record->GetBasedOn()) : kInvalidUID;
+        return mapped != kInvalidUID ? mapped : styles.GetRootStyleUID();
+    }
+
+    void KeepNormalStyleInPlace(const VoString& name, IStyleGroupManager& styles) const {
+        const auto root = styles.GetRootHierarchy();
+        for (const auto& [normalName, place] : kNormalStylePlaces) {
+            if (name.Text() != normalName->Text() || !root || root->GetChildCount() <= place) continue;
+            if (root->GetChildUID(place) == GetNewStyle()) return;
+            const auto node = Query<IStyleGroupHierarchy>(GetTargetDataBase(), GetNewStyle());
+            if (Verify(node, "defaultGroupHier")) root->Move(node, place);
+            return;
+        }
+    }
+};
+
+}  // namespace
+
+DEFINE_IMPLEMENTATION(CopyOneObjectStyleCmd, kCopyOneObjectStyleCmdImpl);

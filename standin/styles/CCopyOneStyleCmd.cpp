@@ -1,0 +1,43 @@
+#include "host/styles/CCopyOneStyleCmd.h"
+
+#include "host/commands/CommandData.h"
+#include "host/styles/IStyleGroupManager.h"
+#include "host/styles/StyleCmdData.h"
+#include "host/styles/StyleIDs.h"
+
+namespace {
+
+/// The group of the path, made level by level when it is missing; the root group for an empty path.
+InterfacePtr<IStyleGroupHierarchy> QueryGroup(IStyleGroupManager& styles, const IStylePositionData& position) {
+    if (position.GetPath().IsEmpty()) return styles.GetRootHierarchy();
+    UID group = styles.FindByName(position.GetPath());
+    if (!group) {
+        NewCommand make(kNewStyleSetCmdBoss, position.GetWorkspace());
+        make.With<IStylePositionData>([&](IStylePositionData& where) {
+            where.SetPath(position.GetPath(), position.GetWorkspace(), position.GetManagerIID());
+        });
+        if (make.Process() == kSuccess) group = styles.FindByName(position.GetPath());
+    }
+    return Query<IStyleGroupHierarchy>(position.GetWorkspace().database, group);
+}
+
+}  // namespace
+
+void CCopyOneStyleCmd::Do() {
+    const UIDRef source = Data<IUIDData>().Get();
+    const auto& position = Data<IStylePositionData>();
+    const UIDRef workspace = position.GetWorkspace();
+    const VoIID managerIID = position.GetManagerIID() ? position.GetManagerIID() : IID_IOBJECTSTYLEGROUPMANAGER;
+    const auto styles = Query<IStyleGroupManager>(workspace, managerIID);
+    if (!Verify(source.Exists() && styles, "source && targetStyleGroupManager")) return Fail();
+    const auto group = QueryGroup(*styles, position);
+    if (!Verify(group, "the copy's group")) return Fail();
+
+    targetDataBase_ = workspace.database;
+    newStyle_ = targetDataBase_->NewUID(GetClass(source));
+    const auto node = Query<IStyleGroupHierarchy>(targetDataBase_, newStyle_);
+    if (!Verify(node, "the copy's hierarchy")) return Fail();
+    group->Add(node, -1);
+    if (StyleHasSameShortcut(source, workspace.FindBoss())) ClearShortcut(targetDataBase_, newStyle_);
+    SetItemList(UIDList(targetDataBase_, newStyle_));
+}
