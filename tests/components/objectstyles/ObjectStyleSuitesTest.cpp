@@ -1,6 +1,7 @@
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/commands/CmdUtils.h"
+#include "host/items/IPageItemName.h"
 #include "host/selection/CViewInterface.h"
 #include "host/selection/ILayoutTarget.h"
 #include "host/selection/ISelectionExtension.h"
@@ -38,6 +39,7 @@ struct NamedSuite : SuiteDouble {
     bool CanCreateObjectStyle() const override { return canCreate; }
     ErrorCode SortObjectStyles() override {
         order->push_back(name);
+        if (renamed.database) NewCommand(kSetPageItemNameCmdBoss, renamed).Set<IStringData>(name).Process();
         return result;
     }
     VoString GetObjectStyleName(int32_t) const override { return name; }
@@ -48,6 +50,7 @@ struct NamedSuite : SuiteDouble {
     bool canCreate = false;
     ErrorCode result = kSuccess;
     std::vector<VoString>* order = nullptr;
+    UIDRef renamed;  ///< An item that acting renames.
 };
 
 /// Counts the announcements that a cache makes before it changes.
@@ -161,13 +164,17 @@ TEST_F(ObjectStyleSuites, TheHostsFirstSuiteAnswersAndTheLastActsFirst) {
     EXPECT_TRUE(suite->GetOverriddenCategories().empty());
 
     ErrorUtils::VoSetGlobalErrorCode(kFailure);
+    named[1]->renamed = a;
     EXPECT_EQ(suite->SortObjectStyles(), kSuccess);
     EXPECT_FALSE(ErrorUtils::HasFailed());
     EXPECT_THAT(order, ElementsAre(Text("second"), Text("first")));
+    EXPECT_EQ(Query<IPageItemName>(a)->GetPageItemName(), Text("second"));
 
+    // The last acts first and fails: the first is not asked, and the step takes back what the last did.
     order.clear();
     named[1]->result = kFailure;
-    EXPECT_EQ(suite->SortObjectStyles(), kFailure);
+    named[1]->renamed = b;
+    ExpectNoChange([&] { EXPECT_EQ(suite->SortObjectStyles(), kFailure); });
     EXPECT_THAT(order, ElementsAre(Text("second")));
     ErrorUtils::VoSetGlobalErrorCode(kSuccess);
 
@@ -601,6 +608,17 @@ TEST_F(ObjectStyleSuites, TheSessionsPreferenceDecidesWhetherAnApplyClearsOverri
         EXPECT_EQ(WeightOf(a), weight) << preference << ignorePreference;
     }
     clears->Set(false);
+}
+
+TEST_F(ObjectStyleSuites, ANewTextSelectionIsAskedAfresh) {
+    const UID body = NewStyle("Body"), notes = NewStyle("Notes");
+    InOneStep([&] { Styles()->SetDefaultTextFrameStyleUID(body); });
+    const UIDRef frame = TextFrame({0, 20, 50, 40});
+    SelectText(frame, 0, 0);
+    EXPECT_THAT(AppliedNames(*Abstract()), ElementsAre(Text("Body")));
+    InOneStep([&] { Styles()->SetDefaultTextFrameStyleUID(notes); });
+    SelectText(TextFrame({0, 50, 50, 70}), 0, 0);
+    EXPECT_THAT(AppliedNames(*Abstract()), ElementsAre(Text("Notes")));
 }
 
 }  // namespace
