@@ -13,6 +13,8 @@ const BossTable kFittingBosses{
     CommandBoss(kCenterContentInFrameCmdBoss, kCenterContentInFrameCmdImpl),
     CommandBoss(kAlignContentInFrameCmdBoss, kAlignContentInFrameCmdImpl,
                 {{IID_IALIGNCONTENTINFRAMECMDDATA, kAlignContentInFrameCmdDataImpl}}),
+    CommandBoss(kContentAwareFitCmdBoss, kContentAwareFitCmdImpl, {kBoolData}),
+    CommandBoss(kContentAwareFitAsDefaultPrefCmdBoss, kContentAwareFitAsDefaultPrefCmdImpl, {kBoolData}),
     CommandBoss(kSetFittingOptionsCmdBoss, kSetFittingOptionsCmdImpl,
                 {{IID_ISETFITTINGOPTIONSCMDDATA, kSetFittingOptionsCmdDataImpl}}),
 };

@@ -1,3 +1,4 @@
+#include "host/attributes/AttributeIDs.h"
 #include "host/items/ItemIDs.h"
 #include "objectmodel/BossTable.h"
 
@@ -17,6 +18,12 @@ const BossTable kGraphicBosses{
           {IID_IMATHMLDATA, "MathMLData"_impl}}),
     Boss(kPlacedPageItemBoss, "DrawnGraphic"_class, {}),
     Boss(kEPSTextItemBoss, "DrawnGraphic"_class, {}),
+
+    // A preview that the document keeps, and the block of its bytes.
+    AddTo(kImageItemBoss, {{IID_IGRAPHICPROXY, "GraphicProxy"_impl}}),
+    Boss("GraphicProxy"_class, {{IID_IGRAPHICPROXYDATA, "GraphicProxyData"_impl}, {IID_IATTRUIDDATA, "ProxyBlockName"_impl}}),
+    Boss("DataBlock"_class, {{IID_IDATABLOCK, "DataBlock"_impl}}),
+    AddTo(kUtilsBoss, {{IID_IIMAGEUTILS, "ImageUtils"_impl}}),
 
     AddTo(kUtilsBoss, {{IID_IMATHMLUTILS, "MathMLRecorder"_impl}, {IID_IMATHMLEXPORTUTILS, "MathMLExportUtils"_impl}}),
 };

@@ -1,6 +1,9 @@
+#include "host/drawing/DrawingIDs.h"
 #include "host/selection/SelectionIDs.h"
 #include "host/session/SessionIDs.h"
 #include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/fitting/FittingIDs.h"
 #include "session/SessionFacilities.h"
 
 const BossTable kSessionBosses{
@@ -12,10 +15,15 @@ const BossTable kSessionBosses{
               {IID_ISESSIONKIND, "SessionKindData"_impl},
               {IID_ILOCKOVERRIDE, "LockOverride"_impl},
               {IID_ITRANSFORMUSAGERECORDER, "TransformUsageRecorder"_impl},
+              {IID_IPRIVATECONTENTAWAREFITMANAGER, kPrivateContentAwareFitManagerImpl},
+              {IID_IASSETLIBRARYSERVICE, "AssetLibraryService"_impl},
+              {IID_IASSETLIBRARYREQUESTS, "AssetLibraryRequests"_impl},
           }),
     AddTo(kSessionWorkspaceBoss, {{IID_ITRANSFORMSESSIONPREFS, "TransformSessionPrefs"_impl},
                                   {IID_IDEFAULTREFPOINTPOSITION, "DefaultRefPointPosition"_impl},
-                                  {IID_IAUTOLAYOUTADJUSTPREFS, "AutoLayoutAdjustPrefs"_impl}}),
+                                  {IID_IAUTOLAYOUTADJUSTPREFS, "AutoLayoutAdjustPrefs"_impl},
+                                  {IID_ICONTENTAWAREFITPREFS, "StoredBoolData"_impl}}),
+    AddTo(kUtilsBoss, {{IID_IPANELUTILS, "PanelUtils"_impl}, {IID_IIMAGEEXPORTUTILS, "ImageExporter"_impl}}),
     CommandBoss(kSetTransformPrefsCmdBoss, "SetTransformPrefsCmd"_impl,
                 {{IID_ITRANSFORMPREFSCMDDATA, "TransformPrefsCmdData"_impl}}),
 };

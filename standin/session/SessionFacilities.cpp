@@ -1,5 +1,9 @@
 #include "session/SessionFacilities.h"
 
+#include <dlfcn.h>
+
+#include <filesystem>
+
 #include "host/objectmodel/ISession.h"
 #include "host/session/FeatureFlagStatus.h"
 #include "host/session/IUsageLogger.h"
@@ -26,6 +30,8 @@ public:
     void Record(TransformUsage usage, const UIDRef& item) override {
         Facilities().usage.transforms.emplace_back(usage, item);
     }
+    void BeginItem() override { ++Facilities().usage.itemsBegun; }
+    void EndItem() override { ++Facilities().usage.itemsEnded; }
 };
 
 }  // namespace
@@ -35,6 +41,12 @@ DEFINE_HOST_IMPLEMENTATION(UsageLogger);
 DEFINE_HOST_IMPLEMENTATION(TransformUsageRecorder);
 
 SessionFacilities& SessionFacilities::Current() { return *QuerySession<SessionFacilities>(); }
+
+std::string SessionFacilities::HostLibraryFolder() {
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<const void*>(&SessionFacilities::HostLibraryFolder), &info) || !info.dli_fname) return ".";
+    return std::filesystem::path(info.dli_fname).parent_path().string();
+}
 
 VoLocaleId WLocaleSetting::GetLocale() { return Facilities().locale; }
 void WLocaleSetting::SetLocale(VoLocaleId locale) { Facilities().locale = locale; }

@@ -2,10 +2,13 @@
 
 #include <deque>
 #include <map>
+#include <optional>
+#include <string>
 #include <set>
 #include <vector>
 
 #include "host/objectmodel/CVoUnknown.h"
+#include "host/session/AssetLibrary.h"
 #include "host/session/CAlert.h"
 #include "host/session/FolvaneSessionDataManager.h"
 #include "host/session/ITransformUsageRecorder.h"
@@ -29,6 +32,41 @@ struct UsageRecorder {
 
     bool recordsTransforms = false;
     std::vector<std::pair<TransformUsage, UIDRef>> transforms;  ///< From `ITransformUsageRecorder`.
+    int itemsBegun = 0;  ///< Calls around the work on one item, as are the next.
+    int itemsEnded = 0;
+};
+
+/// Stands in for the asset library, its panel and the image exporter. The session has the library and the store of
+/// waiting requests only when they are switched on before anyone asks for them.
+struct AssetLibraryRecorder {
+    struct Event {
+        std::string name;
+        int32_t flag;
+        std::string applicationCode;
+        uint64_t reserved;
+        std::string payload;
+        bool operator==(const Event&) const = default;
+    };
+
+    bool isInstalled = false;
+    bool keepsPendingRequests = false;
+    bool hasPanel = true;
+    bool isPanelReady = true;
+    bool exportFails = false;  ///< The exporter then fails after it has made its file.
+
+    std::vector<Event> events;
+    std::vector<std::pair<IAssetLibraryRequests::Kind, std::string>> pendingRequests;
+    std::vector<std::pair<PanelHandle, bool>> shownPanels;
+    std::vector<std::string> exportedFiles;
+};
+
+/// What the smart-crop engine is to answer, for tests of those who ask it.
+enum class SmartCropAnswer {
+    kComputed,
+    kFailure,       ///< A status other than 0.
+    kException,     ///< A thrown text.
+    kOneCandidate,  ///< Only the first candidate.
+    kEmptyFirst,    ///< A first candidate of no width.
 };
 
 /// One notice to `IStyleLayoutUtils`.
@@ -50,11 +88,18 @@ public:
     /// A session must be running.
     static SessionFacilities& Current();
 
+    static std::string HostLibraryFolder();
+
     VoLocaleId locale;
     bool isGenerativeAltTextEnabled = false;
     std::map<FolvaneSessionDataManager::Key, FolvaneSessionDataManager::Value> data;
     AlertRecorder alerts;
     UsageRecorder usage;
+    AssetLibraryRecorder assetLibrary;
+    SmartCropAnswer smartCropAnswer = SmartCropAnswer::kComputed;
+    std::string faceDetectorFolder;  ///< As the engine was last told.
+    /// Where `FileUtils` says the application lies; at first the folder of the stand-in's library.
+    std::optional<std::string> installationFolder = HostLibraryFolder();
     std::vector<IDataBase*> endedLayoutEdits;     ///< From `ILayoutPageUtils`; this host adjusts no layout.
     std::vector<StyleNoticeRecord> styleNotices;  ///< From `IStyleLayoutUtils`, which lays out no styles.
 };

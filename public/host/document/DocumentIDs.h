@@ -77,6 +77,9 @@ inline constexpr ClassID kAllowMasterOverrideCmdBoss{0x141E};   ///< Sets whethe
 inline constexpr ClassID kDetachFromMasterCmdBoss{0x1421};      ///< Unties items from their master spread.
 inline constexpr ClassID kRemoveMasterOverrideCmdBoss{0x1413};  ///< Unties items from their page.
 inline constexpr ClassID kItemFittingChange{0x2C73};  ///< What fitting and rescaling report to IItemChangeTracker.
+/// What content-aware fitting reports to IItemChangeTracker as it takes a frame's transformation off, and puts it back.
+inline constexpr ClassID kFrameTransformRemovedChange{0x2CA2};
+inline constexpr ClassID kFrameTransformRestoredChange{0x2CA3};
 
 inline constexpr ServiceID kDocumentCreatedService{0xE0B};
 inline constexpr ServiceID kDocumentOpenedService{0xE0E};

@@ -3,6 +3,7 @@
 #include "host/objectmodel/IDType.h"
 
 inline constexpr VoIID IID_IADORNMENTSHAPE{0x2C24};
+inline constexpr VoIID IID_IIMAGEEXPORTUTILS{0x20D13};  ///< IImageExportUtils: renders items into an image file.
 inline constexpr VoIID IID_IADORNMENTHANDLESHAPE{0x2C26};
 /// IGlobalAdornmentList: the session's adornments for every item.
 inline constexpr VoIID IID_IGLOBALADORNMENTLIST{0x2C9C};

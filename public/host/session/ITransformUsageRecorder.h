@@ -23,4 +23,8 @@ public:
 
     virtual bool IsRecording() const = 0;
     virtual void Record(TransformUsage usage, const UIDRef& item) = 0;
+
+    /// Around the work on one item, so that what is recorded between counts as one action.
+    virtual void BeginItem() = 0;
+    virtual void EndItem() = 0;
 };

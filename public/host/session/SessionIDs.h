@@ -24,6 +24,11 @@ inline constexpr VoIID IID_ILAYOUTUPDATESTATEUTILS{0x1B412};
 inline constexpr VoIID IID_IFLEXLAYOUTTOASTUTILS{0x2308B};
 /// The asset library's service: finds its panels and sends them events. Only some hosts have it.
 inline constexpr VoIID IID_IASSETLIBRARYSERVICE{0x20D01};
+/// IAssetLibraryRequests: on the session, keeps requests for the asset library until its panel is ready.
+inline constexpr VoIID IID_IASSETLIBRARYREQUESTS{0x20D16};
+inline constexpr VoIID IID_IPANELUTILS{0x16411};  ///< IPanelUtils: shows and hides panels.
+/// IAssetLibraryItemFilter: items that the asset library is not to see.
+inline constexpr VoIID IID_IASSETLIBRARYITEMFILTER{0x1784};
 inline constexpr VoIID IID_ISESSIONSETTINGS_CHANGE{0x1A665};  ///< Protocol: panels must refresh.
 
 inline constexpr ClassID kSetTransformPrefsCmdBoss{0x516};

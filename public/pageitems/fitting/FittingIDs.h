@@ -23,6 +23,8 @@ inline constexpr ClassID kAlignContentInFrameCmdBoss{0x2C2D};
 inline constexpr ClassID kSetGraphicFrameDataCmdBoss{0x2C33};
 inline constexpr ClassID kSetFittingOptionsCmdBoss{0x2C35};
 inline constexpr ClassID kContentAwareFitAsDefaultPrefCmdBoss{0x1B984};
+/// Fits the content of its frames by what the pictures show. Its `IBoolData` tells the user's own wish from a default.
+inline constexpr ClassID kContentAwareFitCmdBoss{0x1B985};
 inline constexpr ClassID kSetClipValuesCmdBoss{0x1E29D};
 inline constexpr ClassID kClipConversionProviderBoss{0x1E29E};
 

@@ -11,5 +11,10 @@ public:
 
     /// `explicitRequest` tells the user's own wish from a fitting by default.
     virtual bool CanContentAwareFit(const UIDList& items, bool explicitRequest) const = 0;
+    /// Fits every frame with fittable content on its own, and succeeds even when none could be fitted.
     virtual ErrorCode ContentAwareFit(const UIDList& items, bool explicitRequest) = 0;
+
+    /// While set, a fitting by default finds nothing to fit. It starts clear.
+    virtual void SetFlag() = 0;
+    virtual void ClearFlag() = 0;
 };

@@ -34,8 +34,12 @@ public:
     using CVoUnknown::CVoUnknown;
 
     void ItemWillChange(const IHierarchy& item, ClassID change) override {
-        EXPECT_EQ(change, kItemFittingChange);
-        host.heard.emplace_back("tracker", GetUIDRef(&item));
+        const char* heard = change == kItemFittingChange             ? "tracker"
+                            : change == kFrameTransformRemovedChange  ? "frame transform removed"
+                            : change == kFrameTransformRestoredChange ? "frame transform restored"
+                                                                      : nullptr;
+        EXPECT_TRUE(heard) << change.Get();
+        host.heard.emplace_back(heard ? heard : "", GetUIDRef(&item));
     }
 };
 

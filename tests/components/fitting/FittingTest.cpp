@@ -221,14 +221,12 @@ TEST_F(Fitting, EachActionIsRecordedOnceAndWithdrawnByUndo) {
     for (const auto& each : cases) ExpectNoChange([&] { EXPECT_EQ((*facade.*each.first)({}), kSuccess); });
 }
 
-TEST_F(Fitting, ContentAwareFittingIsRefusedWhereTheHostCannotAnalyseImages) {
+TEST_F(Fitting, AContentAwareFitOfAPictureWithoutBytesChangesNothing) {
     const UIDRef image = Image();
     ExpectNoChange([&] {
-        EXPECT_FALSE(facade->CanContentAwareFit(image));
-        EXPECT_EQ(facade->ContentAwareFit(image), kFailure);
-        EXPECT_EQ(facade->SetContentAwareFitAsDefault(true), kCommandNotCreatedError);
+        EXPECT_TRUE(facade->CanContentAwareFit(image));
+        EXPECT_EQ(facade->ContentAwareFit(image), kSuccess);
     });
-    EXPECT_FALSE(facade->IsContentAwareFitDefault());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "host/items/StoredGraphicData.h"
 #include "objectmodel/BossTable.h"
+#include "items/StoredImages.h"
 #include "objectmodel/HostImplementation.h"
 #include "support/ScriptFixture.h"
 #include "support/TextFixture.h"
@@ -16,24 +17,13 @@ struct TestStoredData final : CVoUnknown<IStoredDataLink> {
     UID block;
 };
 
-struct TestProxy final : CVoUnknown<IGraphicProxy> {
-    using CVoUnknown::CVoUnknown;
-    UID GetProxyDataUID() const override { return GetUID(this); }
-};
-
 using TestBlock = CValueData<IDataBlock>;
-using TestBlockName = CValueData<IAttrUIDData>;
 
 DEFINE_HOST_IMPLEMENTATION(TestStoredData);
-DEFINE_HOST_IMPLEMENTATION(TestProxy);
 DEFINE_HOST_IMPLEMENTATION(TestBlock);
-DEFINE_HOST_IMPLEMENTATION(TestBlockName);
 
 const BossTable kBosses{
-    AddTo(kImageItemBoss, {{IID_ISTOREDDATALINK, "TestStoredData"_impl},
-                           {IID_IGRAPHICPROXY, "TestProxy"_impl},
-                           {IID_IGRAPHICPROXYDATA, "TestProxy"_impl},
-                           {IID_IATTRUIDDATA, "TestBlockName"_impl}}),
+    AddTo(kImageItemBoss, {{IID_ISTOREDDATALINK, "TestStoredData"_impl}}),
     AddTo(kSplineItemBoss, {{IID_IDATABLOCK, "TestBlock"_impl}}),
 };
 
@@ -79,7 +69,7 @@ TEST_F(InterchangeProperties, ContentFallsBackOnThePreview) {
     EXPECT_THAT(Get(item, p_GraphicContent), FailsWith(kScriptMissingDataError));
     EXPECT_THAT(Get(graphic, p_GraphicProxy), FailsWith(kScriptMissingDataError));
 
-    Query<IAttrUIDData>(graphic)->Set(Block({1}));
+    InOneStep([&] { StoredImages::Attach(graphic, {1}); });
     EXPECT_EQ(Get(graphic, p_GraphicContent).value, ScriptData::Stream({1}));
     Query<TestStoredData>(graphic)->block = Block({2, 3});
     EXPECT_EQ(Get(graphic, p_GraphicContent).value, ScriptData::Stream({2, 3}));

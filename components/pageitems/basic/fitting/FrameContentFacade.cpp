@@ -10,6 +10,7 @@
 #include "host/session/SessionIDs.h"
 #include "host/text/ITableUtils.h"
 #include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/basic/fitting/Frames.h"
 #include "pageitems/basic/transform/EventRecording.h"
 #include "pageitems/fitting/FittingCmdData.h"
 #include "pageitems/fitting/IContentAwareFitPrefs.h"
@@ -20,16 +21,6 @@
 #include "pageitems/transform/ITransformFacade.h"
 
 namespace {
-
-/// The graphic frames that hold the contents.
-UIDList CollectFramesAndContent(const UIDList& contents) {
-    UIDList frames(contents.GetDataBase());
-    for (const UIDRef content : contents) {
-        const UIDRef parent = GetParentRef(content);
-        if (Utils<IPageItemTypeUtils>()->IsFrameTypeOneOrThree(parent)) frames.Append(parent);
-    }
-    return frames;
-}
 
 struct Scaling {
     NewCommand command;
@@ -170,15 +161,6 @@ bool FrameContentFacade::IsContentAwareFitDefault() const {
     const auto prefs = QuerySessionPreferences<IContentAwareFitPrefs>();
     return prefs && prefs->Get();
 }
-
-// Rendering the frame and sending it to the library's panel are not built, since this host has no library: a host that
-// has one is offered no search.
-bool FrameContentFacade::CanInvokeVisualSearch(const UIDList& items) const {
-    // Without the library the command stays enabled, and choosing it fails.
-    return items.Length() == 1 && !QuerySession<IVoUnknown>(IID_IASSETLIBRARYSERVICE);
-}
-
-ErrorCode FrameContentFacade::InvokeVisualSearch(const UIDList& /*items*/) const { return kFailure; }
 
 ErrorCode FrameContentFacade::AddFittingEventAtom(AutomationContext& context, ScriptID fitting) const {
     return AddEventAtom(context, nullptr, [&](IScriptRequestData& request) {

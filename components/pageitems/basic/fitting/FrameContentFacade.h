@@ -34,6 +34,10 @@ public:
     ErrorCode ApplyStoredFittingOptions(const UIDList& items) const override;
     ErrorCode ClearFrameFittingOptions(const UIDList& items) const override;
 
+    // FrameContentFacadeVisualSearch.cpp
+    bool CanInvokeVisualSearch(const UIDList& items) const override;
+    ErrorCode InvokeVisualSearch(const UIDList& items) const override;
+
     // FrameContentFacade.cpp
     bool HasFrameToFitToContent(const UIDList& items) const override;
     bool HasFrameWithFittableContent(const UIDList& items) const override;
@@ -46,8 +50,6 @@ public:
     ErrorCode ContentAwareFit(const UIDList& items) const override;
     ErrorCode SetContentAwareFitAsDefault(bool isDefault) const override;
     bool IsContentAwareFitDefault() const override;
-    bool CanInvokeVisualSearch(const UIDList& items) const override;
-    ErrorCode InvokeVisualSearch(const UIDList& items) const override;
     ErrorCode AddFittingEventAtom(AutomationContext& context, ScriptID fitting) const override;
     ErrorCode RecordFittingEvent(AutomationContext& context, ScriptID fitting) const override;
     void NotifyRootOfItems(const UIDList& items) const override;

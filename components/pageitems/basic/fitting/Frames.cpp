@@ -6,6 +6,7 @@
 #include "host/items/IShape.h"
 #include "host/objectmodel/Utils.h"
 #include "host/placing/IManagedContentUtils.h"
+#include "pageitems/queries/IPageItemTypeUtils.h"
 
 namespace {
 
@@ -31,6 +32,21 @@ bool IsFrameWithoutText(const UIDRef& item) { return Has<IGraphicFrameData>(item
 UIDRef FirstChild(const UIDRef& item) {
     const auto hierarchy = Query<IHierarchy>(item);
     return {item.database, hierarchy ? hierarchy->GetChildUID(0) : kInvalidUID};
+}
+
+UIDRef SingleContent(const UIDRef& frame) {
+    const auto hierarchy = Query<IHierarchy>(frame);
+    return HoldsContent(frame) && hierarchy->GetChildCount() == 1 ? UIDRef{frame.database, hierarchy->GetChildUID(0)}
+                                                                   : UIDRef{};
+}
+
+UIDList CollectFramesAndContent(const UIDList& contents) {
+    UIDList frames(contents.GetDataBase());
+    for (const UIDRef content : contents) {
+        const UIDRef parent = GetParentRef(content);
+        if (Utils<IPageItemTypeUtils>()->IsFrameTypeOneOrThree(parent)) frames.Append(parent);
+    }
+    return frames;
 }
 
 InterfacePtr<IFrameType> QueryChangeableFrameType(const UIDRef& item) {

@@ -18,6 +18,12 @@ bool IsFrameWithoutText(const UIDRef& item);
 /// Names nothing when there is none.
 UIDRef FirstChild(const UIDRef& item);
 
+/// The one child of a frame that holds content; nothing for a frame with none or several.
+UIDRef SingleContent(const UIDRef& frame);
+
+/// The graphic frames that hold the contents, in their order.
+UIDList CollectFramesAndContent(const UIDList& contents);
+
 /// Nil also for a frame whose content type is not the user's to choose.
 InterfacePtr<IFrameType> QueryChangeableFrameType(const UIDRef& item);
 
