@@ -59,6 +59,14 @@ bool CostTable::IsWithinMemoryBudget() const {
            PeakEach().value_or(0) <= kPeak.budget;
 }
 
+bool CostTable::IsWithinLimits() const {
+    return std::ranges::all_of(rows_, [](const Row& row) {
+        return !row.step.isLimit || std::ranges::all_of(row.samples, [&](const auto& sample) {
+            return Median(sample.second) <= row.step.budget;
+        });
+    });
+}
+
 bool CostTable::Print(std::ostream& out) const {
     out << "| microseconds for each item, of            |   1,000 |  10,000 | 100,000 |  growth |  budget |\n"
            "|-------------------------------------------|--------:|--------:|--------:|--------:|--------:|\n";

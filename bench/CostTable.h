@@ -24,6 +24,9 @@ public:
     /// Whether no count of items took more memory for each than the budget.
     bool IsWithinMemoryBudget() const;
 
+    /// Whether every step whose budget is a limit kept to it at every count.
+    bool IsWithinLimits() const;
+
 private:
     using Samples = std::map<int, std::vector<double>>;
 

@@ -3,10 +3,21 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
 #include "commands/CommandProcessor.h"
 #include "document/Documents.h"
 #include "host/commands/CmdUtils.h"
 #include "host/document/IPageList.h"
+#include "host/geometry/IGraphicBounds.h"
+#include "host/geometry/ITransform.h"
+#include "host/items/IGraphicFrameData.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IPageItemCache.h"
+#include "host/scripting/IScript.h"
+#include "items/StoredImages.h"
 #include "objectmodel/Session.h"
 #include "pageitems/scripting/ScriptIDs.h"
 #include "scripting/ScriptEngine.h"
@@ -52,6 +63,18 @@ public:
         ScriptList items;
         while (std::ssize(items) < count) items.push_back(Create(page, c_Rectangle));
         return items;
+    }
+
+    /// Puts a picture into the item that the script object stands for, as placing would.
+    void PlacePicture(IScript* frame, const std::vector<uint8_t>& png, VoRect bounds) const {
+        const UIDRef frameRef = GetUIDRef(frame);
+        const CmdUtils::SequenceContext step;
+        const UIDRef image{frameRef.database, frameRef.database->NewUID(kImageItemBoss)};
+        Require(Query<IHierarchy>(frameRef)->Add(Query<IHierarchy>(image)) == kSuccess, "the picture has no frame");
+        Query<IGraphicBounds>(image)->SetBounds(bounds);
+        InvalidateCachesOf(image.FindBoss());
+        Query<IGraphicFrameData>(frameRef)->SetGraphicFrame(true);
+        StoredImages::Attach(image, png);
     }
 
     void Undo() const { Require(session_.Processor().Undo().has_value(), "nothing to undo"); }
@@ -172,4 +195,35 @@ void LayOutFlexContainer(IPlugIn* plugIn, int count, Meter& meter) {
         script.Set(container, {{p_FlexTopPadding, ScriptData::Real(25)}});
     });
     Require(script.Get(children.back(), p_GeometricBounds) != before, "the children did not move");
+}
+
+namespace {
+
+/// A light ground that darkens downwards, with a red disc off the centre.
+std::vector<uint8_t> Picture() {
+    cv::Mat pixels(1000, 1000, CV_8UC3);
+    for (int row = 0; row < pixels.rows; ++row) pixels.row(row).setTo(cv::Scalar::all(220 - row / 10));
+    cv::circle(pixels, {700, 300}, 90, cv::Scalar(40, 40, 220), cv::FILLED);
+    std::vector<uint8_t> png;
+    Require(cv::imencode(".png", pixels, png), "no PNG encoder");
+    return png;
+}
+
+}  // namespace
+
+void FitByContent(IPlugIn* plugIn, int count, Meter& meter) {
+    const Script script(plugIn);
+    const std::vector<uint8_t> png = Picture();
+    const ScriptList frames = script.CreateRectangles(count);
+    for (int index = 0; index < count; ++index) {
+        const VoReal x = std::fmod(index * 370.82, 590), y = std::fmod(index * 581.27, 770);
+        script.Set(frames[index], {{p_GeometricBounds, ScriptData::Reals({y, x, y + 100, x + 160})}});
+        script.PlacePicture(frames[index], png, {0, 0, 1000, 1000});
+    }
+    Measure(meter, {"content-aware fit, 1,000 x 1,000 pixels", 10'000, true}, [&] {
+        script.Call(frames, m_Fit, {{p_Given, ScriptData::Enumeration(en_ContentAwareFit)}});
+    });
+    const UIDRef frame = GetUIDRef(frames.back());
+    const auto picture = Query<ITransform>(frame.database, Query<IHierarchy>(frame)->GetChildUID(0));
+    Require(!picture->GetInnerToParentMatrix().IsIdentity(), "the last picture was not fitted");
 }

@@ -9,6 +9,7 @@ class IPlugIn;
 struct Step {
     std::string_view name;
     double budget = 0;
+    bool isLimit = false;  ///< The bench fails when the step costs more than its budget, at any count.
 };
 
 /// What the workloads tell of their progress.
@@ -29,3 +30,6 @@ void EditRectangles(IPlugIn* plugIn, int count, Meter& meter);
 
 /// Makes every child of a wrapping flex container move.
 void LayOutFlexContainer(IPlugIn* plugIn, int count, Meter& meter);
+
+/// Fits `count` frames by what their pictures of 1,000 by 1,000 pixels show, in one request.
+void FitByContent(IPlugIn* plugIn, int count, Meter& meter);

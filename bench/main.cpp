@@ -103,6 +103,7 @@ BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(10'000)->Iterations(5);
 BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(100'000)->Iterations(3);
 BENCHMARK(Run<LayOutFlexContainer>)->Name("flex")->Arg(1'000)->Iterations(21);
 BENCHMARK(Run<LayOutFlexContainer>)->Name("flex")->Arg(10'000)->Iterations(5);
+BENCHMARK(Run<FitByContent>)->Name("content-aware fit")->Arg(1'000)->Iterations(3);
 BENCHMARK(StartRunner)->Name("runner: start, make a document, exit")->Iterations(20);
 
 }  // namespace
@@ -122,6 +123,10 @@ int main(int argc, char** argv) try {
     std::cout << "\nPeak memory: " << usage.ru_maxrss / 1024 << " MiB\n";
     bool holds = isLinear;
     if (!isLinear) std::cerr << "bench: a step's cost per item grew more than threefold\n";
+    if (!table.IsWithinLimits()) {
+        std::cerr << "bench: a step took longer than its limit\n";
+        holds = false;
+    }
     if (!table.IsWithinMemoryBudget() || !runnerTable.IsWithinMemoryBudget()) {
         std::cerr << "bench: the items took more memory than the budget\n";
         holds = false;

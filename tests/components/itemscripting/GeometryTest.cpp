@@ -146,8 +146,8 @@ TEST_F(ScriptGeometry, FittingChecksItsCodeOnlyWhenThereIsContent) {
         return Call(frame, m_Fit, {{p_Given, en_ApplyFrameFittingOptions}});
     });
     ExpectRefused(kScriptMissingParameterError, p_Given, [&] { return Call(frame, m_Fit); });
-    // This host offers no content-aware fitting.
-    ExpectRefused(kFailure, {}, [&] { return Call(frame, m_Fit, {{p_Given, en_ContentAwareFit}}); });
+    // A picture whose bytes the document does not keep cannot be fitted by its content, which is no error.
+    ExpectNoChange([&] { EXPECT_THAT(Call(frame, m_Fit, {{p_Given, en_ContentAwareFit}}), Succeeds()); });
     ExpectUndoable([&] { Call(frame, m_Fit, {{p_Given, en_ContentToFrame}}); });
     EXPECT_EQ(Bounds(image), Bounds(frame));
 }

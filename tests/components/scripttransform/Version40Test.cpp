@@ -197,7 +197,7 @@ TEST_F(Version40, FitPlacesContentOrFrame) {
     EXPECT_THAT(Bounds(box), Near(VoRect{15, 20, 115, 70}));
 
     ExpectRefused(kScriptInvalidValueError, p_Given, [&] { return Call(box, m_Fit, {{p_Given, en_None}}); });
-    ExpectRefused(kFailure, {}, [&] { return Call(box, m_Fit, {{p_Given, en_ContentAwareFit}}); });
+    ExpectNoChange([&] { EXPECT_THAT(Call(box, m_Fit, {{p_Given, en_ContentAwareFit}}), Succeeds()); });
     EXPECT_THAT(Call(other, m_Fit, {{p_Given, en_None}}), Succeeds());
 }
 
