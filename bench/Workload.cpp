@@ -66,7 +66,7 @@ public:
     }
 
     /// Puts a picture into the item that the script object stands for, as placing would.
-    void PlacePicture(IScript* frame, const std::vector<uint8_t>& png, VoRect bounds) const {
+    void PlacePicture(IScript* frame, const std::vector<uint8_t>& bytes, VoRect bounds) const {
         const UIDRef frameRef = GetUIDRef(frame);
         const CmdUtils::SequenceContext step;
         const UIDRef image{frameRef.database, frameRef.database->NewUID(kImageItemBoss)};
@@ -74,7 +74,7 @@ public:
         Query<IGraphicBounds>(image)->SetBounds(bounds);
         InvalidateCachesOf(image.FindBoss());
         Query<IGraphicFrameData>(frameRef)->SetGraphicFrame(true);
-        StoredImages::Attach(image, png);
+        StoredImages::Attach(image, bytes);
     }
 
     void Undo() const { Require(session_.Processor().Undo().has_value(), "nothing to undo"); }
@@ -199,26 +199,26 @@ void LayOutFlexContainer(IPlugIn* plugIn, int count, Meter& meter) {
 
 namespace {
 
-/// A light ground that darkens downwards, with a red disc off the centre.
-std::vector<uint8_t> Picture() {
+/// A light ground that darkens downwards, with a red disc off the centre, as a camera would store it.
+std::vector<uint8_t> Photograph() {
     cv::Mat pixels(1000, 1000, CV_8UC3);
     for (int row = 0; row < pixels.rows; ++row) pixels.row(row).setTo(cv::Scalar::all(220 - row / 10));
     cv::circle(pixels, {700, 300}, 90, cv::Scalar(40, 40, 220), cv::FILLED);
-    std::vector<uint8_t> png;
-    Require(cv::imencode(".png", pixels, png), "no PNG encoder");
-    return png;
+    std::vector<uint8_t> jpeg;
+    Require(cv::imencode(".jpg", pixels, jpeg), "no JPEG encoder");
+    return jpeg;
 }
 
 }  // namespace
 
 void FitByContent(IPlugIn* plugIn, int count, Meter& meter) {
     const Script script(plugIn);
-    const std::vector<uint8_t> png = Picture();
+    const std::vector<uint8_t> photograph = Photograph();
     const ScriptList frames = script.CreateRectangles(count);
     for (int index = 0; index < count; ++index) {
         const VoReal x = std::fmod(index * 370.82, 590), y = std::fmod(index * 581.27, 770);
         script.Set(frames[index], {{p_GeometricBounds, ScriptData::Reals({y, x, y + 100, x + 160})}});
-        script.PlacePicture(frames[index], png, {0, 0, 1000, 1000});
+        script.PlacePicture(frames[index], photograph, {0, 0, 1000, 1000});
     }
     Measure(meter, {"content-aware fit, 1,000 x 1,000 pixels", 10'000, true}, [&] {
         script.Call(frames, m_Fit, {{p_Given, ScriptData::Enumeration(en_ContentAwareFit)}});

@@ -33,7 +33,7 @@ public:
         const double factor = std::min(1.0, double{kAnalysisSide} / std::max(pixels_.rows, pixels_.cols));
         cv::Mat small;
         if (factor < 1) {
-            cv::resize(pixels_, small, cv::Size(), factor, factor, cv::INTER_AREA);
+            cv::resize(pixels_, small, cv::Size(), factor, factor, cv::INTER_LINEAR);
         } else {
             small = pixels_;
         }
@@ -118,10 +118,12 @@ public:
 
     /// Of the rectangle clipped to whole pixels of the copy.
     double Sum(const cv::Rect2d& box) const {
-        const int left = std::clamp(static_cast<int>(std::lround(box.x)), 0, size_.width);
-        const int top = std::clamp(static_cast<int>(std::lround(box.y)), 0, size_.height);
-        const int right = std::clamp(static_cast<int>(std::lround(box.x + box.width)), left, size_.width);
-        const int bottom = std::clamp(static_cast<int>(std::lround(box.y + box.height)), top, size_.height);
+        const auto nearest = [](double at, int least, int most) {
+            return std::clamp(static_cast<int>(std::floor(at + 0.5)), least, most);
+        };
+        const int left = nearest(box.x, 0, size_.width), top = nearest(box.y, 0, size_.height);
+        const int right = nearest(box.x + box.width, left, size_.width);
+        const int bottom = nearest(box.y + box.height, top, size_.height);
         return sums_.at<double>(bottom, right) - sums_.at<double>(top, right) - sums_.at<double>(bottom, left) +
                sums_.at<double>(top, left);
     }
@@ -153,10 +155,14 @@ void AddWindows(const Windows& windows, double ratio, const Parameters& paramete
         if (!parameters.scales[scale].enabled) continue;
         const double w = fullWidth * parameters.scales[scale].value, h = fullHeight * parameters.scales[scale].value;
         if (w < 1 || h < 1) continue;
-        for (int row = 0; row < steps; ++row) {
-            for (int column = 0; column < steps; ++column) {
-                const cv::Rect2d box{(width - w) * column / (steps - 1), (height - h) * row / (steps - 1), w, h};
-                found.push_back(windows.Score(box, scale, parameters));
+        // No more positions along an axis than there are pixels to move by.
+        const int across = std::clamp(static_cast<int>(width - w) + 1, 1, steps);
+        const int down = std::clamp(static_cast<int>(height - h) + 1, 1, steps);
+        for (int row = 0; row < down; ++row) {
+            for (int column = 0; column < across; ++column) {
+                const double x = across > 1 ? (width - w) * column / (across - 1) : (width - w) / 2;
+                const double y = down > 1 ? (height - h) * row / (down - 1) : (height - h) / 2;
+                found.push_back(windows.Score({x, y, w, h}, scale, parameters));
             }
         }
     }
@@ -219,6 +225,7 @@ private:
         const auto [colour, factor] = image_.Reduced();
         const Windows windows(Saliency(colour, options));
         std::vector<Window> found;
+        found.reserve(std::size_t{kRatioCount} * kRatioCount * parameters_.stepsPerAxis * parameters_.stepsPerAxis);
         if (target.useAspectRatio && target.aspectRatio > 0) {
             AddWindows(windows, target.aspectRatio, parameters_, found);
         } else {
@@ -226,15 +233,21 @@ private:
                 if (ratio.enabled && ratio.value > 0) AddWindows(windows, ratio.value, parameters_, found);
             }
         }
-        std::ranges::stable_sort(found, std::greater{}, &Window::score);
-
+        // Best first, and among equals the first found: a heap gives them one at a time, as far as the choice goes.
+        std::vector<std::pair<double, std::size_t>> order(found.size());
+        for (std::size_t index = 0; index < found.size(); ++index) order[index] = {-found[index].score, index};
+        std::ranges::make_heap(order, std::greater{});
+        const std::size_t wanted = std::max<int64_t>(options.maxCandidates, 1);
         std::vector<Window> kept;
-        for (const Window& window : found) {
-            if (std::ssize(kept) >= std::max<int64_t>(options.maxCandidates, 1)) break;
-            if (window.box.width * factor < options.minimumWidth || window.box.height * factor < options.minimumHeight) {
+        for (auto end = order.end(); end != order.begin() && kept.size() < wanted; --end) {
+            std::ranges::pop_heap(order.begin(), end, std::greater{});
+            const Window& window = found[(end - 1)->second];
+            if (window.box.width / factor < options.minimumWidth ||
+                window.box.height / factor < options.minimumHeight) {
                 continue;
             }
-            if (std::ranges::none_of(kept, [&](const Window& other) { return Overlap(window.box, other.box) > kMostOverlap; })) {
+            if (std::ranges::none_of(
+                    kept, [&](const Window& other) { return Overlap(window.box, other.box) > kMostOverlap; })) {
                 kept.push_back(window);
             }
         }

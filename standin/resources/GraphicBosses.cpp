@@ -21,7 +21,8 @@ const BossTable kGraphicBosses{
 
     // A preview that the document keeps, and the block of its bytes.
     AddTo(kImageItemBoss, {{IID_IGRAPHICPROXY, "GraphicProxy"_impl}}),
-    Boss("GraphicProxy"_class, {{IID_IGRAPHICPROXYDATA, "GraphicProxyData"_impl}, {IID_IATTRUIDDATA, "ProxyBlockName"_impl}}),
+    Boss("GraphicProxy"_class,
+         {{IID_IGRAPHICPROXYDATA, "GraphicProxyData"_impl}, {IID_IATTRUIDDATA, "ProxyBlockName"_impl}}),
     Boss("DataBlock"_class, {{IID_IDATABLOCK, "DataBlock"_impl}}),
     AddTo(kUtilsBoss, {{IID_IIMAGEUTILS, "ImageUtils"_impl}}),
 

@@ -44,7 +44,8 @@ SessionFacilities& SessionFacilities::Current() { return *QuerySession<SessionFa
 
 std::string SessionFacilities::HostLibraryFolder() {
     Dl_info info{};
-    if (!dladdr(reinterpret_cast<const void*>(&SessionFacilities::HostLibraryFolder), &info) || !info.dli_fname) return ".";
+    if (!dladdr(reinterpret_cast<const void*>(&SessionFacilities::HostLibraryFolder), &info) || !info.dli_fname)
+        return ".";
     return std::filesystem::path(info.dli_fname).parent_path().string();
 }
 

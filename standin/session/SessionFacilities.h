@@ -3,8 +3,8 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <string>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "host/objectmodel/CVoUnknown.h"
@@ -32,7 +32,7 @@ struct UsageRecorder {
 
     bool recordsTransforms = false;
     std::vector<std::pair<TransformUsage, UIDRef>> transforms;  ///< From `ITransformUsageRecorder`.
-    int itemsBegun = 0;  ///< Calls around the work on one item, as are the next.
+    int itemsBegun = 0;                                         ///< Calls around the work on one item, as are the next.
     int itemsEnded = 0;
 };
 

@@ -33,7 +33,7 @@ struct Parameters {
     int32_t aspectRatioCount;
     int64_t scaleCount;
     int32_t stepsPerAxis;  ///< Positions tried across and down for each window.
-    bool detectFaces;  ///< Whether faces count for more; the stand-in's engine finds none.
+    bool detectFaces;      ///< Whether faces count for more; the stand-in's engine finds none.
     uint8_t padding[3];
 };
 

@@ -24,7 +24,7 @@ inline constexpr VoIID IID_IIMAGEATTRIBUTES{0x1707};   ///< IImageAttributes: an
 inline constexpr VoIID IID_IDATABLOCK{0x70170};
 inline constexpr VoIID IID_IGRAPHICPROXY{0x170A};       ///< IGraphicProxy: names a graphic's preview.
 inline constexpr VoIID IID_IGRAPHICPROXYDATA{0x170B};   ///< IGraphicProxyData: the stored preview.
-inline constexpr VoIID IID_IIMAGEUTILS{0x1747};           ///< IImageUtils: a graphic's stored rotation and data.
+inline constexpr VoIID IID_IIMAGEUTILS{0x1747};         ///< IImageUtils: a graphic's stored rotation and data.
 inline constexpr VoIID IID_ICLIPSTATE{0x1765};          ///< IClipState: whether a graphic is clipped.
 inline constexpr VoIID IID_IIMAGEITEM{0x7C0C};          ///< IImageItem: an image, for colour management.
 inline constexpr VoIID IID_IIMAGEPROFILEUTILS{0x7C14};  ///< IImageProfileUtils: carries an image's profile to its copy.

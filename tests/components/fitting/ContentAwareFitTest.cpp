@@ -32,7 +32,8 @@ protected:
     /// A frame holding a picture of `pixels`, shown at `pointsPerPixel`, with its preview's rotation.
     UIDRef PlacedPicture(const VoRect& frame, cv::Size pixels, cv::Rect object, int16_t rotation = 0,
                          VoReal pointsPerPixel = 1) {
-        const UIDRef image = Graphic(Frame(frame), {0, 0, pixels.width * pointsPerPixel, pixels.height * pointsPerPixel});
+        const UIDRef image =
+            Graphic(Frame(frame), {0, 0, pixels.width * pointsPerPixel, pixels.height * pointsPerPixel});
         InOneStep([&] { StoredImages::Attach(image, Picture(pixels, object), ProxyKind::kPixels, rotation); });
         return image;
     }
@@ -43,8 +44,8 @@ protected:
         const VoReal x = inner.Width() / pixels.width, y = inner.Height() / pixels.height;
         const VoRect box{inner.left + object.x * x, inner.top + object.y * y, inner.left + object.br().x * x,
                          inner.top + object.br().y * y};
-        const VoMatrix toFrame = InnerToPasteboardMatrix(image.FindBoss()) *
-                                 InnerToPasteboardMatrix(Parent(image).FindBoss()).Inverse();
+        const VoMatrix toFrame =
+            InnerToPasteboardMatrix(image.FindBoss()) * InnerToPasteboardMatrix(Parent(image).FindBoss()).Inverse();
         return toFrame.Transform(box);
     }
 
@@ -59,9 +60,10 @@ protected:
         const VoRect frame = InnerBounds(Parent(image));
         EXPECT_TRUE(Contains(frame, ObjectInFrame(image, pixels, object)))
             << "object " << ObjectInFrame(image, pixels, object) << " frame " << frame;
-        const VoMatrix toFrame = InnerToPasteboardMatrix(image.FindBoss()) *
-                                 InnerToPasteboardMatrix(Parent(image).FindBoss()).Inverse();
-        EXPECT_TRUE(Contains(toFrame.Transform(InnerBounds(image)), frame)) << "picture " << toFrame.Transform(InnerBounds(image));
+        const VoMatrix toFrame =
+            InnerToPasteboardMatrix(image.FindBoss()) * InnerToPasteboardMatrix(Parent(image).FindBoss()).Inverse();
+        EXPECT_TRUE(Contains(toFrame.Transform(InnerBounds(image)), frame))
+            << "picture " << toFrame.Transform(InnerBounds(image));
     }
 
     SessionFacilities& facilities = SessionFacilities::Current();
@@ -131,9 +133,10 @@ TEST_F(ContentAwareFit, AFailingFrameIsLeftAsItWasWhileTheOthersFit) {
         EXPECT_EQ(Stored(Parent(image)), (Options{kTopLeft, {1, 2, 3, 4}, kFit, AutoFit::kOff}));
     }
     using enum TransformUsage;
-    const std::vector<std::pair<TransformUsage, UIDRef>> recorded{
-        {kFailedContentAwareFit, withoutData}, {kFlaggedContentAwareFit, fitted},
-        {kFailedContentAwareFit, tooNarrow}, {kFailedContentAwareFit, undecodable}};
+    const std::vector<std::pair<TransformUsage, UIDRef>> recorded{{kFailedContentAwareFit, withoutData},
+                                                                  {kFlaggedContentAwareFit, fitted},
+                                                                  {kFailedContentAwareFit, tooNarrow},
+                                                                  {kFailedContentAwareFit, undecodable}};
     auto contentAware = facilities.usage.transforms;
     std::erase_if(contentAware, [](const auto& entry) { return entry.first < kContentAwareFit; });
     EXPECT_EQ(contentAware, recorded);
@@ -204,12 +207,9 @@ TEST_F(ContentAwareFit, EligibilityDependsOnWhoAsks) {
         bool suppressed;
         bool byUser, byDefault;
     } cases[] = {
-        {Parent(image), false, true, true},
-        {image, false, true, true},
-        {Parent(image), true, true, false},
-        {Parent(withOwnFitting), false, true, false},
-        {Parent(locked), false, false, false},
-        {empty, false, false, false},
+        {Parent(image), false, true, true},    {image, false, true, true},
+        {Parent(image), true, true, false},    {Parent(withOwnFitting), false, true, false},
+        {Parent(locked), false, false, false}, {empty, false, false, false},
     };
     for (const auto& [item, suppressed, byUser, byDefault] : cases) {
         SCOPED_TRACE(testing::Message() << item.uid.Get() << (suppressed ? " suppressed" : ""));

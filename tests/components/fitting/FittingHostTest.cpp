@@ -34,7 +34,7 @@ public:
     using CVoUnknown::CVoUnknown;
 
     void ItemWillChange(const IHierarchy& item, ClassID change) override {
-        const char* heard = change == kItemFittingChange             ? "tracker"
+        const char* heard = change == kItemFittingChange              ? "tracker"
                             : change == kFrameTransformRemovedChange  ? "frame transform removed"
                             : change == kFrameTransformRestoredChange ? "frame transform restored"
                                                                       : nullptr;

@@ -91,18 +91,30 @@ TEST_P(VisualSearchRequest, IsSentQueuedOrDroppedWithItsFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VisualSearchRequest,
-    testing::Values(Case{.name = "NoLibrary", .installed = false, .result = kFailure},
-                    Case{.name = "NoPanel", .hasPanel = false, .result = kFailure},
-                    Case{.name = "ReadyPanel", .sent = true, .shown = true, .kept = true},
-                    Case{.name = "ReadyPanelOfTheCopyEditor", .product = Product::kCopyEditor, .sent = true, .shown = true,
-                         .kept = true, .applicationCode = "KELT"},
-                    Case{.name = "ReadyPanelOfAnyProduct", .product = Product::kAny, .sent = true, .shown = true, .kept = true},
-                    Case{.name = "ReadyPanelFailedExport", .exportFails = true, .result = kFailure},
-                    Case{.name = "WaitingPanelAndStore", .ready = false, .keepsRequests = true, .queued = true, .shown = true,
-                         .kept = true},
-                    Case{.name = "WaitingPanelWithoutStore", .ready = false, .result = kFailure, .shown = true},
-                    Case{.name = "WaitingPanelFailedExport", .ready = false, .keepsRequests = true, .exportFails = true,
-                         .result = kFailure}),
+    testing::Values(
+        Case{.name = "NoLibrary", .installed = false, .result = kFailure},
+        Case{.name = "NoPanel", .hasPanel = false, .result = kFailure},
+        Case{.name = "ReadyPanel", .sent = true, .shown = true, .kept = true},
+        Case{.name = "ReadyPanelOfTheCopyEditor",
+             .product = Product::kCopyEditor,
+             .sent = true,
+             .shown = true,
+             .kept = true,
+             .applicationCode = "KELT"},
+        Case{.name = "ReadyPanelOfAnyProduct", .product = Product::kAny, .sent = true, .shown = true, .kept = true},
+        Case{.name = "ReadyPanelFailedExport", .exportFails = true, .result = kFailure},
+        Case{.name = "WaitingPanelAndStore",
+             .ready = false,
+             .keepsRequests = true,
+             .queued = true,
+             .shown = true,
+             .kept = true},
+        Case{.name = "WaitingPanelWithoutStore", .ready = false, .result = kFailure, .shown = true},
+        Case{.name = "WaitingPanelFailedExport",
+             .ready = false,
+             .keepsRequests = true,
+             .exportFails = true,
+             .result = kFailure}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST_F(VisualSearch, WithoutTheLibraryAnySingleItemMaySearch) {
@@ -117,8 +129,8 @@ TEST_F(VisualSearch, WithTheLibraryOnlyOnePictureMaySearch) {
     library.isInstalled = true;
     const UIDRef image = Image(), locked = Lock(Image()), empty = Frame(kFrame), shape = Rectangle({0, 0, 10, 10});
     const std::pair<UIDList, bool> cases[] = {
-        {Parent(image), true},    {image, true},  {Parent(locked), false},
-        {empty, false},           {shape, false}, {UIDList{Parent(image), Parent(locked)}, false},
+        {Parent(image), true}, {image, true},  {Parent(locked), false},
+        {empty, false},        {shape, false}, {UIDList{Parent(image), Parent(locked)}, false},
     };
     for (int index = 0; const auto& [items, expected] : cases) {
         SCOPED_TRACE(index++);

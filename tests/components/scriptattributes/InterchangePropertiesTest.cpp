@@ -1,6 +1,6 @@
 #include "host/items/StoredGraphicData.h"
-#include "objectmodel/BossTable.h"
 #include "items/StoredImages.h"
+#include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "support/ScriptFixture.h"
 #include "support/TextFixture.h"

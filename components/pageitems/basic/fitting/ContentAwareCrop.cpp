@@ -4,6 +4,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include <cmath>
+#include <cstring>
 #include <iostream>
 
 #include "host/imaging/SmartCrop.h"
@@ -14,7 +15,8 @@ namespace {
 using namespace SmartCrop;
 
 // Where the engine's face detector finds its configuration, under the installation's resources.
-constexpr std::string_view kConfigurationPath[] = {"Resources", "Required", "ContentAwareFit", "FaceDetector", "config"};
+constexpr std::string_view kConfigurationPath[] = {"Resources", "Required", "ContentAwareFit", "FaceDetector",
+                                                   "config"};
 
 struct Releaser {
     template <class T>
@@ -26,8 +28,8 @@ template <class T>
 using Owned = std::unique_ptr<T, Releaser>;
 
 /// Ratios rounded to single precision, as the engine was tuned with them.
-constexpr double kFixedAspectRatios[] = {2.370370388031006, 1.7777777910232544, 1.5, 1.3333333730697632,
-                                         0.75, 0.6666666865348816};
+constexpr double kFixedAspectRatios[] = {2.370370388031006, 1.7777777910232544, 1.5, 1.3333333730697632, 0.75,
+                                         0.6666666865348816};
 constexpr double kScales[] = {0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
 
 struct Request {
@@ -41,7 +43,8 @@ struct Request {
 Request MakeRequest(double frameRatio) {
     Request request{};
     request.aspectRatios[0] = {frameRatio, true, {}};
-    for (int index = 1; index < kRatioCount; ++index) request.aspectRatios[index] = {kFixedAspectRatios[index - 1], true, {}};
+    for (int index = 1; index < kRatioCount; ++index)
+        request.aspectRatios[index] = {kFixedAspectRatios[index - 1], true, {}};
     for (int index = 0; index < kRatioCount; ++index) request.scales[index] = {kScales[index], true, {}};
     request.parameters = {.aspectRatios = request.aspectRatios,
                           .scales = request.scales,
@@ -75,18 +78,22 @@ std::optional<cv::RotateFlags> PixelTurnFor(VoReal degrees) {
     return std::nullopt;
 }
 
-/// Alpha, then the decoded channels in their order, in one pass.
-std::vector<uint8_t> WithAlpha(const cv::Mat& decoded) {
-    std::vector<uint8_t> pixels(static_cast<std::size_t>(decoded.rows) * decoded.cols * 4);
-    uint8_t* out = pixels.data();
+/// Alpha, then the decoded channels in their order, in one pass. A pixel's three bytes are read as four with the next
+/// pixel's first, which the shift pushes out; the last of a row is read alone.
+std::unique_ptr<uint8_t[]> WithAlpha(const cv::Mat& decoded) {
+    auto pixels = std::make_unique_for_overwrite<uint8_t[]>(static_cast<std::size_t>(decoded.rows) * decoded.cols * 4);
+    uint8_t* out = pixels.get();
     for (int row = 0; row < decoded.rows; ++row) {
         const uint8_t* in = decoded.ptr<uint8_t>(row);
-        for (int column = 0; column < decoded.cols; ++column, in += 3, out += 4) {
-            out[0] = 255;
-            out[1] = in[0];
-            out[2] = in[1];
-            out[3] = in[2];
+        for (int column = 0; column + 1 < decoded.cols; ++column, in += 3, out += 4) {
+            uint32_t read;
+            std::memcpy(&read, in, sizeof read);
+            const uint32_t pixel = read << 8 | 0xFFu;
+            std::memcpy(out, &pixel, sizeof pixel);
         }
+        const uint8_t last[] = {255, in[0], in[1], in[2]};
+        std::memcpy(out, last, sizeof last);
+        out += 4;
     }
     return pixels;
 }
@@ -99,9 +106,9 @@ std::optional<std::string> FaceConfigurationFolder() {
 }
 
 std::optional<VoRect> FirstProposal(const cv::Mat& decoded, const Request& request, const std::string& faces) {
-    const std::vector<uint8_t> pixels = WithAlpha(decoded);
+    const std::unique_ptr<uint8_t[]> pixels = WithAlpha(decoded);
     constexpr int64_t kChannelIndexes[] = {0, 1, 2, 3};
-    const Owned<Image> image(CreateImageObj(decoded.rows, decoded.cols, 4, kChannelIndexes, pixels.data()));
+    const Owned<Image> image(CreateImageObj(decoded.rows, decoded.cols, 4, kChannelIndexes, pixels.get()));
     if (!image) return std::nullopt;
     SetFaceDetectorConfigDir(faces.c_str());
     const Owned<Cropper> cropper(CreateSmartCropObj(image.get(), &request.parameters));
@@ -129,8 +136,8 @@ std::optional<PixelCrop> ComputeSmartCrop(std::shared_ptr<const std::vector<uint
                               const_cast<uint8_t*>(bytes->data()));
         cv::Mat decoded = cv::imdecode(encoded, cv::IMREAD_COLOR);
         if (const auto turn = PixelTurnFor(degrees); turn && !decoded.empty()) cv::rotate(decoded, decoded, *turn);
-        if (std::floor(frameWidth / frameHeight) > decoded.cols || std::floor(frameHeight / frameWidth) > decoded.rows ||
-            decoded.empty()) {
+        if (std::floor(frameWidth / frameHeight) > decoded.cols ||
+            std::floor(frameHeight / frameWidth) > decoded.rows || decoded.empty()) {
             return std::nullopt;
         }
 

@@ -31,10 +31,12 @@ std::shared_ptr<IVoStream> OpenContentImageStream(const UIDRef& content) {
     const auto proxy = Query<IGraphicProxy>(content);
     const UIDRef preview{content.database, proxy ? proxy->GetProxyDataUID() : kInvalidUID};
     const auto stored = Query<IAttrUIDData>(preview);
-    if (content.database && stored && stored->Get()) return StreamUtil::CreateDBStreamRead(content.database, stored->Get());
+    if (content.database && stored && stored->Get())
+        return StreamUtil::CreateDBStreamRead(content.database, stored->Get());
 
     const auto data = Query<IGraphicProxyData>(preview);
-    if (!data || (data->GetKind() != ProxyKind::kPixels && data->GetKind() != ProxyKind::kLayeredPixels)) return nullptr;
+    if (!data || (data->GetKind() != ProxyKind::kPixels && data->GetKind() != ProxyKind::kLayeredPixels))
+        return nullptr;
     const Utils<IImageUtils> images;
     return images ? images->OpenImageStream(content) : nullptr;
 }
@@ -51,7 +53,8 @@ std::shared_ptr<const std::vector<uint8_t>> ReadAll(IVoStream& stream) {
 
 void TellTracker(const UIDRef& frame, ClassID change) {
     const auto tracker = Query<IItemChangeTracker>(GetRootRef(frame.database));
-    if (const auto hierarchy = Query<IHierarchy>(frame); tracker && hierarchy) tracker->ItemWillChange(*hierarchy, change);
+    if (const auto hierarchy = Query<IHierarchy>(frame); tracker && hierarchy)
+        tracker->ItemWillChange(*hierarchy, change);
 }
 
 /// Takes a frame's own transformation off while its content is placed, with scales kept in matrices, and puts both
@@ -65,8 +68,9 @@ public:
         const Utils<Facade::ITransformFacade> transforms;
         if (!transforms->CanClearTransformations(frame_, CoordinateSpace::Pasteboard())) {
             ok_ = false;
-            ASSERT_FUNC("Content Aware Fit: ContentAwareFitCmd, CanRemoveItemsTransformations failed to remove "
-                        "frame(item) transforms.");
+            ASSERT_FUNC(
+                "Content Aware Fit: ContentAwareFitCmd, CanRemoveItemsTransformations failed to remove "
+                "frame(item) transforms.");
         } else {
             transforms->ClearTransformations(frame_, CoordinateSpace::Pasteboard());
         }
@@ -96,11 +100,12 @@ ErrorCode ContentAwareFitFrame(const UIDRef& frame) {
 
     const FrameTransformRemover remover(frame);
     if (ErrorUtils::HasFailed()) return kFailure;
-    const VoRect frameBounds =
-        Utils<Facade::IGeometryFacade>()->GetItemBounds(frame, CoordinateSpace::Pasteboard(), Geometry::BoundsKind::kPath);
+    const VoRect frameBounds = Utils<Facade::IGeometryFacade>()->GetItemBounds(frame, CoordinateSpace::Pasteboard(),
+                                                                               Geometry::BoundsKind::kPath);
 
     VoReal degrees = 0;
-    if (int16_t stored = 0; Utils<IImageUtils>() && Utils<IImageUtils>()->GetImageRotation(content, stored) == kSuccess) {
+    if (int16_t stored = 0;
+        Utils<IImageUtils>() && Utils<IImageUtils>()->GetImageRotation(content, stored) == kSuccess) {
         degrees = stored;
     }
     const auto crop = ComputeSmartCrop(bytes, bytes->size(), frameBounds.Width(), frameBounds.Height(), degrees);
@@ -134,9 +139,9 @@ private:
 
             if (result == kSuccess) {
                 if (records) {
-                    recorder->Record(isExplicit ? TransformUsage::kFlaggedContentAwareFit
-                                                : TransformUsage::kContentAwareFit,
-                                     content);
+                    recorder->Record(
+                        isExplicit ? TransformUsage::kFlaggedContentAwareFit : TransformUsage::kContentAwareFit,
+                        content);
                 }
                 sequence.End();
                 continue;

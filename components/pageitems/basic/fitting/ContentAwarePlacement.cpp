@@ -24,8 +24,9 @@ bool IsLiving(const UIDRef& item) { return item.database && item.uid && GetClass
 ErrorCode StandUpright(const UIDRef& content, VoReal degrees) {
     const Utils<Facade::ITransformFacade> transforms;
     if (!transforms->CanClearTransformations(content, CoordinateSpace::Pasteboard())) {
-        ASSERT_FUNC("Content Aware Fit: ContentAwareFitCmd, CanRemoveItemsTransformations failed to remove content "
-                    "transforms.");
+        ASSERT_FUNC(
+            "Content Aware Fit: ContentAwareFitCmd, CanRemoveItemsTransformations failed to remove content "
+            "transforms.");
         return kFailure;
     }
     ErrorCode status = transforms->ClearTransformations(content, CoordinateSpace::Pasteboard());
@@ -39,7 +40,8 @@ std::optional<VoReal> ScaleToCover(const UIDRef& content, const PixelCrop& crop,
     // Content without extent has no pixels per point.
     if (IsZero(contentBounds.Width()) || IsZero(contentBounds.Height())) return std::nullopt;
     VoReal sx = 1, sy = 1;
-    if (!AreEqual(contentBounds.Width(), crop.image.Width()) || !AreEqual(contentBounds.Height(), crop.image.Height())) {
+    if (!AreEqual(contentBounds.Width(), crop.image.Width()) ||
+        !AreEqual(contentBounds.Height(), crop.image.Height())) {
         sx = crop.image.Width() / contentBounds.Width();
         sy = crop.image.Height() / contentBounds.Height();
     }
@@ -48,7 +50,8 @@ std::optional<VoReal> ScaleToCover(const UIDRef& content, const PixelCrop& crop,
     const VoReal xScale = sx * kx * transform->GetItemScaleX(), yScale = sy * ky * transform->GetItemScaleY();
 
     // The crop is centred by the factor that decided the scale, so that a crop of another ratio is centred too; and
-    // the content is scaled whenever that scale is not 1, also when the crop's pixels are as many as the frame's points.
+    // the content is scaled whenever that scale is not 1, also when the crop's pixels are as many as the frame's
+    // points.
     const bool xDecides = IsGreater(xScale, yScale);
     const VoReal scale = xDecides ? xScale : yScale;
     if (!AreEqual(scale, 1) && TransformContentItems(content, VoMatrix::Scaling(scale, scale)) != kSuccess) {
@@ -83,13 +86,14 @@ ErrorCode PlaceContentOnCrop(const UIDRef& frame, const PixelCrop& crop, VoReal 
 
     const VoRect contentBounds = PathBoundsOf(content);
     const VoRect placed = VoMatrix::Scaling(*pointsPerPixel, *pointsPerPixel).Transform(crop.crop);
-    const VoPoint offset{(frameBounds.left + frameBounds.Width() / 2) - (contentBounds.left + placed.left + placed.Width() / 2),
-                         (frameBounds.top + frameBounds.Height() / 2) - (contentBounds.top + placed.top + placed.Height() / 2)};
+    const VoPoint offset{
+        (frameBounds.left + frameBounds.Width() / 2) - (contentBounds.left + placed.left + placed.Width() / 2),
+        (frameBounds.top + frameBounds.Height() / 2) - (contentBounds.top + placed.top + placed.Height() / 2)};
     if (TransformContentItems(content, VoMatrix::Translation(offset)) != kSuccess) return kFailure;
 
     const VoRect cropAmounts = Utils<IFrameContentUtils>()->GetCropAmounts(frame).value_or(VoRect{});
     // Applying the options now would fit the frame again by auto-fit's fitting type, and lose the crop.
     const bool applyNow = options->autoFit != AutoFit::kOn;
-    return facade->SetFrameFittingOptions(frame, {options->referencePoint, cropAmounts, FittingType::kNone, options->autoFit},
-                                          applyNow);
+    return facade->SetFrameFittingOptions(
+        frame, {options->referencePoint, cropAmounts, FittingType::kNone, options->autoFit}, applyNow);
 }

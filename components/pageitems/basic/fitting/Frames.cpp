@@ -37,7 +37,7 @@ UIDRef FirstChild(const UIDRef& item) {
 UIDRef SingleContent(const UIDRef& frame) {
     const auto hierarchy = Query<IHierarchy>(frame);
     return HoldsContent(frame) && hierarchy->GetChildCount() == 1 ? UIDRef{frame.database, hierarchy->GetChildUID(0)}
-                                                                   : UIDRef{};
+                                                                  : UIDRef{};
 }
 
 UIDList CollectFramesAndContent(const UIDList& contents) {
