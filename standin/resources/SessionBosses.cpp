@@ -22,7 +22,7 @@ const BossTable kSessionBosses{
     AddTo(kSessionWorkspaceBoss, {{IID_ITRANSFORMSESSIONPREFS, "TransformSessionPrefs"_impl},
                                   {IID_IDEFAULTREFPOINTPOSITION, "DefaultRefPointPosition"_impl},
                                   {IID_IAUTOLAYOUTADJUSTPREFS, "AutoLayoutAdjustPrefs"_impl},
-                                  {IID_ICONTENTAWAREFITPREFS, "StoredBoolData"_impl}}),
+                                  {IID_ICONTENTAWAREFITPREFS, "ContentAwareFitPrefs"_impl}}),
     AddTo(kUtilsBoss, {{IID_IPANELUTILS, "PanelUtils"_impl}, {IID_IIMAGEEXPORTUTILS, "ImageExporter"_impl}}),
     CommandBoss(kSetTransformPrefsCmdBoss, "SetTransformPrefsCmd"_impl,
                 {{IID_ITRANSFORMPREFSCMDDATA, "TransformPrefsCmdData"_impl}}),
