@@ -204,6 +204,9 @@ TEST_F(ObjectStyleSuites, TheStyleListRunsThroughGroupsAndAnIndexOutsideItNamesN
     int16_t modifiers = 7;
     EXPECT_EQ(suite->GetObjectStyleShortcut(Text("Nobody"), &modifiers), kVirtualNullKey);
     EXPECT_EQ(modifiers, 7);
+    InOneStep([&] { Query<IObjectStyleInfo>(database, inner)->SetKeyboardShortcut(VirtualKey{0x41}, 3); });
+    EXPECT_EQ(suite->GetObjectStyleShortcut(innerName, &modifiers), VirtualKey{0x41});
+    EXPECT_EQ(modifiers, 3);
     EXPECT_EQ(suite->CreateTargetFromStyle(Text("Nobody")), nullptr);
 
     EXPECT_TRUE(suite->CanBeBasedOnStyle(Text("Outer"), Text("[None]")));
@@ -271,6 +274,10 @@ TEST_F(ObjectStyleSuites, TheLayoutCacheNamesEachStyleOnceInSelectionOrder) {
 
     Select({a, c});
     EXPECT_THAT(AppliedNames(*suite), ElementsAre(Text("Second")));
+    EXPECT_TRUE(suite->CanBreakLinkToObjectStyle());
+    EXPECT_FALSE(suite->SelectionUsesNormalGridStyle());
+    Apply(c, NewStyle("[Normal Grid]"));
+    EXPECT_TRUE(suite->SelectionUsesNormalGridStyle());
     Apply(b, kInvalidUID);
     Select(b);
     EXPECT_THAT(AppliedNames(*suite), ElementsAre(Text("[None]")));
