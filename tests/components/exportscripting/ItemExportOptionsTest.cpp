@@ -4,6 +4,7 @@
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/ImplementationIDs.h"
 #include "scripting/ScriptCode.h"
+#include "scripting/ScriptRequestData.h"
 #include "scripting/ScriptTable.h"
 #include "support/ScriptFixture.h"
 
@@ -126,6 +127,28 @@ TEST_F(ItemExportOptions, PreservedAppearanceIsTheConversionThatWins) {
     ExpectUndoable([&] { EXPECT_THAT(Set(options, p_PreserveAppearanceFromLayout, en_Pixels), Succeeds()); });
     EXPECT_THAT(Get(options, p_PreserveAppearanceFromLayout), Gives(en_CodePrDe));
     ExpectNoChange([&] { EXPECT_THAT(Set(options, p_PreserveAppearanceFromLayout, en_CodePrDe), Succeeds()); });
+}
+
+TEST_F(ItemExportOptions, AFailedCommandFailsTheChange) {
+    const auto provider =
+        CreateObject<IScriptProvider>(ScriptTables::BossOfProvider(kObjectExportOptionsScriptProviderImpl));
+    for (const auto& [property, value] : std::vector<std::pair<ScriptID, ScriptValue>>{
+             {p_ImagePageBreak, en_PageBreakAfter},
+             {p_AltTextMetadataProperty, {"dc", "title"}},
+             {p_CustomImageAlignment, true},
+             {p_CustomImageAlignment, false},
+             {p_PreserveAppearanceFromLayout, en_CodePrUe},
+         }) {
+        SCOPED_TRACE(CodeOf(property));
+        const auto request = ScriptRequestData::Create({.kind = RequestKind::kPropertyPut, .context = engine.context});
+        request->InsertRequestData(property, value);
+        ExpectNoChange([&] {
+            // Once a step has failed, every further command in it answers that error.
+            const CmdUtils::SequenceContext step;
+            ErrorUtils::VoSetGlobalErrorCode(kTooLargeError);
+            EXPECT_EQ(provider->AccessProperty(property, *request, options.QueryObject()), kTooLargeError);
+        });
+    }
 }
 
 TEST_F(ItemExportOptions, SpacesAreInPixelsAndSomeIDsAreNotSupported) {
