@@ -200,6 +200,12 @@ TEST_F(AltTextFromMetadata, TheStructureGivesTheAttributesOfTheElement) {
 
     const UIDRef untagged = TextFrame({200, 200, 300, 300});
     EXPECT_EQ(utils->GetActualText(untagged, value), kNoXMLElementError);
+
+    // Text content that no story flows into has no element either.
+    const UIDRef unthreaded = Frame({300, 300, 400, 400});
+    NewItem(kTextContentBoss, unthreaded);
+    SetOptions(unthreaded, [](IObjectExportOptions& options) { options.SetActualTextSource(kXMLStructure); });
+    EXPECT_EQ(utils->GetActualText(unthreaded, value), kNoXMLElementError);
 }
 
 }  // namespace
