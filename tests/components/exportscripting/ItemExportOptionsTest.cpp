@@ -180,7 +180,7 @@ TEST_F(ItemExportOptions, AnItemWithoutOptionsHasNothingToShow) {
     EXPECT_THAT(Call(imageOptions, m_GetAltText), FailsWith(kFailure));
 }
 
-TEST_F(ItemExportOptions, ANilObjectIsReportedByTheAccessorsName) {
+TEST_F(ItemExportOptions, ANilObjectOrARequestThatNeitherGetsNorPutsIsRefused) {
     const auto provider =
         CreateObject<IScriptProvider>(ScriptTables::BossOfProvider(kObjectExportOptionsScriptProviderImpl));
     const auto request = CreateObject<IScriptRequestData>(kScriptRequestDataBoss);
@@ -189,6 +189,12 @@ TEST_F(ItemExportOptions, ANilObjectIsReportedByTheAccessorsName) {
     ExpectAssertion("ObjectExportOptionsScriptProvider::AccessImagePageBreak - script is nil, so we cannot proceed.");
     EXPECT_EQ(provider->AccessProperty(p_AltTextGenerationError, *request, nullptr), kScriptMissingObjectError);
     ExpectAssertion("ObjectExportOptionsScriptProvider::AccessAltTextGenerationError - script is nil");
+
+    // A request that neither gets nor puts.
+    request->SetRequestInfo({.kind = RequestKind::kMethod});
+    EXPECT_EQ(provider->AccessProperty(p_AltTextGenerationError, *request, options.QueryObject()),
+              kScriptMissingObjectError);
+    EXPECT_EQ(provider->AccessProperty(p_ImagePageBreak, *request, options.QueryObject()), kFailure);
 }
 
 }  // namespace

@@ -350,7 +350,7 @@ constexpr PropertyRow kProperties[] = {
     Row<kCustomActualText>(p_ActualTextCustomText),
     Row<kAltTextMetadata>(p_AltTextMetadataProperty),
     Row<kActualTextMetadata>(p_ActualTextMetadataProperty),
-    {p_AltTextGenerationError, GetAltTextGenerationError, PutAltTextGenerationError},
+    {p_AltTextGenerationError, GetAltTextGenerationError, PutAltTextGenerationError, kScriptMissingObjectError},
     Row<kTagType>(p_ApplyTagType),
     Row<kImageType>(p_ImageConversionType),
     Row<kImageResolution>(p_ImageResolution),

@@ -11,7 +11,8 @@ using ScriptHandler = ErrorCode (*)(ScriptCall& call);
 struct PropertyRow {
     ScriptID id;
     ScriptHandler get;
-    ScriptHandler put = nullptr;  ///< Without one, a put is a read-only error.
+    ScriptHandler put = nullptr;   ///< Without one, a put is a read-only error.
+    ErrorCode neither = kFailure;  ///< The answer to a request that neither gets nor puts.
 };
 
 struct MethodRow {
@@ -48,7 +49,7 @@ public:
         if (row == properties_.end()) return Base::AccessProperty(property, request, object);
         ScriptCall call(property, request, object);
         if (request.IsPropertyGet()) return row->get(call);
-        if (!request.IsPropertyPut()) return kFailure;
+        if (!request.IsPropertyPut()) return row->neither;
         return row->put ? row->put(call) : call.ReadOnly();
     }
 
