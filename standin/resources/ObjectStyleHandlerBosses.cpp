@@ -14,6 +14,7 @@ BossEntry HandlerBoss(ClassID id, ImplementationID handler) {
 const BossTable kHandlerBosses{
     HandlerBoss(kGfxObjStylesAttrsHandlerBoss, kGfxObjStylesAttrsHandlerImpl),
     HandlerBoss(kFlexLayoutObjStylesAttrHandlerBoss, kFlexLayoutObjStylesAttrHandlerImpl),
+    HandlerBoss(kOEObjectStylesAttrsHandlerBoss, kOEObjectStylesAttrsHandlerImpl),
     HandlerBoss(kFittingObjStylesAttrsHandlerBoss, kFittingObjStylesAttrsHandlerImpl),
 };
 

@@ -46,6 +46,8 @@ inline constexpr ClassID kTFObjectStylesAttrsHandlerBoss{0x1B915};
 inline constexpr ClassID kXPObjStylesAttrsHandlerBoss{0x1B91C};
 inline constexpr ClassID kFittingObjStylesAttrsHandlerBoss{0x1B961};
 inline constexpr ClassID kFlexLayoutObjStylesAttrHandlerBoss{0x1B96B};
+inline constexpr ClassID kOEObjectStylesAttrsHandlerBoss{0x1B965};
+inline constexpr ClassID kExportTaggingObjectStylesAttrsHandlerBoss{0x1B966};
 /// The handler that another module registers; when it is the last to apply, the fitting handler runs too.
 inline constexpr ClassID kExternalObjStylesAttrsHandlerBoss{0x6E9F};
 

@@ -8,6 +8,7 @@
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/ImplementationIDs.h"
+#include "pageitems/export/ExportIDs.h"
 #include "pageitems/fitting/FrameFittingOptions.h"
 #include "pageitems/flexlayout/FlexLayoutIDs.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
@@ -181,6 +182,9 @@ const BossTable kBosses{
              {IID_IFRAMEFITTINGOBJECTATTRIBUTELIST, "AttributeListDouble"_impl},
              {IID_IFLEXLAYOUTCONTAINERATTRIBUTES, kFlexLayoutContainerAttributesImpl},
              {IID_IFLEXLAYOUTCONTENTATTRIBUTES, kFlexLayoutContentAttributesImpl},
+             {IID_IOBJECTEXPORTOPTIONS, kObjectExportOptionsImpl},
+             {IID_IOBJECTEXPORTOPTIONS_2, kObjectExportOptions2Impl},
+             {IID_IOBJECTEXPORTOPTIONS_3, kObjectExportOptions3Impl},
          }),
     AddTo(kSessionBoss, {{IID_IUNITREGISTRY, "TestUnits"_impl}, {IID_INUMBERFORMAT, "TestNumberFormat"_impl}}),
     ServiceBoss(kFirstHandlerBoss, {kObjStylesAttrHandlerService}, {{IID_IOBJSTYLESATTRHANDLER, "FirstHandler"_impl}}),
@@ -204,11 +208,16 @@ protected:
     static std::vector<CategoryID>& Applied(const IVoUnknown* target) {
         return Query<TestCategories>(target, IID_IOBJSTYLESAPPLYCATEGORIESLIST)->list;
     }
-    /// Without the categories of the module's own graphic handler, which takes part in every walk too.
+    /// Without the categories of the module's own graphic and export-options handlers, which take part in every walk
+    /// too.
     static std::vector<CategoryID> Ours(std::vector<CategoryID> categories) {
-        const auto graphic = QueryGraphicAttrHandler();
-        const std::vector<CategoryID> theirs =
-            graphic ? graphic->GetAcceptedAttrCategories() : std::vector<CategoryID>{};
+        std::vector<CategoryID> theirs;
+        for (const auto& handler : QueryServices<IObjStylesAttrHandler>(kObjStylesAttrHandlerService)) {
+            if (GetClass(handler) == kGfxObjStylesAttrsHandlerBoss ||
+                GetClass(handler) == kOEObjectStylesAttrsHandlerBoss) {
+                std::ranges::copy(handler->GetAcceptedAttrCategories(), std::back_inserter(theirs));
+            }
+        }
         std::erase_if(categories, [&](CategoryID category) {
             return category == kObjStylesGfxHiddenCategory || std::ranges::count(theirs, category) > 0;
         });
