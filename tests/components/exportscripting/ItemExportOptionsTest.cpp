@@ -164,7 +164,7 @@ TEST_F(ItemExportOptions, SpacesAreInPixelsAndSomeIDsAreNotSupported) {
 
 TEST_F(ItemExportOptions, TheGenerationErrorIsTheItemsFlag) {
     EXPECT_THAT(Get(options, p_AltTextGenerationError), Gives(false));
-    EXPECT_THAT(Set(options, p_AltTextGenerationError, true), Succeeds());
+    ExpectUndoable([&] { EXPECT_THAT(Set(options, p_AltTextGenerationError, true), Succeeds()); });
     EXPECT_TRUE(Query<IAltTextGenerationError>(item)->Get());
     EXPECT_THAT(Get(options, p_AltTextGenerationError), Gives(true));
     EXPECT_THAT(Set(options, p_AltTextGenerationError, "no"), FailsWith(kScriptInvalidValueError));
