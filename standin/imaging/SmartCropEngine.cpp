@@ -212,6 +212,13 @@ public:
         std::vector<Candidate> candidates = Propose(*options, *target);
         if (answer == SmartCropAnswer::kOneCandidate) candidates.resize(std::min<std::size_t>(candidates.size(), 1));
         if (answer == SmartCropAnswer::kEmptyFirst && !candidates.empty()) candidates[0].right = candidates[0].left;
+        if (answer == SmartCropAnswer::kGivenFirst && !candidates.empty()) {
+            const VoRect& given = SessionFacilities::Current().givenFirstCrop;
+            candidates[0].left = static_cast<int32_t>(given.left);
+            candidates[0].right = static_cast<int32_t>(given.right);
+            candidates[0].top = static_cast<int32_t>(given.top);
+            candidates[0].bottom = static_cast<int32_t>(given.bottom);
+        }
         *result = new EngineResult(std::move(candidates));
         return 0;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/geometry/VoRect.h"
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/session/AssetLibrary.h"
 #include "host/session/CAlert.h"
@@ -67,6 +68,7 @@ enum class SmartCropAnswer {
     kException,     ///< A thrown text.
     kOneCandidate,  ///< Only the first candidate.
     kEmptyFirst,    ///< A first candidate of no width.
+    kGivenFirst,    ///< `givenFirstCrop` in place of the first candidate computed.
 };
 
 /// One notice to `IStyleLayoutUtils`.
@@ -97,6 +99,7 @@ public:
     UsageRecorder usage;
     AssetLibraryRecorder assetLibrary;
     SmartCropAnswer smartCropAnswer = SmartCropAnswer::kComputed;
+    VoRect givenFirstCrop;           ///< In pixels, for `SmartCropAnswer::kGivenFirst`.
     std::string faceDetectorFolder;  ///< As the engine was last told.
     /// Where `FileUtils` says the application lies; at first the folder of the stand-in's library.
     std::optional<std::string> installationFolder = HostLibraryFolder();

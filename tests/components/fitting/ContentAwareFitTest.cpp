@@ -117,17 +117,20 @@ TEST_F(ContentAwareFit, AFailingFrameIsLeftAsItWasWhileTheOthersFit) {
     const UIDRef tooNarrow = PlacedPicture({0, 300, 300, 400}, {2, 40}, {0, 0, 1, 1});
     const UIDRef undecodable = Graphic(Frame({0, 500, 100, 600}), {0, 0, 50, 50});
     InOneStep([&] { StoredImages::Attach(undecodable, {1, 2, 3}); });
-    for (const UIDRef& image : {withoutData, tooNarrow, undecodable}) {
-        Store(Parent(image), {kTopLeft, {1, 2, 3, 4}, kFit, AutoFit::kOff});
-    }
+    // Fails once its options are cleared, without a command failing: the options must come back all the same.
+    const UIDRef withoutExtent = Graphic(Frame({0, 700, 100, 800}), {0, 0, 0, 0});
+    InOneStep([&] { StoredImages::Attach(withoutExtent, Picture(kPicture, object), ProxyKind::kPixels, 0); });
+    const UIDRef failing[] = {withoutData, tooNarrow, undecodable, withoutExtent};
+    for (const UIDRef& image : failing) Store(Parent(image), {kTopLeft, {1, 2, 3, 4}, kFit, AutoFit::kOff});
     std::vector<VoMatrix> before;
-    for (const UIDRef& image : {withoutData, tooNarrow, undecodable}) before.push_back(Matrix(image));
+    for (const UIDRef& image : failing) before.push_back(Matrix(image));
 
-    const UIDList frames{Parent(withoutData), Parent(fitted), Parent(tooNarrow), Parent(undecodable)};
+    const UIDList frames{Parent(withoutData), Parent(fitted), Parent(tooNarrow), Parent(undecodable),
+                         Parent(withoutExtent)};
     ASSERT_EQ(facade->ContentAwareFit(frames), kSuccess);
     ExpectShown(fitted, kPicture, object);
     int index = 0;
-    for (const UIDRef& image : {withoutData, tooNarrow, undecodable}) {
+    for (const UIDRef& image : failing) {
         SCOPED_TRACE(image.uid.Get());
         EXPECT_EQ(Matrix(image), before[index++]);
         EXPECT_EQ(Stored(Parent(image)), (Options{kTopLeft, {1, 2, 3, 4}, kFit, AutoFit::kOff}));
@@ -136,12 +139,38 @@ TEST_F(ContentAwareFit, AFailingFrameIsLeftAsItWasWhileTheOthersFit) {
     const std::vector<std::pair<TransformUsage, UIDRef>> recorded{{kFailedContentAwareFit, withoutData},
                                                                   {kFlaggedContentAwareFit, fitted},
                                                                   {kFailedContentAwareFit, tooNarrow},
-                                                                  {kFailedContentAwareFit, undecodable}};
+                                                                  {kFailedContentAwareFit, undecodable},
+                                                                  {kFailedContentAwareFit, withoutExtent}};
     auto contentAware = facilities.usage.transforms;
     std::erase_if(contentAware, [](const auto& entry) { return entry.first < kContentAwareFit; });
     EXPECT_EQ(contentAware, recorded);
-    EXPECT_EQ(facilities.usage.itemsBegun, 4);
-    EXPECT_EQ(facilities.usage.itemsEnded, 4);
+    EXPECT_EQ(facilities.usage.itemsBegun, 5);
+    EXPECT_EQ(facilities.usage.itemsEnded, 5);
+}
+
+TEST_F(ContentAwareFit, TheFirstCropFillsTheFrameCentred) {
+    const struct {
+        const char* name;
+        VoReal pointsPerPixel;
+        cv::Rect crop;
+    } cases[] = {
+        // Twice as high as wide in a frame twice as wide as high: its width decides the scale and the centre.
+        {"of another ratio", 1, {100, 50, 100, 200}},
+        // As many pixels as the frame has points, on a picture shown at half size: still scaled.
+        {"of the frame's size in pixels", 0.5, {100, 100, 200, 100}},
+    };
+    facilities.smartCropAnswer = SmartCropAnswer::kGivenFirst;
+    for (const auto& [name, pointsPerPixel, crop] : cases) {
+        SCOPED_TRACE(name);
+        facilities.givenFirstCrop = {VoReal(crop.x), VoReal(crop.y), VoReal(crop.br().x), VoReal(crop.br().y)};
+        const UIDRef image = PlacedPicture({100, 100, 300, 200}, kPicture, {20, 20, 60, 60}, 0, pointsPerPixel);
+        ASSERT_EQ(facade->ContentAwareFit(Parent(image)), kSuccess);
+        const VoRect frame = InnerBounds(Parent(image)), shown = ObjectInFrame(image, kPicture, crop);
+        EXPECT_NEAR(shown.left + shown.Width() / 2, frame.left + frame.Width() / 2, 1e-6) << shown;
+        EXPECT_NEAR(shown.top + shown.Height() / 2, frame.top + frame.Height() / 2, 1e-6) << shown;
+        EXPECT_NEAR(shown.Width(), frame.Width(), 1e-6) << shown;
+        EXPECT_GE(shown.Height(), frame.Height() - 1e-6) << shown;
+    }
 }
 
 TEST_F(ContentAwareFit, WhatTheEngineRefusesChangesNothing) {
