@@ -43,7 +43,7 @@ std::shared_ptr<IVoStream> OpenContentImageStream(const UIDRef& content) {
 
 /// In one read. None for an empty stream or one that ends before its length.
 std::shared_ptr<const std::vector<uint8_t>> ReadAll(IVoStream& stream) {
-    // A stream can promise more than it holds: only what was read goes on.
+    // A stream that held less than it promised reads zeros past its end: none of that goes on as a picture.
     const std::size_t length = stream.GetRemainingLength();
     if (length == 0) return nullptr;
     auto bytes = std::make_shared<std::vector<uint8_t>>(length);
