@@ -232,6 +232,15 @@ TEST_F(StyleCommands, TheDefaultGraphicFrameStyleChangesOnceAndIsToldBeforehand)
     EXPECT_EQ(facade->GetDefaultGraphicFrameStyleName(ws), VoString(u"Framed"));
 }
 
+TEST_F(StyleCommands, AStyleThatIsGoneCannotBecomeTheDefault) {
+    const UID gone = database->NewUID(kObjectStyleBoss);
+    database->DeleteUID(gone);
+    const UID before = Styles().GetDefaultStyleUID();
+    NewCommand(kSetDefaultObjectStyleCmdBoss, workspace).Set<IUIDData>(UIDRef{database, gone}).Process();
+    ExpectAssertion("UID Is not valid");
+    EXPECT_EQ(Styles().GetDefaultStyleUID(), before) << "a dead UID is no style, whatever it once named";
+}
+
 TEST_F(StyleCommands, ANewTextFrameDefaultLeavesTheGraphicFrameDefaultWhereItWas) {
     const UID graphic = NewStyle(VoString(u"Graphic")), text = NewStyle(VoString(u"Text"));
     facade->SetDefaultGraphicFrameStyle(ws, graphic, false, false);
