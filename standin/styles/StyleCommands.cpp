@@ -61,6 +61,11 @@ private:
             group = parent->FindByName(name);
             if (!group) group = MakeGroup(manager, *parent, name, -1);
             parent = Query<IStyleGroupHierarchy>(Items().GetDataBase(), group);
+            // A style of that name is a leaf: a group made under it would hang in no group at all.
+            if (parent && !Verify(parent->GetHierarchyType() != IStyleGroupHierarchy::kHierarchyTypeStyle,
+                                  "each level of the path is a group")) {
+                return kInvalidUID;
+            }
         }
         return group;
     }

@@ -241,6 +241,19 @@ TEST_F(StyleCommands, AStyleThatIsGoneCannotBecomeTheDefault) {
     EXPECT_EQ(Styles().GetDefaultStyleUID(), before) << "a dead UID is no style, whatever it once named";
 }
 
+TEST_F(StyleCommands, AGroupPathThroughAStyleMakesNoGroupUnderIt) {
+    const UID style = NewStyle(VoString(u"Caption"));
+    const VoString path =
+        VoString(u"Caption").Append(VoString(WideString(1, kStylePathSeparator))).Append(VoString(u"Inner"));
+    NewCommand command(kNewStyleSetCmdBoss, workspace);
+    command.With<IStylePositionData>(
+        [&](IStylePositionData& place) { place.SetPath(path, workspace, IID_IOBJECTSTYLEGROUPMANAGER); });
+    EXPECT_NE(command.Process(), kSuccess);
+    ExpectAssertion("each level of the path is a group");
+    EXPECT_EQ(Query<IStyleGroupHierarchy>(database, style)->GetChildCount(), 0);
+    EXPECT_EQ(Styles().FindByName(path), kInvalidUID);
+}
+
 TEST_F(StyleCommands, ANewTextFrameDefaultLeavesTheGraphicFrameDefaultWhereItWas) {
     const UID graphic = NewStyle(VoString(u"Graphic")), text = NewStyle(VoString(u"Text"));
     facade->SetDefaultGraphicFrameStyle(ws, graphic, false, false);
