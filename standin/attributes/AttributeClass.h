@@ -10,6 +10,7 @@ enum class AttributeFamily {
     kFitting,        ///< Absent until applied.
     kLayout,         ///< Absent until applied.
     kExportOptions,  ///< Criteria of the object search, which no item holds.
+    kTransparency,   ///< The settings of transparency effects, which every item has.
 };
 
 /// One class of attribute bosses.
@@ -24,7 +25,10 @@ struct AttributeClass {
     /// The family of attributes that an object style enables it with; none for a class that styles do not carry.
     CategoryID styleCategory;
 
-    bool IsAbsentByDefault() const { return family != AttributeFamily::kFill && family != AttributeFamily::kPath; }
+    bool IsAbsentByDefault() const {
+        return family != AttributeFamily::kFill && family != AttributeFamily::kPath &&
+               family != AttributeFamily::kTransparency;
+    }
 };
 
 /// Every class, in the order of the table.

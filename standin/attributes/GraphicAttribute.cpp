@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "attributes/AttributeClass.h"
+#include "attributes/XPUtils.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/objectmodel/Utils.h"
 #include "objectmodel/HostImplementation.h"
@@ -93,7 +94,7 @@ VoString CategoryName(CategoryID category) {
     for (const auto& [id, name] : kNames) {
         if (id == category) return name;
     }
-    return {};
+    return XPUtils::CategoryName(category);
 }
 
 /// How object styles list an attribute of the host.

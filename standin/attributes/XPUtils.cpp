@@ -1,8 +1,107 @@
 #include "attributes/XPUtils.h"
 
+#include <unordered_map>
+
+#include "attributes/AttributeClass.h"
 #include "attributes/EffectScalingRecorder.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
+#include "host/attributes/ISwatchUtils.h"
+#include "host/objectmodel/Assert.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
+
+namespace {
+
+/// A setting of an effect: its attribute class, its key and the kind of value that it holds.
+struct Setting {
+    ClassID attributeClass;
+    int32_t key;
+    int32_t kind;
+};
+
+constexpr int32_t kUIDKind = 0, kFlagKind = 1, kRealKind = 2;
+
+const Setting kSettings[] = {
+    {kXPObjectObtcAttrBoss, 1, 3},      {kXPFillObtcAttrBoss, 30002, 3},    {kXPStrokeObtcAttrBoss, 20002, 3},
+    {kXPContentObtcAttrBoss, 40002, 3}, {kXPObjectObvgAttrBoss, 11, 5},     {kXPFillObvgAttrBoss, 30201, 5},
+    {kXPStrokeObvgAttrBoss, 20201, 5},  {kXPContentObvgAttrBoss, 40201, 5}, {kXPObjectObdsAttrBoss, 4, 4},
+    {kXPFillObdsAttrBoss, 30101, 4},    {kXPStrokeObdsAttrBoss, 20101, 4},  {kXPContentObdsAttrBoss, 40101, 4},
+    {kXPObjectObisAttrBoss, 301, 1},    {kXPFillObisAttrBoss, 30301, 1},    {kXPStrokeObisAttrBoss, 20301, 1},
+    {kXPContentObisAttrBoss, 40301, 1}, {kXPObjectObigAttrBoss, 501, 1},    {kXPFillObigAttrBoss, 30501, 1},
+    {kXPStrokeObigAttrBoss, 20501, 1},  {kXPContentObigAttrBoss, 40501, 1}, {kXPObjectObogAttrBoss, 401, 1},
+    {kXPFillObogAttrBoss, 30401, 1},    {kXPStrokeObogAttrBoss, 20401, 1},  {kXPContentObogAttrBoss, 40401, 1},
+    {kXPObjectObbeAttrBoss, 601, 1},    {kXPFillObbeAttrBoss, 30601, 1},    {kXPStrokeObbeAttrBoss, 20601, 1},
+    {kXPContentObbeAttrBoss, 40601, 1}, {kXPObjectObsaAttrBoss, 701, 1},    {kXPFillObsaAttrBoss, 30701, 1},
+    {kXPStrokeObsaAttrBoss, 20701, 1},  {kXPContentObsaAttrBoss, 40701, 1}, {kXPObjectObdfAttrBoss, 801, 1},
+    {kXPFillObdfAttrBoss, 30801, 1},    {kXPStrokeObdfAttrBoss, 20801, 1},  {kXPContentObdfAttrBoss, 40801, 1},
+    {kXPObjectObgfAttrBoss, 901, 1},    {ClassID{0x1EB8B}, 902, 2},         {ClassID{0x1EB8C}, 903, 2},
+    {ClassID{0x1EB8D}, 904, 6},         {ClassID{0x1EB8E}, 905, 2},         {ClassID{0x1EB8F}, 906, 2},
+    {ClassID{0x1EB90}, 907, 2},         {ClassID{0x1EB91}, 908, 2},         {ClassID{0x1EB92}, 909, 2},
+    {kXPFillObgfAttrBoss, 30901, 1},    {ClassID{0x1EB9D}, 30902, 2},       {ClassID{0x1EB9E}, 30903, 2},
+    {ClassID{0x1EB9F}, 30904, 6},       {ClassID{0x1EBA0}, 30905, 2},       {ClassID{0x1EBA1}, 30906, 2},
+    {ClassID{0x1EBA2}, 30907, 2},       {ClassID{0x1EBA3}, 30908, 2},       {ClassID{0x1EBA4}, 30909, 2},
+    {kXPStrokeObgfAttrBoss, 20901, 1},  {ClassID{0x1EB94}, 20902, 2},       {ClassID{0x1EB95}, 20903, 2},
+    {ClassID{0x1EB96}, 20904, 6},       {ClassID{0x1EB97}, 20905, 2},       {ClassID{0x1EB98}, 20906, 2},
+    {ClassID{0x1EB99}, 20907, 2},       {ClassID{0x1EB9A}, 20908, 2},       {ClassID{0x1EB9B}, 20909, 2},
+    {kXPContentObgfAttrBoss, 40901, 1}, {ClassID{0x1EBA6}, 40902, 2},       {ClassID{0x1EBA7}, 40903, 2},
+    {ClassID{0x1EBA8}, 40904, 6},       {ClassID{0x1EBA9}, 40905, 2},       {ClassID{0x1EBAA}, 40906, 2},
+    {ClassID{0x1EBAB}, 40907, 2},       {ClassID{0x1EBAC}, 40908, 2},       {ClassID{0x1EBAD}, 40909, 2},
+    {kXPObjectObdsColorAttrBoss, 5, 0},
+};
+
+const Setting* FindByClass(ClassID attributeClass) {
+    static const auto byClass = [] {
+        std::unordered_map<ClassID, const Setting*> found;
+        for (const Setting& setting : kSettings) found.emplace(setting.attributeClass, &setting);
+        return found;
+    }();
+    const auto at = byClass.find(attributeClass);
+    return at == byClass.end() ? nullptr : at->second;
+}
+
+const Setting* FindByKey(int32_t key) {
+    static const auto byKey = [] {
+        std::unordered_map<int32_t, const Setting*> found;
+        for (const Setting& setting : kSettings) found.emplace(setting.key, &setting);
+        return found;
+    }();
+    const auto at = byKey.find(key);
+    return at == byKey.end() ? nullptr : at->second;
+}
+
+/// The attribute's value as the setting holds it; none when it is of another kind.
+std::optional<XPValue> AsSetting(const Setting& setting, const AttributeValue& value) {
+    switch (setting.kind) {
+        case kUIDKind:
+            if (const auto* uid = std::get_if<UID>(&value)) return XPValue{kUIDKind, static_cast<int32_t>(uid->Get())};
+            break;
+        case kFlagKind:
+            if (const auto* flag = std::get_if<bool>(&value)) return XPValue{kFlagKind, int32_t(*flag)};
+            break;
+        case kRealKind:
+            if (const auto* real = std::get_if<VoReal>(&value)) return XPValue{kRealKind, *real};
+            break;
+        default:
+            if (const auto* number = std::get_if<int32_t>(&value)) return XPValue{setting.kind, *number};
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<AttributeValue> AsAttributeValue(const Setting& setting, const XPValue& value) {
+    if (value.kind != setting.kind) return std::nullopt;
+    if (setting.kind == kRealKind) {
+        const auto* real = std::get_if<VoReal>(&value.value);
+        return real ? std::optional<AttributeValue>(*real) : std::nullopt;
+    }
+    const auto* number = std::get_if<int32_t>(&value.value);
+    if (!number) return std::nullopt;
+    if (setting.kind == kUIDKind) return AttributeValue(UID(static_cast<uint32_t>(*number)));
+    if (setting.kind == kFlagKind) return AttributeValue(*number != 0);
+    return AttributeValue(*number);
+}
+
+}  // namespace
 
 ErrorCode XPUtils::ApplyAttributes(const AttributeBossList& changes, const UIDList& items) const {
     return changes.IsEmpty() ? kSuccess : Utils<IGraphicAttributeUtils>()->ApplyAttributes(changes, items);
@@ -12,6 +111,92 @@ std::vector<ClassID> XPUtils::GetSwatchAttributeClasses() const {
     std::vector<ClassID> classes;
     for (const auto& color : effectColors) classes.push_back(color.first);
     return classes;
+}
+
+int32_t XPUtils::GetKeyOfClass(ClassID attributeClass) const {
+    const Setting* setting = FindByClass(attributeClass);
+    return setting ? setting->key : 0;
+}
+
+ClassID XPUtils::GetClassOfKey(int32_t key) const {
+    const Setting* setting = FindByKey(key);
+    return setting ? setting->attributeClass : kInvalidClass;
+}
+
+std::optional<XPValue> XPUtils::ReadValue(const IVoUnknown* attribute, int32_t key) const {
+    const Setting* setting = FindByKey(key);
+    const auto info = Query<IGraphicAttributeInfo>(attribute);
+    if (!setting || !info) return std::nullopt;
+    auto value = AsSetting(*setting, info->GetValue());
+    Verify(value.has_value(), "Wrong type.");
+    return value;
+}
+
+std::optional<XPValue> XPUtils::GetDefaultValue(int32_t key) const {
+    const Setting* setting = FindByKey(key);
+    const AttributeClass* attributeClass = setting ? FindAttributeClass(setting->attributeClass) : nullptr;
+    return attributeClass ? AsSetting(*setting, attributeClass->initial) : std::nullopt;
+}
+
+UID XPUtils::GetDefaultSwatchOfKey(int32_t key, IDataBase* database) const {
+    const Setting* setting = FindByKey(key);
+    if (!setting || setting->kind != kUIDKind) return kInvalidUID;
+    return Utils<ISwatchUtils>()->GetBlackSwatchUID(database);
+}
+
+Attribute XPUtils::CreateAttribute(int32_t key, const XPValue& value) const {
+    const Setting* setting = FindByKey(key);
+    const auto attributeValue = setting ? AsAttributeValue(*setting, value) : std::nullopt;
+    return attributeValue ? MakeAttribute(setting->attributeClass, *attributeValue) : nullptr;
+}
+
+VoString XPUtils::CategoryName(CategoryID category) {
+    constexpr std::pair<CategoryID, const char*> kNames[]{
+        {kObjStylesXPPageItemObtcCategory, "kObjStylesXPPageItemObtcCategory"},
+        {kObjStylesXPFillObtcCategory, "kObjStylesXPFillObtcCategory"},
+        {kObjStylesXPStrokeObtcCategory, "kObjStylesXPStrokeObtcCategory"},
+        {kObjStylesXPContentObtcCategory, "kObjStylesXPContentObtcCategory"},
+        {kObjStylesXPPageItemObvgCategory, "kObjStylesXPPageItemObvgCategory"},
+        {kObjStylesXPFillObvgCategory, "kObjStylesXPFillObvgCategory"},
+        {kObjStylesXPStrokeObvgCategory, "kObjStylesXPStrokeObvgCategory"},
+        {kObjStylesXPContentObvgCategory, "kObjStylesXPContentObvgCategory"},
+        {kObjStylesXPPageItemObdsCategory, "kObjStylesXPPageItemObdsCategory"},
+        {kObjStylesXPFillObdsCategory, "kObjStylesXPFillObdsCategory"},
+        {kObjStylesXPStrokeObdsCategory, "kObjStylesXPStrokeObdsCategory"},
+        {kObjStylesXPContentObdsCategory, "kObjStylesXPContentObdsCategory"},
+        {kObjStylesXPPageItemObisCategory, "kObjStylesXPPageItemObisCategory"},
+        {kObjStylesXPFillObisCategory, "kObjStylesXPFillObisCategory"},
+        {kObjStylesXPStrokeObisCategory, "kObjStylesXPStrokeObisCategory"},
+        {kObjStylesXPContentObisCategory, "kObjStylesXPContentObisCategory"},
+        {kObjStylesXPPageItemObigCategory, "kObjStylesXPPageItemObigCategory"},
+        {kObjStylesXPFillObigCategory, "kObjStylesXPFillObigCategory"},
+        {kObjStylesXPStrokeObigCategory, "kObjStylesXPStrokeObigCategory"},
+        {kObjStylesXPContentObigCategory, "kObjStylesXPContentObigCategory"},
+        {kObjStylesXPPageItemObogCategory, "kObjStylesXPPageItemObogCategory"},
+        {kObjStylesXPFillObogCategory, "kObjStylesXPFillObogCategory"},
+        {kObjStylesXPStrokeObogCategory, "kObjStylesXPStrokeObogCategory"},
+        {kObjStylesXPContentObogCategory, "kObjStylesXPContentObogCategory"},
+        {kObjStylesXPPageItemObbeCategory, "kObjStylesXPPageItemObbeCategory"},
+        {kObjStylesXPFillObbeCategory, "kObjStylesXPFillObbeCategory"},
+        {kObjStylesXPStrokeObbeCategory, "kObjStylesXPStrokeObbeCategory"},
+        {kObjStylesXPContentObbeCategory, "kObjStylesXPContentObbeCategory"},
+        {kObjStylesXPPageItemObsaCategory, "kObjStylesXPPageItemObsaCategory"},
+        {kObjStylesXPFillObsaCategory, "kObjStylesXPFillObsaCategory"},
+        {kObjStylesXPStrokeObsaCategory, "kObjStylesXPStrokeObsaCategory"},
+        {kObjStylesXPContentObsaCategory, "kObjStylesXPContentObsaCategory"},
+        {kObjStylesXPPageItemObdfCategory, "kObjStylesXPPageItemObdfCategory"},
+        {kObjStylesXPFillObdfCategory, "kObjStylesXPFillObdfCategory"},
+        {kObjStylesXPStrokeObdfCategory, "kObjStylesXPStrokeObdfCategory"},
+        {kObjStylesXPContentObdfCategory, "kObjStylesXPContentObdfCategory"},
+        {kObjStylesXPPageItemObgfCategory, "kObjStylesXPPageItemObgfCategory"},
+        {kObjStylesXPFillObgfCategory, "kObjStylesXPFillObgfCategory"},
+        {kObjStylesXPStrokeObgfCategory, "kObjStylesXPStrokeObgfCategory"},
+        {kObjStylesXPContentObgfCategory, "kObjStylesXPContentObgfCategory"},
+    };
+    for (const auto& [id, name] : kNames) {
+        if (id == category) return name;
+    }
+    return {};
 }
 
 DEFINE_HOST_IMPLEMENTATION(XPUtils);

@@ -21,7 +21,18 @@ public:
         return IsEffectColor(attributeClass) ? effectColors.at(attributeClass) : kInvalidUID;
     }
 
-    /// The stand-in has no classes of effects. Those entered here pass for effects on content.
+    int32_t GetKeyOfClass(ClassID attributeClass) const override;
+    ClassID GetClassOfKey(int32_t key) const override;
+    std::optional<XPValue> ReadValue(const IVoUnknown* attribute, int32_t key) const override;
+    std::optional<XPValue> GetDefaultValue(int32_t key) const override;
+    UID GetDefaultSwatchOfKey(int32_t key, IDataBase* database) const override;
+    Attribute CreateAttribute(int32_t key, const XPValue& value) const override;
+
+    /// The name of a category of transparency effects; empty for any other.
+    static VoString CategoryName(CategoryID category);
+
+    /// The stand-in keeps the settings of its effects as attributes of their own. Those entered here pass for effects
+    /// on content.
     std::set<ClassID> contentEffects;
 
     /// And these for the colours of effects, each with its default swatch.

@@ -11,12 +11,14 @@
 
 constexpr InterfaceRow kGraphicAttributeSuite{IID_IGRAPHICATTRIBUTESUITE, "GraphicAttributeSuite"_impl};
 constexpr InterfaceRow kGradientAttributeSuite{IID_IGRADIENTATTRIBUTESUITE, "GradientAttributeSuite"_impl};
+constexpr InterfaceRow kXPAttributeSuite{IID_IXPATTRIBUTESUITE, "XPAttributeSuite"_impl};
 
 const BossTable kContentSuiteBosses{
     AddTo(kLayoutSelectionBoss,
           {
               kGraphicAttributeSuite,
               kGradientAttributeSuite,
+              kXPAttributeSuite,
               {IID_IMASTEROVERRIDESTATE, "MasterOverrideState"_impl},
               {IID_ITEXTFOCUS, "LayoutTextFocus"_impl},
               {IID_ITEXTOVERRIDEQUERY, "TextOverrideQuery"_impl},
@@ -36,6 +38,7 @@ const BossTable kContentSuiteBosses{
           {
               kGraphicAttributeSuite,
               kGradientAttributeSuite,
+              kXPAttributeSuite,
               {IID_IFRAMECONTENTSUITE, kFrameContentSuiteDefaultCSBImpl},
               {ExtensionIID(IID_IFRAMECONTENTSUITE), kFrameContentSuiteDefaultCSBExtImpl},
           }),

@@ -13,6 +13,7 @@ BossEntry HandlerBoss(ClassID id, ImplementationID handler) {
 
 const BossTable kHandlerBosses{
     HandlerBoss(kGfxObjStylesAttrsHandlerBoss, kGfxObjStylesAttrsHandlerImpl),
+    HandlerBoss(kXPObjStylesAttrsHandlerBoss, kXPObjStylesAttrsHandlerImpl),
     HandlerBoss(kFlexLayoutObjStylesAttrHandlerBoss, kFlexLayoutObjStylesAttrHandlerImpl),
     HandlerBoss(kOEObjectStylesAttrsHandlerBoss, kOEObjectStylesAttrsHandlerImpl),
     HandlerBoss(kFittingObjStylesAttrsHandlerBoss, kFittingObjStylesAttrsHandlerImpl),

@@ -5,6 +5,8 @@
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeSuite.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
+#include "host/attributes/IXPAttributeSuite.h"
+#include "host/attributes/IXPUtils.h"
 #include "host/document/IMasterOverrideState.h"
 #include "host/document/IMasterOverrideable.h"
 #include "host/objectmodel/ISession.h"
@@ -126,6 +128,23 @@ public:
 
 }  // namespace
 
+/// The effects are graphic attributes here: it counts them as the graphic suite does, and applies them to the same
+/// items.
+class XPAttributeSuite final : public CVoUnknown<IXPAttributeSuite> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    int32_t CountValues(ClassID attributeClass) const override {
+        return Sibling<IGraphicAttributeSuite>()->CountValues(attributeClass);
+    }
+    Attribute QueryAttribute(ClassID attributeClass) const override {
+        return Sibling<IGraphicAttributeSuite>()->QueryAttribute(attributeClass);
+    }
+    ErrorCode ApplyAttributes(const AttributeBossList& attributes, const AttributeBossList*, int32_t) override {
+        return Utils<IXPUtils>()->ApplyAttributes(attributes, TargetsOf(this));
+    }
+};
+
 /// The first enabled flex container and the first flex content among the selected items.
 class FlexLayoutSuite final : public CVoUnknown<IFlexLayoutSuite> {
 public:
@@ -161,6 +180,7 @@ private:
 
 DEFINE_HOST_IMPLEMENTATION(GraphicAttributeSuite);
 DEFINE_HOST_IMPLEMENTATION(FlexLayoutSuite);
+DEFINE_HOST_IMPLEMENTATION(XPAttributeSuite);
 DEFINE_HOST_IMPLEMENTATION(GradientAttributeSuite);
 DEFINE_HOST_IMPLEMENTATION(MasterOverrideState);
 DEFINE_HOST_IMPLEMENTATION(LayoutTextFocus);

@@ -46,6 +46,8 @@ inline constexpr VoIID IID_ISWATCHREPLACEMENTDATA{0x1F24};
 inline constexpr VoIID IID_ISWATCHMAPPINGDATA{0x1F25};
 inline constexpr VoIID IID_ISWATCHREFERENCEDATA{0x1F27};
 inline constexpr VoIID IID_IXPUTILS{0x10818};
+/// IXPAttributeSuite: the transparency effects of a selection, or of the defaults.
+inline constexpr VoIID IID_IXPATTRIBUTESUITE{0x1080E};
 /// IEffectScalingUtils: scales the sizes of transparency effects.
 inline constexpr VoIID IID_IEFFECTSCALINGUTILS{0x1081D};
 
@@ -128,3 +130,48 @@ inline constexpr ServiceID kCornerOptionService{0x6E03};
 
 /// What the reference index reports as the holder of an item's swatch references.
 inline constexpr ImplementationID kGraphicStyleAttributeBossListImpl{0x6E03};
+
+// The switches of the transparency effects, each for the object, its fill, its stroke and its content. The nine
+// settings of a gradient feather follow its switch.
+inline constexpr ClassID kXPObjectObtcAttrBoss{0x10817};
+inline constexpr ClassID kXPFillObtcAttrBoss{0x108D9};
+inline constexpr ClassID kXPStrokeObtcAttrBoss{0x10892};
+inline constexpr ClassID kXPContentObtcAttrBoss{0x1EB29};
+inline constexpr ClassID kXPObjectObvgAttrBoss{0x10821};
+inline constexpr ClassID kXPFillObvgAttrBoss{0x108E6};
+inline constexpr ClassID kXPStrokeObvgAttrBoss{0x1089F};
+inline constexpr ClassID kXPContentObvgAttrBoss{0x1EB36};
+inline constexpr ClassID kXPObjectObdsAttrBoss{0x1081A};
+inline constexpr ClassID kXPFillObdsAttrBoss{0x108DC};
+inline constexpr ClassID kXPStrokeObdsAttrBoss{0x10895};
+inline constexpr ClassID kXPContentObdsAttrBoss{0x1EB2C};
+inline constexpr ClassID kXPObjectObisAttrBoss{0x1084D};
+inline constexpr ClassID kXPFillObisAttrBoss{0x108EC};
+inline constexpr ClassID kXPStrokeObisAttrBoss{0x108A5};
+inline constexpr ClassID kXPContentObisAttrBoss{0x1EB3C};
+inline constexpr ClassID kXPObjectObigAttrBoss{0x1085F};
+inline constexpr ClassID kXPFillObigAttrBoss{0x108FE};
+inline constexpr ClassID kXPStrokeObigAttrBoss{0x108B7};
+inline constexpr ClassID kXPContentObigAttrBoss{0x1EB4E};
+inline constexpr ClassID kXPObjectObogAttrBoss{0x10857};
+inline constexpr ClassID kXPFillObogAttrBoss{0x108F6};
+inline constexpr ClassID kXPStrokeObogAttrBoss{0x108AF};
+inline constexpr ClassID kXPContentObogAttrBoss{0x1EB46};
+inline constexpr ClassID kXPObjectObbeAttrBoss{0x10868};
+inline constexpr ClassID kXPFillObbeAttrBoss{0x1EB07};
+inline constexpr ClassID kXPStrokeObbeAttrBoss{0x108C0};
+inline constexpr ClassID kXPContentObbeAttrBoss{0x1EB57};
+inline constexpr ClassID kXPObjectObsaAttrBoss{0x10878};
+inline constexpr ClassID kXPFillObsaAttrBoss{0x1EB17};
+inline constexpr ClassID kXPStrokeObsaAttrBoss{0x108D0};
+inline constexpr ClassID kXPContentObsaAttrBoss{0x1EB67};
+inline constexpr ClassID kXPObjectObdfAttrBoss{0x1EB74};
+inline constexpr ClassID kXPFillObdfAttrBoss{0x1EB7E};
+inline constexpr ClassID kXPStrokeObdfAttrBoss{0x1EB79};
+inline constexpr ClassID kXPContentObdfAttrBoss{0x1EB83};
+inline constexpr ClassID kXPObjectObgfAttrBoss{0x1EB8A};
+inline constexpr ClassID kXPFillObgfAttrBoss{0x1EB9C};
+inline constexpr ClassID kXPStrokeObgfAttrBoss{0x1EB93};
+inline constexpr ClassID kXPContentObgfAttrBoss{0x1EBA5};
+/// The colour of an object's drop shadow.
+inline constexpr ClassID kXPObjectObdsColorAttrBoss{0x10837};

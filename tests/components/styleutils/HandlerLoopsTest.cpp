@@ -179,6 +179,7 @@ const BossTable kBosses{
              {IID_IOBJECTSTYLESUITE, "TestSuite"_impl},
              {IID_IMEASUREMENTPREFS, "TestPrefs"_impl},
              {IID_IGFXOBJECTATTRIBUTELIST, "AttributeListDouble"_impl},
+             {IID_IXPOBJECTATTRIBUTELIST, "AttributeListDouble"_impl},
              {IID_IFRAMEFITTINGOBJECTATTRIBUTELIST, "AttributeListDouble"_impl},
              {IID_IFLEXLAYOUTCONTAINERATTRIBUTES, kFlexLayoutContainerAttributesImpl},
              {IID_IFLEXLAYOUTCONTENTATTRIBUTES, kFlexLayoutContentAttributesImpl},
@@ -208,13 +209,14 @@ protected:
     static std::vector<CategoryID>& Applied(const IVoUnknown* target) {
         return Query<TestCategories>(target, IID_IOBJSTYLESAPPLYCATEGORIESLIST)->list;
     }
-    /// Without the categories of the module's own graphic and export-options handlers, which take part in every walk
-    /// too.
+    /// Without the categories of the module's own graphic, transparency and export-options handlers, which take part
+    /// in every walk too.
     static std::vector<CategoryID> Ours(std::vector<CategoryID> categories) {
         std::vector<CategoryID> theirs;
         for (const auto& handler : QueryServices<IObjStylesAttrHandler>(kObjStylesAttrHandlerService)) {
-            if (GetClass(handler) == kGfxObjStylesAttrsHandlerBoss ||
-                GetClass(handler) == kOEObjectStylesAttrsHandlerBoss) {
+            const ClassID id = GetClass(handler);
+            if (id == kGfxObjStylesAttrsHandlerBoss || id == kXPObjStylesAttrsHandlerBoss ||
+                id == kOEObjectStylesAttrsHandlerBoss) {
                 std::ranges::copy(handler->GetAcceptedAttrCategories(), std::back_inserter(theirs));
             }
         }
