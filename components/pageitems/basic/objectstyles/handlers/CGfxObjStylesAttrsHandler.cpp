@@ -69,11 +69,15 @@ void CGfxObjStylesAttrsHandler::GetAttrCategory(ClassID attributeClass, Category
     if (const CategoryID found = CategoryOf(attributeClass)) category = found;
 }
 
-void CGfxObjStylesAttrsHandler::AddAcceptedCategories(IVoUnknown* target) {
+void CGfxObjStylesAttrsHandler::EnableAcceptedCategories(IVoUnknown* target) const {
     const auto categories = QueryEnabled(target);
     if (!Verify(categories, "categoryList")) return;
     for (const CategoryID category : fAcceptedAttrCategories) categories->AddCategory(category);
-    categories->AddCategory(kObjStylesGfxHiddenCategory);
+}
+
+void CGfxObjStylesAttrsHandler::AddAcceptedCategories(IVoUnknown* target) {
+    EnableAcceptedCategories(target);
+    if (const auto categories = QueryEnabled(target)) categories->AddCategory(kObjStylesGfxHiddenCategory);
 }
 
 std::vector<VoIID> CGfxObjStylesAttrsHandler::GetAttrDataIIDs() const {

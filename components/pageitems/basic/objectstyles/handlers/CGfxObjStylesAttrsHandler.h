@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -87,6 +88,33 @@ protected:
 
     /// None for a class that is not the handler's.
     CategoryID CategoryOf(ClassID attributeClass) const;
+
+    /// Enables the accepted categories in the target, and no others.
+    void EnableAcceptedCategories(IVoUnknown* target) const;
+
+    /// Whether the suite counts several values of a class of one of `categories` (nil for all).
+    template <class Suite>
+    bool HasMixedClass(const Suite& suite, const std::vector<CategoryID>* categories) const {
+        for (std::size_t i = 0; i < fGraphicAttrList.size(); ++i) {
+            if (categories && std::ranges::find(*categories, fGraphicAttrCategories[i]) == categories->end()) continue;
+            if (suite.CountValues(fGraphicAttrList[i]) > 1) return true;
+        }
+        return false;
+    }
+
+    /// The suite's single value of each class into `values`; with `mixed`, the first value of each class that has
+    /// several.
+    template <class Suite>
+    void CollectFromSuite(const Suite& suite, AttributeBossList& values, AttributeBossList* mixed) const {
+        for (const ClassID attributeClass : fGraphicAttrList) {
+            const int32_t count = suite.CountValues(attributeClass);
+            if (count == 1) {
+                values.ApplyAttribute(suite.QueryAttribute(attributeClass));
+            } else if (count > 1 && mixed) {
+                mixed->ApplyAttribute(suite.QueryAttribute(attributeClass));
+            }
+        }
+    }
     bool IsAccepted(CategoryID category) const;
 
     InterfacePtr<IObjectAttributeList> QueryAttrList(const IVoUnknown* target) const;

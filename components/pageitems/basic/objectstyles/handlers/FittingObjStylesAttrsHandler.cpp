@@ -8,7 +8,6 @@
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/basic/objectstyles/handlers/CGfxObjStylesAttrsHandler.h"
 #include "pageitems/fitting/IFrameContentFacade.h"
-#include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 
 namespace {
@@ -50,19 +49,10 @@ public:
 
     bool IsSelectionMixed(IVoUnknown* model, IVoUnknown*, const std::vector<CategoryID>* categories) override {
         const auto suite = Query<IGraphicAttributeSuite>(model);
-        if (!Verify(suite, "iGfxAttrSuite")) return false;
-        for (std::size_t i = 0; i < fGraphicAttrList.size(); ++i) {
-            if (categories && std::ranges::find(*categories, fGraphicAttrCategories[i]) == categories->end()) continue;
-            if (suite->CountValues(fGraphicAttrList[i]) > 1) return true;
-        }
-        return false;
+        return Verify(suite, "iGfxAttrSuite") && HasMixedClass(*suite, categories);
     }
 
-    void AddAcceptedCategories(IVoUnknown* target) override {
-        const auto categories = Query<IObjStylesAttrCategoriesList>(target, IID_IOBJSTYLESATTRCATEGORIESLIST);
-        if (!Verify(categories, "categoryList")) return;
-        for (const CategoryID category : fAcceptedAttrCategories) categories->AddCategory(category);
-    }
+    void AddAcceptedCategories(IVoUnknown* target) override { EnableAcceptedCategories(target); }
 
     void ConvertUIDAttrs(IDataBase*, IVoUnknown*, IVoUnknown*, IDataBase*) override {}
 
@@ -102,16 +92,7 @@ private:
     void AdjustTextFrameDefaults(IVoUnknown*, IObjectAttributeList&) override {}
 
     void CollectModelAttrs(IVoUnknown* model, AttributeBossList& values, AttributeBossList* mixed) override {
-        const auto suite = Query<IGraphicAttributeSuite>(model);
-        if (!suite) return;
-        for (const ClassID attributeClass : fGraphicAttrList) {
-            const int32_t count = suite->CountValues(attributeClass);
-            if (count >= 2) {
-                if (mixed) mixed->ApplyAttribute(suite->QueryAttribute(attributeClass));
-            } else if (count == 1) {
-                values.ApplyAttribute(suite->QueryAttribute(attributeClass));
-            }
-        }
+        if (const auto suite = Query<IGraphicAttributeSuite>(model)) CollectFromSuite(*suite, values, mixed);
     }
 
     void RemoveAttrsUnsupportedBySelection(IVoUnknown*, AttributeBossList&) override {}

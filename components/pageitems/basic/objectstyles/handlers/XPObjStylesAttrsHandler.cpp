@@ -14,7 +14,6 @@
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/basic/objectstyles/handlers/CGfxObjStylesAttrsHandler.h"
-#include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 
 namespace {
@@ -154,19 +153,10 @@ public:
 
     bool IsSelectionMixed(IVoUnknown* model, IVoUnknown*, const std::vector<CategoryID>* categories) override {
         const auto suite = Query<IXPAttributeSuite>(model);
-        if (!suite) return false;
-        for (std::size_t i = 0; i < fGraphicAttrList.size(); ++i) {
-            if (categories && std::ranges::find(*categories, fGraphicAttrCategories[i]) == categories->end()) continue;
-            if (suite->CountValues(fGraphicAttrList[i]) > 1) return true;
-        }
-        return false;
+        return suite && HasMixedClass(*suite, categories);
     }
 
-    void AddAcceptedCategories(IVoUnknown* target) override {
-        const auto categories = Query<IObjStylesAttrCategoriesList>(target, IID_IOBJSTYLESATTRCATEGORIESLIST);
-        if (!Verify(categories, "categoryList")) return;
-        for (const CategoryID category : fAcceptedAttrCategories) categories->AddCategory(category);
-    }
+    void AddAcceptedCategories(IVoUnknown* target) override { EnableAcceptedCategories(target); }
 
     void ConvertUIDAttrs(IDataBase* targetDataBase, IVoUnknown* targetStyle, IVoUnknown* targetWorkspace,
                          IDataBase* sourceDataBase) override {
@@ -296,16 +286,7 @@ private:
     void AdjustTextFrameDefaults(IVoUnknown*, IObjectAttributeList&) override {}
 
     void CollectModelAttrs(IVoUnknown* model, AttributeBossList& values, AttributeBossList* mixed) override {
-        const auto suite = Query<IXPAttributeSuite>(model);
-        if (!suite) return;
-        for (const ClassID attributeClass : fGraphicAttrList) {
-            const int32_t count = suite->CountValues(attributeClass);
-            if (count == 1) {
-                values.ApplyAttribute(suite->QueryAttribute(attributeClass));
-            } else if (count >= 2 && mixed) {
-                mixed->ApplyAttribute(suite->QueryAttribute(attributeClass));
-            }
-        }
+        if (const auto suite = Query<IXPAttributeSuite>(model)) CollectFromSuite(*suite, values, mixed);
     }
 
     void RemoveAttrsUnsupportedBySelection(IVoUnknown* model, AttributeBossList& attributes) override {
