@@ -120,13 +120,15 @@ TEST_F(ContentAwareFit, AFailingFrameIsLeftAsItWasWhileTheOthersFit) {
     // Fails once its options are cleared, without a command failing: the options must come back all the same.
     const UIDRef withoutExtent = Graphic(Frame({0, 700, 100, 800}), {0, 0, 0, 0});
     InOneStep([&] { StoredImages::Attach(withoutExtent, Picture(kPicture, object), ProxyKind::kPixels, 0); });
-    const UIDRef failing[] = {withoutData, tooNarrow, undecodable, withoutExtent};
+    // A frame without sides has no ratio to crop to.
+    const UIDRef inPoint = PlacedPicture({0, 900, 0, 900}, kPicture, object);
+    const UIDRef failing[] = {withoutData, tooNarrow, undecodable, withoutExtent, inPoint};
     for (const UIDRef& image : failing) Store(Parent(image), {kTopLeft, {1, 2, 3, 4}, kFit, AutoFit::kOff});
     std::vector<VoMatrix> before;
     for (const UIDRef& image : failing) before.push_back(Matrix(image));
 
-    const UIDList frames{Parent(withoutData), Parent(fitted), Parent(tooNarrow), Parent(undecodable),
-                         Parent(withoutExtent)};
+    const UIDList frames{Parent(withoutData), Parent(fitted),        Parent(tooNarrow),
+                         Parent(undecodable), Parent(withoutExtent), Parent(inPoint)};
     ASSERT_EQ(facade->ContentAwareFit(frames), kSuccess);
     ExpectShown(fitted, kPicture, object);
     int index = 0;
@@ -136,16 +138,15 @@ TEST_F(ContentAwareFit, AFailingFrameIsLeftAsItWasWhileTheOthersFit) {
         EXPECT_EQ(Stored(Parent(image)), (Options{kTopLeft, {1, 2, 3, 4}, kFit, AutoFit::kOff}));
     }
     using enum TransformUsage;
-    const std::vector<std::pair<TransformUsage, UIDRef>> recorded{{kFailedContentAwareFit, withoutData},
-                                                                  {kFlaggedContentAwareFit, fitted},
-                                                                  {kFailedContentAwareFit, tooNarrow},
-                                                                  {kFailedContentAwareFit, undecodable},
-                                                                  {kFailedContentAwareFit, withoutExtent}};
+    const std::vector<std::pair<TransformUsage, UIDRef>> recorded{
+        {kFailedContentAwareFit, withoutData},   {kFlaggedContentAwareFit, fitted},
+        {kFailedContentAwareFit, tooNarrow},     {kFailedContentAwareFit, undecodable},
+        {kFailedContentAwareFit, withoutExtent}, {kFailedContentAwareFit, inPoint}};
     auto contentAware = facilities.usage.transforms;
     std::erase_if(contentAware, [](const auto& entry) { return entry.first < kContentAwareFit; });
     EXPECT_EQ(contentAware, recorded);
-    EXPECT_EQ(facilities.usage.itemsBegun, 5);
-    EXPECT_EQ(facilities.usage.itemsEnded, 5);
+    EXPECT_EQ(facilities.usage.itemsBegun, 6);
+    EXPECT_EQ(facilities.usage.itemsEnded, 6);
 }
 
 TEST_F(ContentAwareFit, TheFirstCropFillsTheFrameCentred) {
