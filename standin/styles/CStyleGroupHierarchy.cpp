@@ -55,6 +55,8 @@ void CStyleGroupHierarchy::Add(IStyleGroupHierarchy* child, int32_t position) {
 void CStyleGroupHierarchy::Move(IStyleGroupHierarchy* child, int32_t position) {
     CStyleGroupHierarchy* node = Node(child);
     if (!Verify(node != nullptr, "child")) return;
+    // A group moved into itself or below itself would leave the tree as a loop that no walk to the root ends.
+    if (!Verify(!IsWithin(*this, GetUID(child)), "a group is not moved into itself")) return;
     const auto parent = Query<IStyleGroupHierarchy>(GetDataBase(this), node->parent_);
     if (CStyleGroupHierarchy* oldParent = Node(parent.get())) oldParent->Unlink(GetUID(child));
     Insert(GetUID(child), position);

@@ -58,7 +58,7 @@ ErrorCode CStyleGroupManager::Move(UID node, UID newParent, int32_t position) {
     IDataBase* database = GetDataBase(this);
     const auto parent = newParent ? Query<IStyleGroupHierarchy>(database, newParent) : GetRootHierarchy();
     const auto moved = Query<IStyleGroupHierarchy>(database, node);
-    if (!parent || !moved) return kFailure;
+    if (!parent || !moved || IsWithin(*parent, node)) return kFailure;
     parent->Move(moved, position);
     return kSuccess;
 }

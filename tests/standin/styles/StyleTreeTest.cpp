@@ -117,6 +117,14 @@ TEST_F(StyleTree, PositionsCountAfterTheMovedChildHasLeft) {
     InOneStep([&] { Manager()->Move(two, one, -1); });
     EXPECT_EQ(Node(two)->GetFullPath(false), Path({"1", "2"}));
 
+    ExpectNoChange([&] {
+        InOneStep([&] {
+            EXPECT_EQ(Manager()->Move(one, two, -1), kFailure) << "into its own child";
+            EXPECT_EQ(Manager()->Move(one, one, -1), kFailure) << "into itself";
+        });
+    });
+    EXPECT_EQ(Node(two)->GetRootUID(), root);
+
     InOneStep([&] { Manager()->Remove(one); });
     EXPECT_TRUE(database->IsValidUID(one)) << "removing only unlinks";
     EXPECT_EQ(Node(one)->GetParentUID(), kInvalidUID);
