@@ -5,7 +5,10 @@
 #include "host/document/IDocument.h"
 #include "host/styles/IAttrTargetData.h"
 #include "host/styles/IStyleGroupManager.h"
+#include "host/styles/IStyleNameTable.h"
 #include "host/styles/StyleCmdData.h"
+#include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
@@ -21,6 +24,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr GlobalTime kNow{1'700'000'000'000'000};
+
+// This host keeps no paragraph styles: an old document's table of them, and the paragraph style of each object style.
+const BossTable kParagraphStyleBosses{
+    AddTo(kWorkspaceBoss, {{IID_IPARASTYLENAMETABLE, kObjectStyleNameTableImpl}}),
+    AddTo(kObjectStyleBoss, {{IID_IPARASTYLEUIDDATA, "StoredUIDData"_impl}}),
+};
 
 class StyleCommands : public DocumentFixture {
 protected:
@@ -326,6 +335,34 @@ TEST_F(StyleCommands, AMoveThatFailsSaysSo) {
 
 TEST_F(StyleCommands, LoadingWithoutASourceOrATargetLoadsNothing) {
     ExpectNoChange([&] { EXPECT_EQ(facade->LoadObjectStylesWithDialog("no such document"), kFailure); });
+}
+
+TEST_F(StyleCommands, AConvertedDocumentGivesTheStylesOfItsTreeTheirParagraphStyles) {
+    const UID graphic = NewStyle(VoString(u"Graphic")), text = NewStyle(VoString(u"Text")),
+              grid = NewStyle(VoString(u"Grid"));
+    const UID root = Styles().GetRootStyleUID();
+    const UID p0 = Rectangle({0, 0, 1, 1}).uid, p1 = Rectangle({0, 0, 2, 2}).uid, chosen = Rectangle({0, 0, 3, 3}).uid;
+    const auto paragraphOf = [&](UID style) { return Query<IUIDData>(database, style, IID_IPARASTYLEUIDDATA); };
+    const auto flatTable = Query<IStyleNameTable>(workspace, IID_IOBJECTSTYLENAMETABLE);
+    InOneStep([&] {
+        const auto paragraphs = Query<IStyleNameTable>(workspace, IID_IPARASTYLENAMETABLE);
+        paragraphs->SetRootStyleUID(p0);
+        for (const UID paragraph : {p0, p1, chosen}) paragraphs->AddStyle(paragraph);
+        Styles().SetDefaultStyleUID(graphic);
+        Styles().SetDefaultTextFrameStyleUID(text);
+        Styles().SetDefaultGridStyleUID(grid);
+        paragraphOf(text)->Set({database, p0});
+        paragraphOf(grid)->Set({database, chosen});
+    });
+    ASSERT_EQ(flatTable->GetNumStyles(), 0) << "the styles are in the tree, as after the conversion before this one";
+
+    // The defaults come from the tree: the emptied flat table would give none, and make a second root.
+    InOneStep([&] { utils->UpdateDefaultStylesParaStyle(ws); });
+    EXPECT_EQ(paragraphOf(root)->Get().uid, p0);
+    EXPECT_EQ(paragraphOf(graphic)->Get().uid, p0);
+    EXPECT_EQ(paragraphOf(text)->Get().uid, p1) << "the root paragraph style gives way to the first";
+    EXPECT_EQ(paragraphOf(grid)->Get().uid, chosen) << "a paragraph style of its own is kept";
+    EXPECT_EQ(flatTable->GetNumStyles(), 0);
 }
 
 }  // namespace
