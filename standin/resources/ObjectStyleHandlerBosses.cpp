@@ -16,6 +16,7 @@ const BossTable kHandlerBosses{
     HandlerBoss(kXPObjStylesAttrsHandlerBoss, kXPObjStylesAttrsHandlerImpl),
     HandlerBoss(kFlexLayoutObjStylesAttrHandlerBoss, kFlexLayoutObjStylesAttrHandlerImpl),
     HandlerBoss(kOEObjectStylesAttrsHandlerBoss, kOEObjectStylesAttrsHandlerImpl),
+    HandlerBoss(kExportTaggingObjectStylesAttrsHandlerBoss, kExportTaggingObjectStylesAttrsHandlerImpl),
     HandlerBoss(kFittingObjStylesAttrsHandlerBoss, kFittingObjStylesAttrsHandlerImpl),
 };
 

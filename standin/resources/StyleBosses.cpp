@@ -23,6 +23,7 @@ BossEntry StyleData(ClassID id, std::initializer_list<InterfaceRow> more) {
                                    {IID_IFLEXLAYOUTCONTAINERATTRIBUTES, kFlexLayoutContainerAttributesImpl},
                                    {IID_IFLEXLAYOUTCONTENTATTRIBUTES, kFlexLayoutContentAttributesImpl},
                                    {IID_IGRAPHICSTYLEDESCRIPTOR, kObjStylesGfxStyleDescriptorImpl},
+                                   {IID_ISTYLEEXPORTTAGS, "StoredStyleExportTags"_impl},
                                    {IID_IOBJECTSTYLECACHE, kObjectStyleCacheImpl, Storage::kCache},
                                });
     entry.rows.insert(entry.rows.end(), more);
@@ -66,11 +67,18 @@ const BossTable kStyleBosses{
                 }),
     CommandBoss(kRenameStyleOrSetCmdBoss, "RenameStyleOrSetCmd"_impl, {kStringData}),
     CommandBoss(kDeleteUIDsCmdBoss, "DeleteUIDsCmd"_impl),
+    CommandBoss(kSetStyleExportTagsCmdBoss, "SetStyleExportTagsCmd"_impl,
+                {
+                    {IID_IEXPORTKEYDATA, "StringData"_impl},
+                    {IID_IEXPORTTAGDATA, "StringData"_impl},
+                    {IID_IEXPORTCLASSDATA, "StringData"_impl},
+                }),
 
     Boss(kWorkspaceSignalBoss,
          {{IID_ISIGNALMGR, "SignalMgr"_impl}, {IID_IWORKSPACESIGNALDATA, "WorkspaceSignalData"_impl}}),
 
-    AddTo(kPageItemBoss, {{IID_IOBJECTSTYLEUIDDATA, "StoredUIDData"_impl}}),
+    AddTo(kPageItemBoss,
+          {{IID_IOBJECTSTYLEUIDDATA, "StoredUIDData"_impl}, {IID_ISTYLEEXPORTTAGS, "StoredStyleExportTags"_impl}}),
     AddTo(kUtilsBoss,
           {
               {IID_ISTYLEUSAGEUTILS, "StyleUsageUtils"_impl},

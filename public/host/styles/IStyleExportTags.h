@@ -9,6 +9,8 @@ struct StyleExportTag {
     VoString tag;
     VoString cssClass;
     VoString attributes;
+
+    bool operator==(const StyleExportTag&) const = default;
 };
 
 /// On a style, an attribute target or a page item: its export tags per export key ("EPUB" carries the settings of

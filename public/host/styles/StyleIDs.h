@@ -8,6 +8,11 @@ inline constexpr VoIID IID_IPARASTYLENAMETABLE{0x21A};         ///< The IStyleNa
 inline constexpr VoIID IID_IOBJECTSTYLEUIDDATA{0x1B908};
 inline constexpr VoIID IID_IPARASTYLEUIDDATA{0x1B918};
 inline constexpr VoIID IID_IATTRTARGETDATA{0x1018};
+/// IStringData on the set-export-tags command: the export format whose entry it sets.
+inline constexpr VoIID IID_IEXPORTKEYDATA{0x1037};
+/// IStringData on the set-export-tags command: the tag and the class of the entry.
+inline constexpr VoIID IID_IEXPORTTAGDATA{0xCA2D};
+inline constexpr VoIID IID_IEXPORTCLASSDATA{0xCA2E};
 inline constexpr VoIID IID_ISTYLEMAPPINGSESSION{0x159};
 inline constexpr VoIID IID_ISTYLESCRIPTUTILS{0x23E};
 inline constexpr VoIID IID_IPRIVATESTYLEUTILS{0xCA11};

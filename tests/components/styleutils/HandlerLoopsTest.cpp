@@ -186,6 +186,7 @@ const BossTable kBosses{
              {IID_IOBJECTEXPORTOPTIONS, kObjectExportOptionsImpl},
              {IID_IOBJECTEXPORTOPTIONS_2, kObjectExportOptions2Impl},
              {IID_IOBJECTEXPORTOPTIONS_3, kObjectExportOptions3Impl},
+             {IID_ISTYLEEXPORTTAGS, "StoredStyleExportTags"_impl},
          }),
     AddTo(kSessionBoss, {{IID_IUNITREGISTRY, "TestUnits"_impl}, {IID_INUMBERFORMAT, "TestNumberFormat"_impl}}),
     ServiceBoss(kFirstHandlerBoss, {kObjStylesAttrHandlerService}, {{IID_IOBJSTYLESATTRHANDLER, "FirstHandler"_impl}}),
@@ -209,14 +210,14 @@ protected:
     static std::vector<CategoryID>& Applied(const IVoUnknown* target) {
         return Query<TestCategories>(target, IID_IOBJSTYLESAPPLYCATEGORIESLIST)->list;
     }
-    /// Without the categories of the module's own graphic, transparency and export-options handlers, which take part
-    /// in every walk too.
+    /// Without the categories of the module's own graphic, transparency, export-options and export-tagging handlers,
+    /// which take part in every walk too.
     static std::vector<CategoryID> Ours(std::vector<CategoryID> categories) {
         std::vector<CategoryID> theirs;
         for (const auto& handler : QueryServices<IObjStylesAttrHandler>(kObjStylesAttrHandlerService)) {
             const ClassID id = GetClass(handler);
             if (id == kGfxObjStylesAttrsHandlerBoss || id == kXPObjStylesAttrsHandlerBoss ||
-                id == kOEObjectStylesAttrsHandlerBoss) {
+                id == kOEObjectStylesAttrsHandlerBoss || id == kExportTaggingObjectStylesAttrsHandlerBoss) {
                 std::ranges::copy(handler->GetAcceptedAttrCategories(), std::back_inserter(theirs));
             }
         }
