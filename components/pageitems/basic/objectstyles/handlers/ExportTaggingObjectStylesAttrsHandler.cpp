@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <map>
 
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/commands/CmdUtils.h"
@@ -12,6 +11,7 @@
 #include "host/styles/StyleIDs.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
+#include "pageitems/basic/objectstyles/handlers/PreviousStyles.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 
@@ -115,36 +115,15 @@ public:
         if (!Verify(source, "iObjExpOptsData")) return;
         const bool targetEnables = EnablesTagging(target);
 
-        // Each old style is read once, however many items it was applied to.
-        struct OldStyle {
-            InterfacePtr<IStyleExportTags> tags;
-            bool force = false;
-        };
-        std::map<UID, OldStyle> oldStyles;
-
+        PreviousStyles<IStyleExportTags, bool> previous([](const IVoUnknown* style) { return !EnablesTagging(style); });
         for (const UIDRef item : targets) {
             auto tags = Query<IStyleExportTags>(item);
             if (!tags) continue;
-            const OldStyle* old = nullptr;
-            if (!inClear) {
-                const auto styleData = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA);
-                if (Verify(styleData, "objectStyleUIDData")) {
-                    if (const UID style = styleData->Get().uid; style != kInvalidUID) {
-                        auto [entry, added] = oldStyles.try_emplace(style);
-                        if (added) {
-                            const UIDRef styleRef{item.database, style};
-                            entry->second.tags = Query<IStyleExportTags>(styleRef);
-                            Verify(entry->second.tags, "oldObjExpOptsData");
-                            entry->second.force = !EnablesTagging(styleRef.FindBoss());
-                        }
-                        if (entry->second.tags) old = &entry->second;
-                    }
-                }
-            }
+            const auto* old = inClear ? nullptr : previous.Of(item);
             ObjectStyleApplyToUID apply(item, std::move(tags));
             if (!old) {
                 apply.Apply(*source);
-            } else if (targetEnables && (old->force || apply.IsEqual(*old->tags))) {
+            } else if (targetEnables && (old->force || apply.IsEqual(*old->record))) {
                 apply.Apply(*source);
             }
         }

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <span>
 #include <variant>
 
@@ -14,6 +13,7 @@
 #include "host/styles/StyleIDs.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
+#include "pageitems/basic/objectstyles/handlers/PreviousStyles.h"
 #include "pageitems/export/IObjectExportOptions.h"
 #include "pageitems/export/IObjectExportOptionsData.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -543,32 +543,11 @@ public:
         if (!Verify(source, "iObjExpOptsData")) return;
         const Flags enabled = EnabledGroups(target);
 
-        // Each old style is read once, however many items it was applied to.
-        struct OldStyle {
-            InterfacePtr<Options> record;
-            Flags force{};
-        };
-        std::map<UID, OldStyle> oldStyles;
-
+        PreviousStyles<Options, Flags> previous([](const IVoUnknown* style) { return Negated(EnabledGroups(style)); });
         for (const UIDRef item : targets) {
             auto record = Query<Options>(item);
             if (!record) continue;
-            const OldStyle* old = nullptr;
-            if (!clearAll) {
-                const auto styleData = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA);
-                if (Verify(styleData, "objectStyleUIDData")) {
-                    if (const UID style = styleData->Get().uid; style != kInvalidUID) {
-                        auto [entry, added] = oldStyles.try_emplace(style);
-                        if (added) {
-                            const UIDRef styleRef{item.database, style};
-                            entry->second.record = Query<Options>(styleRef);
-                            Verify(entry->second.record, "oldObjExpOptsData");
-                            entry->second.force = Negated(EnabledGroups(styleRef.FindBoss()));
-                        }
-                        old = &entry->second;
-                    }
-                }
-            }
+            const auto* old = clearAll ? nullptr : previous.Of(item);
             ApplyToUid apply(item, std::move(record));
             ApplyOptionsToTarget(*source, enabled, old ? old->record.get() : nullptr, apply,
                                  old ? old->force : Flags{});
