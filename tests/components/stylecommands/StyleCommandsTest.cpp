@@ -365,4 +365,15 @@ TEST_F(StyleCommands, AConvertedDocumentGivesTheStylesOfItsTreeTheirParagraphSty
     EXPECT_EQ(flatTable->GetNumStyles(), 0);
 }
 
+TEST_F(StyleCommands, AStyleForAGroupThatIsNotThereIsNotMadeElsewhere) {
+    const UID notAGroup = Rectangle({0, 0, 10, 10}).uid;
+    ExpectNoChange([&] {
+        EXPECT_NE(facade->NewObjectStyle(DefaultsTarget(), ws, VoString(u"Lost"), Styles().GetRootStyleUID(), false,
+                                         kVirtualNullKey, 0, notAGroup, -1),
+                  kSuccess);
+    });
+    ExpectAssertion("parent");
+    EXPECT_EQ(Styles().FindByName(VoString(u"Lost")), kInvalidUID) << "not at the top of the tree either";
+}
+
 }  // namespace

@@ -38,7 +38,8 @@ public:
         const auto place = Query<IStylePositionData>(command.Get());
         if (Verify(place, "stylePos")) {
             const auto parent = QueryParentGroup(workspace, parentGroup);
-            Verify(parent, "parent");
+            // A parent that is no group would leave the style at the top of the tree, where nobody asked for it.
+            if (!Verify(parent, "parent")) return kFailure;
             place->SetParent(parent);
             place->SetPosition(position);
         }
