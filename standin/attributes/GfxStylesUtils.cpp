@@ -1,5 +1,6 @@
 #include "host/attributes/GfxStylesUtils.h"
 
+#include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/INewItemGraphicDefaults.h"
 #include "host/document/IDocument.h"
@@ -13,7 +14,13 @@ ErrorCode GfxStylesUtils::UpdateDefinitionRenderData(ClassID renderingClass, con
                                                             UIDList(GetWorkspaceRef(swatch.database)));
 }
 
+// The workspace stores only what was applied to it. A stroke type that it lacks is still a default of its own: the
+// solid stroke style of the workspace's document, which no attribute boss outside the document can name.
 void GfxStylesUtils::AddDefaultAttributesToList(IDataBase* database, AttributeBossList& list) {
-    const auto defaults = Utils<IGraphicAttributeUtils>()->QueryGraphicDefaults<INewItemGraphicDefaults>(database);
-    if (defaults) list.ApplyAttributes(defaults->GetDefaults());
+    const auto defaults = Utils<IGraphicAttributeUtils>()->QueryGraphicDefaults(database);
+    if (const auto stored = Query<INewItemGraphicDefaults>(defaults)) list.ApplyAttributes(stored->GetDefaults());
+    if (list.ContainsAttribute(kGraphicStyleStrokeLineImplAttrBoss)) return;
+    if (const auto owner = Query<IGraphicAttributeOwner>(defaults)) {
+        list.ApplyAttribute(owner->QueryAttribute(kGraphicStyleStrokeLineImplAttrBoss));
+    }
 }

@@ -1,5 +1,7 @@
 #include "document/Documents.h"
 #include "host/attributes/IGraphicAttributeOwner.h"
+#include "host/attributes/IGraphicAttributeUtils.h"
+#include "host/attributes/IStrokeStyleList.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/document/IDocument.h"
@@ -42,7 +44,7 @@ protected:
 
     IStyleGroupManager& Styles() const { return *Query<IStyleGroupManager>(workspace); }
 
-    /// A target with the graphic-frame defaults but their stroke type, enabling every category, and painting in black.
+    /// A target with the graphic-frame defaults, enabling every category, and painting in black.
     InterfacePtr<IVoUnknown> DefaultsTarget() const {
         auto target = CreateBoss(kObjectStyleAttrTargetBoss);
         utils->EnableAllCategories(target);
@@ -50,8 +52,6 @@ protected:
         const UID black = Utils<ISwatchUtils>()->GetBlackSwatchUID(database);
         for (const ClassID swatch : {kFillSwatchAttrBoss, kGapSwatchAttrBoss})
             Give(target, MakeAttribute(swatch, black));
-        Query<IObjectAttributeList>(target, IID_IGFXOBJECTATTRIBUTELIST)
-            ->ClearOverride(kGraphicStyleStrokeLineImplAttrBoss);
         return target;
     }
 
@@ -374,6 +374,27 @@ TEST_F(StyleCommands, AStyleForAGroupThatIsNotThereIsNotMadeElsewhere) {
     });
     ExpectAssertion("parent");
     EXPECT_EQ(Styles().FindByName(VoString(u"Lost")), kInvalidUID) << "not at the top of the tree either";
+}
+
+TEST_F(StyleCommands, TheRootStyleAndAStyleOfTheDefaultsGiveAnItemTheDocumentsSolidStroke) {
+    const StrokeType solid = QueryPreferences<IStrokeStyleList>(database)->GetStrokeType(kSolidStrokeBoss);
+    const StrokeType dashed = QueryPreferences<IStrokeStyleList>(database)->GetStrokeType(kDashedStrokeBoss);
+    const UID fromDefaults = NewStyle(VoString(u"Defaults"));
+    for (const UID style : {Styles().GetRootStyleUID(), fromDefaults}) {
+        SCOPED_TRACE(style == fromDefaults ? "the style of the defaults" : "the root style");
+        const UIDRef item = Rectangle({0, 0, 10, 10});
+        const auto held = Query<IObjectAttributeList>(database, style, IID_IGFXOBJECTATTRIBUTELIST)
+                              ->GetAttributeBossList()
+                              .QueryByClassID(kGraphicStyleStrokeLineImplAttrBoss);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(std::get<StrokeType>(held->GetValue()), solid) << "a stroke style of the document, not the session";
+        ASSERT_EQ(Utils<IGraphicAttributeUtils>()->ApplyAttributes(
+                      {MakeAttribute(kGraphicStyleStrokeLineImplAttrBoss, dashed)}, item),
+                  kSuccess);
+        ASSERT_EQ(facade->ApplyObjectStyle(item, ws, style, {}, false), kSuccess);
+        EXPECT_EQ(AppliedStyleOf(item), style);
+        EXPECT_EQ(Query<IGraphicAttributeOwner>(item)->Get<StrokeType>(kGraphicStyleStrokeLineImplAttrBoss), solid);
+    }
 }
 
 }  // namespace
