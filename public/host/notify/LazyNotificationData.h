@@ -18,9 +18,11 @@ class ListLazyNotificationData final : public LazyNotificationData {
 public:
     void ItemAdded(const Item& item) { added_.push_back(item); }
     void ItemChanged(const Item& item) { changed_.push_back(item); }
+    void ItemDeleted(const Item& item) { deleted_.push_back(item); }
 
     const std::vector<Item>& GetAdded() const { return added_; }
     const std::vector<Item>& GetChanged() const { return changed_; }
+    const std::vector<Item>& GetDeleted() const { return deleted_; }
 
     LazyData Clone() const override { return std::make_unique<ListLazyNotificationData>(*this); }
 

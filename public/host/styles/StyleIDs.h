@@ -13,6 +13,16 @@ inline constexpr VoIID IID_IEXPORTKEYDATA{0x1037};
 /// IStringData on the set-export-tags command: the tag and the class of the entry.
 inline constexpr VoIID IID_IEXPORTTAGDATA{0xCA2D};
 inline constexpr VoIID IID_IEXPORTCLASSDATA{0xCA2E};
+/// An IUIDData on a command that deletes a style: the style that the user chose to take its place.
+inline constexpr VoIID IID_IREPLACEMENTSTYLEDATA{0xCA02};
+/// An IUIDData on a document's workspace: the object style that the workspace itself refers to.
+inline constexpr VoIID IID_IWORKSPACEOBJECTSTYLEREF{0x228};
+/// An IUIDData on an object style: the named grid of its frame grids.
+inline constexpr VoIID IID_INAMEDGRIDREF{0xCD18};
+/// An IUIDData on a command that updates a style's named grid: the grid.
+inline constexpr VoIID IID_INAMEDGRIDUIDDATA{0x1B91F};
+/// The IStyleNameTable of named grids.
+inline constexpr VoIID IID_INAMEDGRIDNAMETABLE{0xCD12};
 inline constexpr VoIID IID_ISTYLEMAPPINGSESSION{0x159};
 inline constexpr VoIID IID_ISTYLESCRIPTUTILS{0x23E};
 inline constexpr VoIID IID_IPRIVATESTYLEUTILS{0xCA11};
@@ -53,6 +63,18 @@ inline constexpr ClassID kSetStyleExportTagsCmdBoss{0xCA2A};
 inline constexpr ClassID kDeleteUIDsCmdBoss{0x1021};
 /// Sets the criteria of the object search: `IFindChangeObjectAttrsCmdData`, `IFindChangeAttrsDomainData`.
 inline constexpr ClassID kSetFindChangeObjectAttrsCmdBoss{0x8414};
+
+inline constexpr ClassID kParaStyleBoss{0x205};
+inline constexpr ClassID kDeleteParaStyleCmdBoss{0x250};
+inline constexpr ClassID kNamedGridBoss{0xCD12};
+inline constexpr ClassID kDeleteNamedGridCmdBoss{0xCD14};
+
+/// The stored data that refers to a style: the workspace's own reference, and a node of a tree of styles.
+inline constexpr ImplementationID kWorkspaceObjectStyleRefImpl{0x282A};
+inline constexpr ImplementationID kStyleGroupHierarchyImpl{0x28D3};
+/// An object style's references to its paragraph style and its named grid.
+inline constexpr ImplementationID kObjStyleParaStyleRefImpl{0x1B946};
+inline constexpr ImplementationID kObjStyleNamedGridRefImpl{0xCD32};
 
 /// The separator of the names in a full path of a style.
 inline constexpr char16_t kStylePathSeparator = u'\uE00B';

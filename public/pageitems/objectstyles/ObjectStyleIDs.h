@@ -19,6 +19,12 @@ inline constexpr VoIID IID_IGFXOBJECTATTRIBUTELIST{0x1B90D};
 inline constexpr VoIID IID_IXPOBJECTATTRIBUTELIST{0x1B90E};
 inline constexpr VoIID IID_IOBJSTYLESATTRCATEGORIESLIST{0x1B90F};
 inline constexpr VoIID IID_IOBJECTSTYLESSCRIPTUTILS{0x1B910};
+/// An IStringData on the delete command: the full path of the style that takes the deleted one's place.
+inline constexpr VoIID IID_IREPLACESTYLENAMEDATA{0x1B913};
+/// An IUIDListData on the delete command: the page items that used the deleted style.
+inline constexpr VoIID IID_IPAGEITEMSAFFECTEDBYDELETEDSTYLE{0x1B914};
+/// An IUIDListData on the delete command: the styles that were based on the deleted one and now have another parent.
+inline constexpr VoIID IID_IREBASEDSTYLESLIST{0x1B915};
 /// An ICategoryIDListData on a default-style command: the categories whose overrides the defaults lose.
 inline constexpr VoIID IID_ICATEGORYIDLISTDATA{0x1B916};
 inline constexpr VoIID IID_IOBJECTSTYLECACHE{0x1B917};
@@ -77,10 +83,13 @@ inline constexpr ClassID kEditObjectStyleForDefaultCmdBoss{0x1B925};
 inline constexpr ClassID kSetAllUsedStyleCmdBoss{0x1B927};
 inline constexpr ClassID kInnerChangeDefaultStylesCmdBoss{0x1B92B};
 inline constexpr ClassID kUpdateNamedGridForObjectStyleCmdBoss{0x1B92C};
+inline constexpr ClassID kChangeBasedOnStyleInnerCmdBoss{0x1B92F};
 inline constexpr ClassID kDeleteObjectStyleGroupCmdBoss{0x1B973};
 inline constexpr ClassID kDuplicateObjectStyleGroupCmdBoss{0x1B974};
 inline constexpr ClassID kMoveObjectStyleGroupCmdBoss{0x1B975};
 inline constexpr ClassID kCopyToObjectStyleGroupCmdBoss{0x1B976};
+/// Takes the style of `IUIDData` out of the tree of its workspace; the style itself stays.
+inline constexpr ClassID kRemoveStyleFromObjStyleNameTableCmdBoss{0x1B9A2};
 
 inline constexpr ServiceID kObjStylesAttrHandlerService{0x1B901};
 inline constexpr ServiceID kObjStylesAttrInfoService{0x1B903};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/styles/IStyleGroupHierarchy.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
@@ -22,4 +23,12 @@ inline void CopyStyleRecord(const IObjectStyleInfo& from, IObjectStyleInfo& to) 
 /// The categories that a style or an attribute target enables; nil when it has no list.
 inline InterfacePtr<IObjStylesAttrCategoriesList> QueryEnabledCategories(const IVoUnknown* object) {
     return Query<IObjStylesAttrCategoriesList>(object, IID_IOBJSTYLESATTRCATEGORIESLIST);
+}
+
+/// The full path by which commands find a style. The root group does not name the root style: it goes by its name.
+inline VoString StylePathOf(const UIDRef& style) {
+    const auto node = Query<IStyleGroupHierarchy>(style);
+    VoString path = node ? node->GetFullPath(false) : VoString();
+    if (const auto record = Query<IObjectStyleInfo>(style); record && path.IsEmpty()) path = record->GetName();
+    return path;
 }

@@ -1,0 +1,44 @@
+#include "host/styles/IStyleGroupManager.h"
+#include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/basic/objectstyles/commands/CObjectStyleBaseCmd.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
+
+namespace {
+
+/// Bases the style, the second item, on the style of `IUIDData`; the first item is the workspace. Only the link
+/// changes: whoever moves a style to another parent gives it its attributes.
+class ChangeBasedOnStyleInnerCmd final : public CObjectStyleBaseCmd {
+public:
+    using CObjectStyleBaseCmd::CObjectStyleBaseCmd;
+
+private:
+    void Do() override {
+        const auto workspace = QueryWorkspace();
+        if (!Verify(workspace && Items().Length() >= 2, "the workspace and the style")) return Fail();
+        const auto record = Query<IObjectStyleInfo>(Items().GetRef(1));
+        if (!Verify(record, "styleInfo")) return Fail();
+        record->SetBasedOn(Data<IUIDData>().Get().uid);
+    }
+
+    VoString CreateName() const override { return {}; }
+};
+
+/// Takes the style of `IUIDData` out of its workspace's tree.
+class RemoveStyleFromObjStyleNameTableCmd final : public CObjectStyleBaseCmd {
+public:
+    using CObjectStyleBaseCmd::CObjectStyleBaseCmd;
+
+private:
+    void Do() override {
+        const auto styles = QueryObjectStyles(QueryWorkspace());
+        if (!Verify(styles, "sgm")) return Fail();
+        styles->Remove(Data<IUIDData>().Get().uid);
+    }
+
+    VoString CreateName() const override { return {}; }
+};
+
+}  // namespace
+
+DEFINE_IMPLEMENTATION(ChangeBasedOnStyleInnerCmd, kChangeBasedOnStyleInnerCmdImpl);
+DEFINE_IMPLEMENTATION(RemoveStyleFromObjStyleNameTableCmd, kRemoveStyleFromObjStyleNameTableCmdImpl);
