@@ -1,3 +1,4 @@
+#include "host/attributes/AttributeIDs.h"
 #include "host/references/ReferenceIDs.h"
 #include "host/styles/StyleIDs.h"
 #include "objectmodel/BossTable.h"
@@ -21,6 +22,9 @@ constexpr InterfaceRow kNames{IID_ISTRINGLISTDATA, "StringListData"_impl};
 const BossTable kObjectStyleUpkeepBosses{
     ServiceBoss("ObjStylesReferenceHandler"_class, {kReferenceNotifierService},
                 {{IID_IRIDXNOTIFIERHANDLER, kObjStylesRIDXNotifierHandlerImpl}}),
+    ServiceBoss("ObjStylesSwatchesHandler"_class, {kReferenceNotifierService},
+                {{IID_IRIDXNOTIFIERHANDLER, kObjStylesSwatchesRIDXNotifierHandlerImpl}}),
+    AddTo(kObjectStyleBoss, {{IID_ISWATCHREFERENCEDATA, kObjStylesSwatchReferenceDataImpl}}),
 
     CommandBoss(kDeleteObjectStyleCmdBoss, kDeleteObjectStyleCmdImpl,
                 {kUIDData, kStringData, kBoolData, kReplacementName, kChosenReplacement, kNotifyOff, kRebasedStyles,

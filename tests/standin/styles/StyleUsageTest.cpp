@@ -89,14 +89,15 @@ TEST_F(StyleUsage, NoticesReachEachSourceOnceInOrder) {
 
 TEST_F(StyleUsage, OnlySourcesThatCountAreUses) {
     const UID style = NewStyle();
-    const UIDRef item = Rectangle({0, 0, 10, 10});
-    InOneStep([&] {
-        Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA)->Set({database, style});
-        Query<IStyleGroupManager>(workspace)->SetDefaultStyleUID(style);
-    });
-    EXPECT_FALSE(usage->IsStyleInUse(database, style)) << "neither an item here nor the defaults";
+    InOneStep([&] { Query<IStyleGroupManager>(workspace)->SetDefaultStyleUID(style); });
+    EXPECT_FALSE(usage->IsStyleInUse(database, style)) << "not the defaults";
     NewStyle(style);
     EXPECT_TRUE(usage->IsStyleInUse(database, style));
+
+    const UID onItem = NewStyle();
+    const UIDRef item = Rectangle({0, 0, 10, 10});
+    InOneStep([&] { Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA)->Set({database, onItem}); });
+    EXPECT_TRUE(usage->IsStyleInUse(database, onItem)) << "the module's handler counts an item's style";
 }
 
 }  // namespace

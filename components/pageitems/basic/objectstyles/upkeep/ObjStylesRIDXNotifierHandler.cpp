@@ -77,7 +77,9 @@ public:
     ReferenceResult HandleReference(ReferenceEvent event, const UIDRef& target, const ReferenceSource& source,
                                     const ICommand* command) override {
         const ClassID targetClass = GetClass(target);
-        const ClassID commandClass = command ? GetClass(command) : kInvalidClass;
+        // The changes join the notifying command, which carries what they need.
+        if ((event == kDelete || event == kEdit) && !command) return kNotHandled;
+        const ClassID commandClass = GetClass(command);
         if (event == kDelete) {
             if (targetClass == kParaStyleBoss) {
                 if (commandClass != kDeleteParaStyleCmdBoss) return kNotHandled;
@@ -137,7 +139,7 @@ private:
         if (parent == kInvalidUID || parent == child) parent = root;
         if (parent == kInvalidUID) return;
 
-        const bool fromDelete = command && GetClass(command) == kDeleteObjectStyleCmdBoss;
+        const bool fromDelete = GetClass(command) == kDeleteObjectStyleCmdBoss;
         const bool preserveFormatting = fromDelete && FlagOf(command, IID_IBOOLDATA, false);
         const bool notify = !fromDelete || FlagOf(command, IID_IDONOTIFYDATA, false);
         if (!preserveFormatting) {
@@ -203,13 +205,17 @@ private:
             ProcessIfMade(utils->CreateChangeDefaultFrameGridStyleCmdFromTarget(workspace, path, true, target.get(),
                                                                                 false, true));
         }
+        // A default command that refused the replacement would leave the default naming a dead style.
+        if (styles.GetDefaultStyleUID() == deleted.uid) styles.SetDefaultStyleUID(replacement.uid);
+        if (styles.GetDefaultTextFrameStyleUID() == deleted.uid) styles.SetDefaultTextFrameStyleUID(replacement.uid);
+        if (styles.GetDefaultGridStyleUID() == deleted.uid) styles.SetDefaultGridStyleUID(replacement.uid);
     }
 
     ReferenceResult HandleChangedObjectStyle(const UIDRef& changed, const ReferenceSource& source,
                                              const ICommand* command) {
         IDataBase* database = changed.database;
         const auto workspace = Utils<IObjectStylesUtils>()->QueryWorkspaceOfDataBase(database);
-        const ClassID commandClass = command ? GetClass(command) : kInvalidClass;
+        const ClassID commandClass = GetClass(command);
         const bool fromManager = source.implementation == kObjectStyleGroupManagerImpl;
         const bool isItem = IsAppliedStyleOf(changed, source);
 
