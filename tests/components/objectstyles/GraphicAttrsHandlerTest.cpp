@@ -1,3 +1,5 @@
+#include "HeldAttributes.h"
+
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/IStrokeStyleList.h"
@@ -33,7 +35,7 @@ const Categories kAccepted{kFill, kStroke, kObjStylesObccCategory, kObjStylesObc
 Attribute Fill(UID swatch) { return MakeAttribute(kFillSwatchAttrBoss, swatch); }
 Attribute Weight(VoReal weight) { return MakeAttribute(kStrokeWeightAttrBoss, weight); }
 
-class GraphicAttrsHandler : public SelectionFixture {
+class GraphicAttrsHandler : public SelectionFixture, protected HeldAttributes<IID_IGFXOBJECTATTRIBUTELIST.Get()> {
 protected:
     UID Swatch(const RGBColor& color) const { return Utils<ISwatchUtils>()->CreateColorSwatch(database, color); }
 
@@ -42,20 +44,6 @@ protected:
         UID unnamed;
         InOneStep([&] { unnamed = Query<ISwatchRenderingData>(database, swatch)->GetSubstitute(100); });
         return unnamed;
-    }
-
-    static InterfacePtr<IObjectAttributeList> List(const IVoUnknown* owner) {
-        return Query<IObjectAttributeList>(owner, IID_IGFXOBJECTATTRIBUTELIST);
-    }
-    static InterfacePtr<IObjStylesAttrCategoriesList> Enabled(const IVoUnknown* owner) {
-        return Query<IObjStylesAttrCategoriesList>(owner, IID_IOBJSTYLESATTRCATEGORIESLIST);
-    }
-    static const AttributeBossList& Attributes(const IVoUnknown* owner) { return List(owner)->GetAttributeBossList(); }
-
-    static void Hold(const IVoUnknown* owner, const AttributeBossList& attributes, const Categories& categories) {
-        List(owner)->ClearAllOverrides();
-        List(owner)->ApplyAttributes(attributes);
-        Enabled(owner)->SetCategories(categories);
     }
 
     static InterfacePtr<IVoUnknown> Target(const AttributeBossList& attributes = {},

@@ -1,3 +1,5 @@
+#include "HeldAttributes.h"
+
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/ISwatchList.h"
@@ -28,22 +30,8 @@ Attribute Feather(int32_t offset, VoReal value) {
     return offset == 3 ? MakeAttribute(setting, static_cast<int32_t>(value)) : MakeAttribute(setting, value);
 }
 
-class TransparencyAttrsHandler : public SelectionFixture {
+class TransparencyAttrsHandler : public SelectionFixture, protected HeldAttributes<IID_IXPOBJECTATTRIBUTELIST.Get()> {
 protected:
-    static InterfacePtr<IObjectAttributeList> List(const IVoUnknown* owner) {
-        return Query<IObjectAttributeList>(owner, IID_IXPOBJECTATTRIBUTELIST);
-    }
-    static InterfacePtr<IObjStylesAttrCategoriesList> Enabled(const IVoUnknown* owner) {
-        return Query<IObjStylesAttrCategoriesList>(owner, IID_IOBJSTYLESATTRCATEGORIESLIST);
-    }
-    static const AttributeBossList& Attributes(const IVoUnknown* owner) { return List(owner)->GetAttributeBossList(); }
-
-    static void Hold(const IVoUnknown* owner, const AttributeBossList& attributes, const Categories& categories) {
-        List(owner)->ClearAllOverrides();
-        List(owner)->ApplyAttributes(attributes);
-        Enabled(owner)->SetCategories(categories);
-    }
-
     static InterfacePtr<IVoUnknown> Target(const AttributeBossList& attributes, const Categories& categories) {
         auto target = CreateBoss(kObjectStyleAttrTargetBoss);
         Hold(target, attributes, categories);
