@@ -22,6 +22,9 @@ public:
         return sequence.End();
     }
 
+    /// The criteria live on the session's workspace and name its objects.
+    IDataBase* GetDataBase() const override { return ::GetDataBase(this); }
+
     void ReadWrite(IVoStream& stream) {
         find_.ReadWrite(stream);
         change_.ReadWrite(stream);

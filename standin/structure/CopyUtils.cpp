@@ -11,6 +11,8 @@
 #include "host/objectmodel/IUIDConverter.h"
 #include "host/objectmodel/Utils.h"
 #include "host/placing/ICopyUtils.h"
+#include "host/references/IReferenceConverter.h"
+#include "host/styles/IStyleMappingSession.h"
 #include "objectmodel/HostImplementation.h"
 #include "structure/Ownership.h"
 #include "text/Story.h"
@@ -24,8 +26,12 @@ UID Lookup(const UIDMap& map, UID uid) {
     return found == map.end() ? kInvalidUID : found->second;
 }
 
-/// What stands for a swatch or a stroke style in another database. None for anything else.
+/// What stands for an object in another database: what the converter of its class answers, else the swatch or the
+/// stroke style of the same colour or kind. None for anything else.
 UID CounterpartIn(IDataBase* target, const UIDRef& object) {
+    if (const auto converter = QueryReferenceConverter(GetClass(object))) {
+        return converter->ConvertReference(object.database, object.uid, target);
+    }
     const auto swatches = QueryPreferences<ISwatchList>(target);
     if (!swatches) return kInvalidUID;
     if (GetClass(object) == kNoneSwatchBoss) return swatches->GetNoneSwatchUID();
@@ -123,6 +129,7 @@ public:
 
     UIDList CopyItems(const UIDList& items, IDataBase* target) const override {
         UIDList copies(target);
+        const StyleTransferScope transfer(items.GetDataBase(), target);
         Copier copier(items, target);
         if (!target || !std::ranges::all_of(items, &UIDRef::Exists) || !copier.Copy()) {
             ErrorUtils::PassOn(kFailure);

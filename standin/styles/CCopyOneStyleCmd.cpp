@@ -2,6 +2,7 @@
 
 #include "host/commands/CommandData.h"
 #include "host/styles/IStyleGroupManager.h"
+#include "host/styles/IStyleMappingSession.h"
 #include "host/styles/StyleCmdData.h"
 #include "host/styles/StyleIDs.h"
 
@@ -40,4 +41,8 @@ void CCopyOneStyleCmd::Do() {
     group->Add(node, -1);
     if (StyleHasSameShortcut(source, workspace.FindBoss())) ClearShortcut(targetDataBase_, newStyle_);
     SetItemList(UIDList(targetDataBase_, newStyle_));
+    // Later copies of the same transfer that are based on the source, or refer to it, find the copy.
+    if (const auto mapping = QuerySession<IStyleMappingSession>()) {
+        mapping->RecordMapping(source.database, targetDataBase_, source.uid, newStyle_);
+    }
 }

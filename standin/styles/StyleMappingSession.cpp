@@ -11,9 +11,13 @@ class StyleMappingSession final : public CVoUnknown<IStyleMappingSession> {
 public:
     using CVoUnknown::CVoUnknown;
 
-    void BeginTransfer(IDataBase* source, IDataBase* target) override { transfers_.push_back({source, target}); }
-    void EndTransfer() override {
-        if (!transfers_.empty()) transfers_.pop_back();
+    void BeginMapping(IDataBase* source, IDataBase* target) override { transfers_.push_back({source, target}); }
+    void EndMapping() override {
+        if (transfers_.empty()) return;
+        transfers_.pop_back();
+        if (!transfers_.empty()) return;
+        mappings_.clear();
+        entries_.clear();
     }
 
     IDataBase* GetSourceDataBase() const override { return Innermost().source; }
@@ -24,8 +28,17 @@ public:
         return found == mappings_.end() ? kInvalidUID : found->second;
     }
 
-    void AddMappedStyle(IDataBase* source, IDataBase* target, UID sourceUID, UID targetUID) override {
-        mappings_[{source, target, sourceUID}] = targetUID;
+    void RecordMapping(IDataBase* source, IDataBase* target, UID sourceUID, UID targetUID) override {
+        if (!transfers_.empty()) mappings_[{source, target, sourceUID}] = targetUID;
+    }
+
+    ICommand* FindEntry(IDataBase* source, IDataBase* target, UID sourceUID) const override {
+        const auto found = entries_.find({source, target, sourceUID});
+        return found == entries_.end() ? nullptr : found->second.get();
+    }
+
+    void AddEntry(IDataBase* source, IDataBase* target, UID sourceUID, InterfacePtr<ICommand> command) override {
+        if (!transfers_.empty() && command) entries_[{source, target, sourceUID}] = std::move(command);
     }
 
 private:
@@ -33,11 +46,13 @@ private:
         IDataBase* source = nullptr;
         IDataBase* target = nullptr;
     };
+    using Key = std::tuple<IDataBase*, IDataBase*, UID>;
 
     Transfer Innermost() const { return transfers_.empty() ? Transfer{} : transfers_.back(); }
 
     std::vector<Transfer> transfers_;
-    std::map<std::tuple<IDataBase*, IDataBase*, UID>, UID> mappings_;
+    std::map<Key, UID> mappings_;
+    std::map<Key, InterfacePtr<ICommand>> entries_;
 };
 
 }  // namespace

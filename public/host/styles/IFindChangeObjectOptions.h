@@ -20,6 +20,19 @@ public:
 
     /// Replaces the whole list, as an undoable change.
     virtual ErrorCode SetGraphicAttributes(List list, const AttributeBossList& attributes) = 0;
+
+    /// The database whose objects the criteria name.
+    virtual IDataBase* GetDataBase() const = 0;
+};
+
+/// On the session, in a host that searches for objects: the search under way.
+class IFindChangeContext : public IVoUnknown {
+public:
+    static constexpr VoIID kIID = IID_IFINDCHANGECONTEXT;
+
+    virtual bool IsActive() const = 0;
+    /// The database searched.
+    virtual IDataBase* GetDataBase() const = 0;
 };
 
 /// The attributes whose domain is this go with the lists of the object search.

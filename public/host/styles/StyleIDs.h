@@ -49,6 +49,10 @@ inline constexpr VoIID IID_ISTYLELAYOUTUTILS{0x6E4B};
 /// IPageItemOverrides: where an item departs from its style's layout.
 inline constexpr VoIID IID_IPAGEITEMOVERRIDES{0x6E4D};
 inline constexpr VoIID IID_IFINDCHANGEOBJECTOPTIONS{0x8401};
+/// IFindChangeContext: on the session, in a host that searches, the search that is under way.
+inline constexpr VoIID IID_IFINDCHANGECONTEXT{0x7002E};
+/// IStyleTransferUtils: how styles travel with content between documents.
+inline constexpr VoIID IID_ISTYLETRANSFERUTILS{0x7002F};
 inline constexpr VoIID IID_IFINDCHANGEOBJECTATTRSCMDDATA{0x8406};
 /// IFindChangeAttrsDomainData: which attributes of the lists a find/change command sets.
 inline constexpr VoIID IID_IFINDCHANGEATTRSDOMAINDATA{0x841D};

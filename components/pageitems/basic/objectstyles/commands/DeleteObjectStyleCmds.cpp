@@ -144,7 +144,7 @@ private:
         IDataBase* source = transfer->GetSourceDataBase();
         const auto sourceStyles = QueryObjectStyles(Utils<IObjectStylesUtils>()->QueryWorkspaceOfDataBase(source));
         const UID found = sourceStyles ? sourceStyles->FindByName(replacementName) : kInvalidUID;
-        if (found) transfer->AddMappedStyle(source, transfer->GetTargetDataBase(), found, replacement_);
+        if (found) transfer->RecordMapping(source, transfer->GetTargetDataBase(), found, replacement_);
     }
 
     void DoNotify() override {

@@ -293,7 +293,7 @@ void CGfxObjStylesAttrsHandler::ConvertUIDAttr(IUIDConverter& converter, IDataBa
         if (mappings) mapped = mappings->GetMappedStyle(sourceDataBase, targetDataBase, uid);
         if (!mapped) {
             mapped = converter.ConvertUID(sourceDataBase, uid, targetDataBase, this);
-            if (mappings) mappings->AddMappedStyle(sourceDataBase, targetDataBase, uid, mapped);
+            if (mappings) mappings->RecordMapping(sourceDataBase, targetDataBase, uid, mapped);
         }
         converted->Set(mapped);
         if (mapped) {
