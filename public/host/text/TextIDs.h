@@ -15,6 +15,13 @@ inline constexpr VoIID IID_ITEXTFRAMECOLUMN{0xCA13};  ///< ITextFrameColumn: one
 inline constexpr VoIID IID_IOVERSETMARKERSTATE{0xCA3A};
 inline constexpr VoIID IID_IFRAMEGRIDDATA{0xCD0E};  ///< IFrameGridData: the character grid of a text frame.
 inline constexpr VoIID IID_ITEXTFRAMEOPTIONSDATA{0x2A8};
+inline constexpr VoIID IID_IBASELINEFRAMEGRIDDATA{0x2AE};          ///< IBaselineFrameGridData.
+inline constexpr VoIID IID_ITEXTFRAMEFOOTNOTEOPTIONSDATA{0xCA3E};  ///< ITextFrameFootnoteOptionsData.
+inline constexpr VoIID IID_IVERTICALCOLUMNRULEDATA{0xCA77};        ///< IVerticalColumnRuleData.
+inline constexpr VoIID IID_IFRAMECOLUMNWIDTHDATA{0x256};           ///< IFrameColumnWidthData, on multi-column items.
+inline constexpr VoIID IID_ITEXTFRAMEOPTIONSSUITE{0x1CE};
+inline constexpr VoIID IID_ITEXTFRAMEOPTIONSUTILS{0x2BA};
+inline constexpr VoIID IID_ITEXTCOLUMNCMDDATA{0x2F0};     ///< ITextColumnCmdData: what a column command changes.
 inline constexpr VoIID IID_ITEXTFRAMEPREFS{0x244};        ///< ITextFramePrefs: the story settings of new text frames.
 inline constexpr VoIID IID_INEWTEXTFRAMECMDDATA{0x255};   ///< INewTextFrameCmdData: the settings of a new text frame.
 inline constexpr VoIID IID_ITEXTMODELCOMMANDS{0x2FE};     ///< ITextModelCommands: makes the commands that edit a story.
@@ -48,6 +55,8 @@ inline constexpr VoIID IID_ISTANDOFFOUTLINE{0x3702};  ///< IStandOffOutline: a t
 inline constexpr VoIID IID_ISTANDOFFDATA{0x3703};
 inline constexpr VoIID IID_ISTANDOFFITEMDATA{0x3704};
 inline constexpr VoIID IID_ISTANDOFFREF{0x370C};
+/// IInsetCmdData, on the inset command; the same number as the stand-off reference of items.
+inline constexpr VoIID IID_IINSETDATA{0x370C};
 inline constexpr VoIID IID_ITEXTWRAPUTILS{0x3734};  ///< ITextWrapUtils: reads and sets the text wrap of items.
 
 inline constexpr VoIID IID_ITABLEMODEL{0xB606};
@@ -81,6 +90,8 @@ inline constexpr ClassID kSetStoryOptionFlagCmdBoss{0x278};
 inline constexpr ClassID kSetStoryOptionValueCmdBoss{0x279};
 inline constexpr ClassID kSetStoryOptionFlag2CmdBoss{0xCD1B};
 inline constexpr ClassID kSetStoryDirectionCmdBoss{0x50F0A};
+inline constexpr ClassID kSetTextColumnsCmdBoss{0x267};  ///< Changes columns of text frames: ITextColumnCmdData.
+inline constexpr ClassID kSetTextInsetCmdBoss{0x370E};   ///< Changes the insets of text frames: IInsetCmdData.
 
 inline constexpr ClassID kStoryLockedChange{0x202};
 inline constexpr ClassID kStoryUnlockedChange{0x203};

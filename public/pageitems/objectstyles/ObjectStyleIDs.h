@@ -50,6 +50,8 @@ inline constexpr ClassID kObjectStyleRootGroupBoss{0x1B9A0};  ///< The root of a
 inline constexpr ClassID kGfxObjStylesAttrsHandlerBoss{0x1B911};
 inline constexpr ClassID kTFObjectStylesAttrsHandlerBoss{0x1B915};
 inline constexpr ClassID kXPObjStylesAttrsHandlerBoss{0x1B91C};
+/// Not stored: an `ITextFrameOptionsData` to gather, merge and compare the text-frame options of a style or items.
+inline constexpr ClassID kObjStylesTFOptionsHolderBoss{0x1B91E};
 inline constexpr ClassID kFittingObjStylesAttrsHandlerBoss{0x1B961};
 inline constexpr ClassID kFlexLayoutObjStylesAttrHandlerBoss{0x1B96B};
 inline constexpr ClassID kOEObjectStylesAttrsHandlerBoss{0x1B965};
