@@ -17,6 +17,7 @@ const BossTable kHandlerBosses{
     HandlerBoss(kFlexLayoutObjStylesAttrHandlerBoss, kFlexLayoutObjStylesAttrHandlerImpl),
     HandlerBoss(kOEObjectStylesAttrsHandlerBoss, kOEObjectStylesAttrsHandlerImpl),
     HandlerBoss(kExportTaggingObjectStylesAttrsHandlerBoss, kExportTaggingObjectStylesAttrsHandlerImpl),
+    HandlerBoss(kParaStyleObjectStylesAttrHandlerBoss, kParaStyleObjectStylesAttrHandlerImpl),
     HandlerBoss(kFittingObjStylesAttrsHandlerBoss, kFittingObjStylesAttrsHandlerImpl),
 };
 

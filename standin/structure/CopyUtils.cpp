@@ -13,8 +13,10 @@
 #include "host/placing/ICopyUtils.h"
 #include "host/references/IReferenceConverter.h"
 #include "host/styles/IStyleMappingSession.h"
+#include "host/styles/StyleIDs.h"
 #include "objectmodel/HostImplementation.h"
 #include "structure/Ownership.h"
+#include "styles/ParagraphStyles.h"
 #include "text/Story.h"
 
 namespace {
@@ -144,7 +146,7 @@ public:
     }
 };
 
-/// Finds the swatches and stroke styles of another document as a copy does.
+/// Finds the swatches and stroke styles of another document as a copy does, and paragraph styles by their paths.
 class UIDConverter final : public CVoUnknown<IUIDConverter> {
 public:
     using CVoUnknown::CVoUnknown;
@@ -152,7 +154,8 @@ public:
     UID ConvertUID(IDataBase* source, UID uid, IDataBase* target, const IVoUnknown*) override {
         if (source == target) return uid;
         const UIDRef object{source, uid};
-        return object.Exists() ? CounterpartIn(target, object) : kInvalidUID;
+        if (!object.Exists()) return kInvalidUID;
+        return GetClass(object) == kParaStyleBoss ? ParaStyleCounterpart(target, object) : CounterpartIn(target, object);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
+#include "text/ParagraphRuns.h"
 #include "text/TextAnchor.h"
 
 TextIndex Story::AppendAnchor(UID root) {
@@ -15,6 +16,7 @@ TextIndex Story::AppendAnchor(UID root) {
 bool Story::Insert(TextIndex index, TextIndex count) {
     if (!Contains(index)) return false;
     SetTotalLength(length_ + count);
+    if (const auto paragraphs = Query<ParagraphRuns>(this)) paragraphs->Inserted(index, count);
     for (const auto& anchor : ItemsWith<TextAnchor>(GetAnchoredRoots())) {
         if (anchor->GetIndex() >= index) anchor->Set(GetUID(this), anchor->GetIndex() + count);
     }
@@ -48,6 +50,7 @@ void Story::RemoveAnchors(const std::unordered_set<UID>& roots) {
     PreDirty();
     std::erase_if(roots_, [&](UID root) { return roots.contains(root); });
     length_ -= static_cast<TextIndex>(removed.size());
+    if (const auto paragraphs = Query<ParagraphRuns>(this)) paragraphs->Removed(removed);
     for (const auto& anchor : ItemsWith<TextAnchor>(GetAnchoredRoots())) {
         const auto removedBefore = std::ranges::lower_bound(removed, anchor->GetIndex()) - removed.begin();
         anchor->Set(GetUID(this), anchor->GetIndex() - static_cast<TextIndex>(removedBefore));

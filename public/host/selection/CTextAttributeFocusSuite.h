@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/selection/ITextAttributeSuite.h"
 
@@ -11,6 +13,9 @@ public:
     std::set<VoReal> GetValues(TextAttribute attribute) const override;
     ErrorCode ApplyAttribute(TextAttribute attribute, VoReal value) override;
     ErrorCode ClearOverrides() override;
+    int32_t CountParagraphStyles() const override;
+    UID GetNthParagraphStyle(int32_t n) const override;
+    ErrorCode ApplyStyle(UID style, bool applyNextStyles) override;
 
 protected:
     /// Empty on a boss without a focus.
@@ -18,4 +23,7 @@ protected:
 
     /// Whether a change is meant for all the text of the focus's stories. This host can make no other.
     virtual bool CoversWholeStories() const = 0;
+
+private:
+    std::vector<UID> ParagraphStyles() const;
 };

@@ -27,6 +27,14 @@ public:
     /// Each is one undo step, and fails when its query is false.
     virtual ErrorCode ApplyAttribute(TextAttribute attribute, VoReal value) = 0;
     virtual ErrorCode ClearOverrides() = 0;
+
+    /// The paragraph styles of the text, each once, in the order in which the text first uses them.
+    virtual int32_t CountParagraphStyles() const = 0;
+    /// `kInvalidUID` outside that list.
+    virtual UID GetNthParagraphStyle(int32_t n) const = 0;
+    /// Gives the text `style`, as `ITextModelCommands::CreateApplyStyleCmd` does. One undo step; fails when
+    /// `CanApplyTextAttributes` is false.
+    virtual ErrorCode ApplyStyle(UID style, bool applyNextStyles) = 0;
 };
 
 /// Beside that suite: the text that it works on.

@@ -32,6 +32,8 @@ public:
 protected:
     /// The stored root style, which may be `kInvalidUID` or dead.
     UID GetStoredRootStyleUID() const { return rootStyle_; }
+    /// The root group as stored: `kInvalidUID` before it is first made.
+    UID GetStoredRootGroupUID() const { return rootGroup_; }
     VoIID GetManagerIID() const { return managerIID_; }
 
 private:

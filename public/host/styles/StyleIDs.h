@@ -6,7 +6,14 @@ inline constexpr VoIID IID_IOBJECTSTYLEGROUPMANAGER{0x1B924};  ///< The IStyleGr
 inline constexpr VoIID IID_IOBJECTSTYLENAMETABLE{0x1B902};     ///< The IStyleNameTable of object styles.
 inline constexpr VoIID IID_IPARASTYLENAMETABLE{0x21A};         ///< The IStyleNameTable of paragraph styles.
 inline constexpr VoIID IID_IOBJECTSTYLEUIDDATA{0x1B908};
+/// An IUIDData on an object style and an attribute target: its paragraph style, `kInvalidUID` for the fallback.
 inline constexpr VoIID IID_IPARASTYLEUIDDATA{0x1B918};
+/// An IBoolData beside it: the paragraph style is applied with its chain of next styles.
+inline constexpr VoIID IID_IAPPLYNEXTPARASTYLEDATA{0x1B91C};
+/// The IStyleGroupManager of a workspace's paragraph styles.
+inline constexpr VoIID IID_IPARASTYLEGROUPMANAGER{0xCA0C};
+/// ITextStyleInfo: the name of a paragraph style and the style that follows it.
+inline constexpr VoIID IID_ITEXTSTYLEINFO{0x218};
 inline constexpr VoIID IID_IATTRTARGETDATA{0x1018};
 /// IStringData on the set-export-tags command: the export format whose entry it sets.
 inline constexpr VoIID IID_IEXPORTKEYDATA{0x1037};

@@ -26,6 +26,7 @@ inline constexpr VoIID IID_ITEXTFRAMEPREFS{0x244};        ///< ITextFramePrefs: 
 inline constexpr VoIID IID_INEWTEXTFRAMECMDDATA{0x255};   ///< INewTextFrameCmdData: the settings of a new text frame.
 inline constexpr VoIID IID_ITEXTMODELCOMMANDS{0x2FE};     ///< ITextModelCommands: makes the commands that edit a story.
 inline constexpr VoIID IID_IRANGEDATA{0x1015};            ///< IRangeData: a range of text, as command data.
+inline constexpr VoIID IID_IPARASTYLERUNDATA{0x236};      ///< IParaStyleRunData: the paragraphs of a story.
 inline constexpr VoIID IID_ISTORYDIRECTIONDATA{0x50F10};  ///< IStoryDirectionData: the direction that a command sets.
 inline constexpr VoIID IID_ITEXTUTILS{0x28A};
 inline constexpr VoIID IID_ITEXTFRAMEUTILS{0x28B};   ///< ITextFrameUtils: the text frame of a page item.

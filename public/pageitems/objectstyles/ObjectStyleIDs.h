@@ -56,6 +56,7 @@ inline constexpr ClassID kFittingObjStylesAttrsHandlerBoss{0x1B961};
 inline constexpr ClassID kFlexLayoutObjStylesAttrHandlerBoss{0x1B96B};
 inline constexpr ClassID kOEObjectStylesAttrsHandlerBoss{0x1B965};
 inline constexpr ClassID kExportTaggingObjectStylesAttrsHandlerBoss{0x1B966};
+inline constexpr ClassID kParaStyleObjectStylesAttrHandlerBoss{0x1B947};
 /// The handler that another module registers; when it is the last to apply, the fitting handler runs too.
 inline constexpr ClassID kExternalObjStylesAttrsHandlerBoss{0x6E9F};
 

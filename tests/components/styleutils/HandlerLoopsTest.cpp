@@ -187,6 +187,8 @@ const BossTable kBosses{
              {IID_IOBJECTEXPORTOPTIONS_2, kObjectExportOptions2Impl},
              {IID_IOBJECTEXPORTOPTIONS_3, kObjectExportOptions3Impl},
              {IID_ISTYLEEXPORTTAGS, "StoredStyleExportTags"_impl},
+             {IID_IPARASTYLEUIDDATA, "StoredUIDData"_impl},
+             {IID_IAPPLYNEXTPARASTYLEDATA, "StoredBoolData"_impl},
          }),
     AddTo(kSessionBoss, {{IID_IUNITREGISTRY, "TestUnits"_impl}, {IID_INUMBERFORMAT, "TestNumberFormat"_impl}}),
     ServiceBoss(kFirstHandlerBoss, {kObjStylesAttrHandlerService}, {{IID_IOBJSTYLESATTRHANDLER, "FirstHandler"_impl}}),
@@ -292,16 +294,16 @@ TEST_F(HandlerLoops, AFilledTargetEnablesWhatTheStyleEnablesAndAppliesEveryHandl
     utils->FillTargetFromStyle(style, target, kInvalidUID);
     EXPECT_THAT(Enabled(target), ElementsAre(kSecondCategory));
     EXPECT_THAT(Ours(Applied(target)),
-                ElementsAre(kFirstCategory, kSecondCategory, kObjStylesFrameFittingCategory, kFlexLayoutCategory,
-                            kLastCategory, kParagraphStyleAttributeCategory));
+                ElementsAre(kFirstCategory, kSecondCategory, kParagraphStyleAttributeCategory,
+                            kObjStylesFrameFittingCategory, kFlexLayoutCategory, kLastCategory));
     EXPECT_THAT(calls, ElementsAre("first:" + from, "last:" + from));
     EXPECT_EQ(Cache(target).copies, 1) << "the style's own description fits the target";
 
     calls.clear();
     utils->FillTargetFromStyle(style, target, root.uid);
     EXPECT_THAT(Ours(Enabled(target)),
-                ElementsAre(kSecondCategory, kFirstCategory, kObjStylesFrameFittingCategory, kFlexLayoutCategory,
-                            kLastCategory, kParagraphStyleAttributeCategory));
+                ElementsAre(kSecondCategory, kFirstCategory, kParagraphStyleAttributeCategory,
+                            kObjStylesFrameFittingCategory, kFlexLayoutCategory, kLastCategory));
     EXPECT_EQ(calls[1], "first:to target from @" + std::to_string(root.uid.Get()) + " mode 2");
     EXPECT_EQ(Cache(target).copies, 1) << "the style's description leaves out what the root style filled in";
     EXPECT_FALSE(Cache(target).valid);
@@ -358,8 +360,9 @@ TEST_F(HandlerLoops, TestsStopAtTheFirstHandlerThatSaysYes) {
 
 TEST_F(HandlerLoops, CollectionsKeepTheRegistrysOrderAndTheirRepeats) {
     EXPECT_THAT(Ours(utils->GetAllAttrCategories()),
-                ElementsAre(kFirstCategory, kSecondCategory, kObjStylesFrameFittingCategory, kFlexLayoutCategory,
-                            kSecondCategory, kLastCategory, kParagraphStyleAttributeCategory, kFlexLayoutCategory));
+                ElementsAre(kFirstCategory, kSecondCategory, kParagraphStyleAttributeCategory,
+                            kObjStylesFrameFittingCategory, kFlexLayoutCategory, kSecondCategory, kLastCategory,
+                            kParagraphStyleAttributeCategory, kFlexLayoutCategory));
     EXPECT_EQ(GetClass(utils->QueryHandlerByClass(kLastHandlerBoss)), kLastHandlerBoss);
     EXPECT_EQ(utils->QueryHandlerByClass(kTestTargetBoss), nullptr);
     ExpectAssertion("iObjectStyleHandler != nil");

@@ -16,7 +16,10 @@ public:
     };
     using ForceOf = Force (*)(const IVoUnknown* style);
 
-    explicit PreviousStyles(ForceOf forceOf) : forceOf_(forceOf) {}
+    /// `missingRecord` is what is reported for a style without the record, which it carries under `recordIID`.
+    explicit PreviousStyles(ForceOf forceOf, const char* missingRecord = "oldObjExpOptsData",
+                            VoIID recordIID = Record::kIID)
+        : forceOf_(forceOf), missingRecord_(missingRecord), recordIID_(recordIID) {}
 
     /// Nil when the item had no style, or its style keeps no record.
     const Entry* Of(const UIDRef& item) {
@@ -27,8 +30,8 @@ public:
         auto [entry, added] = styles_.try_emplace(style);
         if (added) {
             const UIDRef styleRef{item.database, style};
-            entry->second.record = Query<Record>(styleRef);
-            Verify(entry->second.record, "oldObjExpOptsData");
+            entry->second.record = Query<Record>(styleRef, recordIID_);
+            Verify(entry->second.record, missingRecord_);
             entry->second.force = forceOf_(styleRef.FindBoss());
         }
         return entry->second.record ? &entry->second : nullptr;
@@ -36,5 +39,7 @@ public:
 
 private:
     ForceOf forceOf_;
+    const char* missingRecord_;
+    VoIID recordIID_;
     std::map<UID, Entry> styles_;
 };

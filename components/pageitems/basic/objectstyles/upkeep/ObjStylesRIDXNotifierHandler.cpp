@@ -304,7 +304,7 @@ private:
         UID replacement = chosen ? chosen->Get().uid : kInvalidUID;
         if (!replacement) {
             const auto workspace = Utils<IObjectStylesUtils>()->QueryWorkspaceOfDataBase(deleted.database);
-            if (const auto paragraphStyles = Query<IStyleNameTable>(workspace, IID_IPARASTYLENAMETABLE)) {
+            if (const auto paragraphStyles = Query<IStyleGroupManager>(workspace, IID_IPARASTYLEGROUPMANAGER)) {
                 replacement = paragraphStyles->GetRootStyleUID();
             }
         }
