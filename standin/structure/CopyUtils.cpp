@@ -155,7 +155,8 @@ public:
         if (source == target) return uid;
         const UIDRef object{source, uid};
         if (!object.Exists()) return kInvalidUID;
-        return GetClass(object) == kParaStyleBoss ? ParaStyleCounterpart(target, object) : CounterpartIn(target, object);
+        return GetClass(object) == kParaStyleBoss ? ParaStyleCounterpart(target, object)
+                                                  : CounterpartIn(target, object);
     }
 };
 

@@ -31,7 +31,8 @@ UID ParagraphRuns::GetRunStyle(TextIndex index, int32_t* runLength) const {
 
 int32_t ParagraphRuns::CountParagraphs() const {
     const TextIndex length = Length();
-    return static_cast<int32_t>(std::ranges::count_if(paragraphs_, [&](const Paragraph& p) { return p.start < length; }));
+    return static_cast<int32_t>(
+        std::ranges::count_if(paragraphs_, [&](const Paragraph& p) { return p.start < length; }));
 }
 
 void ParagraphRuns::Inserted(TextIndex index, TextIndex count) {

@@ -53,7 +53,8 @@ private:
         if (!HasItems() || GetClass(style) != kParaStyleBoss) return Fail();
         const TextSpan range = Data<IRangeData>().Get();
         const bool applyNextStyles = Data<IBoolData>().Get();
-        for (const auto& paragraphs : ItemsWith<ParagraphRuns>()) paragraphs->ApplyStyle(range, style.uid, applyNextStyles);
+        for (const auto& paragraphs : ItemsWith<ParagraphRuns>())
+            paragraphs->ApplyStyle(range, style.uid, applyNextStyles);
     }
 
     void DoNotify() override {

@@ -224,7 +224,12 @@ TEST_F(ParaStyleAttrsHandler, WithoutClearingAStoryKeepsWhatTheUserGaveItUnderTh
         {"another style", ObjectStyle(heading), {byHand}, body, false, {body}},
         {"old style without the category", ObjectStyle(body, false, false), {byHand}, body, false, {body}},
         {"no old style", {database, kInvalidUID}, {byHand}, body, false, {body}},
-        {"chain still shown", ObjectStyle(heading, true), {heading, body, byHand}, heading, true, {heading, body, body}},
+        {"chain still shown",
+         ObjectStyle(heading, true),
+         {heading, body, byHand},
+         heading,
+         true,
+         {heading, body, body}},
         {"chain broken by hand", ObjectStyle(heading, true), {heading, byHand}, heading, true, {}},
         {"the last paragraph has no follower", ObjectStyle(heading, true), {byHand}, heading, true, {}},
     };
@@ -248,9 +253,12 @@ TEST_F(ParaStyleAttrsHandler, TheDefaultsTakeTheStyleWhenItsCategoryIsCleared) {
     const UID heading = ParaStyle("Heading");
     SetRootAndDefault(body, body);
     EXPECT_EQ(Defaults()->GetNthParagraphStyle(0), body);
-    ExpectUndoable([&] { handler->SetStyleAttrsInDefaultSelection(Target(heading), workspace.FindBoss(), kParagraphs); });
+    ExpectUndoable(
+        [&] { handler->SetStyleAttrsInDefaultSelection(Target(heading), workspace.FindBoss(), kParagraphs); });
     EXPECT_EQ(Defaults()->GetNthParagraphStyle(0), heading);
-    ExpectNoChange([&] { handler->SetStyleAttrsInDefaultSelection(Target(body, false, false), workspace.FindBoss(), kParagraphs); });
+    ExpectNoChange([&] {
+        handler->SetStyleAttrsInDefaultSelection(Target(body, false, false), workspace.FindBoss(), kParagraphs);
+    });
 }
 
 TEST_F(ParaStyleAttrsHandler, TwoParagraphStylesOverrideUnlessTheyFollowTheChain) {
@@ -272,8 +280,9 @@ TEST_F(ParaStyleAttrsHandler, TwoParagraphStylesOverrideUnlessTheyFollowTheChain
     CategoryNameMap names;
     EXPECT_THAT(Lines(handler->GetOverridesDescription(model, workspace.FindBoss(), plain.FindBoss(), nullptr, names)),
                 ElementsAre("ObjStylesParaStyleAttr=Heading"));
-    EXPECT_THAT(Lines(handler->GetOverridesDescription(model, workspace.FindBoss(), chained.FindBoss(), nullptr, names)),
-                IsEmpty());
+    EXPECT_THAT(
+        Lines(handler->GetOverridesDescription(model, workspace.FindBoss(), chained.FindBoss(), nullptr, names)),
+        IsEmpty());
     EXPECT_THAT(names, IsEmpty());
 }
 
@@ -367,9 +376,8 @@ TEST_F(ParaStyleAttrsHandler, ADeletedParagraphStyleLeavesStylesAndStoriesItsRep
     EXPECT_EQ(StyleOf(other.FindBoss())->Get().uid, root);
     EXPECT_THAT(Paragraphs(frame), ElementsAre(root, root));
 
-    ExpectNoChange([&] {
-        EXPECT_NE(NewCommand(kDeleteParaStyleCmdBoss, UIDList(database, root)).Process(), kSuccess);
-    });
+    ExpectNoChange(
+        [&] { EXPECT_NE(NewCommand(kDeleteParaStyleCmdBoss, UIDList(database, root)).Process(), kSuccess); });
 }
 
 }  // namespace

@@ -293,17 +293,15 @@ TEST_F(HandlerLoops, AFilledTargetEnablesWhatTheStyleEnablesAndAppliesEveryHandl
 
     utils->FillTargetFromStyle(style, target, kInvalidUID);
     EXPECT_THAT(Enabled(target), ElementsAre(kSecondCategory));
-    EXPECT_THAT(Ours(Applied(target)),
-                ElementsAre(kFirstCategory, kSecondCategory, kParagraphStyleAttributeCategory,
-                            kObjStylesFrameFittingCategory, kFlexLayoutCategory, kLastCategory));
+    EXPECT_THAT(Ours(Applied(target)), ElementsAre(kFirstCategory, kSecondCategory, kParagraphStyleAttributeCategory,
+                                                   kObjStylesFrameFittingCategory, kFlexLayoutCategory, kLastCategory));
     EXPECT_THAT(calls, ElementsAre("first:" + from, "last:" + from));
     EXPECT_EQ(Cache(target).copies, 1) << "the style's own description fits the target";
 
     calls.clear();
     utils->FillTargetFromStyle(style, target, root.uid);
-    EXPECT_THAT(Ours(Enabled(target)),
-                ElementsAre(kSecondCategory, kFirstCategory, kParagraphStyleAttributeCategory,
-                            kObjStylesFrameFittingCategory, kFlexLayoutCategory, kLastCategory));
+    EXPECT_THAT(Ours(Enabled(target)), ElementsAre(kSecondCategory, kFirstCategory, kParagraphStyleAttributeCategory,
+                                                   kObjStylesFrameFittingCategory, kFlexLayoutCategory, kLastCategory));
     EXPECT_EQ(calls[1], "first:to target from @" + std::to_string(root.uid.Get()) + " mode 2");
     EXPECT_EQ(Cache(target).copies, 1) << "the style's description leaves out what the root style filled in";
     EXPECT_FALSE(Cache(target).valid);

@@ -113,8 +113,9 @@ public:
                 const auto appliedTarget = styles->CreateTargetFromStyle(applied.front());
                 if (const auto flag = QueryApplyNext(appliedTarget.get())) applyNext = flag->Get();
             } else {
-                Verify(false, "Precondition failed -- this cannot be the default selection since we don't have a "
-                              "mixed selection!");
+                Verify(false,
+                       "Precondition failed -- this cannot be the default selection since we don't have a "
+                       "mixed selection!");
             }
         }
         if (const auto flag = QueryApplyNext(target)) flag->Set(applyNext);
@@ -126,7 +127,8 @@ public:
         const auto style = QueryParaStyle(target);
         const auto enabled = QueryEnabled(target);
         const auto applyNext = QueryApplyNext(target);
-        if (!Verify(style && enabled && applyNext, "iSourceStyleAttr && categoryList && iSourceApplyNextParaStyleData")) {
+        if (!Verify(style && enabled && applyNext,
+                    "iSourceStyleAttr && categoryList && iSourceApplyNextParaStyleData")) {
             return;
         }
         if (!enabled->HasCategory(kParagraphStyleAttributeCategory)) return;
@@ -135,7 +137,8 @@ public:
         if (!uidToApply) return;
         const auto text = Query<ITextAttributeSuite>(workspace);
         if (!Verify(text, "textSuite")) return;
-        if (inCategories || DefaultsFollowPreviousStyle(*text, workspace)) text->ApplyStyle(uidToApply, applyNext->Get());
+        if (inCategories || DefaultsFollowPreviousStyle(*text, workspace))
+            text->ApplyStyle(uidToApply, applyNext->Get());
     }
 
     void SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown* workspace,
@@ -144,7 +147,8 @@ public:
         const auto style = QueryParaStyle(target);
         const auto enabled = QueryEnabled(target);
         const auto applyNext = QueryApplyNext(target);
-        if (!Verify(style && enabled && applyNext, "iSourceStyleAttr && categoryList && iSourceApplyNextParaStyleData")) {
+        if (!Verify(style && enabled && applyNext,
+                    "iSourceStyleAttr && categoryList && iSourceApplyNextParaStyleData")) {
             return;
         }
         if (!enabled->HasCategory(kParagraphStyleAttributeCategory)) return;
@@ -219,8 +223,9 @@ public:
         const auto targetUID = QueryParaStyle(destination.FindBoss());
         const auto sourceNext = QueryApplyNext(source.FindBoss());
         const auto targetNext = QueryApplyNext(destination.FindBoss());
-        if (!Verify(sourceUID && targetUID && sourceNext && targetNext,
-                    "iSourceStyleAttr && iTargetStyleAttr && sourceNextParaStyleData && targetApplyNextParaStyleData")) {
+        if (!Verify(
+                sourceUID && targetUID && sourceNext && targetNext,
+                "iSourceStyleAttr && iTargetStyleAttr && sourceNextParaStyleData && targetApplyNextParaStyleData")) {
             return;
         }
         // The raw UID, also between documents: ConvertUIDAttrs re-points it afterwards.
@@ -290,7 +295,8 @@ private:
         std::vector<VoString> applied;
         if (const auto styles = Query<IObjectStylesSuite>(workspace)) styles->GetAppliedObjectStyleNames(applied);
         if (applied.size() >= 2 && text.CountParagraphStyles() != 1) {
-            Verify(false, "Precondition failed -- this cannot be the default selection since we have a mixed selection!");
+            Verify(false,
+                   "Precondition failed -- this cannot be the default selection since we have a mixed selection!");
         }
         // Without a previous style of a known name the defaults kept nothing of one.
         if (applied.empty()) return true;
@@ -357,7 +363,8 @@ private:
         const auto destinationStyle = QueryParaStyle(destination);
         const auto sourceNext = QueryApplyNext(source);
         const auto destinationNext = QueryApplyNext(destination);
-        if (!Verify(sourceStyle && destinationStyle && sourceNext && destinationNext, "iSourceStyleAttr && iTargetStyleAttr")) {
+        if (!Verify(sourceStyle && destinationStyle && sourceNext && destinationNext,
+                    "iSourceStyleAttr && iTargetStyleAttr")) {
             return;
         }
         const bool copy = mode == CopyMode::kReplaceAll            ? true
@@ -398,8 +405,8 @@ private:
         std::vector<AttributeDescription> lines;
         if (flags & kStyleLine) lines.push_back({"ObjStylesParaStyleAttr", StyleName(style, workspace)});
         if (flags & kApplyNextLine) {
-            lines.push_back(
-                {"ObjStylesParaStyleApplyNextStyle", applyNext->Get() ? "ObjStylesAttrDataYes" : "ObjStylesAttrDataNo"});
+            lines.push_back({"ObjStylesParaStyleApplyNextStyle",
+                             applyNext->Get() ? "ObjStylesAttrDataYes" : "ObjStylesAttrDataNo"});
         }
         if (lines.empty()) return {};
         names.push_back({kParagraphStyleAttributeCategory, "kParagraphStyleAttributeCategory"});

@@ -1,0 +1,77 @@
+#include "host/commands/CmdUtils.h"
+#include "host/styles/ITextStyleInfo.h"
+#include "host/text/IParaStyleRunData.h"
+#include "host/text/ITextModelCommands.h"
+#include "styles/ParagraphStyles.h"
+#include "support/TextFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Paragraph = std::pair<UID, int32_t>;
+
+class ParagraphRuns : public TextFixture {
+protected:
+    /// Each paragraph's style and length.
+    static std::vector<Paragraph> Runs(const UIDRef& story) {
+        const auto runs = Query<IParaStyleRunData>(story);
+        std::vector<Paragraph> found;
+        const TextIndex length = Query<ITextModel>(story)->GetTotalLength();
+        for (TextIndex index = 0, run = 1; index < length && run > 0; index += run) {
+            const UID style = runs->GetRunStyle(index, &run);
+            found.emplace_back(style, run);
+        }
+        EXPECT_EQ(runs->CountParagraphs(), std::ssize(found));
+        return found;
+    }
+
+    static void Process(const InterfacePtr<ICommand>& command) {
+        EXPECT_EQ(CmdUtils::ProcessCommand(command), kSuccess);
+    }
+
+    UID Style(const char* name) const {
+        UID style;
+        InOneStep([&] { style = NewParagraphStyle(workspace, VoString::FromUTF8(name)); });
+        return style;
+    }
+
+    const UIDRef story = StoryOf(TextFrame({0, 0, 100, 50}));
+    const TextIndex length = Query<ITextModel>(story)->GetTotalLength();
+    const InterfacePtr<ITextModelCommands> commands = Query<ITextModelCommands>(story);
+};
+
+TEST_F(ParagraphRuns, BreaksSplitAParagraphAndTheChainOfNextStylesRunsOverTheRest) {
+    const UID heading = Style("Heading"), body = Style("Body");
+    InOneStep([&] { Query<ITextStyleInfo>(database, heading)->SetNextStyle(body); });
+    EXPECT_EQ(Query<ITextStyleInfo>(database, body)->GetNextStyle(), body);
+    EXPECT_THAT(Runs(story), ElementsAre(Paragraph{kInvalidUID, length}));
+
+    ExpectUndoable([&] { Process(commands->CreateApplyStyleCmd({0, 1}, body, false)); });
+    ExpectUndoable([&] { Process(commands->CreateInsertCommand(0, U"ab\rc\r")); });
+    EXPECT_THAT(Runs(story), ElementsAre(Paragraph{body, 3}, Paragraph{body, 2}, Paragraph{body, length}));
+
+    // Text put before a paragraph's first character belongs to that paragraph.
+    ExpectUndoable([&] { Process(commands->CreateInsertCommand(3, U"d")); });
+    EXPECT_THAT(Runs(story), ElementsAre(Paragraph{body, 3}, Paragraph{body, 3}, Paragraph{body, length}));
+
+    ExpectUndoable([&] { Process(commands->CreateApplyStyleCmd({5, 7}, heading, true)); });
+    EXPECT_THAT(Runs(story), ElementsAre(Paragraph{body, 3}, Paragraph{heading, 3}, Paragraph{body, length}));
+    ExpectUndoable([&] { Process(commands->CreateApplyStyleCmd({0, length + 6}, heading, false)); });
+    const auto allHeadings = ElementsAre(Paragraph{heading, 3}, Paragraph{heading, 3}, Paragraph{heading, length});
+    EXPECT_THAT(Runs(story), allHeadings);
+
+    SaveAndOpen();
+    EXPECT_THAT(Runs(Reopened(story)), allHeadings);
+}
+
+TEST_F(ParagraphRuns, OnlyParagraphStylesOfTheStorysDocumentApply) {
+    const UID style = Style("Body");
+    ExpectNoChange([&] {
+        EXPECT_NE(CmdUtils::ProcessCommand(commands->CreateApplyStyleCmd({0, 1}, GetUID(workspace.FindBoss()), false)),
+                  kSuccess);
+    });
+    EXPECT_THAT(Runs(story), ElementsAre(Paragraph{kInvalidUID, length}));
+    EXPECT_NE(style, kInvalidUID);
+}
+
+}  // namespace
