@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/commands/CmdUtils.h"
@@ -91,6 +92,27 @@ PreviousParagraphs PreviousParagraphsOf(const IVoUnknown* style) {
     return {true, applyNext && applyNext->Get()};
 }
 
+/// What applying a target gives: the paragraph style that its own stands for, and whether with its chain.
+struct Applying {
+    UID style;
+    bool applyNext = false;
+};
+
+/// Nothing for a target that does not enable the paragraph style, or whose style stands for none.
+std::optional<Applying> ApplyingFrom(const IVoUnknown* target, const IVoUnknown* workspace) {
+    const auto style = QueryParaStyle(target);
+    const auto enabled = QueryEnabled(target);
+    const auto applyNext = QueryApplyNext(target);
+    if (!Verify(style && enabled && applyNext, "iSourceStyleAttr && categoryList && iSourceApplyNextParaStyleData")) {
+        return std::nullopt;
+    }
+    if (!enabled->HasCategory(kParagraphStyleAttributeCategory)) return std::nullopt;
+    const UID resolved = ResolveParagraphStyle(style->Get().uid, workspace);
+    // With no paragraph style to stand for it, the stories and the defaults would be given none at all.
+    if (!resolved) return std::nullopt;
+    return Applying{resolved, applyNext->Get()};
+}
+
 /// The paragraph style of an object style: applying the style restyles the whole story of each of its text frames,
 /// and applying it to the defaults sets the default paragraph style of the workspace.
 class ParaStyleObjectStylesAttrHandler final : public CVoUnknown<IObjStylesAttrHandler> {
@@ -123,38 +145,20 @@ public:
 
     void SetStyleAttrsInDefaultSelection(IVoUnknown* target, IVoUnknown* workspace,
                                          const std::vector<CategoryID>& clearCategories) override {
-        const bool inCategories = Holds(clearCategories);
-        const auto style = QueryParaStyle(target);
-        const auto enabled = QueryEnabled(target);
-        const auto applyNext = QueryApplyNext(target);
-        if (!Verify(style && enabled && applyNext,
-                    "iSourceStyleAttr && categoryList && iSourceApplyNextParaStyleData")) {
-            return;
-        }
-        if (!enabled->HasCategory(kParagraphStyleAttributeCategory)) return;
-        const UID uidToApply = ResolveParagraphStyle(style->Get().uid, workspace);
-        // With no paragraph style to stand for it, applying would give the defaults none at all.
-        if (!uidToApply) return;
+        const auto applying = ApplyingFrom(target, workspace);
+        if (!applying) return;
         const auto text = Query<ITextAttributeSuite>(workspace);
         if (!Verify(text, "textSuite")) return;
-        if (inCategories || DefaultsFollowPreviousStyle(*text, workspace))
-            text->ApplyStyle(uidToApply, applyNext->Get());
+        if (Holds(clearCategories) || DefaultsFollowPreviousStyle(*text, workspace)) {
+            text->ApplyStyle(applying->style, applying->applyNext);
+        }
     }
 
     void SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown* workspace,
                                 const std::vector<CategoryID>& clearCategories) override {
         const bool inCategories = Holds(clearCategories);
-        const auto style = QueryParaStyle(target);
-        const auto enabled = QueryEnabled(target);
-        const auto applyNext = QueryApplyNext(target);
-        if (!Verify(style && enabled && applyNext,
-                    "iSourceStyleAttr && categoryList && iSourceApplyNextParaStyleData")) {
-            return;
-        }
-        if (!enabled->HasCategory(kParagraphStyleAttributeCategory)) return;
-        const UID uidToApply = ResolveParagraphStyle(style->Get().uid, workspace);
-        // With no paragraph style to stand for it, every story would be given none at all.
-        if (!uidToApply) return;
+        const auto applying = ApplyingFrom(target, workspace);
+        if (!applying) return;
 
         const UIDList targets = Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
         PreviousStyles<IUIDData, PreviousParagraphs> previous(
@@ -167,11 +171,11 @@ public:
             if (!story || IsEditLocked(story.get())) continue;
             // A story that runs through several frames is restyled once, through the frame where it begins.
             if (!frame->IsFirstInStory()) continue;
-            if (!inCategories && !FollowsPreviousStyle(item, *story, uidToApply, previous)) continue;
+            if (!inCategories && !FollowsPreviousStyle(item, *story, applying->style, previous)) continue;
             const auto commands = Query<ITextModelCommands>(story);
             if (!commands) continue;
             CmdUtils::ProcessCommand(
-                commands->CreateApplyStyleCmd({0, story->GetTotalLength()}, uidToApply, applyNext->Get()));
+                commands->CreateApplyStyleCmd({0, story->GetTotalLength()}, applying->style, applying->applyNext));
         }
     }
 
