@@ -4,6 +4,7 @@
 #include "host/items/ItemIDs.h"
 #include "host/notify/NotifyIDs.h"
 #include "host/styles/StyleIDs.h"
+#include "host/text/TextIDs.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/flexlayout/FlexLayoutIDs.h"
@@ -24,6 +25,7 @@ BossEntry StyleData(ClassID id, std::initializer_list<InterfaceRow> more) {
                                    {IID_IFLEXLAYOUTCONTENTATTRIBUTES, kFlexLayoutContentAttributesImpl},
                                    {IID_IGRAPHICSTYLEDESCRIPTOR, kObjStylesGfxStyleDescriptorImpl},
                                    {IID_ISTYLEEXPORTTAGS, "StoredStyleExportTags"_impl},
+                                   {IID_ITEXTFRAMEOPTIONSDATA, kObjStylesTextFrameOptDataImpl},
                                    {IID_IOBJECTSTYLECACHE, kObjectStyleCacheImpl, Storage::kCache},
                                });
     entry.rows.insert(entry.rows.end(), more);

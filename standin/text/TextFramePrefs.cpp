@@ -5,6 +5,7 @@
 
 namespace {
 
+/// On a workspace, and on a frame's text content. There, the auto-size kind of the content is the one that counts.
 class TextFramePrefs final : public CVoUnknown<ITextFramePrefs> {
 public:
     using CVoUnknown::CVoUnknown;
@@ -16,8 +17,22 @@ public:
         Store(flags_.isLeftToRight, flags.isLeftToRight);
     }
 
-    const TextFrameGeneralOptions& GetGeneralOptions() const override { return options_; }
-    void SetGeneralOptions(const TextFrameGeneralOptions& options) override { Store(options_, options); }
+    const TextFrameGeneralOptions& GetGeneralOptions() const override {
+        const auto* content = Sibling<ITextFrameAutoSizeData>();
+        if (!content) return options_;
+        shown_ = options_;
+        shown_.autoSize.dimension = content->GetAutoSizeKind();
+        return shown_;
+    }
+
+    void SetGeneralOptions(const TextFrameGeneralOptions& options) override {
+        TextFrameGeneralOptions kept = options;
+        if (auto* content = Sibling<ITextFrameAutoSizeData>()) {
+            content->SetAutoSizeKind(options.autoSize.dimension);
+            kept.autoSize.dimension = options_.autoSize.dimension;
+        }
+        Store(options_, kept);
+    }
 
     void ReadWrite(IVoStream& stream) {
         stream.XferBool(flags_.isHorizontal);
@@ -29,6 +44,7 @@ public:
 private:
     StoryFlags flags_;
     TextFrameGeneralOptions options_;
+    mutable TextFrameGeneralOptions shown_;  ///< What a text content answers: its own auto-size kind in place.
 };
 
 }  // namespace

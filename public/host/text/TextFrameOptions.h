@@ -70,7 +70,7 @@ struct TextFrameAutoSize {
 /// The general options of a frame, with its auto-size and first-baseline options.
 struct TextFrameGeneralOptions {
     TextFrameColumns columns;
-    VoRect insets;  ///< Each side's inset, in points; not a rectangle in any space.
+    VoRect insets{};  ///< Each side's inset, in points; not a rectangle in any space.
     bool ignoreWrap = false;
     Text::VerticalJustification verticalJustify = Text::VerticalJustification::kTopAlign;
     VoReal maxVJInterParaSpace = 0;
@@ -88,7 +88,7 @@ struct BaselineFrameGrid {
     VoReal startingOffset = 0;
     BaselineGridRelativeOption relativeOption = BaselineGridRelativeOption::kTopOfInset;
     VoReal increment = 12;
-    UID color;  ///< A colour of the document's colour list; none: the layer's colour.
+    UID color{};  ///< A colour of the document's colour list; none: the layer's colour.
 
     bool operator==(const BaselineFrameGrid&) const = default;
 };
@@ -111,7 +111,7 @@ struct VerticalColumnRule {
     bool insetChain = true;  ///< The bottom inset follows the top one.
     VoReal bottomInset = 0;
     VoReal strokeWidth = 1;
-    UID strokeColor;  ///< A swatch; none: the none swatch.
+    UID strokeColor{};  ///< A swatch; none: the none swatch.
     StrokeType strokeType{kSolidStrokeBoss, kInvalidUID};
     VoReal tint = 100;  ///< Percent.
     bool overprint = false;
