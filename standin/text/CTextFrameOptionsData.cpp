@@ -43,16 +43,14 @@ constexpr int32_t SideIndex(InsetSide side) {
     }
 }
 
-/// Calls `add` with each text frame's `Data`; whether there was one.
+/// Whether a frame among `items` has `Data`; calls `add` with the values of each that has it.
 template <class Data, class Add>
 bool ForEachFrame(const UIDList& items, Add add) {
     bool found = false;
-    for (const UIDRef item : items) {
-        const UIDRef holder = TextFrameOptionEdits::OptionsHolderOf(item);
-        const auto data = holder ? Query<Data>(holder) : nullptr;
-        if (!data) continue;
+    for (const UIDRef holder : TextFrameOptionEdits::OptionsHoldersOf(items)) {
+        if (!Has<Data>(holder)) continue;
         found = true;
-        add(*data);
+        add(TextFrameOptionEdits::ValuesAt(holder));
     }
     return found;
 }
@@ -78,68 +76,40 @@ TEXT_FRAME_OPTION_MEMBERS(TEXT_FRAME_OPTION_DEFINITIONS)
 #undef TEXT_FRAME_OPTION_DEFINITIONS
 
 bool CTextFrameOptionsData::ProcessTextFrameOptions(const UIDList& items) {
-    return ForEachFrame<ITextFramePrefs>(items, [&](const ITextFramePrefs& prefs) {
-        const TextFrameGeneralOptions& options = prefs.GetGeneralOptions();
-        CTextFrameOptionsData::AddInNumberOfColumns(options.columns.numberOfColumns);
-        CTextFrameOptionsData::AddInUseFixedWidthColumns(options.columns.useFixedWidthColumns);
-        CTextFrameOptionsData::AddInColumnWidth(options.columns.columnWidth);
-        CTextFrameOptionsData::AddInUseFlexibleWidthColumns(options.columns.useFlexibleWidthColumns);
-        CTextFrameOptionsData::AddInFlexibleColumnWidthMax(options.columns.flexibleColumnWidthMax);
-        CTextFrameOptionsData::AddInGutterWidth(options.columns.gutterWidth);
-        CTextFrameOptionsData::AddInVerticalJustify(options.verticalJustify);
-        CTextFrameOptionsData::AddInMaxVJInterParaSpace(options.maxVJInterParaSpace);
-        CTextFrameOptionsData::AddInVJBalanceColumns(options.vjBalanceColumns);
-        CTextFrameOptionsData::AddInFirstLineOffset(options.firstLineOffset);
-        CTextFrameOptionsData::AddInMinFirstLineOffset(options.minFirstLineOffset);
-        CTextFrameOptionsData::AddInIgnoreWrap(options.ignoreWrap);
-        CTextFrameOptionsData::AddInInsets(options.insets);
-        CTextFrameOptionsData::AddInAutoSizeDimension(options.autoSize.dimension);
-        CTextFrameOptionsData::AddInAutoSizeRefPoint(options.autoSize.refPoint);
-        CTextFrameOptionsData::AddInAutoSizeHasMinHeight(options.autoSize.hasMinHeight);
-        CTextFrameOptionsData::AddInAutoSizeMinHeightValue(options.autoSize.minHeight);
-        CTextFrameOptionsData::AddInAutoSizeHasMinWidth(options.autoSize.hasMinWidth);
-        CTextFrameOptionsData::AddInAutoSizeMinWidthValue(options.autoSize.minWidth);
-        CTextFrameOptionsData::AddInAutoSizeNoLineBreak(options.autoSize.noLineBreak);
-    });
+    return ForEachFrame<ITextFramePrefs>(
+        items, [&](const TextFrameOptionValues& frame) { AddInValues(frame, TextFrameOptionEdits::kGeneralFields); });
 }
 
 bool CTextFrameOptionsData::ProcessBaselineFrameGridOptions(const UIDList& items, bool onlyCustomGrids) {
-    return ForEachFrame<IBaselineFrameGridData>(items, [&](const IBaselineFrameGridData& data) {
-        const BaselineFrameGrid& grid = data.GetBaselineFrameGrid();
-        if (onlyCustomGrids && !grid.useCustomGrid) return;
-        CTextFrameOptionsData::AddInUseCustomBaselineGridFlag(grid.useCustomGrid);
-        CTextFrameOptionsData::AddInStartingOffset(grid.startingOffset);
-        CTextFrameOptionsData::AddInRelativeOption(grid.relativeOption);
-        CTextFrameOptionsData::AddInIncrement(grid.increment);
-        CTextFrameOptionsData::AddInBaselineFrameGridColor(grid.color);
+    return ForEachFrame<IBaselineFrameGridData>(items, [&](const TextFrameOptionValues& frame) {
+        if (!onlyCustomGrids || frame.baselineGrid.useCustomGrid) {
+            AddInValues(frame, TextFrameOptionEdits::kBaselineGridFields);
+        }
     });
 }
 
 bool CTextFrameOptionsData::ProcessTextFrameFootnoteOptions(const UIDList& items) {
-    return ForEachFrame<ITextFrameFootnoteOptionsData>(items, [&](const ITextFrameFootnoteOptionsData& data) {
-        const TextFrameFootnoteOptions& options = data.GetFootnoteOptions();
-        CTextFrameOptionsData::AddInFootnoteOptionsHasEnableOverrides(options.enableOverrides);
-        CTextFrameOptionsData::AddInFootnoteOptionsHasSpanFootnotesAcross(options.spanFootnotesAcross);
-        CTextFrameOptionsData::AddInFootnoteOptionsMinimumSpacingValue(options.minimumSpacing);
-        CTextFrameOptionsData::AddInFootnoteOptionsSpaceBetweenFootnotesValue(options.spaceBetweenFootnotes);
-    });
+    return ForEachFrame<ITextFrameFootnoteOptionsData>(
+        items, [&](const TextFrameOptionValues& frame) { AddInValues(frame, TextFrameOptionEdits::kFootnoteFields); });
 }
 
 bool CTextFrameOptionsData::ProcessTextFrameVerticalRuleOptions(const UIDList& items) {
-    return ForEachFrame<IVerticalColumnRuleData>(items, [&](const IVerticalColumnRuleData& data) {
-        const VerticalColumnRule& rule = data.GetVerticalColumnRule();
-        CTextFrameOptionsData::AddInUseVerticalRule(rule.useVerticalRule);
-        CTextFrameOptionsData::AddInVerticalRuleOffset(rule.offset);
-        CTextFrameOptionsData::AddInVerticalRuleTopInset(rule.topInset);
-        CTextFrameOptionsData::AddInVerticalRuleInsetChain(rule.insetChain);
-        CTextFrameOptionsData::AddInVerticalRuleBottomInset(rule.bottomInset);
-        CTextFrameOptionsData::AddInVerticalRuleStrokeWidth(rule.strokeWidth);
-        CTextFrameOptionsData::AddInVerticalRuleStrokeColor(rule.strokeColor);
-        CTextFrameOptionsData::AddInVerticalRuleStrokeType(rule.strokeType);
-        CTextFrameOptionsData::AddInVerticalRuleTint(rule.tint);
-        CTextFrameOptionsData::AddInVerticalRuleOverprint(rule.overprint);
-        CTextFrameOptionsData::AddInVerticalRuleHeightMode(rule.heightMode);
+    return ForEachFrame<IVerticalColumnRuleData>(items, [&](const TextFrameOptionValues& frame) {
+        AddInValues(frame, TextFrameOptionEdits::kRuleAndHeightFields);
     });
+}
+
+void CTextFrameOptionsData::AddInValues(const TextFrameOptionValues& frame,
+                                        std::span<const TextFrameOptionField> fields) {
+    for (const TextFrameOptionField field : fields) {
+        switch (field) {
+#define TEXT_FRAME_OPTION_ADD_IN_CASE(Name, member) \
+    case TextFrameOptionField::k##Name: CTextFrameOptionsData::AddIn##Name(frame.member); break;
+            TEXT_FRAME_OPTION_MEMBERS(TEXT_FRAME_OPTION_ADD_IN_CASE)
+#undef TEXT_FRAME_OPTION_ADD_IN_CASE
+            case TextFrameOptionField::kInsets: CTextFrameOptionsData::AddInInsets(frame.general.insets); break;
+        }
+    }
 }
 
 void CTextFrameOptionsData::Reset() {

@@ -151,12 +151,7 @@ public:
         return Apply(data, Edits::kFootnoteFields);
     }
     ErrorCode ApplyTextFrameVerticalRuleOptions(const ITextFrameOptionsData& data) override {
-        static constexpr Field kRulesAndHeight[]{
-            Field::kUseVerticalRule,         Field::kVerticalRuleOffset,      Field::kVerticalRuleTopInset,
-            Field::kVerticalRuleInsetChain,  Field::kVerticalRuleBottomInset, Field::kVerticalRuleStrokeWidth,
-            Field::kVerticalRuleStrokeColor, Field::kVerticalRuleStrokeType,  Field::kVerticalRuleTint,
-            Field::kVerticalRuleOverprint,   Field::kVerticalRuleHeightMode};
-        return Apply(data, kRulesAndHeight);
+        return Apply(data, Edits::kRuleAndHeightFields);
     }
 
 private:

@@ -89,6 +89,13 @@ inline constexpr Field kRuleFields[]{Field::kUseVerticalRule,         Field::kVe
                                      Field::kVerticalRuleStrokeColor, Field::kVerticalRuleStrokeType,
                                      Field::kVerticalRuleTint,        Field::kVerticalRuleOverprint};
 
+/// The ten values and the height mode.
+inline constexpr Field kRuleAndHeightFields[]{
+    Field::kUseVerticalRule,         Field::kVerticalRuleOffset,      Field::kVerticalRuleTopInset,
+    Field::kVerticalRuleInsetChain,  Field::kVerticalRuleBottomInset, Field::kVerticalRuleStrokeWidth,
+    Field::kVerticalRuleStrokeColor, Field::kVerticalRuleStrokeType,  Field::kVerticalRuleTint,
+    Field::kVerticalRuleOverprint,   Field::kVerticalRuleHeightMode};
+
 /// What keeps the options of `item`: the item when it keeps them itself (a frame's text content, a workspace), else
 /// the text content of a text frame; none for other items.
 UIDRef OptionsHolderOf(const UIDRef& item);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/text/ITextFrameOptionsData.h"
@@ -83,6 +84,9 @@ protected:
     void SetHasData(bool hasData) { hasData_ = hasData; }
 
 private:
+    /// The base's own merge of one frame's values of those fields.
+    void AddInValues(const TextFrameOptionValues& frame, std::span<const TextFrameOptionField> fields);
+
     TextFrameOptionValues values_;
     std::array<OptionState, kTextFrameOptionFieldCount> states_{};
     std::array<OptionState, 4> insetSideStates_{};  ///< Left, top, right, bottom.
