@@ -51,4 +51,10 @@ const BossTable kObjectStyleCommandBosses{
 
     ServiceBoss("ObjectStyleNewWSResponder"_class, {kWorkspaceCreatedService},
                 {{IID_IRESPONDER, kObjectStyleNewWSResponderImpl}}),
+    ServiceBoss("ObjectStyleNewDocResponder"_class, {kDocumentCreatedService},
+                {{IID_IRESPONDER, kObjectStyleNewDocResponderImpl}}),
+    ServiceBoss("ObjectStyleOpenDocResponder"_class, {kDocumentOpenedService},
+                {{IID_IRESPONDER, kObjectStyleOpenDocResponderImpl}}),
+    // Whether the document was made for the conventions of frame grids.
+    AddTo(kDocumentBoss, {{IID_IOBJSTYLESGRIDLOCALEFLAG, "StoredBoolData"_impl}}),
 };

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "host/notify/Signals.h"
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/styles/IStyleGroupManager.h"
+#include "objectmodel/BossTable.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
@@ -214,6 +216,17 @@ public:
     ErrorCode SetDefaultTextFrameStyle(IVoUnknown*, UID, bool, bool) const override { return kSuccess; }
     ErrorCode SetDefaultFrameGridStyle(IVoUnknown*, UID, bool, bool) const override { return kSuccess; }
 };
+
+/// For a table whose doubles stand in for the style directories: a new document then takes no styles from the
+/// session, whose directory holds none to take.
+inline BossEntry WithoutNewDocumentStyles() {
+    return AddTo("ObjectStyleNewDocResponder"_class, {{IID_IRESPONDER, "NoResponder"_impl}});
+}
+
+/// The same for an opened document, whose styles then tell nothing of its grid flag.
+inline BossEntry WithoutOpenedDocumentStyles() {
+    return AddTo("ObjectStyleOpenDocResponder"_class, {{IID_IRESPONDER, "NoResponder"_impl}});
+}
 
 /// A selection with no styles: queries answer false, nothing or -1, and actions fail the test.
 class SuiteDouble : public CVoUnknown<IObjectStylesSuite> {

@@ -11,6 +11,7 @@
 #include "pageitems/conversion/PageItemConversionIDs.h"
 #include "pageitems/hierarchy/IPageItemBoundsList.h"
 #include "pageitems/state/IPageItemLockFacade.h"
+#include "support/ObjectStyleDoubles.h"
 #include "support/OldFileFixture.h"
 
 namespace {
@@ -18,6 +19,9 @@ namespace {
 using enum ConversionStatus;
 using testing::ElementsAre;
 using Classes = std::vector<ClassID>;
+
+// Documents written as older versions would hold their styles in the older form; these have none.
+const BossTable kTestBosses{WithoutNewDocumentStyles()};
 
 constexpr VoRect kBox{0, 0, 10, 10};
 constexpr ClassID kLock = kLockBadgeAdornmentBoss;

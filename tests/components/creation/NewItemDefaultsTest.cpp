@@ -87,6 +87,8 @@ DEFINE_HOST_IMPLEMENTATION(RecordingStyleFacade);
 DEFINE_HOST_IMPLEMENTATION(RecordingStyleCmd);
 
 const BossTable kTestBosses{
+    WithoutNewDocumentStyles(),
+    WithoutOpenedDocumentStyles(),
     AddTo(kDocumentWorkspaceBoss, {{IID_IOBJECTSTYLEGROUPMANAGER, "RecordingStyleManager"_impl}}),
     AddTo(kUtilsBoss, {{IID_IOBJECTSTYLESFACADE, "RecordingStyleFacade"_impl}}),
     CommandBoss(kApplyObjectStyleCmdBoss, "RecordingStyleCmd"_impl, {kUIDData}),

@@ -188,15 +188,19 @@ TEST_F(ObjectStyleSuites, TheStyleListRunsThroughGroupsAndAnIndexOutsideItNamesN
     NewStyle("Outer", {}, inner);
     Select(a);
     const auto suite = Abstract();
-    const VoString innerName = suite->GetObjectStyleName(1);
-    EXPECT_EQ(suite->GetObjectStyleCount(), 3);
+    // A new document's root style and its three normal styles come first.
+    constexpr int32_t kFirst = 4;
+    const VoString innerName = suite->GetObjectStyleName(kFirst);
+    EXPECT_EQ(suite->GetObjectStyleCount(), kFirst + 2);
     EXPECT_EQ(suite->GetObjectStyleName(0), Text("[None]"));
     EXPECT_EQ(innerName, Text("Group").Append(VoString(std::u16string(1, kStylePathSeparator))).Append(Text("Inner")));
-    EXPECT_EQ(suite->GetObjectStyleName(2), Text("Outer"));
-    EXPECT_EQ(suite->GetObjectStyleIndex(innerName), 1);
+    EXPECT_EQ(suite->GetObjectStyleName(kFirst + 1), Text("Outer"));
+    EXPECT_EQ(suite->GetObjectStyleIndex(innerName), kFirst);
     EXPECT_EQ(suite->GetObjectStyleIndex(Text("Nobody")), -1);
-    for (const int32_t outside : {-1, 3, 100}) EXPECT_TRUE(suite->GetObjectStyleName(outside).IsEmpty()) << outside;
-    ExpectNoChange([&] { EXPECT_EQ(suite->ResaveObjectStyleAt(3, {}), kFailure); });
+    for (const int32_t outside : {-1, kFirst + 2, 100}) {
+        EXPECT_TRUE(suite->GetObjectStyleName(outside).IsEmpty()) << outside;
+    }
+    ExpectNoChange([&] { EXPECT_EQ(suite->ResaveObjectStyleAt(kFirst + 2, {}), kFailure); });
 
     EXPECT_EQ(suite->GetBasedOnStyleName(innerName), Text("[None]"));
     EXPECT_EQ(suite->GetBasedOnStyleName(Text("Outer")), innerName);
@@ -439,7 +443,7 @@ TEST_F(ObjectStyleSuites, TextShowsTheDefaultTextFrameStyleAndTakesNothing) {
         EXPECT_EQ(suite->RedefineObjectStyle(), kSuccess);
         EXPECT_EQ(suite->BreakLinkToObjectStyle(), kSuccess);
     });
-    EXPECT_EQ(suite->GetObjectStyleCount(), 2);
+    EXPECT_EQ(suite->GetObjectStyleCount(), 5);  // The root style, the three normal styles and this one.
 }
 
 TEST_F(ObjectStyleSuites, TheDefaultSelectionStandsForTheStyleItsFlagsChoose) {

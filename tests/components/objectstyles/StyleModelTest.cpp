@@ -86,17 +86,28 @@ TEST_F(StyleModel, AStyleIsNeverBasedOnItself) {
 }
 
 TEST_F(StyleModel, AnOlderRecordReadsWithItsShortcutWidened) {
-    // The only style of the document, so that no record of the current form meets the older form's conversion.
     UIDRef style, basedOn;
     InOneStep([&] {
         style = {database, database->NewUID(kObjectStyleBoss)};
         basedOn = {database, database->NewUID(kObjectStyleGroupBoss)};  // Any live object will do.
     });
-    std::string old = Packed(basedOn.uid);
-    WriteStream name(old);
-    VoString(u"Older").ReadWrite(name);
-    old += Packed(uint16_t{0x0F02}, int16_t{5}, int64_t{99});
-    IDataBase* opened = OpenAs(Format(11, 4), style, {{IID_IOBJECTSTYLEINFO, kObjectStyleInfoImpl, old}});
+    const auto older = [](UID base, VoString named, uint16_t key, int16_t modifiers, int64_t time) {
+        std::string old = Packed(base);
+        WriteStream name(old);
+        named.ReadWrite(name);
+        return DataBaseImage::Record{IID_IOBJECTSTYLEINFO, kObjectStyleInfoImpl, old + Packed(key, modifiers, time)};
+    };
+    // Every other style of the document in the older form too, so that no record of the current form meets the older
+    // form's conversion.
+    std::map<UID, std::vector<DataBaseImage::Record>> records{
+        {style.uid, {older(basedOn.uid, VoString(u"Older"), 0x0F02, 5, 99)}}};
+    UIDList others(database);
+    Styles()->GetRootHierarchy()->GetDescendents(others, IID_IOBJECTSTYLEINFO);
+    for (const UIDRef other : others) {
+        const auto record = Record(other);
+        records[other.uid] = {older(record->GetBasedOn(), record->GetName(), 0, 0, 0)};
+    }
+    IDataBase* opened = OpenAs(Format(11, 4), records);
     const auto record = Query<IObjectStyleInfo>(opened, style.uid);
     int16_t modifiers = 0;
     EXPECT_EQ(record->GetKeyboardShortcut(modifiers), VirtualKey{0x0F02});
@@ -166,7 +177,7 @@ TEST_F(StyleModel, AttributeListsReadFreshAndTheDescriptorPutsGraphicsFirst) {
 
 TEST_F(StyleModel, TheRootGroupShowsTheRootStyleFirst) {
     const auto root = Styles()->GetRootHierarchy();
-    EXPECT_EQ(root->GetChildCount(), 1);
+    EXPECT_EQ(root->GetChildCount(), 4);  // With the three normal styles of a new document.
     const UID rootStyle = root->GetChildUID(0);
     EXPECT_EQ(rootStyle, Styles()->GetRootStyleUID());
     EXPECT_EQ(root->GetChildIndex(root->QueryChild(0)), 0);
@@ -180,7 +191,7 @@ TEST_F(StyleModel, TheRootGroupShowsTheRootStyleFirst) {
         root->Add(Query<IStyleGroupHierarchy>(first), 0);
     });
     EXPECT_EQ(root->GetChildUID(1), first.uid) << "nothing goes before the root style";
-    EXPECT_EQ(root->GetChildIndex(Query<IStyleGroupHierarchy>(last)), 2);
+    EXPECT_EQ(root->GetChildIndex(Query<IStyleGroupHierarchy>(last)), 5);
     EXPECT_EQ(root->GetChildIndex(Query<IStyleGroupHierarchy>(database, database->NewUID(kObjectStyleBoss))), -1);
 
     UIDList all(database);
@@ -200,7 +211,11 @@ TEST_F(StyleModel, SortingTheRootGroupKeepsTheFirstThreeStyles) {
     const auto root = Styles()->GetRootHierarchy();
     std::vector<UID> order;
     for (int32_t n = 1; n < root->GetChildCount(); ++n) order.push_back(root->GetChildUID(n));
-    EXPECT_THAT(order, ElementsAre(styles[0], styles[1], styles[2], styles[4], styles[5], styles[3]));
+    // A new document's normal styles hold the first three places; the user's styles follow them in order.
+    EXPECT_THAT(order, ElementsAre(Styles()->FindByName(VoString(u"[Normal Graphics Frame]")),
+                                   Styles()->FindByName(VoString(u"[Normal Text Frame]")),
+                                   Styles()->FindByName(VoString(u"[Normal Grid]")), styles[4], styles[5], styles[3],
+                                   styles[1], styles[2], styles[0]));
 }
 
 TEST_F(StyleModel, AStyleNodeIsNamedByItsRecord) {

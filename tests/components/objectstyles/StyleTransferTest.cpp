@@ -11,6 +11,7 @@
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/IStyleMappingSession.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
+#include "pageitems/objectstyles/IObjectStyleCache.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
@@ -230,6 +231,24 @@ TEST_F(CopiedStyles, FromOutsideADocumentTheStyleOfTheSamePathIsTakenWhateverItH
     const UID mine = NewStyle({session.database, session.uid}, u"Anything", 1);
     const UID theirsToo = NewStyle(theirs, u"Anything", 9);
     InOneStep([&] { EXPECT_EQ(Convert(mine, session.database), theirsToo); });
+}
+
+TEST_F(CopiedStyles, AClashOfTheNormalGridStyleMakesTheTargetADocumentOfFrameGrids) {
+    const auto flag = Query<IBoolData>(other, IID_IOBJSTYLESGRIDLOCALEFLAG);
+    const UID mine = Styles(workspace)->FindByName(VoString(u"[Normal Grid]"));
+    const UID same = TheirStyle(u"[Normal Grid]");
+    InOneStep([&] { EXPECT_EQ(Convert(mine), same) << "alike in both"; });
+    EXPECT_FALSE(flag->Get());
+
+    InOneStep([&] {
+        Query<IObjectAttributeList>(other.database, same, IID_IGFXOBJECTATTRIBUTELIST)
+            ->ApplyAttribute(MakeAttribute(kStrokeWeightAttrBoss, VoReal(7)), kStrokeWeightAttrBoss);
+        Query<IObjectStyleCache>(other.database, same)->Invalidate(InterfacePtr<IVoUnknown>(theirs.FindBoss()));
+    });
+    UID copy;
+    InOneStep([&] { copy = Convert(mine); });
+    EXPECT_NE(copy, same);
+    EXPECT_TRUE(flag->Get());
 }
 
 }  // namespace

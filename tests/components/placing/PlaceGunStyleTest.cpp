@@ -39,6 +39,8 @@ DEFINE_HOST_IMPLEMENTATION(OneStyle);
 DEFINE_HOST_IMPLEMENTATION(StampingFacade);
 
 const BossTable kTestBosses{
+    WithoutNewDocumentStyles(),
+    WithoutOpenedDocumentStyles(),
     AddTo(kSessionWorkspaceBoss, {{IID_IOBJECTSTYLEGROUPMANAGER, "OneStyle"_impl}}),
     AddTo(kUtilsBoss, {{IID_IOBJECTSTYLESFACADE, "StampingFacade"_impl}}),
     AddTo(kSplineItemBoss, {{IID_IOBJECTSTYLEUIDDATA, "StoredUIDData"_impl}}),

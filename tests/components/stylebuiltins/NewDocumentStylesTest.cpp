@@ -8,16 +8,9 @@
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "support/DocumentFixture.h"
 
-// The stand-in does not yet give new documents the session's object styles; these tests let it.
-
 namespace {
 
 using testing::ElementsAre;
-
-const BossTable kTestBosses{
-    ServiceBoss("NewDocumentStyles"_class, {kDocumentCreatedService},
-                {{IID_IRESPONDER, kObjectStyleNewDocResponderImpl}}),
-};
 
 class NewDocumentStyles : public DocumentFixture {
 protected:

@@ -305,7 +305,7 @@ TEST_F(StyleCommands, ACopyInAnotherDocumentIsBasedOnItsRootAndKeepsTheNormalSty
     EXPECT_TRUE(Query<IObjStylesAttrCategoriesList>(first.First())->HasCategory(kObjStylesObscCategory));
     const auto root = Styles().GetRootHierarchy();
     EXPECT_EQ(root->GetChildUID(2), first.First().uid) << "moved ahead of the user's style";
-    EXPECT_EQ(root->GetChildUID(1), other);
+    EXPECT_EQ(root->GetChildUID(root->GetChildCount() - 1), other);
 
     const VoString group = VoString(u"Copies");
     const UIDList second = copy(VoString(u"Copied"), group);

@@ -103,8 +103,10 @@ TEST_F(StyleDeletion, AStoredCycleAboveTheReplacementEndsTheWalkAtTheRoot) {
 
 TEST_F(StyleDeletion, BuiltInsAndTheFirstPlacesOfTheRootGroupStaySilently) {
     const UID early = NewStyle("Early");
-    FillProtectedPlaces();
-    const UID named = NewStyle("[Normal Text Frame]");
+    // A user style moved up among the document's normal styles.
+    InOneStep([&] { Styles()->GetRootHierarchy()->Move(Query<IStyleGroupHierarchy>(database, early), 1); });
+    const UID named = Styles()->FindByName(VoString(u"[Normal Text Frame]"));
+    ASSERT_NE(named, kInvalidUID);
     ExpectNoChange([&] {
         EXPECT_EQ(Delete({VoString(u"[Normal Text Frame]")}), kSuccess);
         EXPECT_EQ(Delete({VoString(u"Early")}), kSuccess);

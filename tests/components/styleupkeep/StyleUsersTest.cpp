@@ -104,7 +104,9 @@ TEST_F(StyleUsers, ADeletedDefaultGivesWayToItsReplacementOrToTheRootWhenTheNorm
     const UID alsoDeleted = NewStyle(VoString(u"Text default"), 2);
     ASSERT_EQ(facade->SetDefaultGraphicFrameStyle(ws, deleted, false, false), kSuccess);
     ASSERT_EQ(facade->SetDefaultTextFrameStyle(ws, alsoDeleted, false, false), kSuccess);
-    ASSERT_EQ(Styles().FindByName(VoString(u"[Normal Text Frame]")), kInvalidUID);
+    // A renamed normal style is not found by its name.
+    const UID normalText = Styles().FindByName(VoString(u"[Normal Text Frame]"));
+    InOneStep([&] { Query<IObjectStyleInfo>(database, normalText)->SetName(VoString(u"Plain text"), false); });
 
     ExpectUndoable([&] {
         EXPECT_EQ(facade->DeleteObjectStyles(ws, {VoString(u"Default")}, VoString(u"Replacement"), false), kSuccess);
@@ -112,8 +114,6 @@ TEST_F(StyleUsers, ADeletedDefaultGivesWayToItsReplacementOrToTheRootWhenTheNorm
     EXPECT_EQ(Styles().GetDefaultStyleUID(), replacement);
     EXPECT_EQ(facade->DeleteObjectStyles(ws, {VoString(u"Text default")}, VoString(), false), kSuccess);
     EXPECT_EQ(Styles().GetDefaultTextFrameStyleUID(), Styles().GetRootStyleUID()) << "no dead default";
-    // The text-frame default command does not find the root style by its name, and says so.
-    ExpectAssertion("applyObjectStyleUID != kInvalidUID");
 }
 
 TEST_F(StyleUsers, AnEditReachesTheChildrenThatDoNotDepartAndTheItemsOfEach) {

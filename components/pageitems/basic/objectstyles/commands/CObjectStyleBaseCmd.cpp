@@ -7,6 +7,7 @@
 #include "host/styles/IPrivateStyleUtils.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/values/Translation.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
 
 namespace {
@@ -65,7 +66,8 @@ VoString CObjectStyleBaseCmd::GetStyleName() {
     if (!reference || !reference->Get()) return {};
     const auto node = Query<IStyleGroupHierarchy>(reference->Get());
     if (!Verify(node != nullptr, "styleHier")) return {};
-    const VoString path = node->GetFullPath(false);
+    // The root group does not name the root style, which then goes by its own name, as the directory finds it.
+    const VoString path = StylePathOf(reference->Get());
     if (!path.IsEmpty() && name) name->Set(path);
     return path;
 }

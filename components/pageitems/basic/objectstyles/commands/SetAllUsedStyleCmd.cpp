@@ -38,7 +38,9 @@ private:
             }
         } else {
             UIDList all(database);
-            styles->GetRootHierarchy()->GetDescendents(all, IID_IOBJECTSTYLEINFO);
+            const auto tree = styles->GetRootHierarchy();
+            if (!Verify(tree, "rootHier")) return Fail();
+            tree->GetDescendents(all, IID_IOBJECTSTYLEINFO);
             for (const UIDRef style : all | std::views::drop(1)) {
                 const auto node = Query<IStyleGroupHierarchy>(style);
                 if (!Has<IObjectStyleInfo>(style) || !node) {
@@ -52,7 +54,8 @@ private:
     }
 
     void UpdateActivelyUsedStyleList(IDataBase* database, UID style, UID root, bool withBasedOn) {
-        if (!Utils<IStyleUsageUtils>()->IsStyleInUse(database, style)) return;
+        const Utils<IStyleUsageUtils> usage;
+        if (!usage || !usage->IsStyleInUse(database, style)) return;
         auto record = Query<IObjectStyleInfo>(database, style);
         if (!record) return ASSERT_FUNC(kBadStyle);
         List(database, style);

@@ -38,10 +38,10 @@ ErrorCode SetDefaultStyle(IVoUnknown* workspace, UID style, bool applyAttributes
     const UIDRef styleRef = StyleRef(workspace, style);
     if (!workspace || !Has<IObjectStyleInfo>(styleRef)) return kFailure;
     const auto target = applyAttributes ? TargetFilledFrom(styleRef) : nullptr;
-    const auto node = Query<IStyleGroupHierarchy>(styleRef);
-    if (!Verify(node, "styleHier")) return kFailure;
+    if (!Verify(Has<IStyleGroupHierarchy>(styleRef), "styleHier")) return kFailure;
+    // The root group does not name the root style: by its full path alone the command would find nothing.
     return CmdUtils::ProcessCommand(
-        make(workspace, node->GetFullPath(false), applyAttributes, target, enabledCategoriesOnly));
+        make(workspace, StylePathOf(styleRef), applyAttributes, target, enabledCategoriesOnly));
 }
 
 }  // namespace

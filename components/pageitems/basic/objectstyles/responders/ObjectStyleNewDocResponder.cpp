@@ -170,6 +170,8 @@ public:
         const StyleSide session(GetUIDRef(sessionWorkspace));
         if (!Verify(target.styles && session.styles, "sgm")) return;
         target.styles->GetRootStyleUID();
+        // One transfer for the whole copy, so that a copy based on a style copied before it is based on that copy.
+        const StyleTransferScope transfer(session.database, target.database);
 
         std::vector<UID> normalStyles;
         for (const VoString* name : kNormalStyleNames) {
