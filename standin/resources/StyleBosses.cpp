@@ -58,6 +58,8 @@ const BossTable kObjectStyleBosses{
 const BossTable kStyleBosses{
     ServiceBoss("StyleCacheInvalidator"_class, {kChangeWatcherService},
                 {{IID_ICHANGEWATCHER, "StyleCacheInvalidator"_impl}}),
+    ServiceBoss("StyleNameIndexKeeper"_class, {kChangeWatcherService},
+                {{IID_ICHANGEWATCHER, "StyleNameIndexKeeper"_impl}}),
 
     Boss(kObjectStyleGroupBoss, {{IID_ISTYLEGROUPHIERARCHY, "StyleGroupHierarchy"_impl}}),
 

@@ -2,19 +2,50 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
-#include "database/DataBase.h"
 #include "host/document/IDocument.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleCmdData.h"
 #include "host/values/IVoStream.h"
 #include "styles/StylePaths.h"
 
-/// The children by name and by UID, derived from the database as it stood at one edit count.
+/// The children by name and by UID. It holds until the node or one of its stored children changes; the children that
+/// a subclass shows but does not store are checked at each use instead.
 struct CStyleGroupHierarchy::NameIndex {
-    uint64_t editCount = 0;
+    struct Shown {
+        int32_t position;
+        UID child;
+        WideString name;
+    };
     std::unordered_map<WideString, std::vector<UID>> byName;  ///< In the order of the children.
     std::unordered_map<UID, int32_t> positions;               ///< Among the stored children.
+    std::unordered_map<UID, WideString> filedUnder;           ///< The name under which a stored child is filed.
+    std::vector<UID> changed;                                 ///< Stored children whose names may have changed.
+    std::vector<Shown> shown;                                 ///< The children that are not stored.
+    int32_t count = 0;                                        ///< Of the children that callers see.
+
+    void File(UID child, WideString name) {
+        std::vector<UID>& named = byName[name];
+        const int32_t position = positions.at(child);
+        const auto after = std::ranges::find_if(named, [&](UID other) {
+            const auto found = positions.find(other);
+            return found != positions.end() && found->second > position;
+        });
+        named.insert(after, child);
+        filedUnder[child] = std::move(name);
+    }
+
+    void Unfile(UID child) {
+        const auto filed = filedUnder.find(child);
+        if (filed == filedUnder.end()) return;
+        const auto named = byName.find(filed->second);
+        if (named != byName.end()) {
+            std::erase(named->second, child);
+            if (named->second.empty()) byName.erase(named);
+        }
+        filedUnder.erase(filed);
+    }
 };
 
 namespace {
@@ -143,6 +174,7 @@ void CStyleGroupHierarchy::SortRange(int32_t first, int32_t last, int32_t) {
     std::vector<UID> sorted = children_;
     for (int32_t n = first; n < last; ++n) sorted[n] = named[n - first].second;
     Store(children_, sorted);
+    ForgetNames();
 }
 
 VoString CStyleGroupHierarchy::GetLocation(bool translate) const {
@@ -171,25 +203,60 @@ void CStyleGroupHierarchy::SetGroupName(const VoString& name) {
     if (groupName_ == name && groupName_.IsTranslatable() == name.IsTranslatable()) return;
     PreDirty();
     groupName_ = name;
+    if (const auto parent = QueryParent()) {
+        if (const auto* node = Node(parent.get())) node->ForgetNames();
+    }
 }
 
 void CStyleGroupHierarchy::ReadWrite(IVoStream& stream) {
     stream.XferReference(parent_);
     groupName_.ReadWrite(stream);
     stream.XferList(children_, sizeof(UID), [&](UID& child) { stream.XferObject(child); });
+    if (stream.IsReading()) ForgetNames();
+}
+
+void CStyleGroupHierarchy::ForgetNames() const { index_.reset(); }
+
+void CStyleGroupHierarchy::ChildChanged(UID child) const {
+    if (!index_ || !index_->positions.contains(child)) return;
+    // Past one change for each child, making the index again costs no more than filing them again.
+    if (index_->changed.size() >= index_->positions.size()) return ForgetNames();
+    index_->changed.push_back(child);
+}
+
+bool CStyleGroupHierarchy::IsIndexCurrent() const {
+    if (!index_ || index_->count != GetChildCount()) return false;
+    return std::ranges::all_of(index_->shown, [&](const NameIndex::Shown& shown) {
+        const auto child = QueryChild(shown.position);
+        return child && GetUID(child) == shown.child && child->GetName(false).Text() == shown.name;
+    });
 }
 
 const CStyleGroupHierarchy::NameIndex& CStyleGroupHierarchy::Index() const {
-    IDataBase* database = GetDataBase(this);
-    const uint64_t editCount = database ? DataBase::Of(*database).GetEditCount() : 0;
-    if (index_ && index_->editCount == editCount) return *index_;
-    // Names live in the children, which the host does not see change: an edit anywhere rebuilds the index.
+    // Names live in the children: the change watcher of style trees tells a parent when one of them changes, and the
+    // parent files that child again.
+    if (IsIndexCurrent()) {
+        for (const UID child : std::exchange(index_->changed, {})) {
+            const auto node = Query<IStyleGroupHierarchy>(GetDataBase(this), child);
+            index_->Unfile(child);
+            if (node) index_->File(child, node->GetName(false).Text());
+        }
+        return *index_;
+    }
     index_ = std::make_unique<NameIndex>();
-    index_->editCount = editCount;
     for (int32_t n = 0; n < std::ssize(children_); ++n) index_->positions.emplace(children_[n], n);
     // By name through the children that callers see, so that a subclass's own children are found too.
-    for (int32_t n = 0, count = GetChildCount(); n < count; ++n) {
-        if (const auto child = QueryChild(n)) index_->byName[child->GetName(false).Text()].push_back(GetUID(child));
+    index_->count = GetChildCount();
+    for (int32_t n = 0; n < index_->count; ++n) {
+        const auto child = QueryChild(n);
+        if (!child) continue;
+        WideString name = child->GetName(false).Text();
+        if (index_->positions.contains(GetUID(child))) {
+            index_->filedUnder[GetUID(child)] = name;
+        } else {
+            index_->shown.push_back({n, GetUID(child), name});
+        }
+        index_->byName[std::move(name)].push_back(GetUID(child));
     }
     return *index_;
 }
@@ -198,6 +265,17 @@ void CStyleGroupHierarchy::Insert(UID child, int32_t position) {
     PreDirty();
     const bool atEnd = position < 0 || position > std::ssize(children_);
     children_.insert(atEnd ? children_.end() : children_.begin() + position, child);
+    // A child appended after every shown one keeps the index: many styles made one by one, each then looked up by
+    // name, would otherwise cost time in the square of their number.
+    const bool isLast = atEnd || position == std::ssize(children_) - 1;
+    const auto node = isLast && index_ ? Query<IStyleGroupHierarchy>(GetDataBase(this), child) : nullptr;
+    if (!node || index_->count + 1 != GetChildCount() ||
+        std::ranges::any_of(index_->shown, [&](const auto& shown) { return shown.position >= index_->count; })) {
+        return ForgetNames();
+    }
+    index_->positions.emplace(child, static_cast<int32_t>(children_.size()) - 1);
+    index_->File(child, node->GetName(false).Text());
+    ++index_->count;
 }
 
 void CStyleGroupHierarchy::Unlink(UID child) {
@@ -205,6 +283,7 @@ void CStyleGroupHierarchy::Unlink(UID child) {
     if (found == children_.end()) return;
     PreDirty();
     children_.erase(found);
+    ForgetNames();
 }
 
 void CStyleGroupHierarchy::SetParent(UID parent) { Store(parent_, parent); }

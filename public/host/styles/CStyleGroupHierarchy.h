@@ -47,9 +47,15 @@ public:
     /// The parent, the group name and the stored children.
     void ReadWrite(IVoStream& stream);
 
+    /// For the host's change watcher: a stored child has changed, and with it perhaps its name.
+    void ChildChanged(UID child) const;
+    /// The index is made again at its next use.
+    void ForgetNames() const;
+
 private:
     struct NameIndex;
 
+    bool IsIndexCurrent() const;
     const NameIndex& Index() const;
     void Insert(UID child, int32_t position);
     void Unlink(UID child);

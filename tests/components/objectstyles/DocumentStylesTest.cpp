@@ -1,3 +1,7 @@
+#include <chrono>
+#include <iostream>
+#include <string>
+
 #include "document/Documents.h"
 #include "host/commands/CommandData.h"
 #include "host/document/IDocument.h"
@@ -17,6 +21,24 @@ class DocumentStyles : public DocumentFixture {
 protected:
     InterfacePtr<IStyleGroupManager> Styles() const {
         return Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+    }
+
+    /// Makes `count` styles at the end of the root group, each looked up by name once made, as one step; answers the
+    /// seconds taken.
+    double SecondsToMakeAndFind(int32_t count, int32_t& found) const {
+        const auto styles = Styles();
+        const auto root = styles->GetRootHierarchy();
+        const auto start = std::chrono::steady_clock::now();
+        InOneStep([&] {
+            for (int32_t n = 0; n < count; ++n) {
+                const UID style = database->NewUID(kObjectStyleBoss);
+                const VoString name(("Style " + std::to_string(count) + " " + std::to_string(n)).c_str());
+                Query<IObjectStyleInfo>(database, style)->SetName(name, false);
+                root->Add(Query<IStyleGroupHierarchy>(database, style), -1);
+                found += styles->FindByName(name) == style;
+            }
+        });
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
     const Utils<Facade::IObjectStylesFacade> facade;
@@ -78,6 +100,26 @@ TEST_F(DocumentStyles, ANewDocumentsCopiesAreBasedOnTheCopiesOfTheirSessionStyle
     const UID child = theirs->FindByName(VoString(u"Child"));
     ASSERT_NE(child, kInvalidUID);
     EXPECT_EQ(Query<IObjectStyleInfo>(fresh.database, child)->GetBasedOn(), theirs->FindByName(VoString(u"Parent")));
+}
+
+TEST_F(DocumentStyles, MakingStylesOneByOneAndFindingEachCostsTimeInProportionToTheirNumber) {
+    int32_t found = 0;
+    const double few = SecondsToMakeAndFind(1'000, found);
+    const double many = SecondsToMakeAndFind(10'000, found);
+    EXPECT_EQ(found, 11'000);
+    // Ten times the styles: linear growth gives about 10, a rebuilt index about 100.
+    EXPECT_LT(many / few, 30) << few << " s for 1,000, " << many << " s for 10,000";
+    std::cout << "[ figures  ] " << few * 1e6 / 1'000 << " us a style at 1,000, " << many * 1e6 / 10'000
+              << " us at 10,000\n";
+
+    // A style renamed, or renamed back by undo, is found by its new name only.
+    const UID style = Styles()->FindByName(VoString(u"Style 1000 7"));
+    InOneStep([&] { Query<IObjectStyleInfo>(database, style)->SetName(VoString(u"Renamed"), false); });
+    EXPECT_EQ(Styles()->FindByName(VoString(u"Renamed")), style);
+    EXPECT_EQ(Styles()->FindByName(VoString(u"Style 1000 7")), kInvalidUID);
+    Undo();
+    EXPECT_EQ(Styles()->FindByName(VoString(u"Style 1000 7")), style);
+    EXPECT_EQ(Styles()->FindByName(VoString(u"Renamed")), kInvalidUID);
 }
 
 }  // namespace
