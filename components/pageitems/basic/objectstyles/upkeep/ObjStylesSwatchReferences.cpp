@@ -7,6 +7,7 @@
 #include "host/document/IDocument.h"
 #include "host/objectmodel/Utils.h"
 #include "host/references/IRIDXNotifierHandler.h"
+#include "host/text/ITextFrameOptionsData.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
@@ -109,7 +110,8 @@ private:
 
     ReferenceResult HandleDeletedSwatch(const UIDList& deleted, const ReferenceSource& source,
                                         const ICommand* command) const {
-        if (!IsStyleList(source)) return kNotHandled;
+        const bool isColumnRule = source.implementation == kObjStylesTextFrameOptDataImpl;
+        if (!IsStyleList(source) && !isColumnRule) return kNotHandled;
         IDataBase* database = deleted.GetDataBase();
         const auto data = Query<ISwatchReplacementData>(command);
         const UIDRef given = data ? data->Get().swatch : UIDRef();
@@ -122,8 +124,22 @@ private:
             // A dead or foreign swatch is no replacement, as for page items.
             if (isValid && isAtHome) replacement = given.uid;
         }
-        ReplaceSwatchInStyle(deleted, source, replacement);
+        // The column rules of a style name a swatch too: left on the deleted one, they would keep it from going.
+        if (isColumnRule) {
+            RepointColumnRule(deleted, {database, source.object}, replacement);
+        } else {
+            ReplaceSwatchInStyle(deleted, source, replacement);
+        }
         return kHandled;
+    }
+
+    /// The rule colour is the style's own value, not an attribute that items take, so it changes in place.
+    static void RepointColumnRule(const UIDList& deleted, const UIDRef& style, UID replacement) {
+        const auto options = Query<ITextFrameOptionsData>(style);
+        const UID color = options ? options->GetVerticalRuleStrokeColor() : kInvalidUID;
+        if (!color || !deleted.Contains(color)) return;
+        options->UpdateVerticalRuleStrokeColor(
+            replacement ? replacement : SubstituteOf({style.database, color}, ISwatchRenderingData::kNoTint));
     }
 
     void ReplaceSwatchInStyle(const UIDList& deleted, const ReferenceSource& source, UID replacement) const {

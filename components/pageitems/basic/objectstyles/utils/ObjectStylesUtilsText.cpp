@@ -3,6 +3,10 @@
 #include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
 #include "host/session/IMeasurementPrefs.h"
+#include "host/text/ITextFrameOptionsData.h"
+#include "host/text/ITextFramePrefs.h"
+#include "host/text/ITextLookupUtils.h"
+#include "host/text/TextFrameOptionData.h"
 #include "pageitems/basic/objectstyles/utils/ObjectStylesUtils.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 
@@ -30,8 +34,93 @@ VoString WithLocaleSeparator(const VoString& text) {
     return VoString(std::move(letters));
 }
 
+/// The text content of the item's text frame: what keeps the frame's options.
+InterfacePtr<ITextFrameAutoSizeData> QueryMultiColumnFrame(const UIDRef& item) {
+    return Utils<ITextLookupUtils>()->QueryTextContent(item.FindBoss());
+}
+
+bool HasFootnoteOptionsOf(const ITextFrameAutoSizeData* frame, const ITextFrameOptionsData& style) {
+    const auto item = frame ? Query<ITextFrameFootnoteOptionsData>(frame) : nullptr;
+    if (!Verify(item, "iTextFrameFootnoteOptions && iObjStyleTFFootenoteOptions")) return false;
+    const TextFrameFootnoteOptions& options = item->GetFootnoteOptions();
+    return options.enableOverrides == style.GetFootnoteOptionsHasEnableOverrides() &&
+           options.spanFootnotesAcross == style.GetFootnoteOptionsHasSpanFootnotesAcross() &&
+           AreEqual(options.minimumSpacing, style.GetFootnoteOptionsMinimumSpacingValue()) &&
+           AreEqual(options.spaceBetweenFootnotes, style.GetFootnoteOptionsSpaceBetweenFootnotesValue());
+}
+
+/// The inset chain is left out: it only says how the two insets are edited.
+bool HasColumnRulesOf(const ITextFrameAutoSizeData* frame, const ITextFrameOptionsData& style) {
+    const auto item = frame ? Query<IVerticalColumnRuleData>(frame) : nullptr;
+    if (!Verify(item, "iVerticalColumnRuleData && iObjStyleTFVerticalRuleOptions")) return false;
+    const VerticalColumnRule& rule = item->GetVerticalColumnRule();
+    return rule.useVerticalRule == style.GetUseVerticalRule() && AreEqual(rule.offset, style.GetVerticalRuleOffset()) &&
+           AreEqual(rule.topInset, style.GetVerticalRuleTopInset()) &&
+           AreEqual(rule.bottomInset, style.GetVerticalRuleBottomInset()) &&
+           AreEqual(rule.strokeWidth, style.GetVerticalRuleStrokeWidth()) &&
+           rule.strokeColor == style.GetVerticalRuleStrokeColor() &&
+           rule.strokeType == style.GetVerticalRuleStrokeType() && AreEqual(rule.tint, style.GetVerticalRuleTint()) &&
+           rule.overprint == style.GetVerticalRuleOverprint();
+}
+
+bool HasBaselineGridOf(const ITextFrameAutoSizeData* frame, const ITextFrameOptionsData& style) {
+    const auto item = frame ? Query<IBaselineFrameGridData>(frame) : nullptr;
+    if (!Verify(item, "iBaselineFrameGridData && iObjStyleBaselineData")) return false;
+    const BaselineFrameGrid& grid = item->GetBaselineFrameGrid();
+    return grid.useCustomGrid == style.GetUseCustomBaselineGridFlag() &&
+           grid.relativeOption == style.GetRelativeOption() &&
+           AreEqual(grid.startingOffset, style.GetStartingOffset()) && AreEqual(grid.increment, style.GetIncrement()) &&
+           grid.color == style.GetBaselineFrameGridColor();
+}
+
+bool HasAutoSizeOf(const ITextFrameAutoSizeData* frame, const ITextFrameOptionsData& style) {
+    if (!Verify(frame, "iMCF != nil")) return false;
+    const auto prefs = Query<ITextFramePrefs>(frame);
+    if (!prefs) return false;
+    const TextFrameAutoSize& autoSize = prefs->GetGeneralOptions().autoSize;
+    return frame->GetAutoSizeKind() == style.GetAutoSizeDimension() &&
+           autoSize.refPoint == style.GetAutoSizeRefPoint() &&
+           autoSize.hasMinHeight == style.GetAutoSizeHasMinHeight() &&
+           AreEqual(autoSize.minHeight, style.GetAutoSizeMinHeightValue()) &&
+           autoSize.hasMinWidth == style.GetAutoSizeHasMinWidth() &&
+           AreEqual(autoSize.minWidth, style.GetAutoSizeMinWidthValue()) &&
+           autoSize.noLineBreak == style.GetAutoSizeNoLineBreak();
+}
+
+/// The general options: first baseline and vertical justification, the columns, then the insets and the wrap. This
+/// host keeps the insets and the wrap with the frame's general options.
+bool HasGeneralOptionsOf(const ITextFrameAutoSizeData* frame, const ITextFrameOptionsData& style) {
+    if (!Verify(frame, "iMCF != nil")) return false;
+    const auto columnSizing = Query<IFrameColumnWidthData>(frame);
+    const auto prefs = Query<ITextFramePrefs>(frame);
+    if (!columnSizing || !prefs) return false;
+    const TextFrameGeneralOptions& options = prefs->GetGeneralOptions();
+    const TextFrameColumns columns = columnSizing->GetColumns();
+    return options.firstLineOffset == style.GetFirstLineOffset() &&
+           AreEqual(options.minFirstLineOffset, style.GetMinFirstLineOffset()) &&
+           AreEqual(options.maxVJInterParaSpace, style.GetMaxVJInterParaSpace()) &&
+           options.verticalJustify == style.GetVerticalJustify() &&
+           columns.numberOfColumns == style.GetNumberOfColumns() &&
+           columns.useFixedWidthColumns == style.GetUseFixedWidthColumns() &&
+           AreEqual(columns.columnWidth, style.GetColumnWidth()) &&
+           AreEqual(columns.gutterWidth, style.GetGutterWidth()) &&
+           columns.useFlexibleWidthColumns == style.GetUseFlexibleWidthColumns() &&
+           AreEqual(columns.flexibleColumnWidthMax, style.GetFlexibleColumnWidthMax()) &&
+           options.insets == style.GetInsets() && options.ignoreWrap == style.GetIgnoreWrap();
+}
+
+/// How a frame is found to have the settings of a style, by category.
+using FrameMatches = bool (*)(const ITextFrameAutoSizeData* frame, const ITextFrameOptionsData& style);
+constexpr std::pair<CategoryID, FrameMatches> kTextFrameComparisons[]{
+    {kTextFrameFootnoteOptionsDataAttributeCategory, HasFootnoteOptionsOf},
+    {kColumnRuleDataAttributeCategory, HasColumnRulesOf},
+    {kBaselineFrameGridDataAttributeCategory, HasBaselineGridOf},
+    {kTextFrameAutoSizeDataAttributeCategory, HasAutoSizeOf},
+    {kTextFrameOptionsDataAttributeCategory, HasGeneralOptionsOf},
+};
+
 /// Whether the item's text-frame settings of the category equal those of the style.
-bool CompareItemTextAttrDataWithObjectStyle(const UIDRef& item, const UIDRef& style, CategoryID) {
+bool CompareItemTextAttrDataWithObjectStyle(const UIDRef& item, const UIDRef& style, CategoryID category) {
     if (!Verify(item,
                 "Item should be valid before doing the comparison! --- "
                 "ObjectStylesUtils::CompareItemTextAttrDataWithObjectStyle().") ||
@@ -44,8 +133,13 @@ bool CompareItemTextAttrDataWithObjectStyle(const UIDRef& item, const UIDRef& st
     const auto target = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss);
     if (!handler || !target) return false;
     handler->CopyStyleAttrsToTarget(style, target, IObjStylesAttrHandler::CopyMode::kReplaceAll);
-    // The text-frame options that a target holds have no interface of their own in this host, so nothing on the item
-    // can be found equal to them.
+    const auto options = Query<ITextFrameOptionsData>(target.get());
+    if (!options) return false;
+    const auto frame = QueryMultiColumnFrame(item);
+    for (const auto& [compared, matches] : kTextFrameComparisons) {
+        if (compared == category) return matches(frame.get(), *options);
+    }
+    // Story options compare with a style's own story options, which no style of this host carries.
     return false;
 }
 
