@@ -25,6 +25,10 @@ public:
     ErrorOr<ScriptLocation> GetLocationParameter(IScriptRequestData& request, ScriptID siblingClass) const override;
     bool IsNothingValue(const ScriptData& value) const override;
     InterfacePtr<IScript> CreateProxyScriptObject(ClassID proxyBoss, ScriptID type, IScript* parent) const override;
+    bool UsesDocumentAsStyleParent(const RequestContext& context) const override { return context.stylesUnderDocument; }
+    bool UsesRootGroupAsStyleParent(const RequestContext& context) const override {
+        return context.stylesUnderRootGroup;
+    }
 
     /// The session's boss of a provider, borrowed; nil when its implementation is not installed.
     IScriptProvider* FindProvider(ImplementationID implementation);

@@ -134,10 +134,12 @@ void PrefetchTypes(const ScriptList& objects, std::size_t index) {
     PrefetchAhead(index, objects.size(), kUsed, [&](std::size_t at) { return &objects[at]->GetBoss(); });
 }
 
-/// Nothing when one of the targets has no provider.
+/// Nothing when one of the targets has no provider. The target of `m_Create` is the parent, whose class takes part.
 std::optional<std::vector<Batch>> SplitByProvider(const ScriptList& objects, ScriptID method, const RequestInfo& info) {
+    const ScriptID parentClass =
+        method == m_Create && !objects.empty() ? objects.front()->GetObjectType(info.context) : ScriptID();
     const auto providerFor = [&](ScriptID scriptClass) {
-        return ProviderOf(ScriptTables::Find(Kind::kMethod, scriptClass, method, info.context.version));
+        return ProviderOf(ScriptTables::Find(Kind::kMethod, scriptClass, method, info.context.version, parentClass));
     };
     std::vector<Batch> batches{{providerFor(info.objectClass), objects.size()}};
     ScriptID previous = info.objectClass;
@@ -208,7 +210,8 @@ ScriptAnswer RunOneByOne(std::span<const Batch> batches, const ScriptList& objec
 ScriptAnswer LookUp(const RequestContext& context, IScript* parent, ScriptID objectClass, ObjectForm form,
                     int32_t index = 0, const ScriptData& name = {}) {
     if (const ErrorCode error = CheckTarget(parent, context)) return {error, objectClass};
-    IScriptProvider* provider = ProviderOf(ScriptTables::Find(Kind::kCollection, objectClass, {}, context.version));
+    IScriptProvider* provider = ProviderOf(
+        ScriptTables::Find(Kind::kCollection, objectClass, {}, context.version, parent->GetObjectType(context)));
     if (!provider) return {kScriptUnsupportedError, objectClass};
     const auto request = ScriptRequestData::Create({.kind = RequestKind::kGetObject,
                                                     .context = context,

@@ -56,12 +56,17 @@ Dispatch Flatten() {
 Provider& Provider::Properties(IDs classes, IDs properties) { return Bind(Kind::kProperty, classes, properties); }
 Provider& Provider::ReadOnly(IDs classes, IDs properties) { return Bind(Kind::kProperty, classes, properties, true); }
 Provider& Provider::Methods(IDs classes, IDs methods) { return Bind(Kind::kMethod, classes, methods); }
-Provider& Provider::Collections(IDs classes) { return Bind(Kind::kCollection, classes, {ScriptID()}); }
+Provider& Provider::Creation(IDs classes, IDs parents) {
+    return Bind(Kind::kMethod, classes, {m_Create}, false, parents);
+}
+Provider& Provider::Collections(IDs classes, IDs parents) {
+    return Bind(Kind::kCollection, classes, {ScriptID()}, false, parents);
+}
 
-Provider& Provider::Bind(Kind kind, IDs classes, IDs ids, bool readOnly) {
+Provider& Provider::Bind(Kind kind, IDs classes, IDs ids, bool readOnly, IDs parents) {
     for (const ScriptID scriptClass : classes) {
         for (const ScriptID id : ids)
-            bindings_.push_back({kind, scriptClass, id, implementation_, firstVersion_, readOnly});
+            bindings_.push_back({kind, scriptClass, id, implementation_, firstVersion_, readOnly, parents});
     }
     return *this;
 }
@@ -81,12 +86,18 @@ ScriptClassTable::ScriptClassTable(std::initializer_list<Family> families) {
     }
 }
 
-const ScriptBinding* ScriptTables::Find(Kind kind, ScriptID scriptClass, ScriptID id, ScriptVersion version) {
+const ScriptBinding* ScriptTables::Find(Kind kind, ScriptID scriptClass, ScriptID id, ScriptVersion version,
+                                        ScriptID parentClass) {
     static const Dispatch dispatch = Flatten();
     const auto found = dispatch.find(KeyOf(scriptClass, id));
     if (found == dispatch.end()) return nullptr;
+    const auto servesParent = [&](const ScriptBinding& binding) {
+        return binding.parents.empty() || std::ranges::any_of(binding.parents, [&](ScriptID parent) {
+                   return parentClass && IsKindOf(parentClass, parent);
+               });
+    };
     for (const ScriptBinding* binding : found->second) {
-        if (binding->kind == kind && binding->firstVersion <= version) return binding;
+        if (binding->kind == kind && binding->firstVersion <= version && servesParent(*binding)) return binding;
     }
     return nullptr;
 }

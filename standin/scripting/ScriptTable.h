@@ -16,6 +16,8 @@ struct ScriptBinding {
     ImplementationID provider;
     ScriptVersion firstVersion;
     bool readOnly = false;
+    /// For creation and collections: the classes of parent that it serves, with theirs; none for any parent.
+    std::vector<ScriptID> parents{};
 };
 
 /// The bindings of one provider. It needs no boss table: the engine makes its boss.
@@ -37,14 +39,17 @@ public:
     /// `m_Create` goes with the class that it creates, not with the parent's.
     Provider& Methods(IDs classes, IDs methods);
 
-    /// The provider finds the objects of these classes, under any parent.
-    Provider& Collections(IDs classes);
+    /// `m_Create` of these classes, only under parents of `parents`.
+    Provider& Creation(IDs classes, IDs parents);
+
+    /// The provider finds the objects of these classes, under any parent or only under those of `parents`.
+    Provider& Collections(IDs classes, IDs parents = {});
 
     ImplementationID Implementation() const { return implementation_; }
     const std::vector<ScriptBinding>& Bindings() const { return bindings_; }
 
 private:
-    Provider& Bind(ScriptBinding::Kind kind, IDs classes, IDs ids, bool readOnly = false);
+    Provider& Bind(ScriptBinding::Kind kind, IDs classes, IDs ids, bool readOnly = false, IDs parents = {});
 
     ImplementationID implementation_;
     ScriptVersion firstVersion_;
@@ -69,8 +74,10 @@ struct ScriptClassTable {
 /// What the tables say, taken together.
 namespace ScriptTables {
 
-/// Nil when nobody serves the ID at that version.
-const ScriptBinding* Find(ScriptBinding::Kind kind, ScriptID scriptClass, ScriptID id, ScriptVersion version);
+/// Nil when nobody serves the ID at that version. For creation and collections, `parentClass` is the class of the
+/// parent, and a binding for other parents does not count; with none, only bindings for any parent do.
+const ScriptBinding* Find(ScriptBinding::Kind kind, ScriptID scriptClass, ScriptID id, ScriptVersion version,
+                          ScriptID parentClass = {});
 
 /// Whether the class is `base`, or inherits from it.
 bool IsKindOf(ScriptID scriptClass, ScriptID base);

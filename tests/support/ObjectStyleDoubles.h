@@ -12,6 +12,7 @@
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
+#include "pageitems/objectstyles/IObjectStylesScriptUtils.h"
 #include "pageitems/objectstyles/IObjectStylesSuite.h"
 
 // Bases for the stand-ins of object styles that a test puts in place of the module's. Each answers what a test leaves
@@ -292,6 +293,53 @@ public:
 private:
     static ErrorCode Unexpected() {
         ADD_FAILURE() << "an unexpected call of an object-styles suite";
+        return kFailure;
+    }
+};
+
+/// The script utilities of styles, with no style to edit: each edit is unexpected, and nothing is enabled.
+class ObjectStylesScriptUtilsDouble : public CVoUnknown<IObjectStylesScriptUtils> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    ErrorCode EditStyleGraphicAttributes(IScriptRequestData*, IScript*, const AttributeBossList*, VoIID) override {
+        return Unexpected();
+    }
+    ErrorCode EditStyleTextFrameOptions(IScriptRequestData*, IScript*, const IVoUnknown*) override {
+        return Unexpected();
+    }
+    ErrorCode EditStyleTextWrap(IScriptRequestData*, IScript*, const IStandOffData*) override { return Unexpected(); }
+    ErrorCode EditStyleInterface370F(IScriptRequestData*, IScript*, const IVoUnknown*) override { return Unexpected(); }
+    ErrorCode EditStyleStoryOptions(IScriptRequestData*, IScript*, const IStoryOptions*) override {
+        return Unexpected();
+    }
+    ErrorCode EditStyleParagraphStyle(IScriptRequestData*, IScript*, UID) override { return Unexpected(); }
+    ErrorCode EditStyleNamedGrid(IScriptRequestData*, IScript*, const IVoUnknown*) override { return Unexpected(); }
+    ErrorCode EditStyleAnchoredObjectSettings(IScriptRequestData*, IScript*, const IAnchoredObjectData*) override {
+        return Unexpected();
+    }
+    ErrorCode EditStyleExportOptions(IScriptRequestData*, IScript*, IObjectExportOptions*) override {
+        return Unexpected();
+    }
+    void GetCategoriesOfScriptProperty(ScriptID, std::vector<CategoryID>& categories) const override {
+        categories.clear();
+    }
+    void GetCategoriesOfScriptPropertyEx(ScriptID, ScriptID, IScript*, IScriptRequestData&,
+                                         std::vector<CategoryID>& categories) const override {
+        categories.clear();
+    }
+    InterfacePtr<ICommand> ApplyScriptCategoryState(const IVoUnknown*, const IObjectStyleInfo*,
+                                                    const std::vector<CategoryID>&, bool) const override {
+        return Unexpected(), nullptr;
+    }
+    const AttributeBossList* HasCategoryAttribute(const UIDRef&, ClassID, VoIID, const IObjectAttributeList*,
+                                                  const IObjStylesAttrHandler*) const override {
+        return nullptr;
+    }
+
+private:
+    static ErrorCode Unexpected() {
+        ADD_FAILURE() << "an unexpected call of the script utilities of styles";
         return kFailure;
     }
 };

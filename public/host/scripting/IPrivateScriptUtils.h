@@ -50,4 +50,10 @@ public:
 
     /// Nil unless the `IScript` of `proxyBoss` derives from `CProxyScript`.
     virtual InterfacePtr<IScript> CreateProxyScriptObject(ClassID proxyBoss, ScriptID type, IScript* parent) const = 0;
+
+    /// Whether every style of the request reports its document as parent, whatever group holds it.
+    virtual bool UsesDocumentAsStyleParent(const RequestContext& context) const = 0;
+
+    /// Whether a top-level style of the request reports the root style group as parent.
+    virtual bool UsesRootGroupAsStyleParent(const RequestContext& context) const = 0;
 };

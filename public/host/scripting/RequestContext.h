@@ -36,6 +36,11 @@ struct RequestContext {
     bool isFvML = false;  ///< It comes from the newer one.
     ClassID client{};     ///< Who runs the script; none for a user.
 
+    // Which parent a top-level style reports: the root style group, else the document; and whether every style reports
+    // the document, as before style groups. Read them through `IPrivateScriptUtils`.
+    bool stylesUnderRootGroup = false;
+    bool stylesUnderDocument = false;
+
     // The size of the script's units, in points.
     VoReal horizontalUnit = 1;
     VoReal verticalUnit = 1;

@@ -6,7 +6,8 @@
 inline constexpr VoIID IID_ITEXTMODEL{0x202};
 inline constexpr VoIID IID_ISTORYLIST{0x238};  ///< IStoryList: the stories of a document.
 inline constexpr VoIID IID_ISTORYOPTIONS{0x257};
-inline constexpr VoIID IID_IFRAMELIST{0x23C};  ///< IFrameList: the frames of a story, in order.
+inline constexpr VoIID IID_IOBJSTYLESTORYOPTIONS{0x2BF};  ///< IStoryOptions: the story options of an object style.
+inline constexpr VoIID IID_IFRAMELIST{0x23C};             ///< IFrameList: the frames of a story, in order.
 inline constexpr VoIID IID_ITEXTPARCELLIST{0x191};
 inline constexpr VoIID IID_IMULTICOLUMNTEXTFRAME{0x276};
 inline constexpr VoIID IID_ITEXTFRAMEAUTOSIZEDATA{0xCA12};
@@ -58,7 +59,8 @@ inline constexpr VoIID IID_ISTANDOFFITEMDATA{0x3704};
 inline constexpr VoIID IID_ISTANDOFFREF{0x370C};
 /// IInsetCmdData, on the inset command; the same number as the stand-off reference of items.
 inline constexpr VoIID IID_IINSETDATA{0x370C};
-inline constexpr VoIID IID_ITEXTWRAPUTILS{0x3734};  ///< ITextWrapUtils: reads and sets the text wrap of items.
+inline constexpr VoIID IID_ITEXTWRAPSETTINGS{0x370F};  ///< The second text-wrap settings of an object style.
+inline constexpr VoIID IID_ITEXTWRAPUTILS{0x3734};     ///< ITextWrapUtils: reads and sets the text wrap of items.
 
 inline constexpr VoIID IID_ITABLEMODEL{0xB606};
 inline constexpr VoIID IID_ITABLETARGET{0xB617};  ///< ITableTarget: the table behind a script object.

@@ -7,6 +7,7 @@
 #include "pageitems/objectstyles/IObjectStylesScriptUtils.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
 #include "scripting/ScriptCode.h"
+#include "support/ObjectStyleDoubles.h"
 #include "support/ScriptFixture.h"
 
 namespace {
@@ -18,13 +19,8 @@ struct Edit {
 };
 
 /// Keeps the edits that it is asked for, and makes none.
-struct TestStyleUtils final : CVoUnknown<IObjectStylesScriptUtils> {
-    using CVoUnknown::CVoUnknown;
-
-    const AttributeBossList* HasCategoryAttribute(const UIDRef&, ClassID, VoIID, const IObjectAttributeList*,
-                                                  const IObjStylesAttrHandler*) const override {
-        return nullptr;
-    }
+struct TestStyleUtils final : ObjectStylesScriptUtilsDouble {
+    using ObjectStylesScriptUtilsDouble::ObjectStylesScriptUtilsDouble;
 
     ErrorCode EditStyleExportOptions(IScriptRequestData*, IScript* style, IObjectExportOptions* options) override {
         auto copy = CreateObject<IObjectExportOptions>(kObjectExportOptionsTempBoss);

@@ -15,8 +15,8 @@ struct TestStyleList final : AttributeListDouble {
 };
 
 /// Every category is enabled.
-struct TestStyleUtils final : CVoUnknown<IObjectStylesScriptUtils> {
-    using CVoUnknown::CVoUnknown;
+struct TestStyleUtils final : ObjectStylesScriptUtilsDouble {
+    using ObjectStylesScriptUtilsDouble::ObjectStylesScriptUtilsDouble;
     const AttributeBossList* HasCategoryAttribute(const UIDRef&, ClassID, VoIID, const IObjectAttributeList* list,
                                                   const IObjStylesAttrHandler* handler) const override {
         return list && handler ? &list->GetAttributeBossList() : nullptr;

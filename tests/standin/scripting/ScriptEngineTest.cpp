@@ -151,9 +151,10 @@ TEST_F(Scripting, BeforeAndAfterTakeOnlyASiblingAsTheirReference) {
 }
 
 TEST(ScriptTables, NoTwoBindingsCompete) {
-    std::set<std::tuple<ScriptBinding::Kind, ScriptID, ScriptID, ScriptVersion>> seen;
+    std::set<std::tuple<ScriptBinding::Kind, ScriptID, ScriptID, ScriptVersion, std::vector<ScriptID>>> seen;
     for (const ScriptBinding& binding : ScriptTables::AllBindings()) {
-        EXPECT_TRUE(seen.insert({binding.kind, binding.scriptClass, binding.id, binding.firstVersion}).second)
+        EXPECT_TRUE(
+            seen.insert({binding.kind, binding.scriptClass, binding.id, binding.firstVersion, binding.parents}).second)
             << ScriptData::Enumeration(binding.scriptClass) << ' ' << ScriptData::Enumeration(binding.id);
     }
 }

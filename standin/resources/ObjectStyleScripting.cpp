@@ -1,0 +1,10 @@
+#include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
+#include "pageitems/scripting/ScriptIDs.h"
+#include "scripting/ScriptTable.h"
+
+// Object styles as scripts see them.
+const BossTable kObjectStyleScriptBosses{
+    AddTo(kObjectStyleBoss, {{IID_ISCRIPT, kObjectStyleScriptImpl}}),
+};
