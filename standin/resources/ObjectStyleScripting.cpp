@@ -1,3 +1,4 @@
+#include "host/objectmodel/ObjectModelIDs.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
@@ -7,4 +8,5 @@
 // Object styles as scripts see them.
 const BossTable kObjectStyleScriptBosses{
     AddTo(kObjectStyleBoss, {{IID_ISCRIPT, kObjectStyleScriptImpl}}),
+    AddTo(kUtilsBoss, {{IID_IOBJECTSTYLESSCRIPTUTILS, kObjectStylesScriptUtilsImpl}}),
 };

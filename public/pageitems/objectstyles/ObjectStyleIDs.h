@@ -166,3 +166,15 @@ inline constexpr CategoryID kObjStylesXPPageItemObgfCategory{0x1B969};
 inline constexpr CategoryID kObjStylesXPFillObgfCategory{0x1B96B};
 inline constexpr CategoryID kObjStylesXPStrokeObgfCategory{0x1B96A};
 inline constexpr CategoryID kObjStylesXPContentObgfCategory{0x1B96C};
+
+// Categories that the host's own families bring.
+inline constexpr CategoryID kStandOffDataAttributeCategory{0x37C8};     ///< Text wrap.
+inline constexpr CategoryID kStandOffContourAttributeCategory{0x37C9};  ///< Text wrap, its contour.
+inline constexpr CategoryID kTextWrapSettingsAttributeCategory{0x1B942};
+inline constexpr CategoryID kObjStyleStoryOptionsCategory{0x1B940};
+inline constexpr CategoryID kAnchoredObjectSettingsCategory{0xCA2F};
+/// Size and position: its seven categories, in rising order.
+inline constexpr CategoryID kSizeAndPositionCategories[] = {
+    CategoryID{0x6EA1}, CategoryID{0x6EA2}, CategoryID{0x6EA3}, CategoryID{0x6EA4},
+    CategoryID{0x6EA5}, CategoryID{0x6EA6}, CategoryID{0x6EA7},
+};
