@@ -305,7 +305,7 @@ public:
     ErrorCode EditStyleGraphicAttributes(IScriptRequestData*, IScript*, const AttributeBossList*, VoIID) override {
         return Unexpected();
     }
-    ErrorCode EditStyleTextFrameOptions(IScriptRequestData*, IScript*, const IVoUnknown*) override {
+    ErrorCode EditStyleTextFrameOptions(IScriptRequestData*, IScript*, const ITextFrameOptionsData*) override {
         return Unexpected();
     }
     ErrorCode EditStyleTextWrap(IScriptRequestData*, IScript*, const IStandOffData*) override { return Unexpected(); }

@@ -16,6 +16,7 @@ class IScript;
 class IScriptRequestData;
 class IStandOffData;
 class IStoryOptions;
+class ITextFrameOptionsData;
 
 /// What script providers need of object styles.
 ///
@@ -32,9 +33,8 @@ public:
     virtual ErrorCode EditStyleGraphicAttributes(IScriptRequestData* request, IScript* style,
                                                  const AttributeBossList* attributes, VoIID listIID) = 0;
 
-    /// The text frame options that `options` carries, under `IID_ITEXTFRAMEOPTIONSDATA`.
     virtual ErrorCode EditStyleTextFrameOptions(IScriptRequestData* request, IScript* style,
-                                                const IVoUnknown* options) = 0;
+                                                const ITextFrameOptionsData* options) = 0;
     virtual ErrorCode EditStyleTextWrap(IScriptRequestData* request, IScript* style, const IStandOffData* wrap) = 0;
 
     /// The second text-wrap settings that `settings` carries, under `IID_ITEXTWRAPSETTINGS`.

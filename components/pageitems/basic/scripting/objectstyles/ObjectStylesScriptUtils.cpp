@@ -14,6 +14,7 @@
 #include "host/text/IAnchoredObjectData.h"
 #include "host/text/IStandOffData.h"
 #include "host/text/IStoryOptions.h"
+#include "host/text/ITextFrameOptionsData.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/basic/scripting/objectstyles/StyleEdit.h"
 #include "pageitems/export/IObjectExportOptions.h"
@@ -190,8 +191,10 @@ public:
     }
 
     ErrorCode EditStyleTextFrameOptions(IScriptRequestData* request, IScript* style,
-                                        const IVoUnknown* options) override {
-        return EditStyleTarget(ContextOf(request), style, CopyStored(options, IID_ITEXTFRAMEOPTIONSDATA));
+                                        const ITextFrameOptionsData* options) override {
+        return EditStyleTarget(ContextOf(request), style, [&](IVoUnknown& target) {
+            if (const auto into = Query<ITextFrameOptionsData>(&target); into && options) into->CopyFrom(options);
+        });
     }
 
     ErrorCode EditStyleTextWrap(IScriptRequestData* request, IScript* style, const IStandOffData* wrap) override {
