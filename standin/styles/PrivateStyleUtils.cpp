@@ -1,4 +1,5 @@
 #include "host/document/IDocument.h"
+#include "host/scripting/ScriptingIDs.h"
 #include "host/styles/IPrivateStyleUtils.h"
 #include "objectmodel/HostImplementation.h"
 
@@ -36,6 +37,62 @@ public:
             candidate = VoString(copy.Text()).Append(VoString(u" ")).AppendNumber(number);
         }
         return candidate;
+    }
+
+    ErrorCode ValidateStyleName(const VoString& name, const IStyleGroupManager* manager) const override {
+        if (name.Text().empty()) return kEmptyStyleNameError;
+        if (name.Text().find(kStylePathSeparator) != WideString::npos) return kScriptInvalidValueError;
+        return manager && manager->IsReservedStyleName(name) ? kStyleNameExistsError : kSuccess;
+    }
+
+    VoString EncodeStyleNameForFVX(const VoString& path) const override {
+        WideString encoded;
+        for (const char16_t character : path.Text()) {
+            if (character == kStylePathSeparator) {
+                encoded += kFVXSeparator;
+                continue;
+            }
+            if (character == kFVXSeparator || character == kFVXEscape) encoded += kFVXEscape;
+            encoded += character;
+        }
+        return Like(path, encoded);
+    }
+
+    VoString DecodeStyleNameFromFVX(const VoString& encoded) const override {
+        WideString decoded;
+        const WideString& text = encoded.Text();
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text[at] == kFVXEscape && at + 1 < text.size()) {
+                decoded += text[++at];
+            } else {
+                decoded += text[at] == kFVXSeparator ? kStylePathSeparator : text[at];
+            }
+        }
+        return Like(encoded, decoded);
+    }
+
+    int16_t ShortcutToScriptCode(VirtualKey key) const override {
+        return IsPadDigit(key) ? static_cast<int16_t>(KeyValue(key)) : int16_t{0};
+    }
+
+    VirtualKey ScriptCodeToShortcut(int16_t code) const override {
+        const VirtualKey key = CodeKey(code);
+        return IsPadDigit(key) ? key : kVirtualNullKey;
+    }
+
+private:
+    static constexpr char16_t kFVXSeparator = u':';
+    static constexpr char16_t kFVXEscape = u'\\';
+
+    static bool IsPadDigit(VirtualKey key) {
+        return !IsPlainChar(key) && KeyValue(key) >= KeyValue(kNumericPad0) && KeyValue(key) <= KeyValue(kNumericPad9);
+    }
+
+    /// The text, translatable as `model` is.
+    static VoString Like(const VoString& model, WideString text) {
+        VoString result(std::move(text));
+        result.SetTranslatable(model.IsTranslatable());
+        return result;
     }
 };
 

@@ -28,4 +28,6 @@ inline constexpr ErrorCode kScriptRangeError = 30481;
 inline constexpr ErrorCode kScriptInvalidParentError = 30482;  ///< Unsupported parent or location.
 inline constexpr ErrorCode kScriptMissingObjectError = 30614;  ///< Missing, or not of the expected kind.
 inline constexpr ErrorCode kScriptMissingDataError = 30615;
-inline constexpr ErrorCode kScriptUnsupportedError = 30622;  ///< No provider serves the ID.
+inline constexpr ErrorCode kScriptUnsupportedError = 30622;      ///< No provider serves the ID.
+inline constexpr ErrorCode kScriptProtectedStyleError = 30617;   ///< The root or a default style cannot be deleted.
+inline constexpr ErrorCode kScriptSelfReplacementError = 30624;  ///< A style group cannot be replaced by itself.

@@ -2,15 +2,35 @@
 
 #include "host/database/UIDRef.h"
 #include "host/styles/IStyleGroupHierarchy.h"
+#include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleIDs.h"
 #include "host/values/VoString.h"
 
 class IWorkspace;
 
-/// A key of the keyboard, by its code.
+/// A key of the keyboard: the character that it types, or, with `kVirtualKeyCodeBit`, the code of a key that types
+/// none of its own.
 enum class VirtualKey : int32_t {};
 
 inline constexpr VirtualKey kVirtualNullKey{};
+inline constexpr int32_t kVirtualKeyCodeBit = 0x40000000;
+
+constexpr VirtualKey CharacterKey(char16_t character) { return VirtualKey{character}; }
+constexpr VirtualKey CodeKey(int32_t code) { return VirtualKey{code | kVirtualKeyCodeBit}; }
+constexpr bool IsPlainChar(VirtualKey key) {
+    return key != kVirtualNullKey && (static_cast<int32_t>(key) & kVirtualKeyCodeBit) == 0;
+}
+/// The character, or the key code.
+constexpr int32_t KeyValue(VirtualKey key) { return static_cast<int32_t>(key) & ~kVirtualKeyCodeBit; }
+
+// The keys of the numeric pad.
+inline constexpr VirtualKey kNumericPad0 = CodeKey(0x60);
+inline constexpr VirtualKey kNumericPad9 = CodeKey(0x69);
+inline constexpr VirtualKey kNumericPadMultiply = CodeKey(0x6A);
+inline constexpr VirtualKey kNumericPadAdd = CodeKey(0x6B);
+inline constexpr VirtualKey kNumericPadSubtract = CodeKey(0x6D);
+inline constexpr VirtualKey kNumericPadPeriod = CodeKey(0x6E);
+inline constexpr VirtualKey kNumericPadDivide = CodeKey(0x6F);
 
 class IPrivateStyleUtils : public IVoUnknown {
 public:
@@ -29,4 +49,18 @@ public:
     virtual IStyleGroupHierarchy::HierarchyType GetHierarchyTypeOf(const UIDRef& node) const = 0;
     /// A copy name that no child of `parent` has yet.
     virtual VoString GetUniqueDuplicateName(const IStyleGroupHierarchy* parent, const VoString& name) const = 0;
+
+    /// 0 for a name that a style may take in the tree of `manager`; `kEmptyStyleNameError` for an empty one,
+    /// `kScriptInvalidValueError` for one that holds the path separator, `kStyleNameExistsError` for a reserved one.
+    virtual ErrorCode ValidateStyleName(const VoString& name, const IStyleGroupManager* manager) const = 0;
+
+    /// A name or full path as the older XML interchange writes it, and back: the path separator is ':', and a ':' or
+    /// '\\' of a name is escaped with '\\'.
+    virtual VoString EncodeStyleNameForFVX(const VoString& path) const = 0;
+    virtual VoString DecodeStyleNameFromFVX(const VoString& encoded) const = 0;
+
+    /// The 16-bit code by which the older XML interchange knows a shortcut key: only the digits of the numeric pad have
+    /// one. 0 for other keys, and `kVirtualNullKey` for other codes.
+    virtual int16_t ShortcutToScriptCode(VirtualKey key) const = 0;
+    virtual VirtualKey ScriptCodeToShortcut(int16_t code) const = 0;
 };

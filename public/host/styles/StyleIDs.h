@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/objectmodel/IDType.h"
+#include "host/values/ErrorCode.h"
 
 inline constexpr VoIID IID_IOBJECTSTYLEGROUPMANAGER{0x1B924};  ///< The IStyleGroupManager of object styles.
 inline constexpr VoIID IID_IOBJECTSTYLENAMETABLE{0x1B902};     ///< The IStyleNameTable of object styles.
@@ -95,3 +96,11 @@ inline constexpr VoIID IID_ISTYLEUSERCHANGES{0x1D0};
 inline constexpr VoIID IID_IOBJSTYLEAPPLYCATEGORIESPREF{0x2C5C};
 /// IStyleExportTags: the export tags of a style, an attribute target or a page item.
 inline constexpr VoIID IID_ISTYLEEXPORTTAGS{0xCA2C};
+
+// What styles refuse.
+inline constexpr ErrorCode kRootStyleAccessError = 0x204;  ///< The root style's properties cannot be reached.
+inline constexpr ErrorCode kStyleNameExistsError = 0x205;  ///< A style, or on creation a style or group, of the name.
+inline constexpr ErrorCode kStyleGroupNameExistsError = 0x20A;
+inline constexpr ErrorCode kEmptyStyleNameError = 0x20B;
+inline constexpr ErrorCode kEmptyStyleGroupNameError = 0x20C;
+inline constexpr ErrorCode kExportTagRefusedError = 0x217;

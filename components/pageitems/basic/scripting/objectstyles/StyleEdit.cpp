@@ -5,17 +5,9 @@
 #include "host/scripting/IPrivateScriptUtils.h"
 #include "host/styles/IAttrTargetData.h"
 #include "host/styles/IStyleGroupHierarchy.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
-
-void CopyStyleRecord(const IObjectStyleInfo& from, IObjectStyleInfo& to) {
-    to.SetBasedOn(from.GetBasedOn());
-    to.SetName(from.GetName(), false);
-    int16_t modifiers = 0;
-    const VirtualKey key = from.GetKeyboardShortcut(modifiers);
-    to.SetKeyboardShortcut(key, modifiers);
-    to.SetTimeStamp(from.GetTimeStamp());
-}
 
 InterfacePtr<IVoUnknown> NewTargetFromStyle(const UIDRef& style) {
     auto target = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss, IID_IVOUNKNOWN);
@@ -39,6 +31,7 @@ InterfacePtr<ICommand> NewStyleEditCommand(const UIDRef& workspace, const UIDRef
     command
         .With<IObjectStyleInfo>([&](IObjectStyleInfo& record) {
             CopyStyleRecord(*current, record);
+            record.SetName(current->GetName(), false);
             if (changeRecord) changeRecord(record);
         })
         .Set<IAttrTargetData>(target);
@@ -58,8 +51,6 @@ ErrorCode EditStyleTarget(const RequestContext& context, IScript* style, const T
     const Utils<Facade::IObjectStylesFacade> facade;
     if (!workspace || !target || !record || !facade) return kFailure;
     change(*target);
-    const auto hierarchy = Query<IStyleGroupHierarchy>(style);
-    Verify(hierarchy != nullptr, "styleHier");
-    const VoString path = hierarchy ? hierarchy->GetFullPath(false) : VoString();
-    return facade->EditObjectStyle(target, record, workspace, path, 0, true);
+    Verify(Has<IStyleGroupHierarchy>(style), "styleHier");
+    return facade->EditObjectStyle(target, record, workspace, StylePathOf(GetUIDRef(style)), 0, true);
 }

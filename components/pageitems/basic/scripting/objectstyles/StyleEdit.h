@@ -10,9 +10,6 @@
 // The two ways in which scripts edit an object style: through the edit command with a record and a target, and through
 // the facade with a target alone.
 
-/// Gives `to` the based-on style, name (not translatable), shortcut and time stamp of `from`.
-void CopyStyleRecord(const IObjectStyleInfo& from, IObjectStyleInfo& to);
-
 /// A new attribute target that holds what the style holds, with no fallback style. Nil when it cannot be made.
 InterfacePtr<IVoUnknown> NewTargetFromStyle(const UIDRef& style);
 
