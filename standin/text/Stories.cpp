@@ -1,13 +1,16 @@
 #include "text/Stories.h"
 
+#include "host/document/IDocument.h"
 #include "host/items/IGraphicFrameData.h"
 #include "host/items/IHierarchy.h"
 #include "host/objectmodel/Utils.h"
+#include "host/text/ITextFramePrefs.h"
 #include "host/text/ITextLookupUtils.h"
 #include "structure/Ownership.h"
 #include "text/Story.h"
 #include "text/TextAnchor.h"
 #include "text/TextContent.h"
+#include "text/TextFrameOptionEdits.h"
 
 namespace {
 
@@ -37,6 +40,13 @@ bool LiesInside(const UIDRef& inner, const UIDRef& outer) {
     return LiesInside(GetParentRef(inner), outer);
 }
 
+/// A new frame's text-frame options are the defaults of its workspace.
+void TakeDefaultOptions(const UIDRef& content) {
+    const UIDRef defaults = GetUIDRef(QueryPreferences<ITextFramePrefs>(content.database));
+    if (!defaults) return;
+    TextFrameOptionEdits::ApplyAll(content, TextFrameOptionEdits::ValuesAt(defaults));
+}
+
 bool CanAnchor(const UIDRef& item, const UIDRef& story) {
     if (!Has<IHierarchy>(item) || !Has<Story>(story) || item.database != story.database) return false;
     return !Has<IPlacedItemAdapter>(GetParentRef(item)) && !LiesInside(story, item);
@@ -54,6 +64,7 @@ UIDRef Stories::AddText(const UIDRef& frame, StoryFlags flags) {
     const UIDRef content = NewObject(frame.database, kTextContentBoss);
     AddChild(content, NewObject(frame.database, kTextColumnBoss));
     Query<TextContent>(content)->SetStory(story.uid);
+    TakeDefaultOptions(content);
     AddChild(frame, content);
     return content;
 }

@@ -69,6 +69,13 @@ void Apply(const UIDRef& holder, std::span<const Field> fields, const TextFrameO
     if (const auto rule = Query<IVerticalColumnRuleData>(holder)) rule->SetVerticalColumnRule(changed.columnRule);
 }
 
+void ApplyAll(const UIDRef& holder, const TextFrameOptionValues& values) {
+    if (const auto prefs = Query<ITextFramePrefs>(holder)) prefs->SetGeneralOptions(values.general);
+    if (const auto grid = Query<IBaselineFrameGridData>(holder)) grid->SetBaselineFrameGrid(values.baselineGrid);
+    if (const auto notes = Query<ITextFrameFootnoteOptionsData>(holder)) notes->SetFootnoteOptions(values.footnotes);
+    if (const auto rule = Query<IVerticalColumnRuleData>(holder)) rule->SetVerticalColumnRule(values.columnRule);
+}
+
 TextFrameOptionValues ValuesOf(const ITextFrameOptionsData& data) {
     TextFrameOptionValues values;
 #define TEXT_FRAME_OPTION_READ(Name, member) values.member = data.Get##Name();

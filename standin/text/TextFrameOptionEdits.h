@@ -109,6 +109,9 @@ TextFrameOptionValues ValuesAt(const UIDRef& holder);
 /// Gives the holder `fields` of `values`. Stores only what differs; belongs inside a command.
 void Apply(const UIDRef& holder, std::span<const Field> fields, const TextFrameOptionValues& values);
 
+/// Gives the holder every one of `values`.
+void ApplyAll(const UIDRef& holder, const TextFrameOptionValues& values);
+
 /// The values of the data, whatever their states.
 TextFrameOptionValues ValuesOf(const ITextFrameOptionsData& data);
 

@@ -231,6 +231,20 @@ TEST_F(TextFrameOptions, TheInsetCommandLeavesTheSidesItIsToldTo) {
     EXPECT_EQ(GeneralOf(frame).insets, (VoRect{1, 7, 7, 4}));
 }
 
+TEST_F(TextFrameOptions, ANewTextFrameStartsWithTheDefaultsOfItsWorkspace) {
+    InOneStep([&] {
+        EditGeneral(workspace, [](auto& options) {
+            options.columns.numberOfColumns = 3;
+            options.autoSize.dimension = AutoSizeKind::kWidth;
+        });
+        Query<IVerticalColumnRuleData>(workspace)->SetVerticalColumnRule({.tint = 30});
+    });
+    const UIDRef frame = TextFrame(kBox);
+    EXPECT_EQ(GeneralOf(frame).columns.numberOfColumns, 3);
+    EXPECT_EQ(Query<ITextFrameAutoSizeData>(ContentOf(frame))->GetAutoSizeKind(), AutoSizeKind::kWidth);
+    EXPECT_EQ(Query<IVerticalColumnRuleData>(ContentOf(frame))->GetVerticalColumnRule().tint, 30);
+}
+
 class StoredTextFrameOptions : public OldFileFixture {};
 
 TEST_F(StoredTextFrameOptions, FramesAndDefaultsKeepTheirOptionsAndOlderDefaultsReadAsTheHostsOwn) {
