@@ -1,4 +1,5 @@
 #include "host/objectmodel/ObjectModelIDs.h"
+#include "host/styles/StyleIDs.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
@@ -9,4 +10,42 @@
 const BossTable kObjectStyleScriptBosses{
     AddTo(kObjectStyleBoss, {{IID_ISCRIPT, kObjectStyleScriptImpl}}),
     AddTo(kUtilsBoss, {{IID_IOBJECTSTYLESSCRIPTUTILS, kObjectStylesScriptUtilsImpl}}),
+    Boss(kNamedGridRefHolderBoss, {{IID_INAMEDGRIDREF, "UIDData"_impl}}),
+};
+
+const ScriptTable kObjectStyleScripting{
+    Provider(kObjectStylesScriptProviderImpl)
+        .Collections({c_ObjectStyle}, {c_Document, c_Application})
+        .Creation({c_ObjectStyle}, {c_Document, c_Application})
+        .Properties({c_ObjectStyle},
+                    {p_Name, p_CodeSnam, p_BasedOn, p_CodePrst, p_KeyboardShortcut, p_CodePKBE, p_CodeOsnp, p_CodeJang})
+        .Properties({c_ObjectStyle}, {p_EnableFillCategory,
+                                      p_EnableStrokeCategory,
+                                      p_EnableCornerCategory,
+                                      p_CodeObCc,
+                                      p_CodeObdc,
+                                      p_CodeOboc,
+                                      p_EnableTransparency,
+                                      p_EnableParagraphStyleCategory,
+                                      p_EnableTextFrameGeneralCategory,
+                                      p_EnableBaselineOptionsCategory,
+                                      p_EnableAutoSizeCategory,
+                                      p_EnableFootnoteOptionsCategory,
+                                      p_EnableColumnRuleCategory,
+                                      p_EnableTextWrapCategory,
+                                      p_EnableAnchoredObjectCategory,
+                                      p_EnableFrameFittingCategory,
+                                      p_EnableExportTaggingCategory,
+                                      p_EnableSizeAndPositionCategory,
+                                      p_EnableAltTextCategory,
+                                      p_EnableTaggedPDFCategory,
+                                      p_EnableEPUBAndHTMLCategory,
+                                      p_EnableFlexLayoutCategory})
+        .Properties({c_ObjectStyle},
+                    {p_DefaultGraphicFrameObjectStyle, p_DefaultTextFrameObjectStyle, p_DefaultFrameGridObjectStyle})
+        .Properties({c_Document, c_Application},
+                    {p_AppliedTextObjectStyle, p_AppliedGraphicObjectStyle, p_AppliedGridObjectStyle})
+        .Properties({c_PageItem}, {p_AppliedObjectStyle})
+        .Methods({c_PageItem}, {m_ApplyObjectStyle})
+        .Methods({c_ObjectStyle}, {m_Delete, m_Duplicate, m_Move, m_RenameStyle, m_DeleteReplacing}),
 };

@@ -178,3 +178,6 @@ inline constexpr CategoryID kSizeAndPositionCategories[] = {
     CategoryID{0x6EA1}, CategoryID{0x6EA2}, CategoryID{0x6EA3}, CategoryID{0x6EA4},
     CategoryID{0x6EA5}, CategoryID{0x6EA6}, CategoryID{0x6EA7},
 };
+
+/// Not stored: holds a named-grid reference (`IID_INAMEDGRIDREF`, IUIDData) on its way into a style's edit.
+inline constexpr ClassID kNamedGridRefHolderBoss{0x1B9A3};

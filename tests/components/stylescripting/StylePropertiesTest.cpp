@@ -1,0 +1,148 @@
+#include "StyleScriptFixture.h"
+#include "host/styles/IPrivateStyleUtils.h"
+#include "host/styles/StyleIDs.h"
+#include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
+
+namespace {
+
+class StyleProperties : public StyleScriptFixture {
+protected:
+    bool Enables(UID style, CategoryID category) const {
+        return Query<IObjStylesAttrCategoriesList>(Ref(style))->HasCategory(category);
+    }
+    VirtualKey ShortcutOf(UID style, int16_t& context) const {
+        return Query<IObjectStyleInfo>(Ref(style))->GetKeyboardShortcut(context);
+    }
+    void SetShortcut(UID style, VirtualKey key, int16_t context) const {
+        InOneStep([&] { Query<IObjectStyleInfo>(Ref(style))->SetKeyboardShortcut(key, context); });
+    }
+};
+
+TEST_F(StyleProperties, TheRootStyleAndOtherObjectsAreRefused) {
+    const ScriptValue root = Script(Root());
+    for (const ScriptID property : {p_Name, p_BasedOn, p_EnableFillCategory, p_CodeOsnp}) {
+        EXPECT_THAT(Get(root, property), FailsWith(kRootStyleAccessError)) << ScriptValue(property);
+    }
+    ExpectRefused(kRootStyleAccessError, {}, [&] { return Set(root, p_Name, "Other"); });
+    ExpectRefused(kRootStyleAccessError, {}, [&] { return Set(root, p_EnableStrokeCategory, true); });
+    EXPECT_THAT(Get(root, p_CodePrst), Succeeds());
+}
+
+TEST_F(StyleProperties, ANameIsRenamedInOneStepAndRefusedWhereASiblingHasIt) {
+    const UID style = NewStyle("Bricks");
+    NewStyle("Stones");
+    EXPECT_EQ(ExpectUndoable([&] { EXPECT_THAT(Set(Script(style), p_Name, "Walls"), Succeeds()); }),
+              "Edit Object Style");
+    EXPECT_EQ(NameOf(style), "Walls");
+    EXPECT_THAT(Get(Script(style), p_CodeSnam), Gives("Walls"));
+
+    ExpectRefused(kStyleNameExistsError, {}, [&] { return Set(Script(style), p_Name, "Stones"); });
+    ExpectRefused(kEmptyStyleNameError, {}, [&] { return Set(Script(style), p_Name, ""); });
+    ExpectRefused(kScriptInvalidValueError, {}, [&] { return Set(Script(style), p_Name, 3); });
+    const std::string withSeparator = VoString(WideString{u'A', kStylePathSeparator, u'B'}).ToUTF8();
+    ExpectRefused(kScriptInvalidValueError, {}, [&] { return Set(Script(style), p_Name, withSeparator.c_str()); });
+    // Its own name again changes nothing, and makes no step.
+    EXPECT_THAT(Set(Script(style), p_Name, "Walls"), Succeeds());
+}
+
+TEST_F(StyleProperties, TheOlderInterchangeReadsAndWritesEncodedPaths) {
+    const UID group = NewGroup("Town");
+    const UID style = NewStyle("Roof:Red", kInvalidUID, group);
+    engine.context.isFVX = true;
+    EXPECT_THAT(Get(Script(style), p_Name), Gives("Town:Roof\\:Red"));
+    EXPECT_THAT(Set(Script(style), p_Name, "Roof\\:Blue"), Succeeds());
+    EXPECT_EQ(NameOf(style), "Roof:Blue");
+    engine.context.version = kRk2ScriptVersion;
+    EXPECT_THAT(Get(Script(style), p_Name), Gives("Roof:Blue"));
+}
+
+TEST_F(StyleProperties, BasedOnTakesNamesObjectsAndNoneAndRefusesLoops) {
+    const UID parent = NewStyle("Parent");
+    const UID child = NewStyle("Child", parent);
+    const UID other = NewStyle("Other");
+    EXPECT_THAT(Get(Script(child), p_BasedOn), Gives(Script(parent)));
+    EXPECT_THAT(Get(Script(other), p_BasedOn), Gives("[None]"));
+
+    EXPECT_THAT(Set(Script(other), p_BasedOn, "Parent"), Succeeds());
+    EXPECT_EQ(Query<IObjectStyleInfo>(Ref(other))->GetBasedOn(), parent);
+    for (const ScriptValue& none :
+         {ScriptValue("NONE"), ScriptValue("[none]"), ScriptValue(en_None), ScriptValue(en_Nothing)}) {
+        EXPECT_THAT(Set(Script(other), p_BasedOn, none), Succeeds());
+        EXPECT_EQ(Query<IObjectStyleInfo>(Ref(other))->GetBasedOn(), Root());
+    }
+    EXPECT_THAT(Set(Script(other), p_BasedOn, Script(child)), Succeeds());
+    EXPECT_EQ(Query<IObjectStyleInfo>(Ref(other))->GetBasedOn(), child);
+
+    const UIDRef item = Rectangle({0, 0, 10, 10});
+    for (const ScriptValue& refused :
+         {Script(parent), ScriptValue("Nobody"), ScriptValue(en_AtEnd), ScriptValue(item), ScriptValue(1)}) {
+        ExpectRefused(kScriptInvalidValueError, p_BasedOn, [&] { return Set(Script(parent), p_BasedOn, refused); });
+    }
+    // A loop: the parent based on its own child.
+    ExpectRefused(kScriptInvalidValueError, p_BasedOn, [&] { return Set(Script(parent), p_BasedOn, "Child"); });
+}
+
+TEST_F(StyleProperties, CategoryFlagsReadAnyOfTheirCategoriesAndChangeAllOfThem) {
+    const UID style = NewStyle("Flags");
+    EXPECT_THAT(Set(Script(style), p_EnableCornerCategory, false), Succeeds());
+    EXPECT_THAT(Get(Script(style), p_CodeObCc), Gives(false));
+    InOneStep([&] { Query<IObjStylesAttrCategoriesList>(Ref(style))->AddCategory(kObjStylesObccCategory2); });
+    EXPECT_THAT(Get(Script(style), p_EnableCornerCategory), Gives(true));
+
+    EXPECT_EQ(ExpectUndoable([&] { EXPECT_THAT(Set(Script(style), p_EnableCornerCategory, true), Succeeds()); }),
+              "Edit Object Style");
+    EXPECT_TRUE(Enables(style, kObjStylesObccCategory) && Enables(style, kObjStylesObccCategory2));
+    EXPECT_THAT(Set(Script(style), p_EnableTextWrapCategory, true), Succeeds());
+    EXPECT_TRUE(Enables(style, kStandOffDataAttributeCategory) && Enables(style, kTextWrapSettingsAttributeCategory));
+    EXPECT_THAT(Set(Script(style), p_EnableTextWrapCategory, false), Succeeds());
+    EXPECT_FALSE(Enables(style, kStandOffContourAttributeCategory));
+    ExpectRefused(kScriptInvalidValueError, {}, [&] { return Set(Script(style), p_EnableFillCategory, "yes"); });
+}
+
+TEST_F(StyleProperties, ShortcutsAreOnlyForTheOlderInterchange) {
+    const UID style = NewStyle("Keys");
+    EXPECT_THAT(Get(Script(style), p_KeyboardShortcut), Succeeds());
+    EXPECT_THAT(Set(Script(style), p_KeyboardShortcut, {1, 0x61}), Succeeds());
+    int16_t context = 0;
+    EXPECT_EQ(ShortcutOf(style, context), kVirtualNullKey);
+
+    engine.context.isFVX = true;
+    EXPECT_THAT(Get(Script(style), p_KeyboardShortcut), Gives({0, 0}));
+    EXPECT_THAT(Set(Script(style), p_KeyboardShortcut, {2, KeyValue(kNumericPad0) + 3}), Succeeds());
+    EXPECT_EQ(ShortcutOf(style, context), CodeKey(KeyValue(kNumericPad0) + 3));
+    EXPECT_EQ(context, 2);
+    EXPECT_THAT(Get(Script(style), p_KeyboardShortcut), Gives({2, KeyValue(kNumericPad0) + 3}));
+    EXPECT_THAT(Get(Script(style), p_CodePKBE), Gives({0, 0, 0}));
+    // A list of another length changes nothing.
+    EXPECT_THAT(Set(Script(style), p_KeyboardShortcut, {1, 2, 3}), Succeeds());
+    EXPECT_EQ(ShortcutOf(style, context), CodeKey(KeyValue(kNumericPad0) + 3));
+
+    EXPECT_THAT(Set(Script(style), p_CodePKBE, {4, 'K', 1}), Succeeds());
+    EXPECT_THAT(Get(Script(style), p_CodePKBE), Gives({4, 'K', 1}));
+    SetShortcut(style, kNumericPadAdd, 4);
+    EXPECT_THAT(Get(Script(style), p_CodePKBE), Gives({4, KeyValue(kNumericPadAdd), 0}));
+    EXPECT_THAT(Set(Script(style), p_CodePKBE, {0, 'K', 1}), Succeeds());
+    EXPECT_EQ(ShortcutOf(style, context), kVirtualNullKey);
+    EXPECT_THAT(Set(Script(style), p_CodePKBE, {1, 2}), Succeeds());
+}
+
+TEST_F(StyleProperties, TheRecordListsWhatReadsAndSetsWhatItHolds) {
+    const UID style = NewStyle("Record");
+    const ScriptValue record = Get(Script(style), p_CodePrst);
+    const ScriptListData* pairs = record.GetList();
+    ASSERT_NE(pairs, nullptr);
+    EXPECT_THAT(*pairs, testing::Contains(ScriptData::List(
+                            {ScriptData::Enumeration(p_Name), ScriptData::String(VoString(u"Record"))})));
+    EXPECT_THAT(Set(Script(style), p_CodePrst, {{p_Name, "Kept"}, {p_EnableFillCategory, false}}), Succeeds());
+    EXPECT_EQ(NameOf(style), "Kept");
+    EXPECT_FALSE(Enables(style, kObjStylesObfcCategory));
+    ExpectRefused(kScriptInvalidValueError, {}, [&] { return Set(Script(style), p_CodePrst, {{p_Name, "", 3}}); });
+}
+
+TEST_F(StyleProperties, NamedGridNeedsAReference) {
+    const UID style = NewStyle("Grid");
+    EXPECT_THAT(Get(Script(style), p_CodeJang), FailsWith(kScriptMissingObjectError));
+    ExpectRefused(kScriptMissingObjectError, {}, [&] { return Set(Script(style), p_CodeJang, en_Nothing); });
+}
+
+}  // namespace
