@@ -78,6 +78,7 @@ protected:
         Create("page", "cpgn", "star");
         Create("page", "grop", "group", R"({"grpi":["$line","$star"]})");
         Create("app", "mtrx", "matrix");
+        Create("doc", "ObSt", "style", R"({"pnam":"Reached"})");
     }
 
     nlohmann::json Play(const std::string& on, const std::string& request) {
@@ -164,7 +165,15 @@ constexpr Sample kSamples[] = {
     {"finding", c_FindObjectPreferences},
     {"changing", c_ChangeObjectPreferences},
     {"exporting", c_ObjectExportOptions},
+    {"style", c_ObjectStyle},
 };
+
+/// Where the runner makes an object of the class, or looks for its kind: by name, and by class.
+std::pair<const char*, ScriptID> ParentFor(ScriptID scriptClass) {
+    if (scriptClass == c_TransformationMatrix) return {"app", c_Application};
+    if (scriptClass == c_ObjectStyle) return {"doc", c_Document};
+    return {"page", c_Page};
+}
 
 /// Taken by their provider, which answers that they are not supported.
 constexpr ScriptID kUnsupported[] = {p_CodePISz, p_CodeUoim, p_CodeUeim, p_CodeOcHe,
@@ -196,11 +205,18 @@ TEST_P(RunnerReach, EveryBindingIsServed) {
     std::set<Service> served;
     std::vector<const ScriptBinding*> unsampled;
     for (const ScriptBinding& binding : ScriptTables::AllBindings()) {
+        // Creation and collections may also depend on the class of the parent.
+        const auto parentOf = [&](ScriptID scriptClass) {
+            if (binding.kind == kCollection) return binding.parents.empty() ? ScriptID() : c_Document;
+            return binding.id == m_Create ? ParentFor(scriptClass).second : ScriptID();
+        };
         const auto sample = std::ranges::find_if(kSamples, [&](const Sample& sample) {
-            return ScriptTables::Find(binding.kind, sample.scriptClass, binding.id, version) == &binding;
+            return ScriptTables::Find(binding.kind, sample.scriptClass, binding.id, version,
+                                      parentOf(sample.scriptClass)) == &binding;
         });
         if (sample == std::end(kSamples)) {
-            const bool wins = ScriptTables::Find(binding.kind, binding.scriptClass, binding.id, version) == &binding;
+            const bool wins = ScriptTables::Find(binding.kind, binding.scriptClass, binding.id, version,
+                                                 parentOf(binding.scriptClass)) == &binding;
             if (wins) unsampled.push_back(&binding);
             continue;
         }
@@ -214,12 +230,15 @@ TEST_P(RunnerReach, EveryBindingIsServed) {
             on = "doc";
             request = R"("op":"all","class":")" + type + "\"";
         } else if (binding.id == m_Create) {
-            on = sample->scriptClass == c_TransformationMatrix ? "app" : "page";
+            on = ParentFor(sample->scriptClass).first;
             request = R"("op":"call","id":"crel","class":")" + type + "\"";
         } else {
             if (ScriptTables::IsKindOf(sample->scriptClass, c_PageItem)) {
                 on = "copy";
                 Play(sample->name, R"("op":"call","id":"dupe","as":"copy")");
+            } else if (sample->scriptClass == c_ObjectStyle) {
+                on = "copy";
+                Create("doc", "ObSt", "copy", (R"({"pnam":"Copy )" + code + R"("})").c_str());
             }
             request = R"("op":"call","id":")" + code + "\"";
         }

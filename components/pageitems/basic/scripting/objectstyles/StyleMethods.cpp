@@ -10,6 +10,7 @@
 #include "host/styles/IPrivateStyleUtils.h"
 #include "host/styles/IStyleLayoutUtils.h"
 #include "host/styles/IStyleScriptUtils.h"
+#include "host/styles/StyleCmdData.h"
 #include "host/text/TextIDs.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/basic/scripting/objectstyles/StyleAccess.h"
@@ -343,11 +344,13 @@ ErrorCode MoveStyle(ScriptCall& call) {
     root->GetDescendents(styles, IID_IOBJECTSTYLEINFO);
     const auto position = MovePosition(where, styles);
     if (!position) return kFailure;
-    if (!StylesFacade()) return kFailure;
-    if (const ErrorCode error =
-            StylesFacade()->MoveObjectStylesByUID(UIDList(style->style), GetUID(root), *position, {}, 0)) {
-        return error;
-    }
+    NewCommand command(kMoveObjectStyleCmdBoss, UIDList(style->style));
+    if (!command) return kFailure;
+    const auto place = Query<IStylePositionData>(command.Get());
+    if (!Verify(place != nullptr, "posInfo")) return kFailure;
+    place->SetParent(root);
+    place->SetPosition(*position);
+    if (const ErrorCode error = command.Process()) return error;
     return call.AnswerItem(style->style);
 }
 
