@@ -65,7 +65,8 @@ void ParagraphRuns::Break(TextIndex index) {
 
 void ParagraphRuns::ApplyStyle(TextSpan range, UID style, bool applyNextStyles) {
     const TextIndex length = Length();
-    const TextIndex start = std::clamp(range.start, 0, std::max(length - 1, 0));
+    if (length <= 0) return;
+    const TextIndex start = std::clamp(range.start, 0, length - 1);
     const TextIndex end = std::clamp(range.end, start + 1, length);
     std::vector<Paragraph> styled = paragraphs_;
     UID current = style;

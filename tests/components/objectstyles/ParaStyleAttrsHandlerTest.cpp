@@ -9,6 +9,8 @@
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 #include "pageitems/objectstyles/IObjectStyleCache.h"
+#include "pageitems/objectstyles/IObjectStylesFacade.h"
+#include "pageitems/objectstyles/IObjectStylesSuite.h"
 #include "styles/ParagraphStyles.h"
 #include "support/SelectionFixture.h"
 
@@ -87,10 +89,15 @@ protected:
         const auto commands = Query<ITextModelCommands>(story);
         InOneStep([&] {
             const std::u32string text(styles.size() - 1, U'\r');
-            if (!text.empty()) CmdUtils::ProcessCommand(commands->CreateInsertCommand(0, text));
+            if (!text.empty()) {
+                EXPECT_EQ(CmdUtils::ProcessCommand(commands->CreateInsertCommand(0, text)), kSuccess);
+            }
             for (std::size_t n = 0; n < styles.size(); ++n) {
+                // A new paragraph has no style, and none can be applied.
+                if (!styles[n]) continue;
                 const TextIndex at = static_cast<TextIndex>(n);
-                CmdUtils::ProcessCommand(commands->CreateApplyStyleCmd({at, at + 1}, styles[n], false));
+                EXPECT_EQ(CmdUtils::ProcessCommand(commands->CreateApplyStyleCmd({at, at + 1}, styles[n], false)),
+                          kSuccess);
             }
         });
         return frame;
@@ -189,6 +196,22 @@ TEST_F(ParaStyleAttrsHandler, TheStoryTakesTheStyleOrItsChainOfNextStylesInOneSt
     EXPECT_THAT(Paragraphs(frame), ElementsAre(a, b, c, c));
 }
 
+TEST_F(ParaStyleAttrsHandler, ApplyingAnObjectStyleRestylesItsFramesStoriesInTheSameStep) {
+    const UID body = ParaStyle("Body");
+    const UID heading = ParaStyle("Heading", body);
+    const UIDRef style = ObjectStyle(heading, true);
+    const UIDRef frame = FrameWith({kInvalidUID, kInvalidUID});
+    const UIDRef shape = Rectangle({200, 0, 300, 100});
+    EXPECT_THAT(Paragraphs(frame), ElementsAre(kInvalidUID, kInvalidUID));
+    EXPECT_EQ(ExpectUndoable([&] {
+                  EXPECT_EQ(Utils<Facade::IObjectStylesFacade>()->ApplyObjectStyle(
+                                UIDList(database, {frame.uid, shape.uid}), workspace.FindBoss(), style.uid, {}, false),
+                            kSuccess);
+              }),
+              VoString("Apply Object Style"));
+    EXPECT_THAT(Paragraphs(frame), ElementsAre(heading, body));
+}
+
 TEST_F(ParaStyleAttrsHandler, LockedStoriesAndFramesWhereNoStoryBeginsAreLeftAlone) {
     const UID style = ParaStyle("Body");
     const UIDRef locked = FrameWith({kInvalidUID});
@@ -259,6 +282,62 @@ TEST_F(ParaStyleAttrsHandler, TheDefaultsTakeTheStyleWhenItsCategoryIsCleared) {
     ExpectNoChange([&] {
         handler->SetStyleAttrsInDefaultSelection(Target(body, false, false), workspace.FindBoss(), kParagraphs);
     });
+}
+
+TEST_F(ParaStyleAttrsHandler, OtherwiseTheDefaultsFollowOnlyWhatTheirPreviousObjectStyleGaveThem) {
+    const UID body = ParaStyle("Body");
+    const UID heading = ParaStyle("Heading");
+    const UID byHand = ParaStyle("By hand");
+    const auto objectStyles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+    const VoString name = VoString::FromUTF8("Captions");
+    ASSERT_EQ(Utils<Facade::IObjectStylesFacade>()->NewObjectStyle(Target(body), workspace.FindBoss(), name,
+                                                                   objectStyles->GetRootStyleUID(), false,
+                                                                   kVirtualNullKey, 0, kInvalidUID, -1),
+              kSuccess);
+    InOneStep([&] { objectStyles->SetDefaultStyleUID(objectStyles->FindByName(name)); });
+
+    const auto applyHeading = [&] {
+        handler->SetStyleAttrsInDefaultSelection(Target(heading), workspace.FindBoss(), {});
+    };
+    InOneStep([&] { Defaults()->ApplyStyle(byHand, false); });
+    ExpectNoChange(applyHeading);
+    EXPECT_EQ(Defaults()->GetNthParagraphStyle(0), byHand);
+
+    InOneStep([&] { Defaults()->ApplyStyle(body, false); });
+    ExpectUndoable(applyHeading);
+    EXPECT_EQ(Defaults()->GetNthParagraphStyle(0), heading);
+
+    // Without a previous style the defaults kept nothing of one.
+    InOneStep([&] { objectStyles->SetDefaultStyleUID(kInvalidUID); });
+    Query<IObjectStylesSelectionCache>(Query<IObjectStylesSuite>(workspace))->Invalidate();
+    ExpectUndoable([&] { handler->SetStyleAttrsInDefaultSelection(Target(body), workspace.FindBoss(), {}); });
+    ExpectAssertion("defaultStyleUID != kInvalidUID");
+    EXPECT_EQ(Defaults()->GetNthParagraphStyle(0), body);
+}
+
+TEST_F(ParaStyleAttrsHandler, AStyleFromASelectionTakesItsFirstParagraphStyleAndTheAppliedStylesChainFlag) {
+    const UID body = ParaStyle("Body");
+    const UID heading = ParaStyle("Heading");
+    const auto objectStyles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+    const VoString name = VoString::FromUTF8("Captions");
+    const auto facade = Utils<Facade::IObjectStylesFacade>();
+    ASSERT_EQ(facade->NewObjectStyle(Target(body, true), workspace.FindBoss(), name, objectStyles->GetRootStyleUID(),
+                                     false, kVirtualNullKey, 0, kInvalidUID, -1),
+              kSuccess);
+    const UIDRef frame = FrameWith({kInvalidUID, kInvalidUID});
+    ASSERT_EQ(facade->ApplyObjectStyle(UIDList(frame), workspace.FindBoss(), objectStyles->FindByName(name), {}, false),
+              kSuccess);
+    InOneStep([&] {
+        CmdUtils::ProcessCommand(
+            Query<ITextModelCommands>(StoryOf(frame))->CreateApplyStyleCmd({0, 1}, heading, false));
+    });
+    EXPECT_THAT(Paragraphs(frame), ElementsAre(heading, body));
+
+    Select(UIDList(frame));
+    const auto target = Target(kInvalidUID, false, false);
+    handler->FillStyleAttrsFromModel(LayoutSuite<ITextAttributeSuite>(), target, workspace.FindBoss());
+    EXPECT_EQ(StyleOf(target)->Get().uid, heading);
+    EXPECT_TRUE(NextOf(target)->Get());
 }
 
 TEST_F(ParaStyleAttrsHandler, TwoParagraphStylesOverrideUnlessTheyFollowTheChain) {

@@ -1,4 +1,5 @@
 #include "host/commands/CmdUtils.h"
+#include "host/items/ItemIDs.h"
 #include "host/styles/ITextStyleInfo.h"
 #include "host/text/IParaStyleRunData.h"
 #include "host/text/ITextModelCommands.h"
@@ -35,7 +36,8 @@ protected:
         return style;
     }
 
-    const UIDRef story = StoryOf(TextFrame({0, 0, 100, 50}));
+    const UIDRef frame = TextFrame({0, 0, 100, 50});
+    const UIDRef story = StoryOf(frame);
     const TextIndex length = Query<ITextModel>(story)->GetTotalLength();
     const InterfacePtr<ITextModelCommands> commands = Query<ITextModelCommands>(story);
 };
@@ -62,6 +64,20 @@ TEST_F(ParagraphRuns, BreaksSplitAParagraphAndTheChainOfNextStylesRunsOverTheRes
 
     SaveAndOpen();
     EXPECT_THAT(Runs(Reopened(story)), allHeadings);
+}
+
+TEST_F(ParagraphRuns, ParagraphsMoveBackWhenAnAnchoredItemLeavesTheText) {
+    const UID body = Style("Body");
+    const UIDRef item = Rectangle({200, 0, 250, 50});
+    Anchor(item, frame);
+    // The anchor goes before the character that ends the story, and a break after it makes a second paragraph.
+    const TextIndex second = length + 1;
+    ExpectUndoable([&] { Process(commands->CreateInsertCommand(length, U"\r")); });
+    ExpectUndoable([&] { Process(commands->CreateApplyStyleCmd({second, second + 1}, body, false)); });
+    EXPECT_THAT(Runs(story), ElementsAre(Paragraph{kInvalidUID, second}, Paragraph{body, 1}));
+
+    ExpectUndoable([&] { EXPECT_EQ(NewCommand(kDeleteCmdBoss, UIDList(item)).Process(), kSuccess); });
+    EXPECT_THAT(Runs(story), ElementsAre(Paragraph{kInvalidUID, second - 1}, Paragraph{body, 1}));
 }
 
 TEST_F(ParagraphRuns, OnlyParagraphStylesOfTheStorysDocumentApply) {
