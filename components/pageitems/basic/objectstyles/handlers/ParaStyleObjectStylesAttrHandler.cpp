@@ -162,8 +162,8 @@ public:
 
         const UIDList targets = Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
         PreviousStyles<IUIDData, PreviousParagraphs> previous(
-            [](const IVoUnknown* old) { return PreviousParagraphsOf(old); }, "oldParaStyleData && oldCategoryList",
-            IID_IPARASTYLEUIDDATA);
+            [](const IVoUnknown* old) { return PreviousParagraphsOf(old); }, IID_IPARASTYLEUIDDATA,
+            {.missingStyleData = "oldObjStyleUIDData", .missingRecord = "oldParaStyleData && oldCategoryList"});
         const Utils<ITextFrameUtils> frames;
         for (const UIDRef item : targets) {
             const auto frame = Query<ITextFrameAutoSizeData>(item.database, frames->GetTextContentUID(item.FindBoss()));

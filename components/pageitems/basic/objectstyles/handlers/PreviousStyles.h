@@ -16,22 +16,27 @@ public:
     };
     using ForceOf = Force (*)(const IVoUnknown* style);
 
-    /// `missingRecord` is what is reported for a style without the record, which it carries under `recordIID`.
-    explicit PreviousStyles(ForceOf forceOf, const char* missingRecord = "oldObjExpOptsData",
-                            VoIID recordIID = Record::kIID)
-        : forceOf_(forceOf), missingRecord_(missingRecord), recordIID_(recordIID) {}
+    /// What is reported for an item without a style reference, and for a style without the record.
+    struct Reports {
+        const char* missingStyleData = "objectStyleUIDData";
+        const char* missingRecord = "oldObjExpOptsData";
+    };
+
+    /// A style carries the record under `recordIID`.
+    explicit PreviousStyles(ForceOf forceOf, VoIID recordIID = Record::kIID, Reports reports = {})
+        : forceOf_(forceOf), recordIID_(recordIID), reports_(reports) {}
 
     /// Nil when the item had no style, or its style keeps no record.
     const Entry* Of(const UIDRef& item) {
         const auto styleData = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA);
-        if (!Verify(styleData, "objectStyleUIDData")) return nullptr;
+        if (!Verify(styleData, reports_.missingStyleData)) return nullptr;
         const UID style = styleData->Get().uid;
         if (style == kInvalidUID) return nullptr;
         auto [entry, added] = styles_.try_emplace(style);
         if (added) {
             const UIDRef styleRef{item.database, style};
             entry->second.record = Query<Record>(styleRef, recordIID_);
-            Verify(entry->second.record, missingRecord_);
+            Verify(entry->second.record, reports_.missingRecord);
             entry->second.force = forceOf_(styleRef.FindBoss());
         }
         return entry->second.record ? &entry->second : nullptr;
@@ -39,7 +44,7 @@ public:
 
 private:
     ForceOf forceOf_;
-    const char* missingRecord_;
     VoIID recordIID_;
+    Reports reports_;
     std::map<UID, Entry> styles_;
 };
