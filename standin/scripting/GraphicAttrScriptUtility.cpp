@@ -12,6 +12,7 @@
 #include "host/styles/IFindChangeObjectOptions.h"
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
+#include "pageitems/objectstyles/IObjectStylesScriptUtils.h"
 #include "pageitems/scripting/ScriptIDs.h"
 
 namespace {
@@ -134,7 +135,12 @@ ErrorCode GraphicAttrScriptUtility::ApplyToSearch() {
 ErrorCode GraphicAttrScriptUtility::ApplyScriptCmd() {
     if (IsSearch()) return ApplyToSearch();
     if (pending_.IsEmpty()) return kSuccess;
-    if (kind_ == OwnerKind::kObjectStyle) return kScriptUnsupportedError;  // No command edits a style yet.
+    if (kind_ == OwnerKind::kObjectStyle) {
+        const Utils<IObjectStylesScriptUtils> styles;
+        if (!styles) return kScriptUnsupportedError;
+        const AttributeBossList attributes = std::exchange(pending_, {});
+        return styles->EditStyleGraphicAttributes(request_, owner_, &attributes, styleList_);
+    }
     const UIDList owners = kind_ == OwnerKind::kDefaults ? UIDList(GetWorkspaceRef(DataBase())) : GetItems();
     return Utils<IGraphicAttributeUtils>()->ApplyAttributes(std::exchange(pending_, {}), owners);
 }

@@ -2,6 +2,7 @@
 #include "host/styles/IPrivateStyleUtils.h"
 #include "host/styles/StyleIDs.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
 
 namespace {
 
@@ -143,6 +144,18 @@ TEST_F(StyleProperties, NamedGridNeedsAReference) {
     const UID style = NewStyle("Grid");
     EXPECT_THAT(Get(Script(style), p_CodeJang), FailsWith(kScriptMissingObjectError));
     ExpectRefused(kScriptMissingObjectError, {}, [&] { return Set(Script(style), p_CodeJang, en_Nothing); });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StyleProperties, GraphicPropertiesOfAStyleEditItInOneStep) {
+    const UID style = NewStyle("Painted");
+    InOneStep([&] { Query<IObjStylesAttrCategoriesList>(Ref(style))->AddCategory(kObjStylesObscCategory); });
+    EXPECT_EQ(ExpectUndoable([&] { EXPECT_THAT(Set(Script(style), p_StrokeWeight, 3.0), Succeeds()); }),
+              "Edit Object Style");
+    EXPECT_THAT(Get(Script(style), p_StrokeWeight), Gives(3.0));
 }
 
 }  // namespace
