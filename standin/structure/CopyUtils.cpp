@@ -28,12 +28,13 @@ UID Lookup(const UIDMap& map, UID uid) {
     return found == map.end() ? kInvalidUID : found->second;
 }
 
-/// What stands for an object in another database: what the converter of its class answers, else the swatch or the
-/// stroke style of the same colour or kind. None for anything else.
+/// What stands for an object in another database: what the converter of its class answers, else the paragraph style
+/// of the same path, or the swatch or the stroke style of the same colour or kind. None for anything else.
 UID CounterpartIn(IDataBase* target, const UIDRef& object) {
     if (const auto converter = QueryReferenceConverter(GetClass(object))) {
         return converter->ConvertReference(object.database, object.uid, target);
     }
+    if (GetClass(object) == kParaStyleBoss) return ParaStyleCounterpart(target, object);
     const auto swatches = QueryPreferences<ISwatchList>(target);
     if (!swatches) return kInvalidUID;
     if (GetClass(object) == kNoneSwatchBoss) return swatches->GetNoneSwatchUID();
@@ -146,7 +147,7 @@ public:
     }
 };
 
-/// Finds the swatches and stroke styles of another document as a copy does, and paragraph styles by their paths.
+/// Finds the swatches, stroke styles and paragraph styles of another document as a copy does.
 class UIDConverter final : public CVoUnknown<IUIDConverter> {
 public:
     using CVoUnknown::CVoUnknown;
@@ -154,9 +155,7 @@ public:
     UID ConvertUID(IDataBase* source, UID uid, IDataBase* target, const IVoUnknown*) override {
         if (source == target) return uid;
         const UIDRef object{source, uid};
-        if (!object.Exists()) return kInvalidUID;
-        return GetClass(object) == kParaStyleBoss ? ParaStyleCounterpart(target, object)
-                                                  : CounterpartIn(target, object);
+        return object.Exists() ? CounterpartIn(target, object) : kInvalidUID;
     }
 };
 

@@ -1,5 +1,10 @@
+#include "document/Documents.h"
 #include "host/commands/CmdUtils.h"
+#include "host/document/IDocument.h"
+#include "host/document/ISpreadList.h"
+#include "host/items/IHierarchy.h"
 #include "host/objectmodel/ISession.h"
+#include "host/placing/ICopyUtils.h"
 #include "host/selection/ITextAttributeSuite.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/ITextStyleInfo.h"
@@ -421,6 +426,26 @@ TEST_F(ParaStyleAttrsHandler, AStyleCopiedToTheSessionNamesTheSessionsParagraphS
     EXPECT_TRUE(NextOf(copy.FindBoss())->Get());
     handler->ConvertUIDAttrs(copy.database, copy.FindBoss(), session.get(), copy.database);
     EXPECT_EQ(StyleOf(copy.FindBoss())->Get().uid, sessionBody);
+}
+
+TEST_F(ParaStyleAttrsHandler, ACopiedStoryNamesTheOtherDocumentsParagraphStylesOfTheSamePaths) {
+    const UID body = ParaStyle("Body");
+    const UID heading = ParaStyle("Heading");
+    const UIDRef frame = FrameWith({body, heading});
+    const UIDRef other = Documents::New();
+    UID theirBody;
+    UIDList copies(other.database);
+    InOneStep([&] {
+        // Another style first, so that no UID of theirs is one of ours by chance.
+        NewParagraphStyle(GetWorkspaceRef(other.database), VoString::FromUTF8("Other"));
+        theirBody = NewParagraphStyle(GetWorkspaceRef(other.database), VoString::FromUTF8("Body"));
+        copies = Utils<ICopyUtils>()->CopyItems(UIDList(frame), other.database);
+        Query<IHierarchy>(LayerOf(GetSpreads(other.database).First()))->Add(Query<IHierarchy>(copies.First()));
+    });
+    ASSERT_EQ(copies.Length(), 1);
+    EXPECT_NE(StoryOf(copies.First()), StoryOf(frame));
+    ASSERT_NE(theirBody, body);
+    EXPECT_THAT(Paragraphs(copies.First()), ElementsAre(theirBody, kInvalidUID));
 }
 
 TEST_F(ParaStyleAttrsHandler, ADeletedParagraphStyleLeavesStylesAndStoriesItsReplacementOrTheRoot) {
