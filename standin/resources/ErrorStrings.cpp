@@ -1,6 +1,7 @@
 #include "commands/ErrorTable.h"
 #include "host/document/DocumentIDs.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "host/styles/StyleIDs.h"
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/ErrorTableID.h"
 #include "pageitems/PluginIDs.h"
@@ -69,5 +70,7 @@ const ErrorTable kHostErrors{
         {kScriptMissingObjectError, "A required object is missing, or is of the wrong kind."},
         {kScriptMissingDataError, "The object does not have the data that this needs."},
         {kScriptUnsupportedError, "The object does not support this property or method."},
+        {kStyleGroupIntoItselfError, "A style group cannot be copied into itself."},
+        {kStyleGroupIntoDescendantError, "A style group cannot be copied into a group that it holds."},
     },
 };

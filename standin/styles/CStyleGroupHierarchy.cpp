@@ -1,6 +1,7 @@
 #include "host/styles/CStyleGroupHierarchy.h"
 
 #include <algorithm>
+#include <ranges>
 #include <unordered_map>
 #include <utility>
 
@@ -279,10 +280,11 @@ void CStyleGroupHierarchy::Insert(UID child, int32_t position) {
 }
 
 void CStyleGroupHierarchy::Unlink(UID child) {
-    const auto found = std::ranges::find(children_, child);
-    if (found == children_.end()) return;
+    // From the back: a tree is taken apart last child first, which then costs nothing to find.
+    const auto found = std::ranges::find(children_ | std::views::reverse, child);
+    if (found == children_.rend()) return;
     PreDirty();
-    children_.erase(found);
+    children_.erase(std::next(found).base());
     ForgetNames();
 }
 

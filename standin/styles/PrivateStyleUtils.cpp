@@ -21,9 +21,7 @@ public:
         return style.database ? QueryWorkspace(style.database) : nullptr;
     }
 
-    VoString PrepareCopyName(const VoString& name) const override {
-        return VoString(name.Text()).Append(VoString(u" copy"));
-    }
+    VoString PrepareCopyName(const VoString& name) const override { return VoString(name.Text()); }
 
     IStyleGroupHierarchy::HierarchyType GetHierarchyTypeOf(const UIDRef& node) const override {
         const auto hierarchy = Query<IStyleGroupHierarchy>(node);
@@ -31,7 +29,7 @@ public:
     }
 
     VoString GetUniqueDuplicateName(const IStyleGroupHierarchy* parent, const VoString& name) const override {
-        const VoString copy = PrepareCopyName(name);
+        const VoString copy = VoString(name.Text()).Append(VoString(u" copy"));
         VoString candidate = copy;
         for (int64_t number = 2; parent && parent->FindByName(candidate); ++number) {
             candidate = VoString(copy.Text()).Append(VoString(u" ")).AppendNumber(number);

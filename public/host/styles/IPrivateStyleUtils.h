@@ -43,11 +43,11 @@ public:
     virtual VoString GetStyleDisplayNameByRef(const UIDRef& style, bool nameOnly) const = 0;
     /// The workspace whose tree holds the style or group; nil for nil.
     virtual InterfacePtr<IWorkspace> QueryStyleWorkspace(const UIDRef& style) const = 0;
-    /// The name of a copy of `name`: "name copy", then "name copy 2" and so on.
+    /// The name that a copy of a style or group named `name` starts from: its text, which is no translation key.
     virtual VoString PrepareCopyName(const VoString& name) const = 0;
     /// The kind of node that the UID is in its tree; 0 for one that is in none.
     virtual IStyleGroupHierarchy::HierarchyType GetHierarchyTypeOf(const UIDRef& node) const = 0;
-    /// A copy name that no child of `parent` has yet.
+    /// A copy name that no child of `parent` has yet: "name copy", then "name copy 2" and so on.
     virtual VoString GetUniqueDuplicateName(const IStyleGroupHierarchy* parent, const VoString& name) const = 0;
 
     /// 0 for a name that a style may take in the tree of `manager`; `kEmptyStyleNameError` for an empty one,

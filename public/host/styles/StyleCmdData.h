@@ -35,6 +35,15 @@ struct StyleRemapEntry {
     bool operator==(const StyleRemapEntry&) const = default;
 };
 
+/// How a move meets a child of the new parent that has the name of a moved style or group, where no remap entry names
+/// that child. An entry for the child makes it go, as `kReplaceClash` does, with the entry's replacement (the moved
+/// style when it names none) and formatting choice.
+enum class StyleMoveOption : int32_t {
+    kRefuseClash = 0,   ///< Nothing moves, and the move fails.
+    kReplaceClash = 1,  ///< The child goes: a style's users take the moved style, a group goes with its styles.
+    kRenameClash = 4,   ///< The moved one takes a copy name that no child has.
+};
+
 /// On a command that deletes or moves styles: at most one entry for each style, and how a move treats clashes.
 class IStyleRemapData : public IVoUnknown {
 public:

@@ -105,3 +105,6 @@ inline constexpr ErrorCode kStyleGroupNameExistsError = 0x20A;
 inline constexpr ErrorCode kEmptyStyleNameError = 0x20B;
 inline constexpr ErrorCode kEmptyStyleGroupNameError = 0x20C;
 inline constexpr ErrorCode kExportTagRefusedError = 0x217;
+/// A style group cannot be copied into itself, nor into a group that it holds.
+inline constexpr ErrorCode kStyleGroupIntoItselfError = 0x213;
+inline constexpr ErrorCode kStyleGroupIntoDescendantError = 0x211;

@@ -68,6 +68,8 @@ inline constexpr ClassID kLoadObjectStyleCmdBoss{0x1B908};
 inline constexpr ClassID kEditObjectStyleCmdBoss{0x1B909};
 inline constexpr ClassID kReplaceObjectStylesCmdBoss{0x1B90A};
 inline constexpr ClassID kSortObjectStyleCmdBoss{0x1B90B};
+/// Moves one style to an index of the flat list of all styles, which it leaves in the root group.
+inline constexpr ClassID kMoveObjectStyleToIndexCmdBoss{0x1B90C};
 inline constexpr ClassID kSetDefaultObjectStyleCmdBoss{0x1B90D};
 inline constexpr ClassID kUnlinkObjectStyleCmdBoss{0x1B90E};
 inline constexpr ClassID kApplyObjectStyleCmdBoss{0x1B90F};

@@ -84,7 +84,8 @@ private:
         if (!Query<ISubject>(Items().First()) || !Verify(styles, "sgm")) return;
         // A new workspace has no default before its first one, which is not worth a report.
         const UID oldDefault = styles->GetDefaultStyleUID();
-        const UID newDefault = FindStyleByName(GetStyleName());
+        // By the reference found in `Do`: on undo and redo of a move the name may lead elsewhere, or nowhere.
+        const UID newDefault = GetStyleRef().uid;
         Verify(newDefault != kInvalidUID, "applyObjectStyleUID != kInvalidUID");
         BroadcastNewDefault(*this, kApplyObjStyleToDefaultsCmdBoss, Items().GetDataBase(), oldDefault, newDefault);
     }

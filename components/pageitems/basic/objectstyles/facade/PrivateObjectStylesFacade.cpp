@@ -52,7 +52,8 @@ public:
         const auto place = Query<IStylePositionData>(command.Get());
         if (Verify(place, "posInfo")) {
             const auto parent = Query<IStyleGroupHierarchy>(stylesAndGroups.GetDataBase(), parentGroup);
-            Verify(parent, "parentHier");
+            // Without its parent the move has nowhere to go.
+            if (!Verify(parent, "parentHier")) return kFailure;
             place->SetParent(parent);
             place->SetPosition(position);
         }

@@ -2,6 +2,7 @@
 #include "host/objectmodel/Utils.h"
 #include "host/styles/IStyleExportTags.h"
 #include "host/styles/IStyleScriptUtils.h"
+#include "host/styles/StyleCmdData.h"
 #include "host/styles/StyleIDs.h"
 #include "pageitems/basic/objectstyles/suites/CObjectStylesSuite.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
@@ -77,7 +78,10 @@ ErrorCode CObjectStylesSuite::NewObjectStyleFromSelection(VoString name, VoStrin
     }
     const auto applied = AppliedNames();
     UID basedOn = QueryStyles()->GetRootStyleUID();
-    if (applied.size() == 1) basedOn = FindStyleUID(applied.front());
+    // An applied name that finds no style leaves the new style based on the root.
+    if (applied.size() == 1) {
+        if (const UID found = FindStyleUID(applied.front()); found != kInvalidUID) basedOn = found;
+    }
 
     const auto target = NewTarget();
     if (!target) return kFailure;
@@ -212,7 +216,8 @@ ErrorCode CObjectStylesSuite::MoveObjectStyles(const std::vector<VoString>& name
     const auto root = styles->GetRootHierarchy();
     if (position >= root->GetChildCount()) position = -1;
     return ThroughFacade([&](const auto& facade) {
-        return facade.MoveObjectStylesByName(QueryWorkspace(), names, position, GetUID(root), {}, 4);
+        return facade.MoveObjectStylesByName(QueryWorkspace(), names, position, GetUID(root), {},
+                                             static_cast<int32_t>(StyleMoveOption::kRenameClash));
     });
 }
 

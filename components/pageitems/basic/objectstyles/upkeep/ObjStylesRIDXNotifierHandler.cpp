@@ -11,6 +11,7 @@
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
+#include "pageitems/basic/objectstyles/upkeep/StyleRefillScope.h"
 #include "pageitems/objectstyles/IObjectStyleCache.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
@@ -244,7 +245,7 @@ private:
             return kHandled;
         }
         if (isItem) {
-            if (refill) styleTarget = TargetFilledFrom(changed);
+            if (refill) styleTarget = StyleRefillScope::TargetFor(changed, TargetFilledFrom);
             if (!Verify(styleTarget, "styleTarget")) return kHandled;
             ReapplyToItem({database, source.object}, styleTarget.get(), workspace.get());
             return kHandled;
@@ -273,7 +274,7 @@ private:
         const Utils<IObjectStylesUtils> utils;
         const VoString path = StylePathOf(changed);
         const auto targetFor = [&](UID style) {
-            return refill ? TargetFilledFrom({changed.database, style}) : styleTarget;
+            return refill ? StyleRefillScope::TargetFor({changed.database, style}, TargetFilledFrom) : styleTarget;
         };
         if (const UID style = styles->GetDefaultStyleUID(); changedStyles.Contains(style)) {
             const auto target = targetFor(style);
