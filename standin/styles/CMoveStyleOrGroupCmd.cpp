@@ -1,6 +1,6 @@
 #include "host/styles/CMoveStyleOrGroupCmd.h"
 
-#include <optional>
+#include <ranges>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -53,7 +53,8 @@ void CMoveStyleOrGroupCmd::Do() {
          position.GetPosition() >= 0 && n < count && !anchor; ++n) {
         if (const UID child = parent->GetChildUID(n); !movedUIDs.contains(child)) anchor = child;
     }
-    for (const auto& node : moved) {
+    // Last first: items listed in the tree's order then leave from the ends of their groups.
+    for (const auto& node : moved | std::views::reverse) {
         if (const auto oldParent = node->QueryParent()) oldParent->Remove(node);
     }
 

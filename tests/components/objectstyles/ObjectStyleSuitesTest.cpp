@@ -289,6 +289,20 @@ TEST_F(ObjectStyleSuites, TheLayoutCacheNamesEachStyleOnceInSelectionOrder) {
     EXPECT_TRUE(suite->CanCreateObjectStyle());
 }
 
+TEST_F(ObjectStyleSuites, BreakingTheLinkOfTheSelectionLinksItsItemsToTheRootStyle) {
+    const UID style = NewStyle("Linked");
+    const UIDRef a = Rectangle({0, 0, 10, 10}), b = Rectangle({20, 0, 30, 10});
+    Apply(a, style);
+    Apply(b, style);
+    Select({a, b});
+    const auto suite = Abstract();
+    ASSERT_TRUE(suite->CanBreakLinkToObjectStyle());
+    ExpectUndoable([&] { EXPECT_EQ(suite->BreakLinkToObjectStyle(), kSuccess); });
+    for (const UIDRef& item : {a, b}) {
+        EXPECT_EQ(Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA)->Get().uid, Styles()->GetRootStyleUID());
+    }
+}
+
 TEST_F(ObjectStyleSuites, ALockedItemShowsItsStyleButTakesNone) {
     const UID style = NewStyle("Mine");
     const UIDRef frame = TextFrame({0, 20, 50, 40});

@@ -325,12 +325,10 @@ TEST_F(StyleCommands, DefaultsWithoutATargetToApplyChangeOnlyTheDefault) {
 }
 
 TEST_F(StyleCommands, AMoveThatFailsSaysSo) {
-    const UID style = NewStyle(VoString(u"Moving"));
-    EXPECT_NE(facade->MoveObjectStyle(UIDList(database, style), -1, GetUID(Styles().GetRootHierarchy()), {}, 0),
-              kSuccess)
+    const UIDList rootStyle(database, Styles().GetRootStyleUID());
+    EXPECT_NE(facade->MoveObjectStyle(rootStyle, -1, GetUID(Styles().GetRootHierarchy()), {}, 0), kSuccess)
         << "the move's own result, which a sequence around it must see";
-    ExpectAssertion("posInfo");  // This host has no move command yet.
-    ExpectAssertion("styleRemapData");
+    ExpectAssertion("the root style stays where it is");
 }
 
 TEST_F(StyleCommands, LoadingWithoutASourceOrATargetLoadsNothing) {

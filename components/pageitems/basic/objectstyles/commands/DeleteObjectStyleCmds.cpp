@@ -43,7 +43,7 @@ private:
         if (!Verify(node, "styleHier")) return;
         const auto parent = node->QueryParent();
         if (parent && parent == styles->GetRootHierarchy() &&
-            !Verify(deleted_ != kInvalidUID && parent->GetChildIndex(node) >= kFirstDeletableAtRoot,
+            !Verify(deleted_ != kInvalidUID && !IsAmongFirstPlaces(*parent, deleted_),
                     "(fDeletedObjectStyleUID != kInvalidUID) && (styleIndex >= 3)")) {
             return;
         }
@@ -70,6 +70,15 @@ private:
         styles->Remove(deleted_);
         NewCommand(kDeleteUIDsCmdBoss, UIDList(database, deleted_)).Process();
         RecordTransfer();
+    }
+
+    /// Whether the style stands in one of the first places of the group. Asked of those places alone: the group's
+    /// index of all its children is built anew after each deletion.
+    static bool IsAmongFirstPlaces(const IStyleGroupHierarchy& group, UID style) {
+        for (int32_t place = 0; place < kFirstDeletableAtRoot; ++place) {
+            if (group.GetChildUID(place) == style) return true;
+        }
+        return false;
     }
 
     /// The replacement that the command names, and whether the items keep their formatting.
@@ -196,9 +205,14 @@ private:
         if (!names) return;
 
         IDataBase* database = Items().GetDataBase();
-        for (auto name = names->Get().rbegin(); name != names->Get().rend(); ++name) {
+        // Found before anything goes: each deletion makes the next lookup build the tree's name index anew.
+        std::vector<UID> found;
+        found.reserve(names->Get().size());
+        for (const VoString& name : names->Get()) found.push_back(styles->FindByName(name));
+        for (std::size_t n = names->Get().size(); n-- > 0;) {
             if (ErrorUtils::HasFailed()) break;
-            const UID style = styles->FindByName(*name);
+            // A name that found a style deleted since may now find another of that name.
+            const UID style = database->IsValidUID(found[n]) ? found[n] : styles->FindByName(names->Get()[n]);
             if (!Verify(style != kInvalidUID, "styleUID != kInvalidUID")) continue;
             const auto entry = remap.find(style);
             UID replacement = entry != remap.end() ? entry->second.replacement : kInvalidUID;
