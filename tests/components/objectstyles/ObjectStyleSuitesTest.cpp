@@ -516,6 +516,22 @@ TEST_F(ObjectStyleSuites, AStyleFromTheSelectionTakesItsValuesAndItsOneStyle) {
     EXPECT_EQ(Query<IObjectStyleInfo>(database, Styles()->FindByName(second))->GetBasedOn(), style);
 }
 
+TEST_F(ObjectStyleSuites, AStyleFromASelectionWhoseStyleIsFoundByNoNameIsBasedOnTheRoot) {
+    UID outside;
+    InOneStep([&] {
+        outside = database->NewUID(kObjectStyleBoss);
+        Query<IObjectStyleInfo>(database, outside)->SetName(Text("Outside the tree"), false);
+    });
+    Apply(a, outside);
+    Select(a);
+    const auto suite = Abstract();
+    ASSERT_THAT(AppliedNames(*suite), ElementsAre(Text("Outside the tree")));
+    VoString created;
+    EXPECT_EQ(suite->NewObjectStyleFromSelection(Text("New"), &created, kInvalidUID, -1), kSuccess);
+    ExpectAssertion("baseAttrs");  // The graphic handler, too, finds no style to take what the selection lacks from.
+    EXPECT_EQ(Query<IObjectStyleInfo>(database, Styles()->FindByName(created))->GetBasedOn(), Root());
+}
+
 TEST_F(ObjectStyleSuites, OverridesAreRedefinedIntoTheStyleOrCleared) {
     Paint({a, b}, 4);
     Select(a);

@@ -9,6 +9,7 @@
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/basic/objectstyles/ObjectStyleNames.h"
 #include "pageitems/basic/objectstyles/commands/CObjectStyleBaseCmd.h"
+#include "pageitems/basic/objectstyles/commands/CObjectStyleSequenceCmd.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "pageitems/objectstyles/ObjectStyleCmdData.h"
@@ -176,26 +177,16 @@ private:
 };
 
 /// Deletes the named styles, the last first, each with the replacement of its remap entry.
-class DeleteObjectStylesCmd final : public SequenceCmd {
+class DeleteObjectStylesCmd final : public CObjectStyleSequenceCmd {
 public:
-    using SequenceCmd::SequenceCmd;
+    using CObjectStyleSequenceCmd::CObjectStyleSequenceCmd;
 
 private:
-    void SetUpTarget() override {
-        if (HasItems()) SetTarget(Items().GetDataBase());
-    }
-
     void Do() override {
         auto sequence = BeginSequence();
-        const auto workspace = Query<IWorkspace>(Items().First());
-        if (!workspace) {
-            ASSERT_FUNC(
-                "Caller should do SetItemList(UIDList(iWS)) before processing this command. "
-                "DeleteObjectStylesCmd::Do()!");
-            return;
-        }
-        const auto styles = QueryObjectStyles(workspace);
-        if (!Verify(styles, "sgm")) return;
+        const auto styles = QueryListedStyles(
+            "Caller should do SetItemList(UIDList(iWS)) before processing this command. DeleteObjectStylesCmd::Do()!");
+        if (!styles) return;
         const auto* remapData = Sibling<IStyleRemapData>();
         if (!Verify(remapData, "styleRemapData")) return;
         std::unordered_map<UID, StyleRemapEntry> remap;

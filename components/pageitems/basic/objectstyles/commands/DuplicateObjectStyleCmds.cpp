@@ -6,6 +6,7 @@
 #include "host/styles/StyleCmdData.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/basic/objectstyles/commands/CObjectStyleBaseCmd.h"
+#include "pageitems/basic/objectstyles/commands/CObjectStyleSequenceCmd.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "pageitems/objectstyles/ObjectStyleCmdData.h"
@@ -74,26 +75,17 @@ private:
 
 /// Duplicates the named styles, the first first. Its name list then holds the full path of each copy, or an empty
 /// name where none was made.
-class DuplicateObjectStylesCmd final : public SequenceCmd {
+class DuplicateObjectStylesCmd final : public CObjectStyleSequenceCmd {
 public:
-    using SequenceCmd::SequenceCmd;
+    using CObjectStyleSequenceCmd::CObjectStyleSequenceCmd;
 
 private:
-    void SetUpTarget() override {
-        if (HasItems()) SetTarget(Items().GetDataBase());
-    }
-
     void Do() override {
         auto sequence = BeginSequence();
-        const auto workspace = Query<IWorkspace>(Items().First());
-        if (!workspace) {
-            ASSERT_FUNC(
-                "Caller should do SetItemList(UIDList(iWS)) before processing this command. "
-                "DuplicateObjectStylesCmd::Do()!");
-            return;
-        }
-        const auto styles = QueryObjectStyles(workspace);
-        if (!Verify(styles, "sgm")) return;
+        const auto styles = QueryListedStyles(
+            "Caller should do SetItemList(UIDList(iWS)) before processing this command. "
+            "DuplicateObjectStylesCmd::Do()!");
+        if (!styles) return;
         auto* names = Sibling<IStringListData>();
         if (!names) return;
 
