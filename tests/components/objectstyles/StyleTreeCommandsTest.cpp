@@ -105,6 +105,14 @@ protected:
         return path;
     }
 
+    /// The root group's children as a new document shows them, then `rest`.
+    static std::vector<std::u16string> Top(std::initializer_list<std::u16string> rest) {
+        std::vector<std::u16string> names{u"[None]", u"[Normal Graphics Frame]", u"[Normal Text Frame]",
+                                          u"[Normal Grid]"};
+        names.insert(names.end(), rest);
+        return names;
+    }
+
     UIDList List(std::initializer_list<UID> uids) const { return UIDList(database, std::vector<UID>(uids)); }
 
     const Utils<IObjectStylesUtils> utils;
@@ -151,7 +159,7 @@ TEST_F(StyleTreeCommands, ACopyOfTheRootStyleIsAStyleBasedOnTheRootAndAnotherCop
     EXPECT_EQ(created[0].Text(), u"[None] copy");
     EXPECT_EQ(created[1].Text(), u"[None] copy 2");
     EXPECT_EQ(BasedOn(Styles().FindByName(created[0])), Root());
-    EXPECT_THAT(ChildrenOf(), ElementsAre(u"[None]", u"[None] copy", u"[None] copy 2")) << "the root shows once";
+    EXPECT_EQ(ChildrenOf(), Top({u"[None] copy", u"[None] copy 2"})) << "the root shows once";
 }
 
 TEST_F(StyleTreeCommands, ADuplicatedGroupFollowsItsOriginalAndItsCopiesAreBasedOnEachOther) {
@@ -165,7 +173,7 @@ TEST_F(StyleTreeCommands, ADuplicatedGroupFollowsItsOriginalAndItsCopiesAreBased
     NewGroup(u"Last");
 
     ExpectUndoable([&] { EXPECT_EQ(facade->DuplicateStyleGroup(List({group})), kSuccess); });
-    EXPECT_THAT(ChildrenOf(), ElementsAre(u"[None]", u"Outside", u"Group", u"Group copy", u"Last"));
+    EXPECT_EQ(ChildrenOf(), Top({u"Outside", u"Group", u"Group copy", u"Last"}));
     const UID copy = Styles().FindByName(VoString(u"Group copy"));
     EXPECT_THAT(ChildrenOf(copy), ElementsAre(u"First", u"Second", u"Third", u"Nested"));
     const auto find = [&](std::initializer_list<std::u16string> path) {
@@ -186,12 +194,18 @@ TEST_F(StyleTreeCommands, AStyleMovedToAnIndexOfTheFlatListLeavesEveryStyleInThe
         std::vector<std::u16string> root;
         std::vector<std::u16string> group;
     };
-    const std::vector<std::u16string> unchanged{u"[None]", u"A", u"Group", u"C"};
+    // The flat list: the root style, the three normal styles, A, B in the group, C.
+    const std::vector<std::u16string> unchanged = Top({u"A", u"Group", u"C"});
+    const std::u16string normals[] = {u"[Normal Graphics Frame]", u"[Normal Text Frame]", u"[Normal Grid]"};
     for (const Case& test : {
-             Case{"the same index", 2, unchanged, {u"B"}},
-             Case{"past the end", 99, {u"[None]", u"A", u"Group", u"C", u"B"}, {}},
-             Case{"inside the list", 1, {u"[None]", u"Group", u"B", u"A", u"C"}, {}},
-             Case{"before the root style", -5, {u"[None]", u"Group", u"B", u"A", u"C"}, {}},
+             Case{"the same index", 5, unchanged, {u"B"}},
+             Case{"past the end", 99, Top({u"A", u"Group", u"C", u"B"}), {}},
+             Case{
+                 "inside the list", 4, {u"[None]", u"Group", normals[0], normals[1], normals[2], u"B", u"A", u"C"}, {}},
+             Case{"before the root style",
+                  -5,
+                  {u"[None]", u"Group", u"B", normals[0], normals[1], normals[2], u"A", u"C"},
+                  {}},
          }) {
         SCOPED_TRACE(test.what);
         const UID a = NewStyle(u"A", 1);
@@ -233,7 +247,7 @@ TEST_F(StyleTreeCommands, TheRootStyleNeverMovesInTheFlatList) {
                       .Process(),
                   kSuccess);
     });
-    EXPECT_THAT(ChildrenOf(), ElementsAre(u"[None]", u"A"));
+    EXPECT_EQ(ChildrenOf(), Top({u"A"}));
 }
 
 TEST_F(StyleTreeCommands, MovedStylesAndGroupsStandTogetherInTheirOrderBeforeTheChildAtThePosition) {
@@ -245,12 +259,12 @@ TEST_F(StyleTreeCommands, MovedStylesAndGroupsStandTogetherInTheirOrderBeforeThe
     NewStyle(u"Y", 1, kInvalidUID, target);
     ExpectUndoable([&] { EXPECT_EQ(facade->MoveObjectStylesByUID(List({b, inner, a}), target, 1, {}, 0), kSuccess); });
     EXPECT_THAT(ChildrenOf(target), ElementsAre(u"X", u"B", u"Inner", u"A", u"Y"));
-    EXPECT_THAT(ChildrenOf(), ElementsAre(u"[None]", u"Target"));
+    EXPECT_EQ(ChildrenOf(), Top({u"Target"}));
     EXPECT_EQ(PathOf(a), Path({u"Target", u"A"}));
 
     // Back to the top, past the end: appended.
     EXPECT_EQ(facade->MoveObjectStyle(List({a}), 99, GetUID(Styles().GetRootHierarchy()), {}, 0), kSuccess);
-    EXPECT_THAT(ChildrenOf(), ElementsAre(u"[None]", u"Target", u"A"));
+    EXPECT_EQ(ChildrenOf(), Top({u"Target", u"A"}));
 }
 
 TEST_F(StyleTreeCommands, AMoveIntoItselfOrOfTheRootStyleOrWithoutAParentChangesNothing) {
@@ -361,9 +375,9 @@ TEST_F(StyleTreeCommands, AGroupCannotBeCopiedIntoItselfOrIntoAGroupThatItHolds)
 }
 
 TEST_F(StyleTreeCommands, SortingOrdersTheRootGroupByNameAfterItsFirstPlaces) {
-    for (const char16_t* name : {u"Kept 3", u"Kept 1", u"Kept 2", u"Zebra", u"Apple", u"Mango"}) NewStyle(name, 1);
+    for (const char16_t* name : {u"Zebra", u"Apple", u"Mango"}) NewStyle(name, 1);
     ExpectUndoable([&] { EXPECT_EQ(facade->SortObjectStyles(ws), kSuccess); });
-    EXPECT_THAT(ChildrenOf(), ElementsAre(u"[None]", u"Kept 3", u"Kept 1", u"Kept 2", u"Apple", u"Mango", u"Zebra"));
+    EXPECT_EQ(ChildrenOf(), Top({u"Apple", u"Mango", u"Zebra"})) << "the normal styles keep their places";
 }
 
 TEST_F(StyleTreeCommands, ReplacedStylesTakeTheDefinitionButKeepTheirNamesWhereThatIsSound) {
