@@ -57,9 +57,10 @@ protected:
     /// Fails when ten times the work costs more than thirty times as much: linear work costs ten times, and work in
     /// the square of the count a hundred.
     void ExpectLinear(const char* what, const std::function<double(int)>& timeFor) {
-        const double few = timeFor(1000);
-        const double many = timeFor(10000);
-        std::printf("%s: %.1f us each at 1,000, %.1f at 10,000\n", what, few * 1e3, many * 1e2);
+        // Large enough that a busy machine's noise is small beside the work.
+        const double few = timeFor(2000);
+        const double many = timeFor(20000);
+        std::printf("%s: %.2f us each at 2,000, %.2f at 20,000\n", what, few * 1e6 / 2000, many * 1e6 / 20000);
         EXPECT_LT(many, few * 30) << what;
     }
 
