@@ -51,6 +51,29 @@ public:
         return GetValue<VoReal>(owner, ClassesOf(corner).radius);
     }
 
+    Attribute CreateStrokeWeightAttr(VoReal weight) const override {
+        return MakeAttribute(kStrokeWeightAttrBoss, weight);
+    }
+    Attribute CreateStrokeSwatchAttr(UID swatch) const override { return MakeAttribute(kStrokeSwatchAttrBoss, swatch); }
+    Attribute CreateStrokeAlignmentAttr(int32_t alignment) const override {
+        return MakeAttribute(kStrokeAlignmentAttrBoss, alignment);
+    }
+    Attribute CreateCornerOptionAttr(ClassID option, Corner corner) const override {
+        return MakeAttribute(ClassesOf(corner).option, option);
+    }
+    Attribute CreateCornerRadiusAttr(VoReal radius, Corner corner) const override {
+        return MakeAttribute(ClassesOf(corner).radius, radius);
+    }
+    Attribute CreateArrowheadAlignmentAttr(int32_t alignment) const override {
+        return MakeAttribute(kArrowheadAlignmentAttrBoss, alignment);
+    }
+    Attribute CreateStartArrowheadScaleAttr(VoReal scale) const override {
+        return MakeAttribute(kLeftArrowheadScaleAttrBoss, scale);
+    }
+    Attribute CreateEndArrowheadScaleAttr(VoReal scale) const override {
+        return MakeAttribute(kRightArrowheadScaleAttrBoss, scale);
+    }
+
     InterfacePtr<ICommand> CreateStrokeWeightCommand(VoReal weight, const UIDList& items) const override {
         return CreateSetter(kStrokeWeightAttrBoss, weight, items);
     }

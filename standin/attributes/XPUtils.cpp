@@ -150,6 +150,24 @@ Attribute XPUtils::CreateAttribute(int32_t key, const XPValue& value) const {
     return attributeValue ? MakeAttribute(setting->attributeClass, *attributeValue) : nullptr;
 }
 
+std::vector<Attribute> XPUtils::CreateSettingsMissingBefore(FormatVersion format, int32_t value) const {
+    // This host's choice: the inner shadow came with 6.17, the glows and the bevel with 6.24, each a switch.
+    struct Missing {
+        FormatVersion before;
+        std::vector<ClassID> switches;
+    };
+    static const Missing kMissing[]{
+        {{6, 17}, {kXPObjectObisAttrBoss}},
+        {{6, 24}, {kXPObjectObogAttrBoss, kXPObjectObigAttrBoss, kXPObjectObbeAttrBoss}},
+    };
+    std::vector<Attribute> made;
+    for (const Missing& missing : kMissing) {
+        if (missing.before != format) continue;
+        for (const ClassID setting : missing.switches) made.push_back(MakeAttribute(setting, value != 0));
+    }
+    return made;
+}
+
 VoString XPUtils::CategoryName(CategoryID category) {
     constexpr std::pair<CategoryID, const char*> kNames[]{
         {kObjStylesXPPageItemObtcCategory, "kObjStylesXPPageItemObtcCategory"},

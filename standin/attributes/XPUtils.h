@@ -27,6 +27,7 @@ public:
     std::optional<XPValue> GetDefaultValue(int32_t key) const override;
     UID GetDefaultSwatchOfKey(int32_t key, IDataBase* database) const override;
     Attribute CreateAttribute(int32_t key, const XPValue& value) const override;
+    std::vector<Attribute> CreateSettingsMissingBefore(FormatVersion format, int32_t value) const override;
 
     /// The name of a category of transparency effects; empty for any other.
     static VoString CategoryName(CategoryID category);

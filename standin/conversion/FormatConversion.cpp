@@ -30,6 +30,11 @@ public:
         return stored == formats_.end() ? std::nullopt : std::optional(stored->second);
     }
 
+    std::optional<FormatVersion> GetTargetFormat(PluginID plugIn) const override {
+        const auto current = CurrentFormatVersions().find(plugIn);
+        return current == CurrentFormatVersions().end() ? std::nullopt : std::optional(current->second);
+    }
+
 private:
     UIDRef document_;
     FormatVersions formats_;
@@ -38,6 +43,28 @@ private:
 bool Predates(const FormatVersions& stored, const VersionID& version) {
     const auto format = stored.find(version.plugIn);
     return format != stored.end() && format->second < version.format;
+}
+
+/// One step of one provider.
+struct Step {
+    const IConversionProvider* provider;
+    int32_t index;
+    VersionID to;
+};
+
+/// The steps that lead the file's formats to newer ones, of all providers, each plug-in's in the order of the formats
+/// that they lead to, whichever provider has them: a later step reads what an earlier one wrote.
+std::vector<Step> StepsFor(const FormatVersions& stored,
+                           const std::vector<InterfacePtr<IConversionProvider>>& providers) {
+    std::vector<Step> steps;
+    for (const auto& provider : providers) {
+        for (int32_t index = 0; index < provider->CountConversions(); ++index) {
+            const auto formats = provider->GetNthConversion(index);
+            if (formats && Predates(stored, formats->to)) steps.push_back({provider.get(), index, formats->to});
+        }
+    }
+    std::ranges::stable_sort(steps, {}, [](const Step& step) { return std::pair(step.to.plugIn, step.to.format); });
+    return steps;
 }
 
 /// False when the record is not what the step expects.
@@ -74,12 +101,9 @@ void Renumber(DataBaseImage::Object& object, const RenumberedImplementation& ren
 }  // namespace
 
 void ConvertRecords(DataBaseImage& image) {
-    for (const auto& provider : QueryServices<IConversionProvider>(kConversionService)) {
-        for (int32_t step = 0; step < provider->CountConversions(); ++step) {
-            const auto formats = provider->GetNthConversion(step);
-            if (!formats || !Predates(image.versions, formats->to)) continue;
-            for (auto& object : image.objects) RunStep(object, *provider, step);
-        }
+    const auto providers = QueryServices<IConversionProvider>(kConversionService);
+    for (const Step& step : StepsFor(image.versions, providers)) {
+        for (auto& object : image.objects) RunStep(object, *step.provider, step.index);
     }
     for (const RenumberedImplementation& renumbered : RenumberedImplementations()) {
         if (!Predates(image.versions, renumbered.since)) continue;
@@ -88,7 +112,9 @@ void ConvertRecords(DataBaseImage& image) {
 }
 
 ErrorCode SignalPhase2Conversion(const UIDRef& document, const FormatVersions& stored) {
-    const auto isNewer = [&](const auto& current) { return Predates(stored, {current.first, current.second}); };
+    const auto isNewer = [&](const auto& current) {
+        return !stored.contains(current.first) || Predates(stored, {current.first, current.second});
+    };
     if (std::ranges::none_of(CurrentFormatVersions(), isNewer)) return kSuccess;
 
     const DBChangesMonitorDisabler outsideUndo(document.database);

@@ -89,9 +89,11 @@ inline constexpr ClassID kGradientFillLengthAttrBoss{0x551F};
 inline constexpr ClassID kGradientFillStartAttrBoss{0x5520};
 inline constexpr ClassID kGradientFillHiliteLengthAttrBoss{0x5522};
 inline constexpr ClassID kGradientFillHiliteAngleAttrBoss{0x5523};
+inline constexpr ClassID kGradientFillRadiusAttrBoss{0x5521};  ///< Not kept by this host's items.
 inline constexpr ClassID kGradientStrokeAngleAttrBoss{0x5524};
 inline constexpr ClassID kGradientStrokeLengthAttrBoss{0x5525};
 inline constexpr ClassID kGradientStrokeStartAttrBoss{0x5526};
+inline constexpr ClassID kGradientStrokeRadiusAttrBoss{0x5527};  ///< Not kept by this host's items.
 inline constexpr ClassID kGradientStrokeHiliteLengthAttrBoss{0x5528};
 inline constexpr ClassID kGradientStrokeHiliteAngleAttrBoss{0x5529};
 

@@ -31,6 +31,18 @@ public:
     virtual std::optional<ClassID> GetCornerOption(const IGraphicAttributeOwner* owner, Corner corner) const = 0;
     virtual std::optional<VoReal> GetCornerRadius(const IGraphicAttributeOwner* owner, Corner corner) const = 0;
 
+    // New attributes with the value, to put in a list; nil for a value that the attribute cannot hold.
+    virtual Attribute CreateStrokeWeightAttr(VoReal weight) const = 0;
+    virtual Attribute CreateStrokeSwatchAttr(UID swatch) const = 0;
+    /// 0 centre, 1 inside, 2 outside.
+    virtual Attribute CreateStrokeAlignmentAttr(int32_t alignment) const = 0;
+    virtual Attribute CreateCornerOptionAttr(ClassID option, Corner corner) const = 0;
+    virtual Attribute CreateCornerRadiusAttr(VoReal radius, Corner corner) const = 0;
+    virtual Attribute CreateArrowheadAlignmentAttr(int32_t alignment) const = 0;
+    /// In percent.
+    virtual Attribute CreateStartArrowheadScaleAttr(VoReal scale) const = 0;
+    virtual Attribute CreateEndArrowheadScaleAttr(VoReal scale) const = 0;
+
     /// The path stays as it is, so the stroke bounds change.
     virtual InterfacePtr<ICommand> CreateStrokeWeightCommand(VoReal weight, const UIDList& items) const = 0;
     virtual InterfacePtr<ICommand> CreateCornerOptionCommand(ClassID option, const UIDList& items,

@@ -6,6 +6,7 @@
 #include "host/attributes/AttributeBossList.h"
 #include "host/attributes/AttributeIDs.h"
 #include "host/database/UIDList.h"
+#include "host/database/VersionID.h"
 #include "host/values/ErrorCode.h"
 
 /// The part of an item that an effect applies to.
@@ -17,6 +18,9 @@ struct XPValue {
     int32_t kind = 0;
     std::variant<int32_t, VoReal, VoPoint, InterfacePtr<IVoUnknown>> value;
 };
+
+/// The key of the setting whose swatch a new effect leaves open: a UID that no swatch was chosen for stays so.
+inline constexpr int32_t kXPKeyWithoutDefaultSwatch = 16;
 
 /// The transparency effects of items.
 class IXPUtils : public IVoUnknown {
@@ -51,4 +55,8 @@ public:
     virtual UID GetDefaultSwatchOfKey(int32_t key, IDataBase* database) const = 0;
     /// An attribute of the key's class with the value; nil for an unknown key or a value of another kind.
     virtual Attribute CreateAttribute(int32_t key, const XPValue& value) const = 0;
+
+    /// The settings that object styles of files before `format` of the page items lack, each made from `value`, in
+    /// the order in which the effects gained them; empty where they lack none.
+    virtual std::vector<Attribute> CreateSettingsMissingBefore(FormatVersion format, int32_t value) const = 0;
 };

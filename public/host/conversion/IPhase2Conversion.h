@@ -8,7 +8,8 @@
 #include "host/database/VersionID.h"
 
 /// The data of the `kPhase2ConversionService` signal, which is sent when an older file has become a document again,
-/// before anyone hears that it was opened. What the responders change cannot be undone.
+/// before anyone hears that it was opened, also when the file held nothing of a plug-in. What the responders change
+/// cannot be undone.
 class IPhase2Conversion : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IPHASE2CONVERSION;
@@ -18,4 +19,6 @@ public:
 
     /// None when the file held nothing of the plug-in.
     virtual std::optional<FormatVersion> GetStoredFormat(PluginID plugIn) const = 0;
+    /// The format that the plug-in's data now has; none for a plug-in that stores nothing.
+    virtual std::optional<FormatVersion> GetTargetFormat(PluginID plugIn) const = 0;
 };

@@ -14,6 +14,10 @@ public:
 
     /// The service that is being signalled.
     virtual ServiceID GetServiceID() const = 0;
+
+    /// What the responder of that provider class left as the error code when it answered this signal; `kSuccess` for
+    /// one that has not answered (yet).
+    virtual ErrorCode GetResponderResult(ClassID responder) const = 0;
 };
 
 /// On a service provider's boss: answers the signals of its services.

@@ -6,8 +6,9 @@
 inline constexpr VoIID IID_ITEXTMODEL{0x202};
 inline constexpr VoIID IID_ISTORYLIST{0x238};  ///< IStoryList: the stories of a document.
 inline constexpr VoIID IID_ISTORYOPTIONS{0x257};
-inline constexpr VoIID IID_IOBJSTYLESTORYOPTIONS{0x2BF};  ///< IStoryOptions: the story options of an object style.
-inline constexpr VoIID IID_IFRAMELIST{0x23C};             ///< IFrameList: the frames of a story, in order.
+/// IStyleStoryOptions: the story options that an object style gives the stories of its frames.
+inline constexpr VoIID IID_IOBJSTYLESTORYOPTIONS{0x2BF};
+inline constexpr VoIID IID_IFRAMELIST{0x23C};  ///< IFrameList: the frames of a story, in order.
 inline constexpr VoIID IID_ITEXTPARCELLIST{0x191};
 inline constexpr VoIID IID_IMULTICOLUMNTEXTFRAME{0x276};
 inline constexpr VoIID IID_ITEXTFRAMEAUTOSIZEDATA{0xCA12};

@@ -119,6 +119,8 @@ TEST_F(FormatConversion, OldBoundsAreMeasuredAgainAndDamagedOnesRefuseTheFile) {
 TEST_F(FormatConversion, ScriptDataIsDroppedFromClassesThatNoLongerKeepIt) {
     const std::vector<DataBaseImage::Record> script{{VoIID(1), kPageItemScriptImpl, "old"}};
     EXPECT_NO_THROW(OpenAs(Format(6, 34), layer, script));
+    // Its object styles lack the normal styles that such a document had, and their conversion says so.
+    ExpectAssertion("GetChildCount() >= 3");
     EXPECT_THROW(OpenAs(Format(7, 1), layer, script), FileError);
 
     EXPECT_EQ(provider->ShouldConvertImplementation(kPageItemScriptImpl, kPageItemBoss, 0), kMustRemove);

@@ -86,8 +86,6 @@ int32_t FeatherOffset(ClassID attributeClass) {
 
 ClassID InFeatherBlock(ClassID start, int32_t offset) { return ClassID(start.Get() + offset); }
 
-/// A UID that no swatch of the database was chosen for yet; key 16 keeps it so.
-constexpr int32_t kKeyWithoutDefaultSwatch = 16;
 constexpr VoReal kRealTolerance = 1e-8;
 
 bool AreEqual(const XPValue& a, const XPValue& b) {
@@ -271,7 +269,7 @@ private:
             const auto* swatch = std::get_if<int32_t>(&standard->value);
             const bool differs = !AreEqual(*standard, *value);
             const bool unsetSwatch =
-                !differs && standard->kind == 0 && swatch && *swatch == 0 && key != kKeyWithoutDefaultSwatch;
+                !differs && standard->kind == 0 && swatch && *swatch == 0 && key != kXPKeyWithoutDefaultSwatch;
             if (!differs && !unsetSwatch) continue;
             if (unsetSwatch)
                 standard->value = static_cast<int32_t>(xpUtils->GetDefaultSwatchOfKey(key, database).Get());

@@ -1,0 +1,7 @@
+#pragma once
+
+class IVoStream;
+
+/// Copies the text-frame options of a style from format 6.25 to 6.26: the same twenty fields, except that a grid
+/// increment of zero or less becomes 12 points. Trusts the old stream.
+void ConvertTextFrameOptionsStream(IVoStream& in, IVoStream& out);

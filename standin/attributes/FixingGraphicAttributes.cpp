@@ -1,0 +1,3 @@
+#include "host/attributes/FixingGraphicAttributes.h"
+
+FvThreading::ThreadLocal<bool> tl_FixingGraphicAttributes{false};
