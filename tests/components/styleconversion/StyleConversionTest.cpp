@@ -1,0 +1,201 @@
+#include "database/MemoryStream.h"
+#include "host/styles/IStyleGroupManager.h"
+#include "host/styles/IStyleNameTable.h"
+#include "host/styles/StyleIDs.h"
+#include "pageitems/ImplementationIDs.h"
+#include "pageitems/PluginIDs.h"
+#include "pageitems/objectstyles/IObjectAttributeList.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
+#include "pageitems/objectstyles/IObjectStylesFacade.h"
+#include "pageitems/objectstyles/IObjectStylesUtils.h"
+#include "support/OldFileFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+const VoString kNone("[None]");
+const VoString kGraphicFrame("[Normal Graphics Frame]");
+const VoString kTextFrame("[Normal Text Frame]");
+const VoString kGrid("[Normal Grid]");
+
+/// Documents whose object styles were stored by older formats, each in the shape that its format knew: before 6.9
+/// without the normal frame styles, before 6.23 without the normal grid, before 7.4 in a flat list.
+using Format = std::optional<FormatVersion>;
+
+class StyleConversion : public OldFileFixture {
+protected:
+    InterfacePtr<IStyleGroupManager> Styles(IDataBase* of) const {
+        return Query<IStyleGroupManager>(utils->QueryWorkspaceOfDataBase(of), IID_IOBJECTSTYLEGROUPMANAGER);
+    }
+
+    UID NewStyle(const VoString& name, void (*fill)(IObjectStylesUtils&, IVoUnknown*, IVoUnknown*)) {
+        const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
+        fill(*utils, ws, target);
+        EXPECT_EQ(facade->NewObjectStyle(target, ws, name, styles->GetRootStyleUID(), true, kVirtualNullKey, 0,
+                                         kInvalidUID, -1),
+                  kSuccess);
+        return styles->FindByName(name);
+    }
+
+    static void GraphicDefaults(IObjectStylesUtils& utils, IVoUnknown* ws, IVoUnknown* target) {
+        utils.FillTargetWithGraphicFrameDefaults(ws, target, false);
+    }
+    static void TextDefaults(IObjectStylesUtils& utils, IVoUnknown* ws, IVoUnknown* target) {
+        utils.FillTargetWithTextFrameDefaults(ws, target);
+    }
+    static void GridDefaults(IObjectStylesUtils& utils, IVoUnknown* ws, IVoUnknown* target) {
+        utils.FillTargetWithFrameGridDefaults(ws, target);
+    }
+
+    /// The styles that documents of the format had, and a user style "Caption" after them. A file without the page
+    /// items' format never had styles.
+    void MakeStylesOf(Format format) {
+        if (!format) return;
+        if (*format >= FormatVersion{6, 9}) {
+            ASSERT_EQ(facade->SetDefaultGraphicFrameStyle(ws, NewStyle(kGraphicFrame, GraphicDefaults), false, false),
+                      kSuccess);
+            ASSERT_EQ(facade->SetDefaultTextFrameStyle(ws, NewStyle(kTextFrame, TextDefaults), false, false),
+                      kSuccess);
+        }
+        if (format && *format >= FormatVersion{6, 23}) {
+            ASSERT_EQ(facade->SetDefaultFrameGridStyle(ws, NewStyle(kGrid, GridDefaults), false, false), kSuccess);
+        }
+        NewStyle(VoString(u"Caption"), GraphicDefaults);
+    }
+
+    /// Takes every style out of the tree into the flat list of documents before style groups, the root style first,
+    /// with the defaults; the tree keeps nothing.
+    void FlattenStyles() {
+        InOneStep([&] {
+            const auto table = Query<IStyleNameTable>(workspace, IID_IOBJECTSTYLENAMETABLE);
+            const UID root = styles->GetRootStyleUID();
+            table->AddStyle(root);
+            table->SetRootStyleUID(root);
+            std::vector<UID> stored;
+            const auto tree = styles->GetRootHierarchy();
+            for (int32_t n = 1; n < tree->GetChildCount(); ++n) stored.push_back(tree->GetChildUID(n));
+            for (const UID style : stored) {
+                styles->Remove(style);
+                table->AddStyle(style);
+            }
+            table->SetDefaultStyleUID(styles->SetDefaultStyleUID(kInvalidUID));
+            table->SetDefaultTextFrameStyleUID(styles->GetDefaultTextFrameStyleUID());
+            table->SetDefaultGridStyleUID(styles->GetDefaultGridStyleUID());
+            styles->SetDefaultTextFrameStyleUID(kInvalidUID);
+            styles->SetDefaultGridStyleUID(kInvalidUID);
+            styles->SetRootStyleUID(kInvalidUID);
+        });
+    }
+
+    /// The record of a style as formats before 12.1 kept it, with a 16-bit shortcut key.
+    static std::string WithNarrowShortcut(const std::string& record) {
+        ReadStream in(record);
+        UID basedOn;
+        VoString name;
+        int32_t key = 0;
+        in.XferReference(basedOn);
+        name.ReadWrite(in);
+        in.XferInt32(key);
+        std::string narrowed;
+        WriteStream out(narrowed);
+        out.XferReference(basedOn);
+        name.ReadWrite(out);
+        out.XferAs<int16_t>(key);
+        return narrowed + record.substr(record.size() - in.GetRemainingLength());
+    }
+
+    /// Writes the document as the format stored it, or with no format of the page items, and opens that.
+    IDataBase* OpenAsOlder(Format format) {
+        DataBaseImage image = ImageOf(DataBase::Of(*database));
+        if (format) {
+            image.versions[kPageItemsPluginID] = *format;
+        } else {
+            image.versions.erase(kPageItemsPluginID);
+        }
+        for (auto& object : image.objects) {
+            for (auto& record : object.records) {
+                if (format && *format < FormatVersion{12, 1} && record.implementation == kObjectStyleInfoImpl) {
+                    record.bytes = WithNarrowShortcut(record.bytes);
+                }
+            }
+        }
+        const TemporaryFolder folder;
+        WriteImage(image, folder / "old");
+        return Documents::Open(folder / "old").database;
+    }
+
+    IDataBase* OpenOlderDocument(Format format) {
+        MakeStylesOf(format);
+        if (!format || *format < FormatVersion{7, 4}) FlattenStyles();
+        return OpenAsOlder(format);
+    }
+
+    static std::vector<std::string> TopNames(IStyleGroupManager& of) {
+        const auto root = of.GetRootHierarchy();
+        std::vector<std::string> names;
+        for (int32_t n = 0; n < root->GetChildCount(); ++n) names.push_back(root->QueryChild(n)->GetName(false).ToUTF8());
+        return names;
+    }
+
+    /// "[None]" and the normal styles first, in order, translatable, as the defaults; every other style is based on a
+    /// live style, and the flat list keeps no style but the root style, which it listed first.
+    void ExpectSoundTree(IDataBase* opened, bool hasUserStyle = true) const {
+        const auto converted = Styles(opened);
+        ASSERT_TRUE(converted);
+        const auto root = converted->GetRootHierarchy();
+        const VoString* builtIns[]{&kNone, &kGraphicFrame, &kTextFrame, &kGrid};
+        ASSERT_GE(root->GetChildCount(), 4);
+        for (int32_t n = 0; n < 4; ++n) {
+            const auto record = Query<IObjectStyleInfo>(opened, root->GetChildUID(n));
+            ASSERT_TRUE(record) << n;
+            EXPECT_EQ(record->GetName(), *builtIns[n]);
+            EXPECT_TRUE(record->GetName().IsTranslatable()) << n;
+        }
+        EXPECT_EQ(converted->GetRootStyleUID(), root->GetChildUID(0));
+        EXPECT_EQ(converted->GetDefaultStyleUID(), root->GetChildUID(1));
+        EXPECT_EQ(converted->GetDefaultTextFrameStyleUID(), root->GetChildUID(2));
+        EXPECT_EQ(converted->GetDefaultGridStyleUID(), root->GetChildUID(3));
+        EXPECT_EQ(converted->FindByName(VoString(u"Caption")) != kInvalidUID, hasUserStyle);
+
+        UIDList all(opened);
+        root->GetDescendents(all, IID_IOBJECTSTYLEINFO);
+        EXPECT_EQ(all.Length(), root->GetChildCount());
+        EXPECT_FALSE(Query<IObjectStyleInfo>(opened, all[0])->GetBasedOn());
+        for (int32_t n = 1; n < all.Length(); ++n) {
+            EXPECT_TRUE(Has<IObjectStyleInfo>(UIDRef{opened, Query<IObjectStyleInfo>(opened, all[n])->GetBasedOn()})) << n;
+        }
+        const auto table = Query<IStyleNameTable>(utils->QueryWorkspaceOfDataBase(opened), IID_IOBJECTSTYLENAMETABLE);
+        EXPECT_LE(table->GetNumStyles(), 1);
+        EXPECT_THAT(table->GetNthStyle(0), testing::AnyOf(kInvalidUID, all[0]));
+    }
+
+    const Utils<IObjectStylesUtils> utils;
+    const Utils<Facade::IObjectStylesFacade> facade;
+    const InterfacePtr<IVoUnknown> ws = Query<IVoUnknown>(workspace);
+    const InterfacePtr<IStyleGroupManager> styles = Styles(database);
+};
+
+class EachOlderFormat : public StyleConversion, public testing::WithParamInterface<Format> {};
+
+TEST_P(EachOlderFormat, OpensWithASoundStyleTree) {
+    ExpectSoundTree(OpenOlderDocument(GetParam()), GetParam().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StyleConversion, EachOlderFormat,
+    testing::Values(std::nullopt, FormatVersion{6, 8}, FormatVersion{6, 9}, FormatVersion{6, 12}, FormatVersion{6, 13},
+                    FormatVersion{6, 15}, FormatVersion{6, 17}, FormatVersion{6, 18}, FormatVersion{6, 19},
+                    FormatVersion{6, 20}, FormatVersion{6, 21}, FormatVersion{6, 23}, FormatVersion{6, 24},
+                    FormatVersion{6, 25}, FormatVersion{6, 26}, FormatVersion{6, 27}, FormatVersion{6, 29},
+                    FormatVersion{6, 31}, FormatVersion{6, 32}, FormatVersion{6, 33}, FormatVersion{6, 34},
+                    FormatVersion{7, 2}, FormatVersion{7, 3}, FormatVersion{7, 4}, FormatVersion{7, 5},
+                    FormatVersion{7, 7}, FormatVersion{7, 11}, FormatVersion{7, 12}, FormatVersion{9, 3},
+                    FormatVersion{9, 6}, FormatVersion{16, 1}, FormatVersion{16, 2}, FormatVersion{27, 1}),
+    [](const testing::TestParamInfo<Format>& info) {
+        return info.param ? std::to_string(info.param->major) + '_' + std::to_string(info.param->minor)
+                          : std::string("NoFormat");
+    });
+
+}  // namespace
