@@ -4,6 +4,8 @@
 #include "host/styles/StyleIDs.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/PluginIDs.h"
+#include "host/attributes/ISwatchUtils.h"
+#include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
@@ -171,11 +173,79 @@ protected:
         EXPECT_THAT(table->GetNthStyle(0), testing::AnyOf(kInvalidUID, all[0]));
     }
 
+    static InterfacePtr<IObjectAttributeList> List(const UIDRef& style, VoIID family = IID_IGFXOBJECTATTRIBUTELIST) {
+        return Query<IObjectAttributeList>(style, family);
+    }
+
+    /// The style's attribute of that class, in the list of its family.
+    template <class T>
+    static std::optional<T> Held(const UIDRef& style, ClassID attributeClass,
+                                 VoIID family = IID_IGFXOBJECTATTRIBUTELIST) {
+        return List(style, family)->GetAttributeBossList().Get<T>(attributeClass);
+    }
+
+    /// Gives the style's list of that family these attributes.
+    void Give(UID style, const std::vector<Attribute>& attributes, VoIID family = IID_IGFXOBJECTATTRIBUTELIST) {
+        InOneStep([&] {
+            for (const Attribute& attribute : attributes) List({database, style}, family)->ApplyAttribute(attribute);
+        });
+    }
+
+    /// The format's styles and "Caption", stored as the format had them.
+    UID MakeStyles(FormatVersion format) {
+        MakeStylesOf(format);
+        return styles->FindByName(VoString(u"Caption"));
+    }
+
+    IDataBase* Open(FormatVersion format) {
+        if (format < FormatVersion{7, 4}) FlattenStyles();
+        return OpenAsOlder(format);
+    }
+
+    UID Black() const { return Utils<ISwatchUtils>()->GetBlackSwatchUID(database); }
+    UID None() const { return Utils<ISwatchUtils>()->GetNoneSwatchUID(database); }
+
     const Utils<IObjectStylesUtils> utils;
     const Utils<Facade::IObjectStylesFacade> facade;
     const InterfacePtr<IVoUnknown> ws = Query<IVoUnknown>(workspace);
     const InterfacePtr<IStyleGroupManager> styles = Styles(database);
 };
+
+TEST_F(StyleConversion, EachFixUpRunsForTheFormatsBeforeItsOwn) {
+    struct Case {
+        FormatVersion format;
+        bool autoFit;
+        VoReal secondCorner;
+        int32_t arrowheadAlignment;
+    };
+    const UID caption = MakeStyles({9, 2});
+    Give(caption, {MakeAttribute(kCornerOption1AttrBoss, kRoundedCornerBoss), MakeAttribute(kCornerRadius1AttrBoss, 5.0),
+                   MakeAttribute(kCornerRadius2AttrBoss, 1.0), MakeAttribute(kArrowheadAlignmentAttrBoss, 1)});
+    Give(caption, {MakeAttribute(kFrameFittingAutoFitAttrBoss, true)}, IID_IFRAMEFITTINGOBJECTATTRIBUTELIST);
+    for (const auto& [format, autoFit, secondCorner, alignment] : {
+             Case{{9, 2}, false, 5.0, 0},
+             Case{{9, 3}, true, 5.0, 0},
+             Case{{16, 1}, true, 1.0, 0},
+             Case{{16, 2}, true, 1.0, 1},
+         }) {
+        SCOPED_TRACE(testing::Message() << format.major << '.' << format.minor);
+        const UIDRef converted{Open(format), caption};
+        EXPECT_EQ(Held<bool>(converted, kFrameFittingAutoFitAttrBoss, IID_IFRAMEFITTINGOBJECTATTRIBUTELIST), autoFit);
+        EXPECT_EQ(Held<VoReal>(converted, kCornerRadius2AttrBoss), secondCorner);
+        EXPECT_EQ(Held<int32_t>(converted, kArrowheadAlignmentAttrBoss), alignment);
+        // The first corner is split to the others and stays as it was.
+        EXPECT_EQ(Held<VoReal>(converted, kCornerRadius1AttrBoss), 5.0);
+        if (secondCorner == 5.0) {
+            for (const ClassID corner : {kCornerOption2AttrBoss, kCornerOption3AttrBoss, kCornerOption4AttrBoss})
+                EXPECT_EQ(Held<ClassID>(converted, corner), kRoundedCornerBoss);
+        }
+        Documents::Close(GetRootRef(converted.database));
+    }
+}
+
+}  // namespace
+
+namespace {
 
 class EachOlderFormat : public StyleConversion, public testing::WithParamInterface<Format> {};
 

@@ -4,6 +4,7 @@
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/PluginIDs.h"
 #include "pageitems/basic/conversion/ObjectStyleInfoConversion.h"
+#include "pageitems/basic/objectstyles/conversion/TextFrameOptionsConversion.h"
 #include "pageitems/hierarchy/BoundsListFormat.h"
 
 namespace {
@@ -27,6 +28,7 @@ constexpr Conversion kConversions[]{
     {{7, 12}, {8, 1}, kPageItemBoundsListImpl, ConvertBoundsList},
     {{9, 4}, {9, 5}, kPageItemBoundsListImpl, ConvertBoundsList},
     {{11, 4}, {12, 1}, kObjectStyleInfoImpl, ConvertObjectStyleInfoShortcut},
+    {{6, 26}, {6, 27}, kObjStylesTextFrameOptDataImpl, PadTextFrameOptionsStream},
 };
 
 const Conversion* FindConversion(int32_t step) {

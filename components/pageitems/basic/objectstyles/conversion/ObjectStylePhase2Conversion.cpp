@@ -334,6 +334,7 @@ const Row kLadder[] = {
     {{{6, 15}}, RemoveUnsupportedAttrsOfAllStyles},
     {{{6, 17}}, AddTransparencyAttrOfAllStyles},
     {{{6, 18}}, [](const ConvertedWorkspace& ws) { StoreFrameDefaultsInBuiltInStyles(ws, DefaultsMode::kAddMissing); }},
+    {{{6, 19}}, SetBaselineGridColorOfAllStyles},
     {{{6, 20}}, SetNamedGridOfAllStyles},
     {{{6, 21}}, ClearGradientOverridesOfAllStyles},
     {{{6, 23}}, EnsureNormalGridStyle},

@@ -12,6 +12,8 @@
 #include "host/styles/StyleIDs.h"
 #include "host/text/IStoryOptions.h"
 #include "host/text/IStyleStoryOptions.h"
+#include "host/text/ITextFrameOptionsData.h"
+#include "host/text/TextFrameOptionData.h"
 #include "pageitems/basic/objectstyles/conversion/StyleConversion.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
@@ -131,6 +133,19 @@ void RemoveUnsupportedAttrsOfAllStyles(const ConvertedWorkspace& converted) {
 
 void AddTransparencyAttrOfAllStyles(const ConvertedWorkspace& converted) {
     AddTransparencySettingsMissingBefore(converted, {6, 17});
+}
+
+void SetBaselineGridColorOfAllStyles(const ConvertedWorkspace& converted) {
+    const auto grid = Query<IBaselineFrameGridData>(converted.workspace);
+    if (!grid) return;
+    const UID color = grid->GetBaselineFrameGrid().color;
+    const UIDList styles = converted.AllStyles();
+    for (const UIDRef style : styles) {
+        const auto options = Query<ITextFrameOptionsData>(style);
+        if (!options) continue;
+        options->UpdateBaselineFrameGridColor(color);
+        InvalidateStyleCache(style);
+    }
 }
 
 void SetNamedGridOfAllStyles(const ConvertedWorkspace& converted) {

@@ -27,6 +27,7 @@ InterfacePtr<IVoUnknown> NewAttributeTarget();
 // The fix-ups of the attributes of every style, in the order of the conversion.
 void RemoveUnsupportedAttrsOfAllStyles(const ConvertedWorkspace& converted);
 void AddTransparencyAttrOfAllStyles(const ConvertedWorkspace& converted);
+void SetBaselineGridColorOfAllStyles(const ConvertedWorkspace& converted);
 void SetNamedGridOfAllStyles(const ConvertedWorkspace& converted);
 void ClearGradientOverridesOfAllStyles(const ConvertedWorkspace& converted);
 void AddTransparencyAttrsOfAllStyles(const ConvertedWorkspace& converted);

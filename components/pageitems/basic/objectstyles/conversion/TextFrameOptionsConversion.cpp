@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "host/text/TextFrameOptions.h"
 #include "host/values/IVoStream.h"
 
 namespace {
@@ -56,7 +57,77 @@ void Transfer(IVoStream& stream, Field& field) {
         field);
 }
 
+enum class StoredForm { kFormat6_26, kCurrent };
+
+/// The items of the stored form in order; those that the 6.26 form lacks are left out of it.
+void XferStoredForm(IVoStream& stream, StoredForm form, TextFrameOptionValues& values, bool& reserved1,
+                    bool& reserved2) {
+    const bool current = form == StoredForm::kCurrent;
+    TextFrameGeneralOptions& general = values.general;
+    TextFrameColumns& columns = general.columns;
+    TextFrameAutoSize& autoSize = general.autoSize;
+    BaselineFrameGrid& grid = values.baselineGrid;
+    TextFrameFootnoteOptions& footnotes = values.footnotes;
+    VerticalColumnRule& rule = values.columnRule;
+
+    stream.XferReal(columns.columnWidth);
+    stream.XferReal(columns.gutterWidth);
+    stream.XferReal(general.minFirstLineOffset);
+    stream.XferReal(general.maxVJInterParaSpace);
+    if (current) stream.XferBool(general.vjBalanceColumns);
+    stream.XferReal(general.insets.left);
+    stream.XferReal(general.insets.right);
+    stream.XferReal(general.insets.top);
+    stream.XferReal(general.insets.bottom);
+    stream.XferInt32(columns.numberOfColumns);
+    stream.XferBool(columns.useFixedWidthColumns);
+    stream.XferBool(general.ignoreWrap);
+    stream.XferAs<int16_t>(general.verticalJustify);
+    stream.XferAs<int16_t>(general.firstLineOffset);
+    stream.XferBool(reserved1);
+    stream.XferBool(reserved2);
+    stream.XferBool(grid.useCustomGrid);
+    stream.XferReal(grid.startingOffset);
+    stream.XferAs<int16_t>(grid.relativeOption);
+    stream.XferReal(grid.increment);
+    stream.XferReference(grid.color);
+    if (!current) return;
+    stream.XferBool(columns.useFlexibleWidthColumns);
+    stream.XferReal(columns.flexibleColumnWidthMax);
+    stream.XferAs<int16_t>(autoSize.dimension);
+    stream.XferAs<int16_t>(autoSize.refPoint);
+    stream.XferBool(autoSize.hasMinHeight);
+    stream.XferReal(autoSize.minHeight);
+    stream.XferBool(autoSize.hasMinWidth);
+    stream.XferReal(autoSize.minWidth);
+    stream.XferBool(autoSize.noLineBreak);
+    stream.XferBool(footnotes.enableOverrides);
+    stream.XferBool(footnotes.spanFootnotesAcross);
+    stream.XferReal(footnotes.minimumSpacing);
+    stream.XferReal(footnotes.spaceBetweenFootnotes);
+    stream.XferBool(rule.useVerticalRule);
+    stream.XferReal(rule.offset);
+    stream.XferReal(rule.topInset);
+    stream.XferBool(rule.insetChain);
+    stream.XferReal(rule.bottomInset);
+    stream.XferReal(rule.strokeWidth);
+    stream.XferReference(rule.strokeColor);
+    stream.XferReference(rule.strokeType.style);  // The stroke style before its class.
+    stream.XferID(rule.strokeType.kind);
+    stream.XferReal(rule.tint);
+    stream.XferBool(rule.overprint);
+    stream.XferAs<int16_t>(rule.heightMode);
+}
+
 }  // namespace
+
+void PadTextFrameOptionsStream(IVoStream& in, IVoStream& out) {
+    TextFrameOptionValues values;
+    bool reserved1 = true;
+    bool reserved2 = true;
+    XferStoredForm(in, StoredForm::kFormat6_26, values, reserved1, reserved2);
+    XferStoredForm(out, StoredForm::kCurrent, values, reserved1, reserved2);
+}
 
 void ConvertTextFrameOptionsStream(IVoStream& in, IVoStream& out) {
     for (const StoredField& stored : kOldForm) {
