@@ -1,10 +1,10 @@
 #include "database/MemoryStream.h"
+#include "host/attributes/ISwatchUtils.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/IStyleNameTable.h"
 #include "host/styles/StyleIDs.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/PluginIDs.h"
-#include "host/attributes/ISwatchUtils.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
@@ -58,8 +58,7 @@ protected:
         if (*format >= FormatVersion{6, 9}) {
             ASSERT_EQ(facade->SetDefaultGraphicFrameStyle(ws, NewStyle(kGraphicFrame, GraphicDefaults), false, false),
                       kSuccess);
-            ASSERT_EQ(facade->SetDefaultTextFrameStyle(ws, NewStyle(kTextFrame, TextDefaults), false, false),
-                      kSuccess);
+            ASSERT_EQ(facade->SetDefaultTextFrameStyle(ws, NewStyle(kTextFrame, TextDefaults), false, false), kSuccess);
         }
         if (format && *format >= FormatVersion{6, 23}) {
             ASSERT_EQ(facade->SetDefaultFrameGridStyle(ws, NewStyle(kGrid, GridDefaults), false, false), kSuccess);
@@ -137,7 +136,8 @@ protected:
     static std::vector<std::string> TopNames(IStyleGroupManager& of) {
         const auto root = of.GetRootHierarchy();
         std::vector<std::string> names;
-        for (int32_t n = 0; n < root->GetChildCount(); ++n) names.push_back(root->QueryChild(n)->GetName(false).ToUTF8());
+        for (int32_t n = 0; n < root->GetChildCount(); ++n)
+            names.push_back(root->QueryChild(n)->GetName(false).ToUTF8());
         return names;
     }
 
@@ -166,7 +166,8 @@ protected:
         EXPECT_EQ(all.Length(), root->GetChildCount());
         EXPECT_FALSE(Query<IObjectStyleInfo>(opened, all[0])->GetBasedOn());
         for (int32_t n = 1; n < all.Length(); ++n) {
-            EXPECT_TRUE(Has<IObjectStyleInfo>(UIDRef{opened, Query<IObjectStyleInfo>(opened, all[n])->GetBasedOn()})) << n;
+            EXPECT_TRUE(Has<IObjectStyleInfo>(UIDRef{opened, Query<IObjectStyleInfo>(opened, all[n])->GetBasedOn()}))
+                << n;
         }
         const auto table = Query<IStyleNameTable>(utils->QueryWorkspaceOfDataBase(opened), IID_IOBJECTSTYLENAMETABLE);
         EXPECT_LE(table->GetNumStyles(), 1);
@@ -219,8 +220,9 @@ TEST_F(StyleConversion, EachFixUpRunsForTheFormatsBeforeItsOwn) {
         int32_t arrowheadAlignment;
     };
     const UID caption = MakeStyles({9, 2});
-    Give(caption, {MakeAttribute(kCornerOption1AttrBoss, kRoundedCornerBoss), MakeAttribute(kCornerRadius1AttrBoss, 5.0),
-                   MakeAttribute(kCornerRadius2AttrBoss, 1.0), MakeAttribute(kArrowheadAlignmentAttrBoss, 1)});
+    Give(caption,
+         {MakeAttribute(kCornerOption1AttrBoss, kRoundedCornerBoss), MakeAttribute(kCornerRadius1AttrBoss, 5.0),
+          MakeAttribute(kCornerRadius2AttrBoss, 1.0), MakeAttribute(kArrowheadAlignmentAttrBoss, 1)});
     Give(caption, {MakeAttribute(kFrameFittingAutoFitAttrBoss, true)}, IID_IFRAMEFITTINGOBJECTATTRIBUTELIST);
     for (const auto& [format, autoFit, secondCorner, alignment] : {
              Case{{9, 2}, false, 5.0, 0},

@@ -76,8 +76,8 @@ TEST_F(TextFrameOptionsConversion, TheFieldsOfFormat626GainTheDefaultsOfTheLater
     const std::string footnotes = Packed(no, no, 0.0, 0.0);
     // Off, with linked insets, one point wide in no colour, solid, at full tint, not overprinted, as high as columns.
     const std::string rule = Packed(no, 0.0, 0.0, yes, 0.0, 1.0, UID(), UID(), kSolidStrokeBoss, 100.0, no, int16_t{0});
-    EXPECT_EQ(converted, old.substr(0, 32) + balanceColumns + old.substr(32) + flexibleColumns + autoSize + footnotes +
-                             rule);
+    EXPECT_EQ(converted,
+              old.substr(0, 32) + balanceColumns + old.substr(32) + flexibleColumns + autoSize + footnotes + rule);
 }
 
 }  // namespace
