@@ -3,6 +3,7 @@
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/IStyleNameTable.h"
 #include "host/styles/StyleIDs.h"
+#include "host/text/ITextFrameOptionsData.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/PluginIDs.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -107,6 +108,13 @@ protected:
         return narrowed + record.substr(record.size() - in.GetRemainingLength());
     }
 
+    /// The text-frame options of a style as formats before 6.27 kept them: twenty fields, without the balance of
+    /// columns after the fourth and without the 25 items after the grid colour.
+    static std::string AsTwentyFields(const std::string& record) {
+        constexpr std::size_t kFirstFour = 4 * sizeof(VoReal), kBalance = sizeof(int16_t), kRest = 72;
+        return record.substr(0, kFirstFour) + record.substr(kFirstFour + kBalance, kRest);
+    }
+
     /// Writes the document as the format stored it, or with no format of the page items, and opens that.
     IDataBase* OpenAsOlder(Format format) {
         DataBaseImage image = ImageOf(DataBase::Of(*database));
@@ -119,6 +127,10 @@ protected:
             for (auto& record : object.records) {
                 if (format && *format < FormatVersion{12, 1} && record.implementation == kObjectStyleInfoImpl) {
                     record.bytes = WithNarrowShortcut(record.bytes);
+                }
+                if (format && *format < FormatVersion{6, 27} &&
+                    record.implementation == kObjStylesTextFrameOptDataImpl) {
+                    record.bytes = AsTwentyFields(record.bytes);
                 }
             }
         }
@@ -242,6 +254,29 @@ TEST_F(StyleConversion, EachFixUpRunsForTheFormatsBeforeItsOwn) {
                 EXPECT_EQ(Held<ClassID>(converted, corner), kRoundedCornerBoss);
         }
         Documents::Close(GetRootRef(converted.database));
+    }
+}
+
+TEST_F(StyleConversion, TextFrameOptionsOfFormats625And626KeepTheirFieldsAndTakeDefaultsForTheRest) {
+    const UID caption = MakeStyles({6, 25});
+    InOneStep([&] {
+        const auto options = Query<ITextFrameOptionsData>(database, caption);
+        options->UpdateNumberOfColumns(3);
+        options->UpdateIncrement(0.0);
+        options->UpdateVerticalRuleTint(50.0);
+        options->UpdateVJBalanceColumns(true);
+    });
+    FlattenStyles();
+    for (const auto& [format, increment] : {std::pair{FormatVersion{6, 25}, 12.0}, {FormatVersion{6, 26}, 0.0}}) {
+        SCOPED_TRACE(format.minor);
+        IDataBase* opened = OpenAsOlder(format);
+        const auto options = Query<ITextFrameOptionsData>(opened, caption);
+        EXPECT_EQ(options->GetNumberOfColumns(), 3);
+        EXPECT_EQ(options->GetIncrement(), increment);
+        // Neither was stored by these formats.
+        EXPECT_EQ(options->GetVerticalRuleTint(), 100.0);
+        EXPECT_FALSE(options->GetVJBalanceColumns());
+        Documents::Close(GetRootRef(opened));
     }
 }
 
