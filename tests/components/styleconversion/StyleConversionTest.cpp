@@ -1,5 +1,6 @@
 #include "database/MemoryStream.h"
 #include "host/attributes/ISwatchUtils.h"
+#include "host/commands/CmdUtils.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/IStyleNameTable.h"
 #include "host/styles/StyleIDs.h"
@@ -33,38 +34,33 @@ protected:
         return Query<IStyleGroupManager>(utils->QueryWorkspaceOfDataBase(of), IID_IOBJECTSTYLEGROUPMANAGER);
     }
 
-    UID NewStyle(const VoString& name, void (*fill)(IObjectStylesUtils&, IVoUnknown*, IVoUnknown*)) {
-        const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
-        fill(*utils, ws, target);
-        EXPECT_EQ(facade->NewObjectStyle(target, ws, name, styles->GetRootStyleUID(), true, kVirtualNullKey, 0,
-                                         kInvalidUID, -1),
-                  kSuccess);
-        return styles->FindByName(name);
-    }
-
-    static void GraphicDefaults(IObjectStylesUtils& utils, IVoUnknown* ws, IVoUnknown* target) {
-        utils.FillTargetWithGraphicFrameDefaults(ws, target, false);
-    }
-    static void TextDefaults(IObjectStylesUtils& utils, IVoUnknown* ws, IVoUnknown* target) {
-        utils.FillTargetWithTextFrameDefaults(ws, target);
-    }
-    static void GridDefaults(IObjectStylesUtils& utils, IVoUnknown* ws, IVoUnknown* target) {
-        utils.FillTargetWithFrameGridDefaults(ws, target);
+    /// Takes a built-in style that a new document has out of the tree and out of the defaults, and deletes it.
+    void RemoveBuiltIn(const VoString& name) {
+        const UID style = styles->FindByName(name);
+        ASSERT_TRUE(style);
+        InOneStep([&] {
+            if (styles->GetDefaultStyleUID() == style) styles->SetDefaultStyleUID(kInvalidUID);
+            if (styles->GetDefaultTextFrameStyleUID() == style) styles->SetDefaultTextFrameStyleUID(kInvalidUID);
+            if (styles->GetDefaultGridStyleUID() == style) styles->SetDefaultGridStyleUID(kInvalidUID);
+            styles->Remove(style);
+        });
+        ASSERT_EQ(NewCommand(kDeleteUIDsCmdBoss, UIDList(database, style)).Process(), kSuccess);
     }
 
     /// The styles that documents of the format had, and a user style "Caption" after them. A file without the page
     /// items' format never had styles.
     void MakeStylesOf(Format format) {
+        if (!format || *format < FormatVersion{6, 9}) {
+            RemoveBuiltIn(kGraphicFrame);
+            RemoveBuiltIn(kTextFrame);
+        }
+        if (!format || *format < FormatVersion{6, 23}) RemoveBuiltIn(kGrid);
         if (!format) return;
-        if (*format >= FormatVersion{6, 9}) {
-            ASSERT_EQ(facade->SetDefaultGraphicFrameStyle(ws, NewStyle(kGraphicFrame, GraphicDefaults), false, false),
-                      kSuccess);
-            ASSERT_EQ(facade->SetDefaultTextFrameStyle(ws, NewStyle(kTextFrame, TextDefaults), false, false), kSuccess);
-        }
-        if (format && *format >= FormatVersion{6, 23}) {
-            ASSERT_EQ(facade->SetDefaultFrameGridStyle(ws, NewStyle(kGrid, GridDefaults), false, false), kSuccess);
-        }
-        NewStyle(VoString(u"Caption"), GraphicDefaults);
+        const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
+        utils->FillTargetWithGraphicFrameDefaults(ws, target, false);
+        ASSERT_EQ(facade->NewObjectStyle(target, ws, VoString(u"Caption"), styles->GetRootStyleUID(), false,
+                                         kVirtualNullKey, 0, kInvalidUID, -1),
+                  kSuccess);
     }
 
     /// Takes every style out of the tree into the flat list of documents before style groups, the root style first,

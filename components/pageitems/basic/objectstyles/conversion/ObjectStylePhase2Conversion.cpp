@@ -279,7 +279,11 @@ void RenameBuiltInStylesByPosition(const ConvertedWorkspace& converted) {
     const auto names = Names().InOrder();
     for (int32_t place = 0; place < std::ssize(names); ++place) {
         const UIDRef style = Ref(converted, rootGroup->GetChildUID(place));
-        if (!HasTranslatableName(style)) GiveBuiltInName(style, *names[place]);
+        if (HasTranslatableName(style)) continue;
+        // A user style in a built-in place, where older documents put theirs first, keeps its name beside the
+        // built-in style that has it.
+        const UID named = place == 0 ? kInvalidUID : FindBuiltInStyle(converted, *names[place]);
+        if (!named || named == style.uid) GiveBuiltInName(style, *names[place]);
     }
 }
 
