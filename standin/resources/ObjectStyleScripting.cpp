@@ -11,6 +11,12 @@ const BossTable kObjectStyleScriptBosses{
     AddTo(kObjectStyleBoss, {{IID_ISCRIPT, kObjectStyleScriptImpl}}),
     AddTo(kUtilsBoss, {{IID_IOBJECTSTYLESSCRIPTUTILS, kObjectStylesScriptUtilsImpl}}),
     Boss(kNamedGridRefHolderBoss, {{IID_INAMEDGRIDREF, "UIDData"_impl}}),
+
+    // The named grid of a style, which the host's own handler carries between styles and targets.
+    AddTo(kObjectStyleBoss, {{IID_INAMEDGRIDREF, "StoredUIDData"_impl}}),
+    AddTo(kObjectStyleAttrTargetBoss, {{IID_INAMEDGRIDREF, "UIDData"_impl}}),
+    Boss(kNamedGridObjStylesAttrsHandlerBoss, {{IID_IZ3SERVICEPROVIDER, kObjStylesServiceProviderImpl},
+                                               {IID_IOBJSTYLESATTRHANDLER, "NamedGridObjStylesAttrsHandler"_impl}}),
 };
 
 const ScriptTable kObjectStyleScripting{

@@ -1,4 +1,5 @@
 #include "StyleScriptFixture.h"
+#include "host/commands/CommandData.h"
 #include "host/styles/IPrivateStyleUtils.h"
 #include "host/styles/StyleIDs.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -140,10 +141,24 @@ TEST_F(StyleProperties, TheRecordListsWhatReadsAndSetsWhatItHolds) {
     ExpectRefused(kScriptInvalidValueError, {}, [&] { return Set(Script(style), p_CodePrst, {{p_Name, "", 3}}); });
 }
 
-TEST_F(StyleProperties, NamedGridNeedsAReference) {
+TEST_F(StyleProperties, TheNamedGridChangesOnlyInsideTheUndoableEdit) {
     const UID style = NewStyle("Grid");
-    EXPECT_THAT(Get(Script(style), p_CodeJang), FailsWith(kScriptMissingObjectError));
-    ExpectRefused(kScriptMissingObjectError, {}, [&] { return Set(Script(style), p_CodeJang, en_Nothing); });
+    const auto reference = [&] { return Query<IUIDData>(Ref(style), IID_INAMEDGRIDREF)->Get().uid; };
+    const UID grid = database->NewUID(kNamedGridBoss);
+    InOneStep([&] { Query<IUIDData>(Ref(style), IID_INAMEDGRIDREF)->Set(Ref(grid)); });
+    EXPECT_THAT(Get(Script(style), p_CodeJang), Succeeds());
+    EXPECT_EQ(ExpectUndoable([&] { EXPECT_THAT(Set(Script(style), p_CodeJang, en_Nothing), Succeeds()); }),
+              "Edit Object Style");
+    EXPECT_EQ(reference(), kInvalidUID);
+    Undo();
+    EXPECT_EQ(reference(), grid);
+    EXPECT_THAT(Set(Script(style), p_CodeJang, ""), Succeeds());
+    EXPECT_EQ(reference(), kInvalidUID);
+    EXPECT_THAT(Get(Script(style), p_CodeJang), Gives(nullptr));
+    for (const ScriptValue& refused : {ScriptValue("No grid"), ScriptValue(en_None)}) {
+        ExpectRefused(kScriptInvalidValueError, p_CodeJang, [&] { return Set(Script(style), p_CodeJang, refused); });
+    }
+    ExpectRefused(kFailure, {}, [&] { return Set(Script(style), p_CodeJang, 1.5); });
 }
 
 }  // namespace
