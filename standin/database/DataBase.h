@@ -32,7 +32,12 @@ public:
     /// Grows with every change of stored data, recorded or not, and every undo and redo: what was derived from the
     /// data at one count holds while the count stays.
     uint64_t GetEditCount() const { return edits_; }
-    void NoteEdit() { ++edits_; }
+    void NoteEdit() {
+        ++edits_;
+        ++allEdits_;
+    }
+    /// The same count over every database of the process.
+    static uint64_t GetEditCountOfAll() { return allEdits_; }
 
     /// False under a `DBChangesMonitorDisabler`.
     bool IsMonitored() const { return disablers_ == 0; }
@@ -72,5 +77,6 @@ private:
     int disablers_ = 0;
     Undo undo_;
     uint64_t edits_ = 0;
+    static inline uint64_t allEdits_ = 0;
     bool modified_ = false;
 };

@@ -1,10 +1,14 @@
 // What the host itself can tell of a selection, for the module's suites to ask.
 
+#include <unordered_map>
+
 #include "attributes/AttributeClass.h"
+#include "database/DataBase.h"
 #include "host/attributes/IGradientAttributeSuite.h"
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeSuite.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
+#include "host/attributes/IGraphicStyleAttributeBossList.h"
 #include "host/attributes/IXPAttributeSuite.h"
 #include "host/attributes/IXPUtils.h"
 #include "host/document/IMasterOverrideState.h"
@@ -35,22 +39,8 @@ class GraphicAttributeSuite final : public CVoUnknown<IGraphicAttributeSuite> {
 public:
     using CVoUnknown::CVoUnknown;
 
-    int32_t CountValues(ClassID attributeClass) const override {
-        AttributeBossList first;
-        for (const auto& owner : ItemsWith<IGraphicAttributeOwner>(Owners())) {
-            const Attribute attribute = owner->QueryAttribute(attributeClass);
-            if (first.IsEmpty()) first.ApplyAttribute(attribute);
-            if (attribute && !first.ContainsExact(*attribute)) return 2;
-        }
-        return first.CountBosses();
-    }
-
-    Attribute QueryAttribute(ClassID attributeClass) const override {
-        for (const auto& owner : ItemsWith<IGraphicAttributeOwner>(Owners())) {
-            if (Attribute attribute = owner->QueryAttribute(attributeClass)) return attribute;
-        }
-        return nullptr;
-    }
+    int32_t CountValues(ClassID attributeClass) const override { return Summary(attributeClass).count; }
+    Attribute QueryAttribute(ClassID attributeClass) const override { return Summary(attributeClass).first; }
 
     ErrorCode ChangeAttribute(int32_t, const IVoUnknown* attribute) override { return Apply(attribute); }
     ErrorCode AddAttribute(const IVoUnknown* attribute) override { return Apply(attribute); }
@@ -61,8 +51,94 @@ public:
     }
 
 private:
+    /// What the owners hold of one class: the first value, and how many different ones, counted no further than 2.
+    struct ClassSummary {
+        Attribute first;
+        int32_t count = 0;
+    };
+
+    /// The values that the owners store, collected in one pass, for as long as the selection and the stored data stay
+    /// as they were. A handler asks for hundreds of classes in a row, and a pass for each would cost as much again.
+    struct Collection {
+        uint64_t selection = 0;
+        uint64_t edits = 0;
+        UIDList owners;
+        std::unordered_map<ClassID, std::vector<std::pair<std::size_t, Attribute>>> stored;  ///< By owner, in order.
+        bool hasOpaqueOwners = false;  ///< Some owner keeps no list of what it stores, and must be asked.
+        std::unordered_map<ClassID, ClassSummary> summaries;
+    };
+
     UIDList Owners() const {
         return Utils<IGraphicAttributeUtils>()->ExpandItemList(TargetsOf(this), IID_IGRAPHICATTRIBUTEOWNER);
+    }
+
+    const Collection& Collected() const {
+        const uint64_t selection = SelectionManager::GetGeneration();
+        const uint64_t edits = DataBase::GetEditCountOfAll();
+        if (collection_ && collection_->selection == selection && collection_->edits == edits) return *collection_;
+        collection_ = std::make_unique<Collection>();
+        collection_->selection = selection;
+        collection_->edits = edits;
+        collection_->owners = Owners().Where([](const UIDRef& owner) { return Has<IGraphicAttributeOwner>(owner); });
+        for (std::size_t index = 0; index < std::size_t(collection_->owners.Length()); ++index) {
+            const auto stored = Query<IGraphicStyleAttributeBossList>(collection_->owners.GetRef(int32_t(index)));
+            if (!stored) {
+                collection_->hasOpaqueOwners = true;
+                continue;
+            }
+            for (const Attribute& attribute : stored->GetAttributes()) {
+                collection_->stored[GetClass(attribute)].emplace_back(index, attribute);
+            }
+        }
+        return *collection_;
+    }
+
+    ClassSummary Summary(ClassID attributeClass) const {
+        // The defaults are one owner, and the workspace's suite lives as long as the workspace: it keeps nothing.
+        if (Has<IWorkspace>(this)) {
+            ClassSummary summary;
+            for (const auto& owner : ItemsWith<IGraphicAttributeOwner>(Owners())) {
+                Count(summary, owner->QueryAttribute(attributeClass));
+            }
+            return summary;
+        }
+        const Collection& collected = Collected();
+        const auto known = collected.summaries.find(attributeClass);
+        if (known != collected.summaries.end()) return known->second;
+        ClassSummary& summary = collection_->summaries[attributeClass];
+        if (collected.hasOpaqueOwners) {
+            for (const auto& owner : ItemsWith<IGraphicAttributeOwner>(collected.owners)) {
+                Count(summary, owner->QueryAttribute(attributeClass));
+            }
+            return summary;
+        }
+        // An owner that stores nothing of the class has what every such owner has: the default, or nothing.
+        static const std::vector<std::pair<std::size_t, Attribute>> kNone;
+        const auto found = collected.stored.find(attributeClass);
+        const auto& stored = found == collected.stored.end() ? kNone : found->second;
+        std::size_t firstWithout = 0;
+        while (firstWithout < stored.size() && stored[firstWithout].first == firstWithout) ++firstWithout;
+        const auto other = firstWithout < std::size_t(collected.owners.Length())
+                               ? Query<IGraphicAttributeOwner>(collected.owners.GetRef(int32_t(firstWithout)))
+                               : nullptr;
+        const Attribute fallback = other ? other->QueryAttribute(attributeClass) : nullptr;
+        if (fallback && firstWithout == 0) Count(summary, fallback);
+        for (const auto& [owner, value] : stored) Count(summary, value);
+        if (fallback) Count(summary, fallback);
+        return summary;
+    }
+
+    /// As a pass over the owners in order would count the value.
+    static void Count(ClassSummary& summary, const Attribute& value) {
+        if (!value || summary.count > 1) return;
+        if (!summary.first) {
+            summary.first = value;
+            summary.count = 1;
+            return;
+        }
+        AttributeBossList first;
+        first.ApplyAttribute(summary.first);
+        if (!first.ContainsExact(*value)) summary.count = 2;
     }
 
     ErrorCode Apply(const IVoUnknown* attribute) const {
@@ -70,6 +146,8 @@ private:
         attributes.ApplyAttribute(attribute);
         return Utils<IGraphicAttributeUtils>()->ApplyAttributes(attributes, TargetsOf(this));
     }
+
+    mutable std::unique_ptr<Collection> collection_;
 };
 
 /// The gradient parameters among the graphic attributes of a selection.

@@ -100,6 +100,7 @@ void SelectionManager::Activate(IDataBase* database) {
     if (active_ && active_->GetDataBase() == database) return;
     DeselectAll();
     active_ = Share(database);
+    ++generation_;
 }
 
 void SelectionManager::SelectText(const TextFocus& text) {
@@ -144,6 +145,7 @@ SelectionManager::LayoutChange::~LayoutChange() {
 }
 
 void SelectionManager::SelectionWillChange() {
+    ++generation_;
     snapshot_ = nullptr;
     InvalidateStories();
 }
@@ -158,6 +160,7 @@ void SelectionManager::RememberAndAnnounce(SelectionKind before) {
 }
 
 void SelectionManager::Announce(SelectionKind before) {
+    ++generation_;
     kindBeforeDeleting_.reset();
     SuiteBroadcast suites;
     const auto tell = [&](SelectionKind kind) {
@@ -214,6 +217,7 @@ void SelectionManager::WillClose(IDataBase& database) {
     const auto closing = documents_.extract(&database);
     if (!closing) return;
     closing.mapped()->Shutdown(*this);
+    ++generation_;
     if (closing.mapped() != active_) return;
     active_ = nullptr;
     aim_ = {};
@@ -230,6 +234,7 @@ SharedView SelectionManager::CaptureView() {
 }
 
 void SelectionManager::RestoreView(const SharedView& view) {
+    ++generation_;
     // The selection is the snapshot still, but what the caches knew of it may have changed with the step.
     if (view && view == snapshot_) return ForgetCaches(*active_);
     const auto document = view ? view->document.lock() : nullptr;

@@ -51,6 +51,10 @@ public:
     /// The latest snapshot is about to go stale.
     void SelectionWillChange();
 
+    /// Grows whenever what is selected may change: what was derived from the selection at one count holds while the
+    /// count, and the stored data it was read from, stay. Zero while the session has no selection.
+    static uint64_t GetGeneration() { return current_ ? current_->generation_ : 0; }
+
 private:
     const std::shared_ptr<DocumentSelections>& Share(IDataBase* database);
     SelectionKind Kind() const;
@@ -80,4 +84,5 @@ private:
     Aim aim_;
     SharedView snapshot_;                              ///< Nil once it is stale.
     std::optional<SelectionKind> kindBeforeDeleting_;  ///< Set while deletions await their announcement.
+    uint64_t generation_ = 1;
 };
