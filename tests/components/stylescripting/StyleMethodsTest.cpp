@@ -199,3 +199,47 @@ TEST_F(StyleMethods, DeleteReplacingRefusesTheRootUnknownNamesAndLoops) {
 }
 
 }  // namespace
+
+namespace {
+
+int32_t PlaceOf(const InterfacePtr<IStyleGroupHierarchy>& root, const UIDRef& style) {
+    return root->GetChildIndex(Query<IStyleGroupHierarchy>(style));
+}
+
+TEST_F(StyleMethods, DuplicateAnswersTheCopy) {
+    const UID style = NewStyle("Original");
+    ScriptValue copy;
+    ExpectUndoable([&] { copy = Call(Script(style), m_Duplicate); });
+    ASSERT_TRUE(copy.Item().uid);
+    EXPECT_NE(copy.Item().uid, style);
+    EXPECT_EQ(NameOf(copy.Item().uid), "Original copy");
+}
+
+TEST_F(StyleMethods, MovePlacesAmongAllStylesButNeverAboveTheNormalOnes) {
+    const UID first = NewStyle("First");
+    const UID second = NewStyle("Second");
+    const auto root = Styles()->GetRootHierarchy();
+    ExpectUndoable([&] {
+        EXPECT_THAT(Call(Script(first), m_Move, {{p_ReferenceObjectPosition, en_After}, {p_KeyObject, Script(second)}}),
+                    Gives(Script(first)));
+    });
+    EXPECT_GT(PlaceOf(root, Ref(first)), PlaceOf(root, Ref(second)));
+    EXPECT_THAT(Call(Script(first), m_Move, {{p_ReferenceObjectPosition, en_AtBeginning}}), Succeeds());
+    EXPECT_EQ(PlaceOf(root, Ref(first)), 4);
+    EXPECT_THAT(Call(Script(second), m_Move,
+                     {{p_ReferenceObjectPosition, en_Before}, {p_KeyObject, Script(Styles()->GetDefaultStyleUID())}}),
+                Succeeds());
+    EXPECT_GE(PlaceOf(root, Ref(second)), 4);
+    EXPECT_THAT(Call(Script(second), m_Move), Succeeds());
+    EXPECT_EQ(PlaceOf(root, Ref(second)), root->GetChildCount() - 1);
+}
+
+TEST_F(StyleMethods, DeleteReplacingRedefinesTheStyleAndKeepsIt) {
+    const UID style = NewStyle("Old");
+    const UID replacing = NewStyle("New");
+    EXPECT_THAT(Call(Script(style), m_DeleteReplacing, {{p_Using, "New"}}), Gives(Script(style)));
+    EXPECT_TRUE(database->IsValidUID(style));
+    EXPECT_TRUE(database->IsValidUID(replacing));
+}
+
+}  // namespace

@@ -300,23 +300,22 @@ ErrorCode DuplicateStyle(ScriptCall& call) {
 
 namespace {
 
-/// Where 'move' puts the style among all the styles, which it places at the top of the tree; nothing when the location
-/// is unusable.
+/// Where 'move' puts the style among all the styles, which it places at the top of the tree: the place before which it
+/// goes, or -1 for the end; nothing when the location is unusable.
 std::optional<int32_t> MovePosition(const ScriptLocation& location, const UIDList& styles) {
-    const int32_t count = styles.Length();
+    if (location.position == en_AtEnd) return -1;
     const auto indexOf = [&](const IScript* reference) -> std::optional<int32_t> {
         const int32_t at = styles.Location(GetUID(reference));
         return at >= 0 ? std::optional(at) : std::nullopt;
     };
     std::optional<int32_t> position;
     if (location.position == en_AtBeginning) position = kFirstUserPosition;
-    if (location.position == en_AtEnd) position = count - 1;
     if (location.position == en_Before) position = indexOf(location.reference);
     if (location.position == en_After) {
         if (const auto index = indexOf(location.reference)) position = *index + 1;
     }
     // The root style and the three normal styles keep the first places.
-    if (position) position = std::min(std::max(*position, kFirstUserPosition), count - 1);
+    if (position) position = std::max(*position, kFirstUserPosition);
     return position;
 }
 
