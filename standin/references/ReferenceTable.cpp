@@ -63,9 +63,8 @@ void ReferenceTable::ReadUnread() {
     for (const UID object : std::exchange(unread_, {})) {
         isUnread_[object.Get()] = false;
         ForEachMadePart(database_.FindBoss(object), [&](const StoredPart& part) {
-            ForEachLink(part, [&](UID target, Link link) {
-                if (link == Link::kReferred) Add({object, part.row.implementation}, target);
-            });
+            // Past the lists of owned objects: a tree's long lists of children would be read again after each change.
+            ForEachReference(part, [&](UID target) { Add({object, part.row.implementation}, target); });
         });
     }
 }
@@ -74,7 +73,7 @@ bool ReferenceTable::StillRefers(const ReferenceSource& source, UID target) cons
     bool refers = false;
     ForEachMadePart(database_.FindBoss(source.object), [&](const StoredPart& part) {
         if (part.row.implementation != source.implementation) return;
-        ForEachLink(part, [&](UID linked, Link link) { refers |= link == Link::kReferred && linked == target; });
+        ForEachReference(part, [&](UID linked) { refers |= linked == target; });
     });
     return refers;
 }

@@ -11,9 +11,11 @@ namespace {
 /// Writes nothing but the news of each link.
 class LinkStream final : public IVoStream {
 public:
-    explicit LinkStream(const std::function<void(UID, Link)>& visit) : visit_(visit) {}
+    explicit LinkStream(const std::function<void(UID, Link)>& visit, bool wantsOwned = true)
+        : visit_(visit), wantsOwned_(wantsOwned) {}
 
     bool IsReading() const override { return false; }
+    bool WantsOwnedObjects() const override { return wantsOwned_; }
     std::size_t GetRemainingLength() const override { return 0; }
     void XferBytes(void*, std::size_t) override {}
     void XferReference(UID& uid) override { Tell(uid, Link::kReferred); }
@@ -25,6 +27,7 @@ private:
     }
 
     const std::function<void(UID, Link)>& visit_;
+    bool wantsOwned_;
 };
 
 /// Owners come before what they own.
@@ -50,6 +53,14 @@ void ForEachLink(VoControllingUnknown& object, const std::function<void(UID, Lin
 
 void ForEachLink(const StoredPart& part, const std::function<void(UID, Link)>& visit) {
     LinkStream stream(visit);
+    part.Transfer(stream);
+}
+
+void ForEachReference(const StoredPart& part, const std::function<void(UID)>& visit) {
+    const std::function<void(UID, Link)> referred = [&](UID uid, Link link) {
+        if (link == Link::kReferred) visit(uid);
+    };
+    LinkStream stream(referred, false);
     part.Transfer(stream);
 }
 

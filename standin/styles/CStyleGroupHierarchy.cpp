@@ -212,7 +212,7 @@ void CStyleGroupHierarchy::SetGroupName(const VoString& name) {
 void CStyleGroupHierarchy::ReadWrite(IVoStream& stream) {
     stream.XferReference(parent_);
     groupName_.ReadWrite(stream);
-    stream.XferList(children_, sizeof(UID), [&](UID& child) { stream.XferObject(child); });
+    stream.XferObjectList(children_);
     if (stream.IsReading()) ForgetNames();
 }
 

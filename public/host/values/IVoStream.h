@@ -32,6 +32,9 @@ public:
     /// An object that the writer owns: it is duplicated and deleted with its owner.
     virtual void XferObject(UID& uid) { XferID(uid); }
 
+    /// Whether the stream needs the objects that the writer owns. One that only looks for references does not.
+    virtual bool WantsOwnedObjects() const { return true; }
+
     void XferByte(uint8_t& value) { XferBytes(&value, sizeof value); }
     void XferInt16(int16_t& value) { XferBytes(&value, sizeof value); }
     void XferInt32(int32_t& value) { XferBytes(&value, sizeof value); }
@@ -70,6 +73,11 @@ public:
         if (IsReading()) list.assign(count, Element{});
         for (std::size_t i = 0; i < count && !HasFailed(); ++i) xfer(list[i]);
         if (IsReading() && HasFailed()) list.clear();
+    }
+
+    /// A count and that many owned objects, which a stream that wants none passes over whole.
+    void XferObjectList(std::vector<UID>& list) {
+        if (WantsOwnedObjects()) XferList(list, sizeof(UID), [this](UID& uid) { XferObject(uid); });
     }
 
 protected:

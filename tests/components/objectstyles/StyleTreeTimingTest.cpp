@@ -68,9 +68,13 @@ protected:
     const InterfacePtr<IVoUnknown> ws{workspace.FindBoss()};
 };
 
-TEST_F(StyleTreeTiming, MovingAndCopyingStylesTakesTimeInProportionToTheirNumber) {
+TEST_F(StyleTreeTiming, DeletingMovingAndCopyingStylesTakesTimeInProportionToTheirNumber) {
     int round = 0;
     const auto prefix = [&] { return "S" + std::to_string(++round) + " "; };
+    ExpectLinear("deleting", [&](int count) {
+        const auto names = NamesOf(NewStyles(count, prefix().c_str()));
+        return LeastOfThree([&] { EXPECT_EQ(facade->DeleteObjectStyles(ws, names, VoString(), true), kSuccess); });
+    });
     ExpectLinear("moving into a group", [&](int count) {
         const UIDList styles = NewStyles(count, prefix().c_str());
         UID group;

@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include "pageitems/basic/objectstyles/facade/ObjectStylesFacade.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 
@@ -108,13 +110,15 @@ ErrorCode ObjectStylesFacade::DeleteObjectStyles(IVoUnknown* workspace, const st
     if (!Verify(styles, "sgm")) return kFailure;
     const UID replacement = replacementName.IsEmpty() ? kInvalidUID : styles->FindByName(replacementName);
     std::vector<StyleRemapEntry> remap;
+    // One entry for each style, found through a map: a search of the list for each name would cost its square.
+    std::unordered_map<UID, std::size_t> entryOf;
     for (const VoString& name : names) {
         const UID style = styles->FindByName(name);
-        const auto known = std::ranges::find(remap, style, &StyleRemapEntry::style);
-        if (known != remap.end()) {
-            *known = {style, replacement, preserveFormatting};
-        } else {
+        const auto [known, isNew] = entryOf.try_emplace(style, remap.size());
+        if (isNew) {
             remap.push_back({style, replacement, preserveFormatting});
+        } else {
+            remap[known->second] = {style, replacement, preserveFormatting};
         }
     }
     NewCommand command(kDeleteObjectStylesCmdBoss, GetUIDRef(workspace));
