@@ -9,6 +9,7 @@
 #include "host/notify/Signals.h"
 #include "host/objectmodel/Services.h"
 #include "host/objectmodel/Utils.h"
+#include "attributes/PaintSetUp.h"
 #include "objectmodel/HostImplementation.h"
 
 namespace {
@@ -85,6 +86,11 @@ public:
 };
 
 }  // namespace
+
+void AddBasicPaints(IDataBase* database) {
+    AddNoneSwatch(database);
+    AddStrokeStyles(database);
+}
 
 DEFINE_HOST_IMPLEMENTATION(SessionPaintSetUp);
 DEFINE_HOST_IMPLEMENTATION(DocumentPaintSetUp);

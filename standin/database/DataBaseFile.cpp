@@ -46,19 +46,6 @@ uint32_t DocumentChecksum(const DataBaseImage& image, int64_t objectCount) {
     return crc;
 }
 
-// The records of an object are stored as a count, then for each its interface, implementation, length and bytes.
-constexpr std::size_t kRecordHeadSize = 12;
-
-void XferRecords(IVoStream& stream, std::vector<DataBaseImage::Record>& records) {
-    stream.XferList(records, kRecordHeadSize, [&](DataBaseImage::Record& record) {
-        stream.XferID(record.iid);
-        stream.XferID(record.implementation);
-        const std::size_t length = stream.XferCount(record.bytes.size(), 1);
-        if (stream.IsReading()) record.bytes.resize(length);
-        stream.XferBytes(record.bytes.data(), length);
-    });
-}
-
 void WriteTables(const DataBaseImage& summary, const auto& objects, const Path& path) {
     Sqlite::Connection file(path, Sqlite::Connection::Access::kWrite);
     // Nobody sees this file until it is complete, so it needs no journal.
@@ -218,9 +205,12 @@ void SaveDataBase(DataBase& database, const Path& path) {
 
 OpenedDataBase OpenDataBase(const Path& path) {
     DataBaseImage image = ReadImage(path);
-    return NamingTheFile(path, [&] {
-        RefuseNewerFormats(image.versions);
-        ConvertRecords(image);
-        return OpenedDataBase{DataBaseFrom(image), image.versions};
-    });
+    return NamingTheFile(path, [&] { return OpenImage(std::move(image)); });
+}
+
+OpenedDataBase OpenImage(DataBaseImage image) {
+    RefuseNewerFormats(image.versions);
+    const FormatVersions stored = image.versions;
+    ConvertRecords(image);
+    return OpenedDataBase{DataBaseFrom(image), stored};
 }

@@ -20,6 +20,9 @@ struct OpenedDataBase {
 /// is touched.
 OpenedDataBase OpenDataBase(const std::filesystem::path& path);
 
+/// The half of `OpenDataBase` that follows the reading: refuses newer formats and converts older ones.
+OpenedDataBase OpenImage(DataBaseImage image);
+
 /// The halves of the two above that deal with the file. They take any image, in whatever formats.
 void WriteImage(const DataBaseImage& image, const std::filesystem::path& path);
 DataBaseImage ReadImage(const std::filesystem::path& path);

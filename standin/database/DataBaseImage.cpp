@@ -49,7 +49,40 @@ void ReadRecord(VoControllingUnknown& boss, const DataBaseImage::Record& record)
     if (!StoredPart{*row, *implementation}.Read(stream)) throw Damaged(boss.GetUID(), "has malformed data");
 }
 
+// Each holds an interface, an implementation and a length at least.
+constexpr std::size_t kRecordHeadSize = 12;
+// A format is a plug-in and two numbers; an object a UID, a class and a count of records.
+constexpr std::size_t kFormatSize = 12;
+constexpr std::size_t kObjectHeadSize = 12;
+
 }  // namespace
+
+void XferRecords(IVoStream& stream, std::vector<DataBaseImage::Record>& records) {
+    stream.XferList(records, kRecordHeadSize, [&](DataBaseImage::Record& record) {
+        stream.XferID(record.iid);
+        stream.XferID(record.implementation);
+        const std::size_t length = stream.XferCount(record.bytes.size(), 1);
+        if (stream.IsReading()) record.bytes.resize(length);
+        stream.XferBytes(record.bytes.data(), length);
+    });
+}
+
+void XferImage(IVoStream& stream, DataBaseImage& image) {
+    std::vector<std::pair<PluginID, FormatVersion>> versions(image.versions.begin(), image.versions.end());
+    stream.XferList(versions, kFormatSize, [&](std::pair<PluginID, FormatVersion>& format) {
+        stream.XferID(format.first);
+        stream.XferInt32(format.second.major);
+        stream.XferInt32(format.second.minor);
+    });
+    if (stream.IsReading()) image.versions = FormatVersions(versions.begin(), versions.end());
+    stream.XferID(image.root);
+    stream.XferID(image.lastUID);
+    stream.XferList(image.objects, kObjectHeadSize, [&](DataBaseImage::Object& object) {
+        stream.XferID(object.uid);
+        stream.XferID(object.classID);
+        XferRecords(stream, object.records);
+    });
+}
 
 DataBaseImage SummaryOf(const DataBase& database) {
     return {CurrentFormatVersions(), database.GetRootUID(), database.GetLastUID(), {}};

@@ -8,6 +8,7 @@
 #include "host/database/VersionID.h"
 
 class DataBase;
+class IVoStream;
 class VoControllingUnknown;
 
 using FormatVersions = std::map<PluginID, FormatVersion>;
@@ -43,6 +44,13 @@ struct DataBaseImage {
 };
 
 DataBaseImage ImageOf(const DataBase& database);
+
+/// The records of an object as a count, then for each its interface, implementation, length and bytes.
+void XferRecords(IVoStream& stream, std::vector<DataBaseImage::Record>& records);
+
+/// A whole image as one stream: the formats, the root and the last UID, then each object with its records. A read that
+/// fails leaves the stream failed.
+void XferImage(IVoStream& stream, DataBaseImage& image);
 
 /// The same piece by piece: the image without its objects, and one object, made in the memory that `object` has.
 DataBaseImage SummaryOf(const DataBase& database);

@@ -20,6 +20,7 @@
 #include "host/notify/Signals.h"
 #include "objectmodel/Session.h"
 #include "pageitems/clipping/IClipSettings.h"
+#include "session/SessionFacilities.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ UIDRef Documents::AddLayer(const UIDRef& document, const LayerSettings& settings
 
 void Documents::Save(const UIDRef& document, const std::filesystem::path& file) {
     SaveDataBase(DataBase::Of(*document.database), file);
+    SessionFacilities::Current().documentFiles[document.database] = file;
 }
 
 UIDRef Documents::Open(const std::filesystem::path& file) {
@@ -125,6 +127,7 @@ UIDRef Documents::Open(const std::filesystem::path& file) {
         throw FileError(FileError::Reason::kDamaged, file.string() + " is damaged: " + faults.front());
     }
     const UIDRef document = GetRootRef(&Session::Current().Adopt(std::move(read)));
+    SessionFacilities::Current().documentFiles[document.database] = file;
     // These are not stored, and take their copy of the session's as they are made.
     QueryPreferences<IClipSettings>(document);
     if (SignalPhase2Conversion(document, storedVersions) != kSuccess) {
@@ -137,4 +140,7 @@ UIDRef Documents::Open(const std::filesystem::path& file) {
     return document;
 }
 
-void Documents::Close(const UIDRef& document) { Session::Current().Close(*document.database); }
+void Documents::Close(const UIDRef& document) {
+    SessionFacilities::Current().documentFiles.erase(document.database);
+    Session::Current().Close(*document.database);
+}

@@ -1,5 +1,8 @@
 #include "host/plugins/FileTypeRegistry.h"
 
-// This host writes documents, which the registry does not type, and no files of exported object styles: it knows no
-// kind of file yet.
-int32_t FileTypeRegistry::GetFileTypeInfoIDForFile(const FvFile&) { return 0; }
+#include "styles/StyleFiles.h"
+
+// Documents are of no type that the registry tells; files of exported styles are known by their header.
+int32_t FileTypeRegistry::GetFileTypeInfoIDForFile(const FvFile& file) {
+    return StyleFiles::HasHeader(file.GetTString()) ? kExportedObjectStylesFileType : 0;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "host/geometry/VoRect.h"
+#include "host/values/ErrorCode.h"
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/session/AssetLibrary.h"
 #include "host/session/CAlert.h"
@@ -80,6 +82,20 @@ struct StyleNoticeRecord {
     bool operator==(const StyleNoticeRecord&) const = default;
 };
 
+/// Stands in for the progress bar of a long task, such as a load of styles.
+struct ProgressRecorder {
+    int checks = 0;                    ///< How often a task asked whether the user had stopped it.
+    std::optional<int> cancelAtCheck;  ///< The user stops the task at that check, counting from 1.
+};
+
+/// Stands in for the managed-file layer, which keeps no store of its own.
+struct WorkgroupRecorder {
+    std::vector<std::string> checkedIn;  ///< The files handed to the store, as are the next, in order.
+    std::vector<std::string> refreshed;
+    ErrorCode checkInAnswer = kSuccess;
+    ErrorCode latestVersionAnswer = kSuccess;  ///< Also becomes the global error code when it is not `kSuccess`.
+};
+
 /// What lies behind the free functions of "host/session". It is on the session's boss, so each session starts afresh.
 class SessionFacilities final : public CVoUnknown<IVoUnknown> {
 public:
@@ -105,4 +121,8 @@ public:
     std::optional<std::string> installationFolder = HostLibraryFolder();
     std::vector<IDataBase*> endedLayoutEdits;     ///< From `ILayoutPageUtils`; this host adjusts no layout.
     std::vector<StyleNoticeRecord> styleNotices;  ///< From `IStyleLayoutUtils`, which lays out no styles.
+    ProgressRecorder progress;
+    WorkgroupRecorder workgroup;
+    /// The file that each open document was last opened from or saved to.
+    std::map<const IDataBase*, std::filesystem::path> documentFiles;
 };

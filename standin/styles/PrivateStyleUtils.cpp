@@ -1,6 +1,7 @@
 #include "host/document/IDocument.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "host/styles/IPrivateStyleUtils.h"
+#include "host/styles/IStyleGroupManager.h"
 #include "objectmodel/HostImplementation.h"
 
 namespace {
@@ -76,6 +77,21 @@ public:
     VirtualKey ScriptCodeToShortcut(int16_t code) const override {
         const VirtualKey key = CodeKey(code);
         return IsPadDigit(key) ? key : kVirtualNullKey;
+    }
+
+    UID FindStyleByName(const IStyleGroupManager& styles, const VoString& name) const override {
+        const auto root = styles.GetRootHierarchy();
+        if (!root) return kInvalidUID;
+        UIDList nodes(GetDataBase(root));
+        root->GetDescendents(nodes, IID_ISTYLEGROUPHIERARCHY);
+        for (const UIDRef node : nodes) {
+            const auto hierarchy = Query<IStyleGroupHierarchy>(node);
+            if (hierarchy->GetHierarchyType() == IStyleGroupHierarchy::kHierarchyTypeStyle &&
+                hierarchy->GetName(false).Text() == name.Text()) {
+                return node.uid;
+            }
+        }
+        return kInvalidUID;
     }
 
 private:

@@ -7,6 +7,8 @@ inline constexpr VoIID IID_IDOCUMENT{0xE02};
 inline constexpr VoIID IID_IDOCUMENTSIGNALDATA{0xE1E};
 /// IDocumentPathUtils: the document in a file.
 inline constexpr VoIID IID_IDOCUMENTPATHUTILS{0x24106};
+/// IDocumentList: the open documents, by file.
+inline constexpr VoIID IID_IDOCUMENTLIST{0x1290};
 /// An IBoolData on a new document: it takes the built-in object styles and defaults alone, none of the session's.
 inline constexpr VoIID IID_INEWDOCUMENTBUILTINSTYLESFLAG{0xE16};
 inline constexpr VoIID IID_IWORKSPACESIGNALDATA{0x220C};

@@ -14,6 +14,8 @@ inline constexpr VoIID IID_IPRIVATESCRIPTUTILS{0x7715};
 inline constexpr VoIID IID_ISCRIPTEVENTTARGET{0x7710};
 inline constexpr VoIID IID_ISCRIPTENUMPROVIDER{0x1626};  ///< IScriptEnumProvider: the script enumeration of a class.
 inline constexpr VoIID IID_ISTROKESTYLESCRIPTUTILS{0x5A04};
+/// IScriptTargetUtils: the objects that scripts address.
+inline constexpr VoIID IID_ISCRIPTTARGETUTILS{0x771A};
 
 inline constexpr ClassID kScriptRequestDataBoss{0x70140};
 inline constexpr ClassID kPreferencesScriptObjectBoss{0x770A};  ///< The proxy behind a preference object.

@@ -63,4 +63,8 @@ public:
     /// one. 0 for other keys, and `kVirtualNullKey` for other codes.
     virtual int16_t ShortcutToScriptCode(VirtualKey key) const = 0;
     virtual VirtualKey ScriptCodeToShortcut(int16_t code) const = 0;
+
+    /// The first style of the tree, in its order, whose own name is `name`, not translated, in whatever group;
+    /// `kInvalidUID` when there is none.
+    virtual UID FindStyleByName(const IStyleGroupManager& styles, const VoString& name) const = 0;
 };

@@ -51,6 +51,18 @@ inline constexpr VoIID IID_ISTYLEPOSITIONDATA{0xCA0F};
 inline constexpr VoIID IID_ISTYLEREMAPDATA{0xCA14};
 /// ISelectivelyLoadStyleCmdData: which styles a load takes from another document, and how it meets clashes.
 inline constexpr VoIID IID_ISELECTIVELYLOADSTYLECMDDATA{0xCA03};
+/// An IIntData on a command that loads styles: 1 when the user stopped the load, 0 once it ran to its end.
+inline constexpr VoIID IID_ILOADCANCELLEDDATA{0x1034};
+/// IStyleLoadMode: on a workspace, the kinds of style that are being loaded into it.
+inline constexpr VoIID IID_ISTYLELOADMODE{0xCA20};
+/// IStyleSyncService: a kind of style's share of synchronising documents.
+inline constexpr VoIID IID_ISTYLESYNCSERVICE{0xCA22};
+/// IStyleFileImportUtils: reads a file of exported styles into a document or the session.
+inline constexpr VoIID IID_ISTYLEFILEIMPORTUTILS{0xCA24};
+/// IImportRootElement: on a document and on the session's workspace, what imported content goes into.
+inline constexpr VoIID IID_IIMPORTROOTELEMENT{0xCA25};
+/// IStyleFileExportUtils: the hidden document that styles are gathered in and written from.
+inline constexpr VoIID IID_ISTYLEFILEEXPORTUTILS{0xCA26};
 /// IInterfaceIDData: the interface under which a tree's styles are listed.
 inline constexpr VoIID IID_IINTERFACEIDDATA{0x17B};
 /// IStyleUsageUtils: who uses a style, and the notices of its deletion and edits.
@@ -76,6 +88,11 @@ inline constexpr ClassID kRenameStyleOrSetCmdBoss{0xCA93};
 inline constexpr ClassID kSetStyleExportTagsCmdBoss{0xCA2A};
 /// Deletes the listed objects, with everything that they own.
 inline constexpr ClassID kDeleteUIDsCmdBoss{0x1021};
+/// Opens a load of styles into the workspace of its item list, or closes it: `IBoolData` says which, and
+/// `IInterfaceIDData` names the kind of style.
+inline constexpr ClassID kStyleLoadModeCmdBoss{0xCA21};
+/// The service of each kind of style that takes part in synchronising documents.
+inline constexpr ServiceID kStyleSyncService{0xCA23};
 /// Sets the criteria of the object search: `IFindChangeObjectAttrsCmdData`, `IFindChangeAttrsDomainData`.
 inline constexpr ClassID kSetFindChangeObjectAttrsCmdBoss{0x8414};
 

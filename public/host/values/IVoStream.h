@@ -24,6 +24,10 @@ public:
     bool HasFailed() const { return failed_; }
     void Fail() { failed_ = true; }
 
+    /// Ends the stream: a stream to a file puts what was written there, and fails when it cannot. Nothing is
+    /// transferred afterwards.
+    virtual void Close() {}
+
     virtual void XferBytes(void* bytes, std::size_t length) = 0;
 
     /// An object that the writer merely refers to. A duplicate refers to the same one, unless that is copied too.

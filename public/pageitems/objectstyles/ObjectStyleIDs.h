@@ -35,6 +35,9 @@ inline constexpr VoIID IID_IOBJECTSTYLESSELECTIONCACHE{0x1B91B};
 inline constexpr VoIID IID_IDEFAULTFRAMEGRIDFLAG{0x1B91D};
 /// An IBoolData on a document: it was made for the locale of frame grids.
 inline constexpr VoIID IID_IOBJSTYLESGRIDLOCALEFLAG{0x1B920};
+/// An IBoolData on the load command: whether a loaded "[Normal Grid]" may mark the target document as made for the
+/// locale of frame grids. A command without it may.
+inline constexpr VoIID IID_ILOADMAYSETGRIDLOCALEFLAG{0x1B921};
 inline constexpr VoIID IID_IOBJSTYLESAPPLYCATEGORIESLIST{0x1B922};
 inline constexpr VoIID IID_IFRAMEFITTINGOBJECTATTRIBUTELIST{0x1B923};
 inline constexpr VoIID IID_IPRIVATEOBJECTSTYLESFACADE{0x1B925};

@@ -5,6 +5,7 @@
 #include "host/objectmodel/Utils.h"
 #include "host/plugins/FileTypeRegistry.h"
 #include "host/selection/IActiveContext.h"
+#include "host/styles/CLoadStyleNameTableCmd.h"
 #include "host/session/CAlert.h"
 #include "host/session/IDialogMgr.h"
 #include "host/values/Translation.h"
@@ -16,15 +17,14 @@ namespace {
 constexpr PluginID kLoadStyleDialogPluginID{0x1BA01};
 constexpr uint32_t kViewResourceType = 0x56494557;  // 'VIEW'
 constexpr int32_t kLoadStyleDialogResourceID = 3800;
-/// What the dialog's panel and the load command are told in their `IIntData`; the dialog's and the load's to read.
+/// What the dialog's panel is told in its `IIntData`; the dialog's to read.
 constexpr int32_t kDialogPanelLoadMode = 3;
-constexpr int32_t kLoadCommandMode = 10;
 /// Follows the choices that the maps hold for each style.
 constexpr int32_t kFollowTheMaps = 3;
 
 NewCommand LoadCommand(IVoUnknown* workspace, const StyleLoadMaps& maps, int32_t globalStrategy) {
     NewCommand command(kLoadObjectStyleCmdBoss, GetUIDRef(workspace));
-    command.Set<IIntData>(kLoadCommandMode);
+    command.Set<IIntData>(kLoadStylesCommandMode);
     if (const auto options = Query<ISelectivelyLoadStyleCmdData>(command.Get())) {
         options->SetLoadStyleCmdInfo(maps, IID_IOBJECTSTYLEGROUPMANAGER);
         options->SetGlobalClashResolutionStrategy(globalStrategy);
