@@ -1,5 +1,6 @@
 #include <unordered_map>
 
+#include "attributes/PaintSetUp.h"
 #include "host/attributes/INewItemGraphicDefaults.h"
 #include "host/attributes/IStrokeStyleList.h"
 #include "host/attributes/ISwatchList.h"
@@ -9,7 +10,6 @@
 #include "host/notify/Signals.h"
 #include "host/objectmodel/Services.h"
 #include "host/objectmodel/Utils.h"
-#include "attributes/PaintSetUp.h"
 #include "objectmodel/HostImplementation.h"
 
 namespace {

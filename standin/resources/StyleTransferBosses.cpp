@@ -36,7 +36,9 @@ const BossTable kStyleTransferBosses{
                 {kBoolData, {IID_IINTERFACEIDDATA, "InterfaceIDData"_impl}}),
 
     CommandBoss(kLoadObjectStyleCmdBoss, kLoadObjectStyleCmdImpl,
-                {kStringData, kIntData, kFileData,
+                {kStringData,
+                 kIntData,
+                 kFileData,
                  {IID_ISELECTIVELYLOADSTYLECMDDATA, kLoadObjectStyleCmdInfoImpl},
                  {IID_ILOADCANCELLEDDATA, "IntData"_impl},
                  {IID_ILOADMAYSETGRIDLOCALEFLAG, "TrueBoolData"_impl}}),

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "host/geometry/VoRect.h"
-#include "host/values/ErrorCode.h"
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/session/AssetLibrary.h"
 #include "host/session/CAlert.h"
@@ -18,6 +17,7 @@
 #include "host/session/UsageEvent.h"
 #include "host/session/WLocaleSetting.h"
 #include "host/styles/IStyleLayoutUtils.h"
+#include "host/values/ErrorCode.h"
 #include "objectmodel/BossTable.h"
 
 /// Stands in for the user at an alert.

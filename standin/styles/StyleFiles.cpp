@@ -9,9 +9,9 @@
 #include "document/Document.h"
 #include "document/Documents.h"
 #include "host/commands/Command.h"
-#include "host/styles/ISelectivelyLoadStyleCmdData.h"
 #include "host/objectmodel/Utils.h"
 #include "host/styles/IImportRootElement.h"
+#include "host/styles/ISelectivelyLoadStyleCmdData.h"
 #include "host/styles/IStyleFileExportUtils.h"
 #include "host/styles/IStyleFileImportUtils.h"
 #include "host/styles/IStyleGroupManager.h"
@@ -35,7 +35,9 @@ struct LoadableKind {
 };
 constexpr LoadableKind kLoadableKinds[] = {{IID_IOBJECTSTYLEGROUPMANAGER, kLoadObjectStyleCmdBoss}};
 
-UIDRef Adopted(std::unique_ptr<DataBase> database) { return GetRootRef(&Session::Current().Adopt(std::move(database))); }
+UIDRef Adopted(std::unique_ptr<DataBase> database) {
+    return GetRootRef(&Session::Current().Adopt(std::move(database)));
+}
 
 class StyleFileExportUtils final : public CVoUnknown<IStyleFileExportUtils> {
 public:

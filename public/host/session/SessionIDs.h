@@ -30,8 +30,8 @@ inline constexpr VoIID IID_IPANELUTILS{0x16411};  ///< IPanelUtils: shows and hi
 /// IAssetLibraryItemFilter: items that the asset library is not to see.
 inline constexpr VoIID IID_IASSETLIBRARYITEMFILTER{0x1784};
 inline constexpr VoIID IID_ISESSIONSETTINGS_CHANGE{0x1A665};  ///< Protocol: panels must refresh.
-inline constexpr VoIID IID_IWORKGROUPFACADE{0x1D40};    ///< IWorkgroupFacade: the managed-file layer.
-inline constexpr VoIID IID_ISESSIONERRORSTATE{0x1D41};  ///< ISessionErrorState: an error waiting to be told.
+inline constexpr VoIID IID_IWORKGROUPFACADE{0x1D40};          ///< IWorkgroupFacade: the managed-file layer.
+inline constexpr VoIID IID_ISESSIONERRORSTATE{0x1D41};        ///< ISessionErrorState: an error waiting to be told.
 
 inline constexpr ClassID kSetTransformPrefsCmdBoss{0x516};
 inline constexpr ClassID kPanelContentsChange{0x1A601};

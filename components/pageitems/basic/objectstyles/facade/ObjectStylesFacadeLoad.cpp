@@ -5,9 +5,9 @@
 #include "host/objectmodel/Utils.h"
 #include "host/plugins/FileTypeRegistry.h"
 #include "host/selection/IActiveContext.h"
-#include "host/styles/CLoadStyleNameTableCmd.h"
 #include "host/session/CAlert.h"
 #include "host/session/IDialogMgr.h"
+#include "host/styles/CLoadStyleNameTableCmd.h"
 #include "host/values/Translation.h"
 #include "pageitems/basic/objectstyles/facade/ObjectStylesFacade.h"
 

@@ -110,17 +110,17 @@ private:
             const auto node = Query<IStyleGroupHierarchy>(database, style);
             const auto record = Query<IObjectStyleInfo>(database, style);
             if (!node || !record) continue;
-            const UIDList made = NewCommand(kCopyOneObjectStyleCmdBoss, UIDList(scratch.database))
-                                     .Set<IUIDData>(UIDRef(database, style))
-                                     .Set<IIntData>(static_cast<int32_t>(IID_IOBJECTSTYLEGROUPMANAGER.Get()))
-                                     .With<IStylePositionData>([&](IStylePositionData& where) {
-                                         where.SetPath(node->GetLocation(false), scratchWorkspace,
-                                                       IID_IOBJECTSTYLEGROUPMANAGER);
-                                     })
-                                     .Set<IStringData>(record->GetName())
-                                     .ProcessForItems();
+            const UIDList made =
+                NewCommand(kCopyOneObjectStyleCmdBoss, UIDList(scratch.database))
+                    .Set<IUIDData>(UIDRef(database, style))
+                    .Set<IIntData>(static_cast<int32_t>(IID_IOBJECTSTYLEGROUPMANAGER.Get()))
+                    .With<IStylePositionData>([&](IStylePositionData& where) {
+                        where.SetPath(node->GetLocation(false), scratchWorkspace, IID_IOBJECTSTYLEGROUPMANAGER);
+                    })
+                    .Set<IStringData>(record->GetName())
+                    .ProcessForItems();
             if (made.IsEmpty()) continue;
-            if (mapping) mapping->AddMappedStyle(database, scratch.database, style, made.First().uid);
+            if (mapping) mapping->RecordMapping(database, scratch.database, style, made.First().uid);
             if (const auto copy = Query<IObjectStyleInfo>(made.First())) {
                 int16_t modifiers = 0;
                 const VirtualKey key = record->GetKeyboardShortcut(modifiers);

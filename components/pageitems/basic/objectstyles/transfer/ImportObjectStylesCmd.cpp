@@ -1,11 +1,11 @@
-#include "host/document/IDocument.h"
 #include "host/commands/Command.h"
+#include "host/document/IDocument.h"
 #include "host/objectmodel/Utils.h"
 #include "host/scripting/IScriptTargetUtils.h"
 #include "host/session/IWorkgroupFacade.h"
 #include "host/styles/IImportRootElement.h"
-#include "host/styles/IStyleFileImportUtils.h"
 #include "host/styles/ISelectivelyLoadStyleCmdData.h"
+#include "host/styles/IStyleFileImportUtils.h"
 #include "host/values/StreamUtil.h"
 #include "libs/publiclib/plugins/Registration.h"
 

@@ -146,8 +146,7 @@ private:
         const auto flag = QueryGridLocaleFlag(GetRootRef(targetDataBase_));
         if (!flag || flag->Get()) return;
         const auto* allowed = Sibling<IBoolData>(IID_ILOADMAYSETGRIDLOCALEFLAG);
-        const bool loadsGrid =
-            Lookup(maps_.importStatus, kNormalGridStyleName) == 1 && (!allowed || allowed->Get());
+        const bool loadsGrid = Lookup(maps_.importStatus, kNormalGridStyleName) == 1 && (!allowed || allowed->Get());
         if (globalStrategy_ != kFollowEachStyle || loadsGrid) flag->Set(true);
     }
 
@@ -285,8 +284,8 @@ private:
         const auto parent = GroupAt(node->GetLocation(false));
         if (!Verify(parent, "destParent != kInvalidUID")) return {};
         const Utils<IPrivateStyleUtils> styleUtils;
-        const VoString name = styleUtils ? styleUtils->GetUniqueDuplicateName(parent, Translated(node->GetName(false)))
-                                         : VoString();
+        const VoString name =
+            styleUtils ? styleUtils->GetUniqueDuplicateName(parent, Translated(node->GetName(false))) : VoString();
         const UID copy = MakeStyle(source, parent, name);
         const auto copyNode = Query<IStyleGroupHierarchy>(targetDataBase_, copy);
         return Verify(copyNode, "newStyleHier") ? copyNode->GetFullPath(false) : VoString();
