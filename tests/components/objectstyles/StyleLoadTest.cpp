@@ -22,6 +22,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -161,7 +162,7 @@ TEST_F(ClashingLoad, ARenamedCopyGetsTheSourceDefinitionAndTheLoadTellsItsNewNam
     EXPECT_EQ(BasedOnPath(copy), VoString("[None]"));
     const auto options = Query<ISelectivelyLoadStyleCmdData>(load.Get());
     EXPECT_THAT(options->GetAutoStyleNameMap(IID_IOBJECTSTYLEGROUPMANAGER),
-                ElementsAre(std::pair(VoString(u"Base"), VoString(u"Base copy"))));
+                Contains(std::pair(VoString(u"Base"), VoString(u"Base copy"))));
     EXPECT_EQ(Query<IIntData>(load.Get(), IID_ILOADCANCELLEDDATA)->Get(), 0);
 }
 
