@@ -187,6 +187,16 @@ TEST_F(StyleTreeCommands, ADuplicatedGroupFollowsItsOriginalAndItsCopiesAreBased
     EXPECT_EQ(WeightOf(find({u"Group copy", u"Nested", u"Fourth"})), 5);
 }
 
+TEST_F(StyleTreeCommands, TheCopyOfANormalStyleInADuplicatedGroupStaysInTheCopiedGroup) {
+    const UID group = NewGroup(u"Group");
+    const UID normal = Styles().FindByName(VoString(u"[Normal Text Frame]"));
+    ASSERT_EQ(facade->MoveObjectStylesByUID(List({normal}), group, -1, {}, 0), kSuccess);
+    EXPECT_EQ(facade->DuplicateStyleGroup(List({group})), kSuccess);
+    EXPECT_THAT(ChildrenOf(Styles().FindByName(VoString(u"Group copy"))), ElementsAre(u"[Normal Text Frame]"));
+    EXPECT_THAT(ChildrenOf(),
+                ElementsAre(u"[None]", u"[Normal Graphics Frame]", u"[Normal Grid]", u"Group", u"Group copy"));
+}
+
 TEST_F(StyleTreeCommands, AStyleMovedToAnIndexOfTheFlatListLeavesEveryStyleInTheRootGroupInTheNewOrder) {
     struct Case {
         const char* what;

@@ -142,7 +142,11 @@ private:
             });
         // The copy is what the command made: looked up by name, another style of that name could answer.
         const UIDList made = copy.ProcessForItems();
-        return made.IsEmpty() ? kInvalidUID : made.First().uid;
+        if (made.IsEmpty()) return kInvalidUID;
+        // The copy command puts a normal style at its place at the top; a copy made for a group stays in the group.
+        const auto madeNode = Query<IStyleGroupHierarchy>(made.First());
+        if (madeNode && madeNode->GetParentUID() != GetUID(targetGroup)) targetGroup->Move(madeNode, -1);
+        return made.First().uid;
     }
 
     UID GetBasedOnUID(IDataBase* database, UID style) const override {
