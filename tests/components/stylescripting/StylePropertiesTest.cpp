@@ -174,3 +174,16 @@ TEST_F(StyleProperties, GraphicPropertiesOfAStyleEditItInOneStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StyleProperties, TheNextParagraphStyleFlagIsEditedInOneStep) {
+    const UID style = NewStyle("Paragraphs");
+    EXPECT_THAT(Get(Script(style), p_CodeOsnp), Gives(false));
+    EXPECT_EQ(ExpectUndoable([&] { EXPECT_THAT(Set(Script(style), p_CodeOsnp, true), Succeeds()); }),
+              "Edit Object Style");
+    EXPECT_THAT(Get(Script(style), p_CodeOsnp), Gives(true));
+    ExpectRefused(kScriptInvalidValueError, p_CodeOsnp, [&] { return Set(Script(style), p_CodeOsnp, 1.5); });
+}
+
+}  // namespace

@@ -279,11 +279,11 @@ public:
         return changed ? command : nullptr;
     }
 
-    const AttributeBossList* HasCategoryAttribute(const UIDRef& style, ClassID attributeClass, VoIID listIID,
+    /// The handler knows the category of a class whatever list holds it.
+    const AttributeBossList* HasCategoryAttribute(const UIDRef& style, ClassID attributeClass, VoIID,
                                                   const IObjectAttributeList* list,
                                                   const IObjStylesAttrHandler* handler) const override {
         if (!style.database || !style.uid || !handler || !list) return nullptr;
-        (void)listIID;
         CategoryID category{};
         handler->GetAttrCategory(attributeClass, category);
         const auto enabled = Query<IObjStylesAttrCategoriesList>(style);
