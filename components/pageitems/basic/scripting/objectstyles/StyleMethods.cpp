@@ -356,6 +356,7 @@ ErrorCode MoveStyle(ScriptCall& call) {
 ErrorCode RenameStyle(ScriptCall& call) {
     const auto style = FindStyle(call);
     if (!style) return style.Error();
+    // "[None]" keeps its name, and a new name must be one that a style may have.
     if (style->IsRoot()) return kRootStyleAccessError;
     const auto name = call.IfReadable(p_Name, As::kString);
     if (!name) return kFailure;
@@ -373,6 +374,7 @@ ErrorCode RenameStyle(ScriptCall& call) {
 ErrorCode DeleteReplacingStyle(ScriptCall& call) {
     const auto style = FindStyle(call);
     if (!style) return style.Error();
+    // The root style is never overwritten by another.
     if (style->IsRoot()) return kRootStyleAccessError;
     const auto replacing = call.Required(p_Using, As::kString);
     if (call.Failed()) return call.Error();
