@@ -83,6 +83,8 @@ public:
                 if (skipFailures) continue;
                 return answer.error;
             }
+            // A property that answers nothing for this request, such as one of the older interchange, is left out.
+            if (answer.value.IsEmpty()) continue;
             record.push_back(ScriptData::List({ScriptData::Enumeration(id), std::move(answer.value)}));
         }
         request.AppendReturnData(object, answerID, ScriptData::List(std::move(record)));

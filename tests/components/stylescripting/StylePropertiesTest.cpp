@@ -135,6 +135,13 @@ TEST_F(StyleProperties, TheRecordListsWhatReadsAndSetsWhatItHolds) {
     ASSERT_NE(pairs, nullptr);
     EXPECT_THAT(*pairs, testing::Contains(ScriptData::List(
                             {ScriptData::Enumeration(p_Name), ScriptData::String(VoString(u"Record"))})));
+    const auto holds = [&](ScriptID property) {
+        return std::ranges::any_of(*pairs, [&](const ScriptData& pair) {
+            return pair.GetList() && pair.GetList()->front() == ScriptData::Enumeration(property);
+        });
+    };
+    EXPECT_TRUE(holds(p_BasedOn) && holds(p_EnableFillCategory));
+    EXPECT_FALSE(holds(p_KeyboardShortcut) || holds(p_CodePrst));
     EXPECT_THAT(Set(Script(style), p_CodePrst, {{p_Name, "Kept"}, {p_EnableFillCategory, false}}), Succeeds());
     EXPECT_EQ(NameOf(style), "Kept");
     EXPECT_FALSE(Enables(style, kObjStylesObfcCategory));
