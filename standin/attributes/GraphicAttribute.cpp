@@ -30,11 +30,9 @@ std::string ClassText(ClassID id) {
 /// A colour by its components from 0 to 255; None for the swatch that paints nothing.
 std::string SwatchText(UID swatch, IDataBase* database) {
     const Utils<ISwatchUtils> swatches;
-    if (!swatch || swatch == swatches->GetNoneSwatchUID(database)) return "None";
-    const auto color = swatches->GetColor({database, swatch});
-    if (!color) return "Swatch " + std::to_string(swatch.Get());
-    const auto component = [](VoReal value) { return std::to_string(static_cast<int>(std::lround(value * 255))); };
-    return "R=" + component(color->red) + " G=" + component(color->green) + " B=" + component(color->blue);
+    if (!swatch) return "None";
+    const VoString name = swatches->GetSwatchName({database, swatch});
+    return name.IsEmpty() ? "Swatch " + std::to_string(swatch.Get()) : name.ToUTF8();
 }
 
 struct ValueText {

@@ -26,6 +26,13 @@ public:
         return std::ranges::find(styles_, style) != styles_.end() && GetDataBase(this)->GetClass(style) == kind;
     }
 
+    VoString GetStrokeTypeName(const StrokeType& type) const override {
+        if (!Contains(type.kind, type.style)) return {};
+        if (type.kind == kSolidStrokeBoss) return VoString::FromUTF8("Solid");
+        if (type.kind == kDashedStrokeBoss) return VoString::FromUTF8("Dashed");
+        return {};
+    }
+
     void ReadWrite(IVoStream& stream) {
         stream.XferList(styles_, sizeof(UID), [&](UID& style) { stream.XferObject(style); });
     }

@@ -16,6 +16,11 @@ public:
 
     int32_t GetColorIndex(const UIDRef& color) const override { return ColorsOf(color.database).Location(color.uid); }
     UIDRef GetNthColor(IDataBase* database, int32_t index) const override { return ColorsOf(database).GetRef(index); }
+    int32_t GetColorCount(IDataBase* database) const override { return ColorsOf(database).Length(); }
+    VoString GetColorName(IDataBase* database, int32_t index) const override {
+        const UIDRef color = GetNthColor(database, index);
+        return color.uid == kInvalidUID ? VoString() : Utils<ISwatchUtils>()->GetSwatchName(color);
+    }
     std::optional<RGBColor> GetColorValue(const UIDRef& color) const override {
         return Utils<ISwatchUtils>()->GetColor(color);
     }

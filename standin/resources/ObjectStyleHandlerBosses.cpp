@@ -17,6 +17,7 @@ const BossTable kHandlerBosses{
     HandlerBoss(kFlexLayoutObjStylesAttrHandlerBoss, kFlexLayoutObjStylesAttrHandlerImpl),
     HandlerBoss(kOEObjectStylesAttrsHandlerBoss, kOEObjectStylesAttrsHandlerImpl),
     HandlerBoss(kExportTaggingObjectStylesAttrsHandlerBoss, kExportTaggingObjectStylesAttrsHandlerImpl),
+    HandlerBoss(kTFObjectStylesAttrsHandlerBoss, kTFObjectStylesAttrsHandlerImpl),
     HandlerBoss(kParaStyleObjectStylesAttrHandlerBoss, kParaStyleObjectStylesAttrHandlerImpl),
     HandlerBoss(kFittingObjStylesAttrsHandlerBoss, kFittingObjStylesAttrsHandlerImpl),
 };

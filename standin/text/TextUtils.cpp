@@ -54,6 +54,16 @@ public:
         });
     }
 
+    void GetTextFrames(const UIDList& items, UIDList& textItems, UIDList& frames) const override {
+        for (const UIDRef item : items) {
+            const auto frame = Query<IGraphicFrameData>(item);
+            const UID content = frame ? frame->GetTextContentUID() : kInvalidUID;
+            if (content == kInvalidUID) continue;
+            textItems.Append(UIDRef{item.database, content});
+            frames.Append(item);
+        }
+    }
+
     bool IsOverset(const IFrameList& frames) const override { return Query<Story>(&frames)->IsOverset(); }
 
     InterfacePtr<ICommand> CreateTextFrameCommand(const UIDRef& frame, StoryFlags flags) const override {

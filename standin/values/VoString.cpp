@@ -104,7 +104,11 @@ void ReadWrite(IVoStream& stream, WideString& text) {
 
 VoString& VoString::AppendNumber(double number, int32_t decimals) {
     char text[400];
-    std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 20), number);
+    if (decimals < 0) {
+        std::snprintf(text, sizeof text, "%.15g", number);
+    } else {
+        std::snprintf(text, sizeof text, "%.*f", std::min(decimals, 20), number);
+    }
     return Append(FromUTF8(text));
 }
 

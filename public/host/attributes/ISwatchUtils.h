@@ -5,6 +5,7 @@
 #include "host/attributes/AttributeIDs.h"
 #include "host/attributes/RGBColor.h"
 #include "host/database/UIDRef.h"
+#include "host/values/VoString.h"
 
 /// The swatches of a document or of the session. Each has None and Black from the start.
 class ISwatchUtils : public IVoUnknown {
@@ -21,4 +22,6 @@ public:
 
     /// None for the None swatch, and for anything else that is no colour.
     virtual std::optional<RGBColor> GetColor(const UIDRef& swatch) const = 0;
+    /// What the user calls the swatch; empty for what is no swatch.
+    virtual VoString GetSwatchName(const UIDRef& swatch) const = 0;
 };

@@ -20,6 +20,8 @@ public:
     virtual ClassID GetVerticalKind() const = 0;
     /// The size of the custom unit, in points of 1/72 inch.
     virtual VoReal GetCustomPointsPerUnit() const = 0;
+    /// The unit of stroke weights.
+    virtual ClassID GetStrokeUnit() const = 0;
 };
 
 /// On the session: the units that the host knows.

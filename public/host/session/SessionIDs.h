@@ -34,5 +34,11 @@ inline constexpr VoIID IID_IWORKGROUPFACADE{0x1D40};          ///< IWorkgroupFac
 inline constexpr VoIID IID_ISESSIONERRORSTATE{0x1D41};        ///< ISessionErrorState: an error waiting to be told.
 
 inline constexpr ClassID kSetTransformPrefsCmdBoss{0x516};
+/// The units of lengths that this host knows.
+inline constexpr ClassID kPointsUnit{0x1210};
+inline constexpr ClassID kPicasUnit{0x1211};
+inline constexpr ClassID kInchesUnit{0x1212};
+inline constexpr ClassID kMillimetersUnit{0x1213};
+inline constexpr ClassID kCentimetersUnit{0x1214};
 inline constexpr ClassID kPanelContentsChange{0x1A601};
 inline constexpr ClassID kPanelLayoutChange{0x1A602};

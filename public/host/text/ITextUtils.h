@@ -58,6 +58,10 @@ public:
     /// The items for a `kSetTextFrameSettingCmdBoss`: the stories whose lines do not run that way yet.
     virtual UIDList CollectStoriesToTurn(const UIDList& stories, bool vertical) const = 0;
 
+    /// The text frames among `items`: appends each one's text content (its multi-column item) to `textItems` and,
+    /// index for index, the frame to `frames`.
+    virtual void GetTextFrames(const UIDList& items, UIDList& textItems, UIDList& frames) const = 0;
+
     /// Whether the story has more text than its frames show.
     virtual bool IsOverset(const IFrameList& frames) const = 0;
 

@@ -41,7 +41,8 @@ public:
         return *this;
     }
     VoString& AppendNumber(int64_t number) { return Append(FromUTF8(std::to_string(number))); }
-    /// With that many decimals, rounded to the nearest; trailing zeros are kept.
+    /// With that many decimals, rounded to the nearest; trailing zeros are kept. With a negative count, as few as
+    /// the number needs.
     VoString& AppendNumber(double number, int32_t decimals);
 
     /// The whole text read as a number: a sign, then decimal digits of any script with at most one full stop among
