@@ -114,7 +114,8 @@ public:
 
     /// Swatches here have no names of their own: a colour is called by its components from 0 to 255.
     VoString GetSwatchName(const UIDRef& swatch) const override {
-        if (swatch.uid != kInvalidUID && swatch.uid == GetNoneSwatchUID(swatch.database)) return VoString::FromUTF8("None");
+        if (swatch.uid != kInvalidUID && swatch.uid == GetNoneSwatchUID(swatch.database))
+            return VoString::FromUTF8("None");
         const auto color = GetColor(swatch);
         if (!color) return {};
         const auto component = [](VoReal value) { return std::to_string(static_cast<int>(std::lround(value * 255))); };

@@ -16,8 +16,10 @@ struct Unit {
 };
 
 constexpr std::array kUnits{
-    Unit{kPointsUnit, 1, " pt"},           Unit{kPicasUnit, 12, "p"},
-    Unit{kInchesUnit, 72, " in"},          Unit{kMillimetersUnit, 72 / 25.4, " mm"},
+    Unit{kPointsUnit, 1, " pt"},
+    Unit{kPicasUnit, 12, "p"},
+    Unit{kInchesUnit, 72, " in"},
+    Unit{kMillimetersUnit, 72 / 25.4, " mm"},
     Unit{kCentimetersUnit, 72 / 2.54, " cm"},
 };
 

@@ -5,6 +5,7 @@
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ErrorUtils.h"
 #include "host/session/IMeasurementPrefs.h"
+#include "host/text/TextIDs.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/ImplementationIDs.h"
@@ -80,6 +81,7 @@ struct TestPrefs final : CVoUnknown<IMeasurementPrefs> {
     ClassID GetHorizontalKind() const override { return kind ? kind : kCustomPointsKind; }
     ClassID GetVerticalKind() const override { return kind ? kind : kCustomPicasKind; }
     VoReal GetCustomPointsPerUnit() const override { return 144; }
+    ClassID GetStrokeUnit() const override { return unit; }
     ClassID unit{0x5};
     ClassID kind;
 };
@@ -189,6 +191,7 @@ const BossTable kBosses{
              {IID_ISTYLEEXPORTTAGS, "StoredStyleExportTags"_impl},
              {IID_IPARASTYLEUIDDATA, "StoredUIDData"_impl},
              {IID_IAPPLYNEXTPARASTYLEDATA, "StoredBoolData"_impl},
+             {IID_ITEXTFRAMEOPTIONSDATA, kObjStylesTextFrameOptDataImpl},
          }),
     AddTo(kSessionBoss, {{IID_IUNITREGISTRY, "TestUnits"_impl}, {IID_INUMBERFORMAT, "TestNumberFormat"_impl}}),
     ServiceBoss(kFirstHandlerBoss, {kObjStylesAttrHandlerService}, {{IID_IOBJSTYLESATTRHANDLER, "FirstHandler"_impl}}),
@@ -212,14 +215,15 @@ protected:
     static std::vector<CategoryID>& Applied(const IVoUnknown* target) {
         return Query<TestCategories>(target, IID_IOBJSTYLESAPPLYCATEGORIESLIST)->list;
     }
-    /// Without the categories of the module's own graphic, transparency, export-options and export-tagging handlers,
-    /// which take part in every walk too.
+    /// Without the categories of the module's own graphic, transparency, export-options, export-tagging and
+    /// text-frame handlers, which take part in every walk too.
     static std::vector<CategoryID> Ours(std::vector<CategoryID> categories) {
         std::vector<CategoryID> theirs;
         for (const auto& handler : QueryServices<IObjStylesAttrHandler>(kObjStylesAttrHandlerService)) {
             const ClassID id = GetClass(handler);
             if (id == kGfxObjStylesAttrsHandlerBoss || id == kXPObjStylesAttrsHandlerBoss ||
-                id == kOEObjectStylesAttrsHandlerBoss || id == kExportTaggingObjectStylesAttrsHandlerBoss) {
+                id == kOEObjectStylesAttrsHandlerBoss || id == kExportTaggingObjectStylesAttrsHandlerBoss ||
+                id == kTFObjectStylesAttrsHandlerBoss) {
                 std::ranges::copy(handler->GetAcceptedAttrCategories(), std::back_inserter(theirs));
             }
         }

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "host/attributes/IGraphicAttributeUtils.h"
-#include "host/attributes/ISwatchList.h"
 #include "host/attributes/IStrokeStyleList.h"
+#include "host/attributes/ISwatchList.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentLayer.h"
 #include "host/document/ILayerColorUtils.h"
@@ -144,10 +144,10 @@ void CopyTextFrameOptionGroups(const Data* source, Data* destination, IObjStyles
     const GroupFlags sourceEnables = EnabledGroups(source);
     const GroupFlags destinationEnables = EnabledGroups(destination);
     for (const Group group : kGroups) {
-        const bool copied = mode == kReplaceAll                ? true
-                            : mode == kSourceEnabled        ? sourceEnables % group
+        const bool copied = mode == kReplaceAll            ? true
+                            : mode == kSourceEnabled       ? sourceEnables % group
                             : mode == kDestinationDisabled ? !(destinationEnables % group)
-                                                              : false;
+                                                           : false;
         if (copied) CopyGroupOf(group, source, destination);
     }
 }
@@ -276,9 +276,8 @@ public:
 
         const auto holder = NewHolder();
         if (!holder) return;
-        // The holder starts from the defaults, so that a group the style does not enable stays as it is: the
-        // suite writes the general and the auto-size groups together.
-        FillTextFrameOptionsFromDefaults(workspace, *holder);
+        // Only the enabled groups: the suite writes what has a value, and the general and auto-size groups go
+        // together, so a copy of all five would write defaults the style does not define.
         for (const Group group : kGroups) {
             if (enabled % group) CopyGroupOf(group, data.get(), holder.get());
         }
@@ -395,7 +394,8 @@ public:
         if (!holder) return false;
         CollectTextFrameOptionsFromModel(Query<Suite>(model).get(), suiteTarget, *holder);
         const GroupFlags listed = GroupsIn(categories);
-        return std::ranges::any_of(kGroups, [&](Group group) { return listed % group && IsGroupMixed(group, *holder); });
+        return std::ranges::any_of(kGroups,
+                                   [&](Group group) { return listed % group && IsGroupMixed(group, *holder); });
     }
 
     void AddAcceptedCategories(IVoUnknown* target) override {
@@ -423,7 +423,7 @@ public:
 
     std::vector<VoIID> GetAttrDataIIDs() const override {
         return {IID_ITEXTFRAMEFOOTNOTEOPTIONSDATA, IID_IBASELINEFRAMEGRIDDATA, IID_ITEXTFRAMEPREFS,
-                IID_IFRAMECOLUMNWIDTHDATA,        IID_ITEXTFRAMEAUTOSIZEDATA, IID_ITEXTFRAMEOPTIONSCHANGE,
+                IID_IFRAMECOLUMNWIDTHDATA,         IID_ITEXTFRAMEAUTOSIZEDATA, IID_ITEXTFRAMEOPTIONSCHANGE,
                 IID_IVERTICALCOLUMNRULEDATA};
     }
 
@@ -432,16 +432,15 @@ public:
         if (targetDataBase == sourceDataBase) return;
         const auto data = QueryOptions(targetStyle);
         if (!data) return;
-        data->UpdateBaselineFrameGridColor(ConvertGridColor(data->GetBaselineFrameGridColor(), sourceDataBase,
-                                                            targetDataBase));
+        data->UpdateBaselineFrameGridColor(
+            ConvertGridColor(data->GetBaselineFrameGridColor(), sourceDataBase, targetDataBase));
         const auto converter = QuerySession<IUIDConverter>();
-        data->UpdateVerticalRuleStrokeColor(
-            ConvertRuleColor(converter.get(), data->GetVerticalRuleStrokeColor(), sourceDataBase, targetDataBase,
-                             targetWorkspace));
+        data->UpdateVerticalRuleStrokeColor(ConvertRuleColor(converter.get(), data->GetVerticalRuleStrokeColor(),
+                                                             sourceDataBase, targetDataBase, targetWorkspace));
         // The rule's stroke style belongs to the source document too.
         StrokeType strokeType = data->GetVerticalRuleStrokeType();
-        strokeType.style = ConvertStrokeStyle(converter.get(), strokeType, sourceDataBase, targetDataBase,
-                                              targetWorkspace);
+        strokeType.style =
+            ConvertStrokeStyle(converter.get(), strokeType, sourceDataBase, targetDataBase, targetWorkspace);
         data->UpdateVerticalRuleStrokeType(strokeType);
     }
 
@@ -502,7 +501,8 @@ private:
         if (converted == kInvalidUID || !Verify(UIDRef{target, converted}.FindBoss(), "swatch != nil")) {
             return kInvalidUID;
         }
-        if (const auto swatches = Query<ISwatchList>(targetWorkspace); swatches && std::ranges::find(swatches->GetSwatches(), converted) == swatches->GetSwatches().end()) {
+        if (const auto swatches = Query<ISwatchList>(targetWorkspace);
+            swatches && std::ranges::find(swatches->GetSwatches(), converted) == swatches->GetSwatches().end()) {
             swatches->Add(converted);
         }
         return converted;

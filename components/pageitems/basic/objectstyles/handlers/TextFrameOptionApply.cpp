@@ -16,13 +16,20 @@ namespace tfo {
 namespace {
 
 /// The fields of each group in the order in which the walk writes them; the general group's differs from its copy.
-constexpr std::array kGeneralWalk{kColumnWidth,       kGutterWidth,         kNumberOfColumns,     kInsets,
-                                  kIgnoreWrap,        kVerticalJustify,     kMaxVJInterParaSpace, kVJBalanceColumns,
-                                  kUseFixedWidthColumns, kUseFlexibleWidthColumns, kFlexibleColumnWidthMax};
-constexpr std::array kBaselineWalk{kFirstLineOffset, kMinFirstLineOffset, kUseCustomBaselineGridFlag,
-                                   kStartingOffset,  kRelativeOption,     kIncrement,
-                                   kBaselineFrameGridColor};
-constexpr std::array kAutoSizeWalk{kAutoSizeDimension,  kAutoSizeRefPoint,     kAutoSizeHasMinHeight,
+constexpr std::array kGeneralWalk{kColumnWidth,
+                                  kGutterWidth,
+                                  kNumberOfColumns,
+                                  kInsets,
+                                  kIgnoreWrap,
+                                  kVerticalJustify,
+                                  kMaxVJInterParaSpace,
+                                  kVJBalanceColumns,
+                                  kUseFixedWidthColumns,
+                                  kUseFlexibleWidthColumns,
+                                  kFlexibleColumnWidthMax};
+constexpr std::array kBaselineWalk{kFirstLineOffset, kMinFirstLineOffset, kUseCustomBaselineGridFlag, kStartingOffset,
+                                   kRelativeOption,  kIncrement,          kBaselineFrameGridColor};
+constexpr std::array kAutoSizeWalk{kAutoSizeDimension,      kAutoSizeRefPoint,    kAutoSizeHasMinHeight,
                                    kAutoSizeMinHeightValue, kAutoSizeHasMinWidth, kAutoSizeMinWidthValue,
                                    kAutoSizeNoLineBreak};
 constexpr std::array kFootnoteWalk{kFootnoteOptionsHasEnableOverrides, kFootnoteOptionsHasSpanFootnotesAcross,
@@ -96,10 +103,11 @@ void ApplyToUIDList::Set(Field field, const ITextFrameOptionsData& source, bool 
     switch (field) {
         case kUseFixedWidthColumns:
         case kUseFlexibleWidthColumns: return SetColumnSwitch(field, source);
-        case kColumnWidth:
         case kFlexibleColumnWidthMax:
-            utils->SetColumnWidths(frames_, source, ColumnWidthSelector::kColumnWidth);
-            return;
+            // The selector also writes a fixed frame's width, which a maximum the frame kept must not overwrite.
+            if (!source.GetUseFlexibleWidthColumns()) return;
+            [[fallthrough]];
+        case kColumnWidth: utils->SetColumnWidths(frames_, source, ColumnWidthSelector::kColumnWidth); return;
         case kGutterWidth: utils->SetColumnWidths(frames_, source, ColumnWidthSelector::kGutterWidth); return;
         case kNumberOfColumns: utils->SetNumberOfColumns(frames_, source); return;
         case kInsets: return SetInsets(source, forced);

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "host/attributes/ISwatchUtils.h"
 #include "host/attributes/IStrokeStyleList.h"
+#include "host/attributes/ISwatchUtils.h"
 #include "host/document/ILayerColorUtils.h"
 #include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
@@ -114,9 +114,8 @@ constexpr const char* kFirstBaselineOffsets[]{"FristBaselineOffsetLeading",   "F
 constexpr const char* kRelativeOptions[]{"TopOfPage", "TopOfMargin", "TopOfFrame", "TopOfInset"};
 constexpr const char* kAutoSizeDimensions[]{"ASOff", "ASHeight", "ASWidth", "ASHeightAndWidth",
                                             "ASHeightAndWidthProportionally"};
-constexpr const char* kReferencePoints[]{"ASTopLeft",    "ASTopCenter",    "ASTopRight",
-                                         "ASLeftCenter", "ASCenter",       "ASRightCenter",
-                                         "ASBottomLeft", "ASBottomCenter", "ASBottomRight"};
+constexpr const char* kReferencePoints[]{"ASTopLeft",     "ASTopCenter",  "ASTopRight",     "ASLeftCenter", "ASCenter",
+                                         "ASRightCenter", "ASBottomLeft", "ASBottomCenter", "ASBottomRight"};
 
 using D = Describer;
 

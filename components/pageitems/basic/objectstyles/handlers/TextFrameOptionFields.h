@@ -111,20 +111,20 @@ bool Differ(const T& a, const T& b) {
 template <Field F>
 struct FieldOf;
 
-#define TFO_FIELD_TRAITS(Name, Type)                                                                              \
-    template <>                                                                                                   \
-    struct FieldOf<Field::k##Name> {                                                                              \
-        using Value = Type;                                                                                       \
-        static constexpr Field kField = Field::k##Name;                                                           \
-        static constexpr MaskBit kBit = k##Name##Bit;                                                             \
-        static Value Get(const ITextFrameOptionsData& data) { return data.Get##Name(); }                          \
-        static State StateOf(const ITextFrameOptionsData& data) { return data.Get##Name##State(); }               \
-        static void AddIn(ITextFrameOptionsData& data, const Value& value) { data.AddIn##Name(value); }           \
-        static void Update(ITextFrameOptionsData& data, const Value& value) { data.Update##Name(value); }         \
-        static ErrorCode Apply(const ITextFrameOptionsUtils& utils, const UIDList& items,                         \
-                               const ITextFrameOptionsData& source) {                                             \
-            return utils.Set##Name(items, source);                                                                \
-        }                                                                                                         \
+#define TFO_FIELD_TRAITS(Name, Type)                                                                      \
+    template <>                                                                                           \
+    struct FieldOf<Field::k##Name> {                                                                      \
+        using Value = Type;                                                                               \
+        static constexpr Field kField = Field::k##Name;                                                   \
+        static constexpr MaskBit kBit = k##Name##Bit;                                                     \
+        static Value Get(const ITextFrameOptionsData& data) { return data.Get##Name(); }                  \
+        static State StateOf(const ITextFrameOptionsData& data) { return data.Get##Name##State(); }       \
+        static void AddIn(ITextFrameOptionsData& data, const Value& value) { data.AddIn##Name(value); }   \
+        static void Update(ITextFrameOptionsData& data, const Value& value) { data.Update##Name(value); } \
+        static ErrorCode Apply(const ITextFrameOptionsUtils& utils, const UIDList& items,                 \
+                               const ITextFrameOptionsData& source) {                                     \
+            return utils.Set##Name(items, source);                                                        \
+        }                                                                                                 \
     };
 
 // The height mode has no bit: nothing compares or describes it.
@@ -179,20 +179,19 @@ struct FieldList {
 using enum TextFrameOptionField;
 
 /// The fields of each group in the order of its copy.
-using GeneralFields = FieldList<kUseFixedWidthColumns, kColumnWidth, kNumberOfColumns, kInsets, kIgnoreWrap,
-                                kVerticalJustify, kMaxVJInterParaSpace, kVJBalanceColumns, kGutterWidth,
-                                kUseFlexibleWidthColumns, kFlexibleColumnWidthMax>;
+using GeneralFields =
+    FieldList<kUseFixedWidthColumns, kColumnWidth, kNumberOfColumns, kInsets, kIgnoreWrap, kVerticalJustify,
+              kMaxVJInterParaSpace, kVJBalanceColumns, kGutterWidth, kUseFlexibleWidthColumns, kFlexibleColumnWidthMax>;
 using BaselineFields = FieldList<kFirstLineOffset, kMinFirstLineOffset, kUseCustomBaselineGridFlag, kStartingOffset,
                                  kRelativeOption, kIncrement, kBaselineFrameGridColor>;
-using AutoSizeFields = FieldList<kAutoSizeDimension, kAutoSizeRefPoint, kAutoSizeHasMinHeight,
-                                 kAutoSizeMinHeightValue, kAutoSizeHasMinWidth, kAutoSizeMinWidthValue,
-                                 kAutoSizeNoLineBreak>;
+using AutoSizeFields = FieldList<kAutoSizeDimension, kAutoSizeRefPoint, kAutoSizeHasMinHeight, kAutoSizeMinHeightValue,
+                                 kAutoSizeHasMinWidth, kAutoSizeMinWidthValue, kAutoSizeNoLineBreak>;
 using FootnoteFields = FieldList<kFootnoteOptionsHasEnableOverrides, kFootnoteOptionsHasSpanFootnotesAcross,
                                  kFootnoteOptionsMinimumSpacingValue, kFootnoteOptionsSpaceBetweenFootnotesValue>;
-using ColumnRuleFields = FieldList<kUseVerticalRule, kVerticalRuleOffset, kVerticalRuleTopInset,
-                                   kVerticalRuleInsetChain, kVerticalRuleBottomInset, kVerticalRuleStrokeWidth,
-                                   kVerticalRuleStrokeColor, kVerticalRuleStrokeType, kVerticalRuleTint,
-                                   kVerticalRuleOverprint>;
+using ColumnRuleFields =
+    FieldList<kUseVerticalRule, kVerticalRuleOffset, kVerticalRuleTopInset, kVerticalRuleInsetChain,
+              kVerticalRuleBottomInset, kVerticalRuleStrokeWidth, kVerticalRuleStrokeColor, kVerticalRuleStrokeType,
+              kVerticalRuleTint, kVerticalRuleOverprint>;
 
 /// Calls `visit` with the field list of the group.
 template <class Visit>
@@ -209,9 +208,8 @@ void WithFieldsOf(Group group, Visit&& visit) {
 /// The group's values of `source`, written into `destination` by its Update operations, so that a style is marked
 /// dirty and its fields changed.
 inline void CopyGroup(Group group, const ITextFrameOptionsData& source, ITextFrameOptionsData& destination) {
-    WithFieldsOf(group, [&](auto fields) {
-        fields.ForEach([&](auto field) { field.Update(destination, field.Get(source)); });
-    });
+    WithFieldsOf(
+        group, [&](auto fields) { fields.ForEach([&](auto field) { field.Update(destination, field.Get(source)); }); });
 }
 
 }  // namespace tfo
