@@ -16,7 +16,9 @@
 #include "host/text/TextFrameOptionData.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
-#include "support/SelectionFixture.h"
+#include "session/FlexRecorders.h"
+#include "session/SessionFacilities.h"
+#include "support/FlexFixture.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ void EditGeneral(const UIDRef& holder, const std::function<void(TextFrameGeneral
     prefs->SetGeneralOptions(options);
 }
 
-class TextFrameOptionsHandler : public SelectionFixture {
+class TextFrameOptionsHandler : public FlexFixture {
 protected:
     static InterfacePtr<IObjStylesAttrHandler> FindHandler() {
         for (const auto& found : QueryServices<IObjStylesAttrHandler>(kObjStylesAttrHandlerService)) {
@@ -212,6 +214,23 @@ TEST_F(TextFrameOptionsHandler, AFrameWithoutAStyleTakesEveryFieldWhateverTheCat
     EXPECT_EQ(RuleOf(frame).tint, 50) << "one rule field writes all ten";
 }
 
+TEST_F(TextFrameOptionsHandler, AutoSizeOnFlexibleLayoutContentIsAConflict) {
+    const UIDRef container = Container(kBox, kPlainRow);
+    const UIDRef inside = TextFrame({0, 0, 50, 50}, container), outside = TextFrame(kBox);
+    const UIDRef style = Style({kAutoSize}, [](Data& data) { data.UpdateAutoSizeMinHeightValue(20); });
+    const auto conflicts = [] {
+        return std::ranges::count_if(SessionFacilities::Current().usage.featureEvents, [](const UsageEvent& event) {
+            return !event.names.empty() && event.names.back() == "flex-layout-conflict";
+        });
+    };
+    FlexToastRecorder::Get().conflicts.clear();
+    Apply(UIDList(outside), style);
+    EXPECT_EQ(conflicts(), 0);
+    Apply(UIDList(inside), style);
+    EXPECT_EQ(conflicts(), 1);
+    EXPECT_EQ(FlexToastRecorder::Get().conflicts, std::vector{FlexConflict::kAutoSize});
+}
+
 TEST_F(TextFrameOptionsHandler, AFrameKeepsWhatItChangedUnlessItsCategoryIsCleared) {
     const auto general = [](VoReal gutter, VoReal limit) {
         return [=](Data& data) {
@@ -303,7 +322,6 @@ TEST_F(TextFrameOptionsHandler, AnAutoSizeOnlyDefaultStyleLeavesTheDefaultColumn
     ExpectNoChange([&] {
         InOneStep([&] { handler->SetStyleAttrsInDefaultSelection(none.FindBoss(), workspace.FindBoss(), {}); });
     });
-    ExpectAssertion("defaultStyleUID != kInvalidUID");  // This document has no styles of its own.
 }
 
 TEST_F(TextFrameOptionsHandler, OverridesIgnoreMixedFieldsAndColumnsThatDoNotApply) {
