@@ -302,7 +302,7 @@ public:
         const TextFrames textFrames = FindTextFrames(styled);
 
         const bool allCleared = std::ranges::all_of(cleared, std::identity{});
-        PreviousStyles<Data, ItemForce> previous(ForceOf, "oldTFOptData");
+        PreviousStyles<Data, ItemForce> previous(ForceOf, Data::kIID, {.missingRecord = "oldTFOptData"});
         const Utils<IPageItemTypeUtils> types;
         for (int32_t index = 0; index < textFrames.frames.Length(); ++index) {
             const UIDRef frame = textFrames.frames.GetRef(index);
