@@ -64,8 +64,9 @@ protected:
     }
 
     /// Takes every style out of the tree into the flat list of documents before style groups, the root style first,
-    /// with the defaults; the tree keeps nothing.
-    void FlattenStyles() {
+    /// with the defaults; the tree keeps nothing, or only the root style.
+    enum class TreeRoot { kNone, kSameAsTheList };
+    void FlattenStyles(TreeRoot treeRoot = TreeRoot::kNone) {
         InOneStep([&] {
             const auto table = Query<IStyleNameTable>(workspace, IID_IOBJECTSTYLENAMETABLE);
             const UID root = styles->GetRootStyleUID();
@@ -83,7 +84,7 @@ protected:
             table->SetDefaultGridStyleUID(styles->GetDefaultGridStyleUID());
             styles->SetDefaultTextFrameStyleUID(kInvalidUID);
             styles->SetDefaultGridStyleUID(kInvalidUID);
-            styles->SetRootStyleUID(kInvalidUID);
+            if (treeRoot == TreeRoot::kNone) styles->SetRootStyleUID(kInvalidUID);
         });
     }
 
@@ -211,6 +212,17 @@ protected:
         return OpenAsOlder(format);
     }
 
+    UID NewUserStyle(const char16_t* name) {
+        const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
+        utils->FillTargetWithGraphicFrameDefaults(ws, target, false);
+        EXPECT_EQ(facade->NewObjectStyle(target, ws, VoString(name), styles->GetRootStyleUID(), false, kVirtualNullKey,
+                                         0, kInvalidUID, -1),
+                  kSuccess);
+        return styles->FindByName(VoString(name));
+    }
+
+    static InterfacePtr<IObjectStyleInfo> Record(const UIDRef& style) { return Query<IObjectStyleInfo>(style); }
+
     UID Black() const { return Utils<ISwatchUtils>()->GetBlackSwatchUID(database); }
     UID None() const { return Utils<ISwatchUtils>()->GetNoneSwatchUID(database); }
 
@@ -273,6 +285,142 @@ TEST_F(StyleConversion, TextFrameOptionsOfFormats625And626KeepTheirFieldsAndTake
         EXPECT_EQ(options->GetVerticalRuleTint(), 100.0);
         EXPECT_FALSE(options->GetVJBalanceColumns());
         Documents::Close(GetRootRef(opened));
+    }
+}
+
+TEST_F(StyleConversion, AFlatListBecomesTheTreeInItsOrderAndAnUnsetDefaultIsTheBuiltInStyleOfItsName) {
+    MakeStyles({7, 3});
+    NewUserStyle(u"Zeta");
+    NewUserStyle(u"Alpha");
+    const UID root = styles->GetRootStyleUID();
+    // The list and the tree share the root style, which must survive.
+    FlattenStyles(TreeRoot::kSameAsTheList);
+    InOneStep([&] { Query<IStyleNameTable>(workspace, IID_IOBJECTSTYLENAMETABLE)->SetDefaultStyleUID(kInvalidUID); });
+
+    IDataBase* opened = OpenAsOlder(FormatVersion{7, 3});
+    ExpectSoundTree(opened);
+    const auto converted = Styles(opened);
+    EXPECT_THAT(TopNames(*converted), ElementsAre("[None]", "[Normal Graphics Frame]", "[Normal Text Frame]",
+                                                  "[Normal Grid]", "Caption", "Zeta", "Alpha"));
+    EXPECT_EQ(converted->GetRootStyleUID(), root);
+    EXPECT_TRUE(Has<IObjectStyleInfo>(UIDRef{opened, root}));
+}
+
+TEST_F(StyleConversion, BuiltInStylesWhoseNamesAreNotTranslatableGetTheirNamesInPlace) {
+    const UID caption = MakeStyles({6, 26});
+    const UID graphic = styles->FindByName(kGraphicFrame);
+    InOneStep([&] {
+        const auto record = Record({database, graphic});
+        record->SetName(VoString(u"Any"), false);
+        record->SetName(VoString(u"[Normal Graphics Frame]"), false);
+    });
+    ASSERT_FALSE(Record({database, graphic})->GetName().IsTranslatable());
+
+    IDataBase* opened = Open({6, 26});
+    ExpectSoundTree(opened);
+    EXPECT_EQ(Styles(opened)->FindByName(kGraphicFrame), graphic);
+    EXPECT_TRUE(Record({opened, graphic})->GetName().IsTranslatable());
+    EXPECT_EQ(Record({opened, caption})->GetName(), VoString(u"Caption"));
+    EXPECT_FALSE(Record({opened, caption})->GetName().IsTranslatable());
+}
+
+TEST_F(StyleConversion, BuiltInStylesAreOrderedAndStayTheDefaults) {
+    const UID caption = MakeStyles({6, 32});
+    const UID graphic = styles->FindByName(kGraphicFrame);
+    const UID text = styles->FindByName(kTextFrame);
+    const UID grid = styles->FindByName(kGrid);
+    InOneStep([&] {
+        styles->Move(caption, kInvalidUID, 1);
+        styles->Move(graphic, kInvalidUID, -1);
+    });
+    ASSERT_THAT(TopNames(*styles),
+                ElementsAre("[None]", "Caption", "[Normal Text Frame]", "[Normal Grid]", "[Normal Graphics Frame]"));
+    const auto converted = Styles(Open({6, 32}));
+    EXPECT_THAT(TopNames(*converted),
+                ElementsAre("[None]", "[Normal Graphics Frame]", "[Normal Text Frame]", "[Normal Grid]", "Caption"));
+    EXPECT_EQ(converted->GetDefaultStyleUID(), graphic);
+    EXPECT_EQ(converted->GetDefaultTextFrameStyleUID(), text);
+    EXPECT_EQ(converted->GetDefaultGridStyleUID(), grid);
+}
+
+TEST_F(StyleConversion, WithFewerThanFourStylesAtTheTopNothingIsOrdered) {
+    const UID caption = MakeStyles({6, 32});
+    RemoveBuiltIn(kTextFrame);
+    RemoveBuiltIn(kGrid);
+    InOneStep([&] { styles->Move(caption, kInvalidUID, 1); });
+    const auto converted = Styles(Open({6, 32}));
+    ExpectAssertion("numStyles >= 4");
+    EXPECT_THAT(TopNames(*converted), ElementsAre("[None]", "Caption", "[Normal Graphics Frame]"));
+}
+
+TEST_F(StyleConversion, AStrokeOfNoneHasNoWeightAndAStrokeWithoutWeightIsNone) {
+    MakeStyles({7, 10});
+    struct Case {
+        const char16_t* name;
+        UID stroke;
+        std::optional<VoReal> weight;
+        UID strokeAfter;
+        VoReal weightAfter;
+    };
+    const Case cases[]{
+        {u"None without weight", None(), std::nullopt, None(), 0.0},
+        {u"None without width", None(), 0.0, None(), 0.0},
+        {u"Black without width", Black(), 0.0, None(), 0.0},
+        {u"Black", Black(), 2.0, Black(), 2.0},
+    };
+    for (const Case& style : cases) {
+        const UID made = NewUserStyle(style.name);
+        InOneStep([&] {
+            const auto list = List({database, made});
+            list->ApplyAttribute(MakeAttribute(kStrokeSwatchAttrBoss, style.stroke));
+            list->ApplyAttribute(MakeAttribute(kStrokeAlignmentAttrBoss, 1));
+            if (style.weight) {
+                list->ApplyAttribute(MakeAttribute(kStrokeWeightAttrBoss, *style.weight));
+            } else {
+                list->ClearOverride(kStrokeWeightAttrBoss);
+            }
+        });
+    }
+    IDataBase* opened = Open({7, 10});
+    for (const Case& style : cases) {
+        SCOPED_TRACE(VoString(style.name).ToUTF8());
+        const UIDRef converted{opened, Styles(opened)->FindByName(VoString(style.name))};
+        EXPECT_EQ(Held<UID>(converted, kStrokeSwatchAttrBoss), style.strokeAfter);
+        EXPECT_EQ(Held<VoReal>(converted, kStrokeWeightAttrBoss).value_or(-1.0), style.weightAfter);
+        // The alignment goes to the centre with either change.
+        const bool changed = style.strokeAfter != style.stroke || style.weight != style.weightAfter;
+        EXPECT_EQ(Held<int32_t>(converted, kStrokeAlignmentAttrBoss), changed ? 0 : 1);
+    }
+}
+
+TEST_F(StyleConversion, ATransparencySwatchOfNoneBecomesTheEffectsDefaultSwatch) {
+    const UID caption = MakeStyles({7, 6});
+    Give(caption, {MakeAttribute(kXPObjectObdsColorAttrBoss, None())}, IID_IXPOBJECTATTRIBUTELIST);
+    const UIDRef converted{Open({7, 6}), caption};
+    EXPECT_EQ(Held<UID>(converted, kXPObjectObdsColorAttrBoss, IID_IXPOBJECTATTRIBUTELIST), Black());
+}
+
+TEST_F(StyleConversion, StylesGainTheTransparencyCategoriesButOnlyTheRootThoseOfThePageItem) {
+    const UID caption = MakeStyles({7, 4});
+    const std::vector<CategoryID> pageItem{kObjStylesXPPageItemObtcCategory, kObjStylesXPPageItemObdsCategory,
+                                           kObjStylesXPPageItemObvgCategory};
+    InOneStep([&] {
+        const auto categories =
+            Query<IObjStylesAttrCategoriesList>(database, caption, IID_IOBJSTYLESATTRCATEGORIESLIST);
+        categories->SetCategories({kObjStylesObfcCategory});
+    });
+    IDataBase* opened = Open({7, 4});
+    const auto enabled = [&](UID style, CategoryID category) {
+        return Query<IObjStylesAttrCategoriesList>(opened, style, IID_IOBJSTYLESATTRCATEGORIESLIST)
+            ->HasCategory(category);
+    };
+    for (const CategoryID category : pageItem) {
+        EXPECT_FALSE(enabled(caption, category));
+        EXPECT_TRUE(enabled(Styles(opened)->GetRootStyleUID(), category));
+    }
+    for (const CategoryID category : {kObjStylesXPFillObtcCategory, kObjStylesXPStrokeObdsCategory,
+                                      kObjStylesXPContentObgfCategory, kObjStylesObfcCategory}) {
+        EXPECT_TRUE(enabled(caption, category));
     }
 }
 
