@@ -424,6 +424,15 @@ TEST_F(StyleConversion, StylesGainTheTransparencyCategoriesButOnlyTheRootThoseOf
     }
 }
 
+TEST_F(StyleConversion, ADocumentWithoutAFlatListKeepsItsTree) {
+    const UID caption = MakeStyles({7, 3});
+    const UID root = styles->GetRootStyleUID();
+    IDataBase* opened = OpenAsOlder(FormatVersion{7, 3});
+    ExpectSoundTree(opened);
+    EXPECT_EQ(Styles(opened)->GetRootStyleUID(), root);
+    EXPECT_EQ(Styles(opened)->FindByName(VoString(u"Caption")), caption);
+}
+
 }  // namespace
 
 namespace {

@@ -390,7 +390,8 @@ public:
                "ObjectStylePhase2Conversion::Respond() - Cannot get target format number.");
 
         const ConvertedWorkspace converted = WorkspaceOf(*conversion);
-        if (!converted.workspace) return;
+        // Without the facade no built-in style can be made, and the ladder would be left half done.
+        if (!converted.workspace || !Utils<IObjectStylesFacade>()) return;
         for (const Row& row : kLadder) {
             if (row.guard.Holds(source)) row.fixUp(converted);
         }
