@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "host/text/TextFrameOptions.h"
 #include "host/values/IVoStream.h"
 
 namespace {
@@ -57,12 +56,18 @@ void Transfer(IVoStream& stream, Field& field) {
         field);
 }
 
-enum class StoredForm { kFormat6_26, kCurrent };
+void XferStrokeType(IVoStream& stream, StrokeType& strokeType) {
+    StrokeType transferred = stream.IsReading() ? StrokeType{} : strokeType;
+    stream.XferReference(transferred.style);
+    stream.XferID(transferred.kind);
+    if (stream.IsReading()) strokeType = transferred;
+}
 
-/// The items of the stored form in order; those that the 6.26 form lacks are left out of it.
-void XferStoredForm(IVoStream& stream, StoredForm form, TextFrameOptionValues& values, bool& reserved1,
-                    bool& reserved2) {
-    const bool current = form == StoredForm::kCurrent;
+}  // namespace
+
+void XferTextFrameOptions(IVoStream& stream, TextFrameOptionsForm form, TextFrameOptionValues& values, bool& reserved1,
+                          bool& reserved2) {
+    const bool current = form == TextFrameOptionsForm::kCurrent;
     TextFrameGeneralOptions& general = values.general;
     TextFrameColumns& columns = general.columns;
     TextFrameAutoSize& autoSize = general.autoSize;
@@ -112,21 +117,18 @@ void XferStoredForm(IVoStream& stream, StoredForm form, TextFrameOptionValues& v
     stream.XferReal(rule.bottomInset);
     stream.XferReal(rule.strokeWidth);
     stream.XferReference(rule.strokeColor);
-    stream.XferReference(rule.strokeType.style);  // The stroke style before its class.
-    stream.XferID(rule.strokeType.kind);
+    XferStrokeType(stream, rule.strokeType);
     stream.XferReal(rule.tint);
     stream.XferBool(rule.overprint);
     stream.XferAs<int16_t>(rule.heightMode);
 }
 
-}  // namespace
-
 void PadTextFrameOptionsStream(IVoStream& in, IVoStream& out) {
     TextFrameOptionValues values;
     bool reserved1 = true;
     bool reserved2 = true;
-    XferStoredForm(in, StoredForm::kFormat6_26, values, reserved1, reserved2);
-    XferStoredForm(out, StoredForm::kCurrent, values, reserved1, reserved2);
+    XferTextFrameOptions(in, TextFrameOptionsForm::kFormat6_26, values, reserved1, reserved2);
+    XferTextFrameOptions(out, TextFrameOptionsForm::kCurrent, values, reserved1, reserved2);
 }
 
 void ConvertTextFrameOptionsStream(IVoStream& in, IVoStream& out) {

@@ -4,6 +4,7 @@
 #include "host/values/IVoStream.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
+#include "pageitems/basic/objectstyles/conversion/TextFrameOptionsConversion.h"
 
 namespace {
 
@@ -148,75 +149,13 @@ public:
     }
 
     void ReadWrite(IVoStream& stream) {
-        TextFrameOptionValues& values = Values();
-        TextFrameGeneralOptions& general = values.general;
-        TextFrameColumns& columns = general.columns;
-        TextFrameAutoSize& autoSize = general.autoSize;
-        BaselineFrameGrid& grid = values.baselineGrid;
-        TextFrameFootnoteOptions& footnotes = values.footnotes;
-        VerticalColumnRule& rule = values.columnRule;
-
-        stream.XferReal(columns.columnWidth);
-        stream.XferReal(columns.gutterWidth);
-        stream.XferReal(general.minFirstLineOffset);
-        stream.XferReal(general.maxVJInterParaSpace);
-        stream.XferBool(general.vjBalanceColumns);
-        // Left, right, top, bottom: the stored order, not the rectangle's.
-        stream.XferReal(general.insets.left);
-        stream.XferReal(general.insets.right);
-        stream.XferReal(general.insets.top);
-        stream.XferReal(general.insets.bottom);
-        stream.XferInt32(columns.numberOfColumns);
-        stream.XferBool(columns.useFixedWidthColumns);
-        stream.XferBool(general.ignoreWrap);
-        // Enumerations go as their low 16 bits and come back sign-extended.
-        stream.XferAs<int16_t>(general.verticalJustify);
-        stream.XferAs<int16_t>(general.firstLineOffset);
-        stream.XferBool(reserved1_);
-        stream.XferBool(reserved2_);
-        stream.XferBool(grid.useCustomGrid);
-        stream.XferReal(grid.startingOffset);
-        stream.XferAs<int16_t>(grid.relativeOption);
-        stream.XferReal(grid.increment);
-        stream.XferReference(grid.color);
-        stream.XferBool(columns.useFlexibleWidthColumns);
-        stream.XferReal(columns.flexibleColumnWidthMax);
-        stream.XferAs<int16_t>(autoSize.dimension);
-        stream.XferAs<int16_t>(autoSize.refPoint);
-        stream.XferBool(autoSize.hasMinHeight);
-        stream.XferReal(autoSize.minHeight);
-        stream.XferBool(autoSize.hasMinWidth);
-        stream.XferReal(autoSize.minWidth);
-        stream.XferBool(autoSize.noLineBreak);
-        stream.XferBool(footnotes.enableOverrides);
-        stream.XferBool(footnotes.spanFootnotesAcross);
-        stream.XferReal(footnotes.minimumSpacing);
-        stream.XferReal(footnotes.spaceBetweenFootnotes);
-        stream.XferBool(rule.useVerticalRule);
-        stream.XferReal(rule.offset);
-        stream.XferReal(rule.topInset);
-        stream.XferBool(rule.insetChain);
-        stream.XferReal(rule.bottomInset);
-        stream.XferReal(rule.strokeWidth);
-        stream.XferReference(rule.strokeColor);
-        XferStrokeType(stream, rule.strokeType);
-        stream.XferReal(rule.tint);
-        stream.XferBool(rule.overprint);
-        stream.XferAs<int16_t>(rule.heightMode);
+        XferTextFrameOptions(stream, TextFrameOptionsForm::kCurrent, Values(), reserved1_, reserved2_);
         // Only a read marks the states: this host takes its undo snapshot through a write before each change, and
         // marking there would turn the change that follows into a merge.
         if (stream.IsReading()) MarkAllChanged();
     }
 
 private:
-    /// The stroke style, then its class; read as one value.
-    static void XferStrokeType(IVoStream& stream, StrokeType& strokeType) {
-        StrokeType transferred = stream.IsReading() ? StrokeType{} : strokeType;
-        stream.XferReference(transferred.style);
-        stream.XferID(transferred.kind);
-        if (stream.IsReading()) strokeType = transferred;
-    }
-
     template <class AddIn>
     void AddInField(Field field, AddIn addIn) {
         PreDirty();
