@@ -210,6 +210,17 @@ TEST_F(TwoDocuments, AChainIsLoadedParentsFirstAndTheRootStyleIsNeverCopied) {
     EXPECT_EQ(Query<IObjectStyleInfo>(Target(VoString(u"A")))->GetTimeStamp(), GlobalTime{2});
 }
 
+TEST_F(TwoDocuments, MatchedByNameAStyleOfAnotherGroupTakesTheDefinitionAndMovesIntoTheSourcesGroup) {
+    NewStyle(sourceWs, VoString(u"A"), 4, kInvalidUID, NewGroup(sourceWs, VoString(u"G")));
+    const UID own = NewStyle(workspace, VoString(u"A"), 1, kInvalidUID, NewGroup(workspace, VoString(u"H")));
+    const NewCommand load = LoadCommand(kOverwriteAll);
+    Query<ISelectivelyLoadStyleCmdData>(load.Get())->SetStyleMatchingStrategy(StyleMatchingStrategyEnum::kByName);
+    ExpectUndoable([&] { EXPECT_EQ(load.Process(), kSuccess); });
+    EXPECT_EQ(Target(Path({u"G", u"A"})).uid, own);
+    EXPECT_EQ(WeightOf({database, own}), 4);
+    EXPECT_FALSE(Target(Path({u"H", u"A"})).Exists());
+}
+
 TEST_F(TwoDocuments, ABasedOnCycleInTheSourceEndsAndLoadsTheRest) {
     const UID a = NewStyle(sourceWs, VoString(u"A"), 1);
     const UID b = NewStyle(sourceWs, VoString(u"B"), 2, a);
@@ -400,11 +411,15 @@ protected:
 TEST_F(StyleSync, TheTargetTakesEveryStyleOfTheSourceAndKeepsItsOwn) {
     const UID base = NewStyle(sourceWs, VoString(u"Base"), 4);
     NewStyle(sourceWs, VoString(u"Child"), 6, base, NewGroup(sourceWs, VoString(u"G")));
+    InOneStep([&] { Query<IObjectStyleInfo>(source.database, base)->SetKeyboardShortcut(VirtualKey{'B'}, 2); });
     const UID own = NewStyle(workspace, VoString(u"Base"), 1);
     const UID mine = NewStyle(workspace, VoString(u"Mine"), 9);
     Query<IBoolData>(document, IID_IOBJSTYLESGRIDLOCALEFLAG)->Set(false);
     Sync();
     EXPECT_EQ(WeightOf({database, own}), 4) << "overwritten under its own name";
+    int16_t modifiers = 0;
+    EXPECT_EQ(Query<IObjectStyleInfo>(database, own)->GetKeyboardShortcut(modifiers), VirtualKey{'B'});
+    EXPECT_EQ(modifiers, 2);
     EXPECT_EQ(BasedOnPath(Target(Path({u"G", u"Child"}))), VoString(u"Base"));
     EXPECT_EQ(WeightOf({database, mine}), 9);
     EXPECT_FALSE(GridFlag()) << "the source's [Normal Grid] may not mark a target that was not made for grids";
