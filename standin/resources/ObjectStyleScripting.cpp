@@ -1,10 +1,19 @@
 #include "host/objectmodel/ObjectModelIDs.h"
 #include "host/styles/StyleIDs.h"
+#include "host/text/TextIDs.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
 #include "pageitems/scripting/ScriptIDs.h"
 #include "scripting/ScriptTable.h"
+
+namespace {
+
+BossEntry HostHandlerBoss(ClassID id, ImplementationID handler) {
+    return Boss(id, {{IID_IZ3SERVICEPROVIDER, kObjStylesServiceProviderImpl}, {IID_IOBJSTYLESATTRHANDLER, handler}});
+}
+
+}  // namespace
 
 // Object styles as scripts see them.
 const BossTable kObjectStyleScriptBosses{
@@ -12,11 +21,23 @@ const BossTable kObjectStyleScriptBosses{
     AddTo(kUtilsBoss, {{IID_IOBJECTSTYLESSCRIPTUTILS, kObjectStylesScriptUtilsImpl}}),
     Boss(kNamedGridRefHolderBoss, {{IID_INAMEDGRIDREF, "UIDData"_impl}}),
 
-    // The named grid of a style, which the host's own handler carries between styles and targets.
-    AddTo(kObjectStyleBoss, {{IID_INAMEDGRIDREF, "StoredUIDData"_impl}}),
-    AddTo(kObjectStyleAttrTargetBoss, {{IID_INAMEDGRIDREF, "UIDData"_impl}}),
-    Boss(kNamedGridObjStylesAttrsHandlerBoss, {{IID_IZ3SERVICEPROVIDER, kObjStylesServiceProviderImpl},
-                                               {IID_IOBJSTYLESATTRHANDLER, "NamedGridObjStylesAttrsHandler"_impl}}),
+    // The settings of the host's own that a style carries: the named grid, the text wrap and the anchored settings,
+    // each with the host's handler that carries it between styles and targets.
+    AddTo(kObjectStyleBoss,
+          {
+              {IID_INAMEDGRIDREF, "StoredUIDData"_impl},
+              {IID_ISTANDOFFDATA, "StandOffData"_impl},
+              {IID_IANCHOREDOBJECTDATA, "AnchoredObjectData"_impl},
+          }),
+    AddTo(kObjectStyleAttrTargetBoss,
+          {
+              {IID_INAMEDGRIDREF, "UIDData"_impl},
+              {IID_ISTANDOFFDATA, "StandOffData"_impl},
+              {IID_IANCHOREDOBJECTDATA, "AnchoredObjectData"_impl},
+          }),
+    HostHandlerBoss(kNamedGridObjStylesAttrsHandlerBoss, "NamedGridObjStylesAttrsHandler"_impl),
+    HostHandlerBoss(kTextWrapObjStylesAttrsHandlerBoss, "TextWrapObjStylesAttrsHandler"_impl),
+    HostHandlerBoss(kAnchoredSettingsObjStylesAttrsHandlerBoss, "AnchoredSettingsObjStylesAttrsHandler"_impl),
 };
 
 const ScriptTable kObjectStyleScripting{

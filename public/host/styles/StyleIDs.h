@@ -28,8 +28,10 @@ inline constexpr VoIID IID_IWORKSPACEOBJECTSTYLEREF{0x228};
 /// An IUIDData on an object style: the named grid of its frame grids.
 inline constexpr VoIID IID_INAMEDGRIDREF{0xCD18};
 inline constexpr VoIID IID_INAMEDGRID{0xCD13};  ///< Carried by every named grid.
-/// The host's handler of object styles for the named grid that a style names.
+// The host's handlers of object styles for the settings of its own that a style carries.
 inline constexpr ClassID kNamedGridObjStylesAttrsHandlerBoss{0xCD1C};
+inline constexpr ClassID kTextWrapObjStylesAttrsHandlerBoss{0xCD1D};
+inline constexpr ClassID kAnchoredSettingsObjStylesAttrsHandlerBoss{0xCD1E};
 /// An IUIDData on a command that updates a style's named grid: the grid.
 inline constexpr VoIID IID_INAMEDGRIDUIDDATA{0x1B91F};
 /// The IStyleNameTable of named grids.

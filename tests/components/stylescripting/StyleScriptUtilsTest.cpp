@@ -6,12 +6,15 @@
 #include "host/scripting/IPrivateScriptUtils.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "host/styles/IStyleModeUtils.h"
+#include "host/text/IAnchoredObjectData.h"
+#include "host/text/IStandOffData.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/export/IObjectExportOptions.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "pageitems/objectstyles/IObjectStylesScriptUtils.h"
+#include "pageitems/objectstyles/IObjectStylesUtils.h"
 
 namespace {
 
@@ -189,6 +192,35 @@ TEST_F(StyleScriptUtils, AnAttributeCountsOnlyWhereItsCategoryIsEnabled) {
     EXPECT_EQ(
         Tools()->HasCategoryAttribute(Ref(style), kFillSwatchAttrBoss, IID_IGFXOBJECTATTRIBUTELIST, list, nullptr),
         nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StyleScriptUtils, TheHostsOwnSettingsAreEditedAsOneStep) {
+    const UID style = NewStyle("Wrapped");
+    const auto settings = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss, IID_IVOUNKNOWN);
+    const auto wrap = Query<IStandOffData>(settings);
+    const auto anchored = Query<IAnchoredObjectData>(settings);
+    ASSERT_TRUE(wrap && anchored);
+    wrap->SetWrapMode(WrapMode::kBoundingBox);
+    ContourOptions contour;
+    contour.margins = {1, 2, 3, 4};
+    wrap->SetContourOptions(contour);
+    anchored->SetPosition(AnchoredPosition::kCustom);
+    const auto request = CreateObject<IScriptRequestData>(kScriptRequestDataBoss);
+    const auto script = Query<IScript>(Ref(style));
+    EXPECT_EQ(ExpectUndoable([&] { EXPECT_EQ(Tools()->EditStyleTextWrap(request, script, wrap), kSuccess); }),
+              "Edit Object Style");
+    EXPECT_EQ(Query<IStandOffData>(Ref(style))->GetWrapMode(), WrapMode::kBoundingBox);
+    EXPECT_EQ(Query<IStandOffData>(Ref(style))->GetContourOptions(), contour);
+    EXPECT_EQ(Tools()->EditStyleAnchoredObjectSettings(request, script, anchored), kSuccess);
+    EXPECT_EQ(Query<IAnchoredObjectData>(Ref(style))->GetPosition(), AnchoredPosition::kCustom);
+    // A target filled from the style takes its wrap, as every edit of the style does.
+    const auto target = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss, IID_IVOUNKNOWN);
+    Utils<IObjectStylesUtils>()->FillTargetFromStyle(Ref(style), target, kInvalidUID);
+    EXPECT_EQ(Query<IStandOffData>(target)->GetWrapMode(), WrapMode::kBoundingBox);
 }
 
 }  // namespace

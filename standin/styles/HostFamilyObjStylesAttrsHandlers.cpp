@@ -1,13 +1,49 @@
 #include "host/commands/CommandData.h"
 #include "host/styles/StyleIDs.h"
+#include "host/text/IAnchoredObjectData.h"
+#include "host/text/IStandOffData.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 
 namespace {
 
-/// The named grid that a style names: it goes between styles and their attribute targets, and no category or item
-/// takes part. A grid of another database is not carried over.
-class NamedGridObjStylesAttrsHandler final : public CVoUnknown<IObjStylesAttrHandler> {
+/// The named grid that a style names. A grid of another database is not carried over.
+struct NamedGridFamily {
+    static constexpr VoIID kIID = IID_INAMEDGRIDREF;
+    using Data = IUIDData;
+    static void Copy(const IUIDData& from, IUIDData& to) {
+        if (to.Get() != from.Get()) to.Set(from.Get());
+    }
+    static void Convert(IUIDData& data, IDataBase* database) {
+        if (data.Get().uid && data.Get().database != database) data.Set({});
+    }
+};
+
+/// The text wrap of a style: its mode and contour options; the stand-off outline belongs to items alone.
+struct TextWrapFamily {
+    static constexpr VoIID kIID = IID_ISTANDOFFDATA;
+    using Data = IStandOffData;
+    static void Copy(const IStandOffData& from, IStandOffData& to) {
+        if (to.GetWrapMode() != from.GetWrapMode()) to.SetWrapMode(from.GetWrapMode());
+        if (to.GetContourOptions() != from.GetContourOptions()) to.SetContourOptions(from.GetContourOptions());
+    }
+    static void Convert(IStandOffData&, IDataBase*) {}
+};
+
+/// Where an anchored item of the style is placed.
+struct AnchoredSettingsFamily {
+    static constexpr VoIID kIID = IID_IANCHOREDOBJECTDATA;
+    using Data = IAnchoredObjectData;
+    static void Copy(const IAnchoredObjectData& from, IAnchoredObjectData& to) {
+        if (to.GetPosition() != from.GetPosition()) to.SetPosition(from.GetPosition());
+    }
+    static void Convert(IAnchoredObjectData&, IDataBase*) {}
+};
+
+/// A family of settings that the host keeps on styles and their attribute targets, and that no module handler knows:
+/// it goes between styles and targets, and from style to style; no category or item takes part.
+template <class Family>
+class HostFamilyObjStylesAttrsHandler final : public CVoUnknown<IObjStylesAttrHandler> {
 public:
     using CVoUnknown::CVoUnknown;
 
@@ -41,11 +77,12 @@ public:
         return {};
     }
     CategoryAttrMap GetStyleDescription(IVoUnknown*, IVoUnknown*, CategoryNameMap&) override { return {}; }
-    std::vector<VoIID> GetAttrDataIIDs() const override { return {IID_INAMEDGRIDREF}; }
+    std::vector<VoIID> GetAttrDataIIDs() const override { return {Family::kIID}; }
 
     void ConvertUIDAttrs(IDataBase* targetDataBase, IVoUnknown* targetStyle, IVoUnknown*, IDataBase*) override {
-        const auto reference = Query<IUIDData>(targetStyle, IID_INAMEDGRIDREF);
-        if (reference && reference->Get().uid && reference->Get().database != targetDataBase) reference->Set({});
+        if (const auto data = Query<typename Family::Data>(targetStyle, Family::kIID)) {
+            Family::Convert(*data, targetDataBase);
+        }
     }
     void RemoveForeignAttrs(const UIDRef&) override {}
     std::vector<CategoryID> GetTextDefaultsCategories() const override { return {}; }
@@ -56,12 +93,18 @@ public:
 
 private:
     static void Copy(const IVoUnknown* from, IVoUnknown* to) {
-        const auto source = Query<IUIDData>(from, IID_INAMEDGRIDREF);
-        const auto destination = Query<IUIDData>(to, IID_INAMEDGRIDREF);
-        if (source && destination && destination->Get() != source->Get()) destination->Set(source->Get());
+        const auto source = Query<typename Family::Data>(from, Family::kIID);
+        const auto destination = Query<typename Family::Data>(to, Family::kIID);
+        if (source && destination) Family::Copy(*source, *destination);
     }
 };
+
+using NamedGridObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<NamedGridFamily>;
+using TextWrapObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<TextWrapFamily>;
+using AnchoredSettingsObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<AnchoredSettingsFamily>;
 
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(NamedGridObjStylesAttrsHandler);
+DEFINE_HOST_IMPLEMENTATION(TextWrapObjStylesAttrsHandler);
+DEFINE_HOST_IMPLEMENTATION(AnchoredSettingsObjStylesAttrsHandler);
