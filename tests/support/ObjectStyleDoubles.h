@@ -310,7 +310,7 @@ public:
     }
     ErrorCode EditStyleTextWrap(IScriptRequestData*, IScript*, const IStandOffData*) override { return Unexpected(); }
     ErrorCode EditStyleInterface370F(IScriptRequestData*, IScript*, const IVoUnknown*) override { return Unexpected(); }
-    ErrorCode EditStyleStoryOptions(IScriptRequestData*, IScript*, const IStoryOptions*) override {
+    ErrorCode EditStyleStoryOptions(IScriptRequestData*, IScript*, const IStyleStoryOptions*) override {
         return Unexpected();
     }
     ErrorCode EditStyleParagraphStyle(IScriptRequestData*, IScript*, UID) override { return Unexpected(); }

@@ -15,7 +15,7 @@ class IObjectStyleInfo;
 class IScript;
 class IScriptRequestData;
 class IStandOffData;
-class IStoryOptions;
+class IStyleStoryOptions;
 class ITextFrameOptionsData;
 
 /// What script providers need of object styles.
@@ -41,7 +41,7 @@ public:
     virtual ErrorCode EditStyleInterface370F(IScriptRequestData* request, IScript* style,
                                              const IVoUnknown* settings) = 0;
     virtual ErrorCode EditStyleStoryOptions(IScriptRequestData* request, IScript* style,
-                                            const IStoryOptions* options) = 0;
+                                            const IStyleStoryOptions* options) = 0;
 
     /// The paragraph style that the style applies to its text; `kInvalidUID` for none.
     virtual ErrorCode EditStyleParagraphStyle(IScriptRequestData* request, IScript* style, UID paragraphStyle) = 0;

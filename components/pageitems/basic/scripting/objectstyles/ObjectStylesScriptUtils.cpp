@@ -13,7 +13,7 @@
 #include "host/styles/StyleIDs.h"
 #include "host/text/IAnchoredObjectData.h"
 #include "host/text/IStandOffData.h"
-#include "host/text/IStoryOptions.h"
+#include "host/text/IStyleStoryOptions.h"
 #include "host/text/ITextFrameOptionsData.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/basic/scripting/objectstyles/StyleEdit.h"
@@ -210,8 +210,13 @@ public:
     }
 
     ErrorCode EditStyleStoryOptions(IScriptRequestData* request, IScript* style,
-                                    const IStoryOptions* options) override {
-        return EditStyleTarget(ContextOf(request), style, CopyStored(options, IID_IOBJSTYLESTORYOPTIONS));
+                                    const IStyleStoryOptions* options) override {
+        return EditStyleTarget(
+            ContextOf(request), style,
+            CopyInto<IStyleStoryOptions>(options, IID_IOBJSTYLESTORYOPTIONS, [](const auto& from, auto& to) {
+                to.SetFirstSwitch(from.GetFirstSwitch());
+                to.SetSecondSwitch(from.GetSecondSwitch());
+            }));
     }
 
     ErrorCode EditStyleParagraphStyle(IScriptRequestData* request, IScript* style, UID paragraphStyle) override {
@@ -295,7 +300,8 @@ public:
     }
 
 private:
-    /// These settings have no interface of their own here: the target takes their stored data when it carries them.
+    /// The second text-wrap settings have no interface of their own here: the target takes their stored data when it
+    /// carries them.
     static TargetChange CopyStored(const IVoUnknown* settings, VoIID iid) {
         return [=](IVoUnknown& target) { CopyStoredInterface(settings, &target, iid); };
     }
