@@ -5,6 +5,7 @@
 #include "host/styles/IStyleNameTable.h"
 #include "host/styles/StyleIDs.h"
 #include "host/text/ITextFrameOptionsData.h"
+#include "host/text/TextFrameOptionData.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/PluginIDs.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -431,6 +432,27 @@ TEST_F(StyleConversion, ADocumentWithoutAFlatListKeepsItsTree) {
     ExpectSoundTree(opened);
     EXPECT_EQ(Styles(opened)->GetRootStyleUID(), root);
     EXPECT_EQ(Styles(opened)->FindByName(VoString(u"Caption")), caption);
+}
+
+TEST_F(StyleConversion, StylesTakeTheBaselineGridColourOfTheirWorkspace) {
+    const UID caption = MakeStyles({6, 18});
+    InOneStep([&] {
+        const auto grid = Query<IBaselineFrameGridData>(workspace);
+        BaselineFrameGrid black = grid->GetBaselineFrameGrid();
+        black.color = Black();
+        grid->SetBaselineFrameGrid(black);
+    });
+    IDataBase* opened = Open({6, 18});
+    EXPECT_EQ(Query<ITextFrameOptionsData>(opened, caption)->GetBaselineFrameGridColor(), Black());
+}
+
+TEST_F(StyleConversion, StylesGainTheTransparencySettingsThatTheirFormatLacked) {
+    const UID caption = MakeStyles({6, 23});
+    Give(caption, {MakeAttribute(kXPObjectObogAttrBoss, true)}, IID_IXPOBJECTATTRIBUTELIST);
+    const UIDRef converted{Open({6, 23}), caption};
+    for (const ClassID setting : {kXPObjectObogAttrBoss, kXPObjectObigAttrBoss, kXPObjectObbeAttrBoss}) {
+        EXPECT_EQ(Held<bool>(converted, setting, IID_IXPOBJECTATTRIBUTELIST), false);
+    }
 }
 
 }  // namespace

@@ -149,8 +149,10 @@ void SetBaselineGridColorOfAllStyles(const ConvertedWorkspace& converted) {
 }
 
 void SetNamedGridOfAllStyles(const ConvertedWorkspace& converted) {
+    // A workspace without named grids has no default to give, and the styles keep theirs.
     const auto grids = Query<IStyleNameTable>(converted.workspace, IID_INAMEDGRIDNAMETABLE);
-    const UIDRef grid{converted.GetDataBase(), grids ? grids->GetDefaultStyleUID() : kInvalidUID};
+    if (!grids) return;
+    const UIDRef grid{converted.GetDataBase(), grids->GetDefaultStyleUID()};
     const UIDList styles = converted.AllStyles();
     for (const UIDRef style : styles) {
         const auto reference = Query<IUIDData>(style, IID_INAMEDGRIDREF);
