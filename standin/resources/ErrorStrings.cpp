@@ -72,5 +72,6 @@ const ErrorTable kHostErrors{
         {kScriptUnsupportedError, "The object does not support this property or method."},
         {kStyleGroupIntoItselfError, "A style group cannot be copied into itself."},
         {kStyleGroupIntoDescendantError, "A style group cannot be copied into a group that it holds."},
+        {kStyleExportTagRefusedError, "An export tag and each word of an export class must be a name."},
     },
 };

@@ -3,6 +3,7 @@
 #include "host/document/DocumentIDs.h"
 #include "host/items/ItemIDs.h"
 #include "host/notify/NotifyIDs.h"
+#include "host/scripting/ScriptingIDs.h"
 #include "host/styles/StyleIDs.h"
 #include "host/text/TextIDs.h"
 #include "objectmodel/BossTable.h"
@@ -76,7 +77,15 @@ const BossTable kStyleBosses{
                     {IID_IEXPORTKEYDATA, "StringData"_impl},
                     {IID_IEXPORTTAGDATA, "StringData"_impl},
                     {IID_IEXPORTCLASSDATA, "StringData"_impl},
+                    {IID_IEXPORTATTRIBUTESDATA, "ExportAttributesData"_impl},
+                    {IID_IEXPORTEMITCSSDATA, "ExportEmitCssData"_impl},
+                    {IID_IEXPORTTHIRDFLAGDATA, "ExportThirdFlagData"_impl},
+                    {IID_IEXPORTFIRSTTEXTDATA, "ExportFirstTextData"_impl},
+                    {IID_IEXPORTSECONDTEXTDATA, "ExportSecondTextData"_impl},
+                    {IID_IEXPORTNUMBERDATA, "ExportNumberData"_impl},
                 }),
+    Boss(kExportTagMapScriptObjectBoss,
+         {{IID_ISCRIPT, "ExportTagMapScript"_impl}, {IID_IEXPORTKEYDATA, "StringData"_impl}}),
 
     Boss(kWorkspaceSignalBoss,
          {{IID_ISIGNALMGR, "SignalMgr"_impl}, {IID_IWORKSPACESIGNALDATA, "WorkspaceSignalData"_impl}}),
@@ -87,6 +96,7 @@ const BossTable kStyleBosses{
           {
               {IID_ISTYLEUSAGEUTILS, "StyleUsageUtils"_impl},
               {IID_ISTYLESCRIPTUTILS, "StyleScriptUtils"_impl},
+              {IID_IEXPORTTAGSCRIPTUTILS, "ExportTagScriptUtils"_impl},
               {IID_IGRADIENTATTRIBUTEUTILS, "GradientAttributeUtils"_impl},
           }),
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "host/scripting/HostScriptIDs.h"
 #include "host/scripting/IScriptErrorUtils.h"
 #include "host/scripting/PrefsScriptProvider.h"
@@ -86,26 +88,28 @@ ErrorCode RepresentScriptProvider::AppendObjectsWhose(const IScriptRequestData& 
 }
 
 void SingletonScriptProvider::DefineSingleton(ScriptID objectClass, ScriptID property, ClassID proxyBoss) {
-    objectClass_ = objectClass;
-    property_ = property;
-    proxyBoss_ = proxyBoss;
+    singletons_.push_back({objectClass, property, proxyBoss});
 }
 
 ErrorCode SingletonScriptProvider::AccessProperty(ScriptID property, IScriptRequestData& request, IScript* object) {
-    if (property != property_) return RepresentScriptProvider::AccessProperty(property, request, object);
+    const auto singleton = std::ranges::find(singletons_, property, &Singleton::property);
+    if (singleton == singletons_.end()) return RepresentScriptProvider::AccessProperty(property, request, object);
     if (!request.IsPropertyGet()) return Utils<IScriptErrorUtils>()->SetReadOnlyError(request, property);
-    const auto singleton = CreateSingleton(object);
-    return singleton ? Answer(request, object, property, ScriptData::Object(singleton)) : kFailure;
+    const auto created = CreateSingleton(*singleton, object);
+    return created ? Answer(request, object, property, ScriptData::Object(created)) : kFailure;
 }
 
-ErrorCode SingletonScriptProvider::AppendNthObject(const IScriptRequestData&, IScript* parent, int32_t,
+ErrorCode SingletonScriptProvider::AppendNthObject(const IScriptRequestData& request, IScript* parent, int32_t,
                                                    ScriptList& objects) {
-    auto singleton = CreateSingleton(parent);
-    if (!singleton) return kFailure;
-    objects.push_back(std::move(singleton));
+    const auto singleton = singletons_.size() == 1
+                               ? singletons_.begin()
+                               : std::ranges::find(singletons_, request.GetDesiredType(), &Singleton::objectClass);
+    auto created = singleton == singletons_.end() ? nullptr : CreateSingleton(*singleton, parent);
+    if (!created) return kFailure;
+    objects.push_back(std::move(created));
     return kSuccess;
 }
 
-InterfacePtr<IScript> SingletonScriptProvider::CreateSingleton(IScript* owner) const {
-    return PrivateScriptUtils::Get().CreateProxyScriptObject(proxyBoss_, objectClass_, owner);
+InterfacePtr<IScript> SingletonScriptProvider::CreateSingleton(const Singleton& singleton, IScript* owner) {
+    return PrivateScriptUtils::Get().CreateProxyScriptObject(singleton.proxyBoss, singleton.objectClass, owner);
 }

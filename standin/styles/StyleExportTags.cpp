@@ -2,6 +2,7 @@
 
 #include "host/commands/Command.h"
 #include "host/commands/CommandData.h"
+#include "host/scripting/CScript.h"
 #include "host/styles/IStyleExportTags.h"
 #include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
@@ -76,8 +77,8 @@ private:
     int32_t number_ = 0;
 };
 
-/// Sets the tag and the class of one export format's entry on every item that keeps export tags; the entry's
-/// attributes stay.
+/// Sets the tag and the class of one export format's entry on every item that keeps export tags, and whatever else of
+/// the entry and the style's settings the command holds.
 class SetStyleExportTagsCmd final : public Command {
 public:
     using Command::Command;
@@ -87,18 +88,56 @@ private:
         const VoString& key = Data<IStringData>(IID_IEXPORTKEYDATA).Get();
         const VoString& tag = Data<IStringData>(IID_IEXPORTTAGDATA).Get();
         const VoString& cssClass = Data<IStringData>(IID_IEXPORTCLASSDATA).Get();
+        const auto& attributes = Data<IExportAttributesData>().Get();
         for (const auto& tags : ItemsWith<IStyleExportTags>()) {
             StyleExportTag entry = tags->GetTag(key);
             entry.tag = tag;
             entry.cssClass = cssClass;
+            if (attributes) entry.attributes = *attributes;
             tags->SetTag(key, entry);
+            SetIfGiven<IExportEmitCssData>(*tags, &IStyleExportTags::SetEmitCss);
+            SetIfGiven<IExportThirdFlagData>(*tags, &IStyleExportTags::SetThirdFlag);
+            SetIfGiven<IExportFirstTextData>(*tags, &IStyleExportTags::SetFirstText);
+            SetIfGiven<IExportSecondTextData>(*tags, &IStyleExportTags::SetSecondText);
+            SetIfGiven<IExportNumberData>(*tags, &IStyleExportTags::SetNumber);
         }
+    }
+
+    template <class Given, class Setter>
+    void SetIfGiven(IStyleExportTags& tags, Setter setter) const {
+        if (const auto& value = Data<Given>().Get()) (tags.*setter)(*value);
     }
 
     VoString CreateName() const override { return "Set Export Tags"; }
 };
 
+/// The export tags of one key of a style, for scripts. Two are the same when they have the same style and key.
+class ExportTagMapScript final : public CProxyScript {
+public:
+    using CProxyScript::CProxyScript;
+
+    bool IsEqual(const IScript* other, const RequestContext& context) const override {
+        const auto key = Query<IStringData>(other, IID_IEXPORTKEYDATA);
+        return key && key->Get() == Sibling<IStringData>(IID_IEXPORTKEYDATA)->Get() &&
+               CProxyScript::IsEqual(other, context);
+    }
+};
+
+using ExportAttributesData = CValueData<IExportAttributesData>;
+using ExportEmitCssData = CValueData<IExportEmitCssData>;
+using ExportThirdFlagData = CValueData<IExportThirdFlagData>;
+using ExportFirstTextData = CValueData<IExportFirstTextData>;
+using ExportSecondTextData = CValueData<IExportSecondTextData>;
+using ExportNumberData = CValueData<IExportNumberData>;
+
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(StoredStyleExportTags);
 DEFINE_HOST_IMPLEMENTATION(SetStyleExportTagsCmd);
+DEFINE_HOST_IMPLEMENTATION(ExportTagMapScript);
+DEFINE_HOST_IMPLEMENTATION(ExportAttributesData);
+DEFINE_HOST_IMPLEMENTATION(ExportEmitCssData);
+DEFINE_HOST_IMPLEMENTATION(ExportThirdFlagData);
+DEFINE_HOST_IMPLEMENTATION(ExportFirstTextData);
+DEFINE_HOST_IMPLEMENTATION(ExportSecondTextData);
+DEFINE_HOST_IMPLEMENTATION(ExportNumberData);

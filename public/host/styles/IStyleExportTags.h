@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "host/commands/CommandData.h"
 #include "host/objectmodel/IVoUnknown.h"
 #include "host/styles/StyleIDs.h"
 #include "host/values/VoString.h"
@@ -37,3 +40,12 @@ public:
     virtual int32_t GetNumber() const = 0;
     virtual void SetNumber(int32_t number) = 0;
 };
+
+// On the set-export-tags command, beside its key, tag and class. Each that holds a value is given to every item too;
+// the items keep what the command holds none of, as they do when a style's tags are applied to them.
+using IExportAttributesData = IValueData<std::optional<VoString>, IID_IEXPORTATTRIBUTESDATA>;
+using IExportEmitCssData = IValueData<std::optional<bool>, IID_IEXPORTEMITCSSDATA>;
+using IExportThirdFlagData = IValueData<std::optional<bool>, IID_IEXPORTTHIRDFLAGDATA>;
+using IExportFirstTextData = IValueData<std::optional<VoString>, IID_IEXPORTFIRSTTEXTDATA>;
+using IExportSecondTextData = IValueData<std::optional<VoString>, IID_IEXPORTSECONDTEXTDATA>;
+using IExportNumberData = IValueData<std::optional<int32_t>, IID_IEXPORTNUMBERDATA>;

@@ -21,6 +21,17 @@ inline constexpr VoIID IID_IEXPORTKEYDATA{0x1037};
 /// IStringData on the set-export-tags command: the tag and the class of the entry.
 inline constexpr VoIID IID_IEXPORTTAGDATA{0xCA2D};
 inline constexpr VoIID IID_IEXPORTCLASSDATA{0xCA2E};
+/// On the set-export-tags command, optional: the attributes of the entry, and the settings of the whole style.
+inline constexpr VoIID IID_IEXPORTATTRIBUTESDATA{0xCA2F};
+inline constexpr VoIID IID_IEXPORTEMITCSSDATA{0xCA36};
+inline constexpr VoIID IID_IEXPORTTHIRDFLAGDATA{0xCA60};
+inline constexpr VoIID IID_IEXPORTFIRSTTEXTDATA{0xCA8C};
+inline constexpr VoIID IID_IEXPORTSECONDTEXTDATA{0xCA8E};
+inline constexpr VoIID IID_IEXPORTNUMBERDATA{0xCA90};
+/// IExportTagScriptUtils: the rules of export tag and class names.
+inline constexpr VoIID IID_IEXPORTTAGSCRIPTUTILS{0xBF1D};
+/// An export tag, or a word of an export class, that is no name.
+inline constexpr ErrorCode kStyleExportTagRefusedError = 535;
 /// An IUIDData on a command that deletes a style: the style that the user chose to take its place.
 inline constexpr VoIID IID_IREPLACEMENTSTYLEDATA{0xCA02};
 /// An IUIDData on a document's workspace: the object style that the workspace itself refers to.
@@ -88,6 +99,8 @@ inline constexpr ClassID kNewStyleSetCmdBoss{0xCA8D};
 /// Renames the listed style or group to its `IStringData`.
 inline constexpr ClassID kRenameStyleOrSetCmdBoss{0xCA93};
 inline constexpr ClassID kSetStyleExportTagsCmdBoss{0xCA2A};
+/// The proxy script object of one export key of a style's export tags; its IID_IEXPORTKEYDATA holds the key.
+inline constexpr ClassID kExportTagMapScriptObjectBoss{0xCA29};
 /// Deletes the listed objects, with everything that they own.
 inline constexpr ClassID kDeleteUIDsCmdBoss{0x1021};
 /// Opens a load of styles into the workspace of its item list, or closes it: `IBoolData` says which, and
