@@ -72,6 +72,12 @@ const ErrorTable kHostErrors{
         {kScriptUnsupportedError, "The object does not support this property or method."},
         {kStyleGroupIntoItselfError, "A style group cannot be copied into itself."},
         {kStyleGroupIntoDescendantError, "A style group cannot be copied into a group that it holds."},
+        {kRootStyleAccessError, "The settings of the style [None] cannot be changed."},
+        {kStyleNameExistsError, "A style of that name exists already."},
+        {kStyleGroupNameExistsError, "A style group of that name exists already."},
+        {kEmptyStyleNameError, "A style needs a name."},
+        {kEmptyStyleGroupNameError, "A style group needs a name."},
         {kStyleExportTagRefusedError, "An export tag and each word of an export class must be a name."},
+        {kStyleGroupReplacedByItselfError, "A style group cannot be replaced by itself."},
     },
 };

@@ -1,0 +1,49 @@
+#include "pageitems/basic/scripting/objectstyles/StyleTrees.h"
+
+#include "host/objectmodel/Assert.h"
+#include "host/objectmodel/Utils.h"
+#include "host/styles/IStyleScriptUtils.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
+#include "pageitems/scripting/ScriptIDs.h"
+
+namespace {
+
+/// Answers false once `visit` has.
+bool Visit(const IStyleGroupHierarchy& hierarchy, VoIID iid, StyleTreeWalk walk,
+           const std::function<bool(UID)>& visit) {
+    IDataBase* database = GetDataBase(&hierarchy);
+    for (int32_t n = 0, count = hierarchy.GetChildCount(); n < count; ++n) {
+        const UID child = hierarchy.GetChildUID(n);
+        if (!child) continue;
+        if (Has(Query<IVoUnknown>(database, child), iid) && !visit(child)) return false;
+        if (walk == StyleTreeWalk::kChildren) continue;
+        const auto node = Query<IStyleGroupHierarchy>(database, child);
+        if (node && !Visit(*node, iid, walk, visit)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsTopOfStyleTree(const IScript* object, const RequestContext& context) {
+    const ScriptID type = object->GetObjectType(context);
+    return type == c_Document || type == c_Application;
+}
+
+InterfacePtr<IStyleGroupHierarchy> StyleTreeOf(const IScript* parent, const RequestContext& context, ScriptID kind) {
+    if (!IsTopOfStyleTree(parent, context)) return Query<IStyleGroupHierarchy>(parent);
+    const auto manager = Utils<IStyleScriptUtils>()->QueryStyleGroupManager(parent, context, kind);
+    return manager ? manager->GetRootHierarchy() : nullptr;
+}
+
+VoIID KindInterface(ScriptID kind) {
+    if (kind == c_ObjectStyle) return IID_IOBJECTSTYLEINFO;
+    if (kind == c_ObjectStyleGroup) return IID_ISTYLESETINFO;
+    Verify(false, "Not supported");
+    return {};
+}
+
+void VisitStyleTree(const IStyleGroupHierarchy& hierarchy, VoIID iid, StyleTreeWalk walk,
+                    const std::function<bool(UID)>& visit) {
+    Visit(hierarchy, iid, walk, visit);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "host/scripting/IScript.h"
+#include "host/styles/IStyleGroupHierarchy.h"
+
+/// Whether styles under the object hang from its workspace's root group: a document's, or the application's.
+bool IsTopOfStyleTree(const IScript* object, const RequestContext& context);
+
+/// The group whose children are the styles and groups of `parent`: the root group of the workspace for a document or
+/// the application, else the parent's own node. Nil when there is none.
+InterfacePtr<IStyleGroupHierarchy> StyleTreeOf(const IScript* parent, const RequestContext& context, ScriptID kind);
+
+/// The interface that tells the objects of a script class apart in a tree of styles: the style record for a style, the
+/// group record for a group. None, with a report, for any other class.
+VoIID KindInterface(ScriptID kind);
+
+enum class StyleTreeWalk { kChildren, kAllDescendants };
+
+/// Calls `visit` for each child, or each descendant in the tree's order, that carries `iid`, until it answers false.
+void VisitStyleTree(const IStyleGroupHierarchy& hierarchy, VoIID iid, StyleTreeWalk walk,
+                    const std::function<bool(UID)>& visit);
