@@ -4,7 +4,8 @@
 
 namespace {
 
-// The settings objects of object styles: their flexible layout, their export tags and their transparency effects.
+// The settings objects of object styles: their flexible layout, their export tags and their transparency effects; and
+// the switches of their size and position.
 const ScriptClassTable kObjectStyleSettingsClasses{
     {c_Object,
      {c_FlexLayoutSettings, c_ObjectStyleExportTagMap, c_ObjStyleXPPageItemSettingsCategory,
@@ -28,6 +29,16 @@ const ScriptTable kObjectStyleSettingsScripting{
                      p_EpubARIARole, p_EpubARIALabel, p_EpubARIALabelSourceType})
         .Methods({c_ObjectStyleExportTagMap}, {m_Create, m_Delete})
         .Collections({c_ObjectStyleExportTagMap}),
+    Provider(kObjectStylesXPEffectsScriptProviderImpl)
+        .ReadOnly({c_ObjectStyle}, {p_PageItemTransparencySettings, p_StrokeTransparencySettings,
+                                    p_FillTransparencySettings, p_ContentTransparencySettings})
+        .Properties({c_ObjStyleXPPageItemSettingsCategory, c_ObjStyleXPStrokeSettingsCategory,
+                     c_ObjStyleXPFillSettingsCategory, c_ObjStyleXPContentSettingsCategory},
+                    {p_EnableTransparency, p_EnableDropShadow, p_EnableFeather, p_EnableInnerShadow, p_EnableOuterGlow,
+                     p_EnableInnerGlow, p_EnableBevelAndEmboss, p_EnableSatin, p_EnableDirectionalFeather,
+                     p_EnableGradientFeather}),
+    Provider(kObjectStyleScriptProvider130Impl).Methods({c_ObjectStyle}, {m_ChangeDimensionAttributes,
+                                                                          m_ChangePositionAttributes}),
 };
 
 }  // namespace
