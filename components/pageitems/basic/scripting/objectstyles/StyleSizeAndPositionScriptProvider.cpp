@@ -1,16 +1,16 @@
 #include <array>
 
 #include "host/objectmodel/Assert.h"
+#include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
 #include "host/scripting/RepresentScriptProvider.h"
 #include "host/styles/IStyleScriptUtils.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
-#include "pageitems/basic/scripting/objectstyles/StyleEdits.h"
+#include "pageitems/basic/scripting/objectstyles/StyleEdit.h"
 #include "pageitems/basic/scripting/objectstyles/StyleTrees.h"
 #include "pageitems/basic/scripting/support/TableScriptProvider.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
-#include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "pageitems/state/IGfxLayoutAttributeOptions.h"
 
 namespace {
@@ -49,19 +49,20 @@ ErrorCode SwitchSettings(ScriptCall& call) {
     const uint32_t mask = MaskOf(call.ID(), *which);
 
     if (!Verify(Has<IObjectStyleInfo>(call.Object()), "iStyleInfo")) return kScriptMissingObjectError;
-    const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
-    if (!target) return kFailure;
-    Utils<IObjectStylesUtils>()->FillTargetFromStyle(call.Item(), target, kInvalidUID);
+    const auto manager = Utils<IStyleScriptUtils>()->QueryStyleGroupManager(call.Object(), call.Context(), c_ObjectStyle);
+    const auto workspace = Query<IWorkspace>(manager);
+    if (!workspace) return kFailure;
     const auto stored = Query<IGfxLayoutAttributeOptions>(call.Object());
-    const auto edited = Query<IGfxLayoutAttributeOptions>(target);
-    if (stored && edited) {
+    const auto switchChosen = [&](IVoUnknown& target) {
+        const auto edited = Query<IGfxLayoutAttributeOptions>(&target);
+        if (!stored || !edited) return;
         for (const LayoutAttribute attribute : kSwitchOrder) {
             if ((mask & (1u << IndexOf(attribute))) == 0) continue;
             const auto setting = stored->GetAttribute(attribute);
             edited->SetAttribute(setting ? setting->value : 0, *isOn, attribute);
         }
-    }
-    return EditStyleWithTarget(call, target);
+    };
+    return EditStyleRecord(GetUIDRef(workspace), call.Item(), {}, switchChosen);
 }
 
 constexpr MethodRow kMethods[] = {
