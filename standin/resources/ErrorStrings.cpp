@@ -77,7 +77,7 @@ const ErrorTable kHostErrors{
         {kStyleGroupNameExistsError, "A style group of that name exists already."},
         {kEmptyStyleNameError, "A style needs a name."},
         {kEmptyStyleGroupNameError, "A style group needs a name."},
-        {kStyleExportTagRefusedError, "An export tag and each word of an export class must be a name."},
-        {kStyleGroupReplacedByItselfError, "A style group cannot be replaced by itself."},
+        {kExportTagRefusedError, "An export tag and each word of an export class must be a name."},
+        {kScriptSelfReplacementError, "A style group cannot be replaced by itself."},
     },
 };

@@ -31,15 +31,6 @@ inline constexpr VoIID IID_IEXPORTNUMBERDATA{0xCA90};
 /// IExportTagScriptUtils: the rules of export tag and class names.
 inline constexpr VoIID IID_IEXPORTTAGSCRIPTUTILS{0xBF1D};
 
-// What scripts hear of styles and style groups.
-inline constexpr ErrorCode kRootStyleAccessError = 516;  ///< The root style's properties cannot be read or set.
-inline constexpr ErrorCode kStyleNameExistsError = 517;
-inline constexpr ErrorCode kStyleGroupNameExistsError = 522;
-inline constexpr ErrorCode kEmptyStyleNameError = 523;
-inline constexpr ErrorCode kEmptyStyleGroupNameError = 524;
-/// An export tag, or a word of an export class, that is no name.
-inline constexpr ErrorCode kStyleExportTagRefusedError = 535;
-inline constexpr ErrorCode kStyleGroupReplacedByItselfError = 30624;
 /// An IUIDData on a command that deletes a style: the style that the user chose to take its place.
 inline constexpr VoIID IID_IREPLACEMENTSTYLEDATA{0xCA02};
 /// An IUIDData on a document's workspace: the object style that the workspace itself refers to.

@@ -101,7 +101,7 @@ TEST_F(StyleExportTags, ATagOrAClassWordThatIsNoNameIsRefused) {
     for (const auto& [id, value] : std::vector<std::pair<ScriptID, ScriptValue>>{
              {p_ExportTag, "1p"}, {p_ExportClass, " lead"}, {p_ExportClass, "good 9bad"}, {p_ExportClass, "a<b"}}) {
         SCOPED_TRACE(value);
-        ExpectNoChange([&] { EXPECT_THAT(Set(map, id, value), FailsWith(kStyleExportTagRefusedError)); });
+        ExpectNoChange([&] { EXPECT_THAT(Set(map, id, value), FailsWith(kExportTagRefusedError)); });
     }
     EXPECT_THAT(Set(map, p_ExportClass, "one  two-2 _three"), Succeeds());
     EXPECT_THAT(Set(map, p_ExportTag, ""), Succeeds());

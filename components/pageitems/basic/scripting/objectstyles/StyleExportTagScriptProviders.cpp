@@ -59,7 +59,7 @@ ErrorCode CheckNames(const StyleExportTag& entry, TagCheck check) {
     const Utils<IExportTagScriptUtils> names;
     if (!names) return kFailure;
     const bool tagIsValid = check == TagCheck::kClassOnly || entry.tag.IsEmpty() || names->IsValidTagName(entry.tag);
-    return tagIsValid && IsValidClass(*names, entry.cssClass.Text()) ? kSuccess : kStyleExportTagRefusedError;
+    return tagIsValid && IsValidClass(*names, entry.cssClass.Text()) ? kSuccess : kExportTagRefusedError;
 }
 
 /// Gives the style's entry of `key` and its settings as one undoable change.
