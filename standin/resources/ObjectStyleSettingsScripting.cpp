@@ -37,8 +37,8 @@ const ScriptTable kObjectStyleSettingsScripting{
                     {p_EnableTransparency, p_EnableDropShadow, p_EnableFeather, p_EnableInnerShadow, p_EnableOuterGlow,
                      p_EnableInnerGlow, p_EnableBevelAndEmboss, p_EnableSatin, p_EnableDirectionalFeather,
                      p_EnableGradientFeather}),
-    Provider(kObjectStyleScriptProvider130Impl).Methods({c_ObjectStyle}, {m_ChangeDimensionAttributes,
-                                                                          m_ChangePositionAttributes}),
+    Provider(kObjectStyleScriptProvider130Impl)
+        .Methods({c_ObjectStyle}, {m_ChangeDimensionAttributes, m_ChangePositionAttributes}),
 };
 
 }  // namespace

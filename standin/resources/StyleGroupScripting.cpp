@@ -19,4 +19,16 @@ const ScriptClassTable kStyleGroupClasses{
     {c_Object, {c_ObjectStyleGroup, c_RootObjectStyleGroup}},
 };
 
+const ScriptTable kStyleGroupScripting{
+    Provider(kObjectStylesScriptProvider50Impl, kRk3ScriptVersion)
+        .ReadOnly({c_Document, c_Application, c_ObjectStyleGroup}, {p_CodePaos})
+        .Properties({c_Object}, {p_CodeCowa})
+        .Properties({c_ObjectStyleGroup}, {p_Name})
+        .Creation({c_ObjectStyle, c_ObjectStyleGroup}, {c_Document, c_Application})
+        .Methods({c_ObjectStyleGroup}, {m_Delete})
+        .Methods({c_ObjectStyle, c_ObjectStyleGroup}, {m_Duplicate, m_Move})
+        .Methods({c_PageItem, c_Document}, {m_ClearObjectStyleOverrides})
+        .Collections({c_ObjectStyle, c_ObjectStyleGroup}, {c_Document, c_Application, c_ObjectStyleGroup}),
+};
+
 }  // namespace

@@ -70,6 +70,25 @@ public:
         return Like(encoded, decoded);
     }
 
+    void SplitFVXStylePath(const VoString& encoded, VoString& groupPath, VoString& name) const override {
+        const WideString& text = encoded.Text();
+        std::size_t last = WideString::npos;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text[at] == kFVXEscape) {
+                ++at;
+            } else if (text[at] == kFVXSeparator) {
+                last = at;
+            }
+        }
+        if (last == WideString::npos) {
+            groupPath = VoString();
+            name = encoded;
+            return;
+        }
+        groupPath = DecodeStyleNameFromFVX(Like(encoded, text.substr(0, last)));
+        name = Like(encoded, text.substr(last + 1));
+    }
+
     int16_t ShortcutToScriptCode(VirtualKey key) const override {
         return IsPadDigit(key) ? static_cast<int16_t>(KeyValue(key)) : int16_t{0};
     }

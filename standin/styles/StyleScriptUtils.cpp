@@ -40,7 +40,8 @@ public:
     /// Only object styles have a manager in this host.
     InterfacePtr<IStyleGroupManager> QueryStyleGroupManager(const IScript* object, const RequestContext&,
                                                             ScriptID styleClass) const override {
-        if (!object || styleClass != c_ObjectStyle) return nullptr;
+        // The groups of object styles share their styles' manager.
+        if (!object || (styleClass != c_ObjectStyle && styleClass != c_ObjectStyleGroup)) return nullptr;
         return Query<IStyleGroupManager>(GetWorkspaceRef(GetDataBase(object)));
     }
 

@@ -67,4 +67,7 @@ public:
     /// The first style of the tree, in its order, whose own name is `name`, not translated, in whatever group;
     /// `kInvalidUID` when there is none.
     virtual UID FindStyleByName(const IStyleGroupManager& styles, const VoString& name) const = 0;
+    /// Parts a name as the older XML interchange writes it at its last separator: `groupPath` is the path of the groups
+    /// that hold it, decoded (empty at the top), and `name` the last name, still encoded.
+    virtual void SplitFVXStylePath(const VoString& encoded, VoString& groupPath, VoString& name) const = 0;
 };

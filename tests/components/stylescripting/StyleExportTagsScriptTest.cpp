@@ -1,6 +1,6 @@
 #include "StyleScriptFixture.h"
-#include "scripting/ScriptCode.h"
 #include "host/styles/IStyleExportTags.h"
+#include "scripting/ScriptCode.h"
 
 namespace {
 
@@ -41,9 +41,11 @@ TEST_F(StyleExportTags, TheStylesSettingsAreReadAndSetOnTheStyle) {
     ExpectUndoable([&] { EXPECT_THAT(Set(Script(style), p_CodeExem, false), Succeeds()); });
     EXPECT_FALSE(Tags()->GetEmitCss());
 
-    for (const auto& [id, value] : std::vector<std::pair<ScriptID, ScriptValue>>{
-             {p_CodeExrj, true}, {p_EpubARIARole, "banner"}, {p_EpubARIALabel, "Top"},
-             {p_EpubARIALabelSourceType, en_ARIALabelCustom}}) {
+    for (const auto& [id, value] :
+         std::vector<std::pair<ScriptID, ScriptValue>>{{p_CodeExrj, true},
+                                                       {p_EpubARIARole, "banner"},
+                                                       {p_EpubARIALabel, "Top"},
+                                                       {p_EpubARIALabelSourceType, en_ARIALabelCustom}}) {
         SCOPED_TRACE(CodeOf(id));
         EXPECT_THAT(Set(Script(style), id, value), Succeeds());
         EXPECT_THAT(Get(Script(style), id), Gives(value));
@@ -87,7 +89,9 @@ TEST_F(StyleExportTags, TheMapsAreTheKeysOfTheStyle) {
 
 TEST_F(StyleExportTags, CreatingAMapSetsTheEntryOfItsKey) {
     const ScriptValue map = Create(Script(style), c_ObjectStyleExportTagMap,
-                                   {{p_ExportType, "HTML"}, {p_ExportTag, "section"}, {p_ExportClass, "wide  dark"},
+                                   {{p_ExportType, "HTML"},
+                                    {p_ExportTag, "section"},
+                                    {p_ExportClass, "wide  dark"},
                                     {p_ExportTagAttributes, "id=x"}});
     EXPECT_EQ(Tags()->GetTag(kHTML), Entry("section", "wide  dark", "id=x"));
     EXPECT_THAT(Get(map, p_ExportTag), Gives("section"));
@@ -132,8 +136,8 @@ TEST_F(StyleExportTags, ASettingThroughAnyMapRewritesTheEPUBEntryOnly) {
 
 TEST_F(StyleExportTags, ByNameAKeyAnswersItsTag) {
     Store(kHTML, Entry("aside", "", ""));
-    const ScriptAnswer answer = engine.GetByName(Script(style).QueryObject(), c_ObjectStyleExportTagMap,
-                                                 ScriptData::String(kHTML));
+    const ScriptAnswer answer =
+        engine.GetByName(Script(style).QueryObject(), c_ObjectStyleExportTagMap, ScriptData::String(kHTML));
     EXPECT_THAT(answer, Gives("aside"));
 }
 

@@ -1,7 +1,7 @@
 #include "StyleScriptFixture.h"
-#include "scripting/ScriptCode.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
+#include "scripting/ScriptCode.h"
 
 namespace {
 
@@ -64,9 +64,8 @@ TEST_F(StyleFlexSettings, AStoredValueWithoutACodeAndACodeOfAnotherPropertyFail)
     });
     EXPECT_THAT(Get(Settings(), p_FlexHeightMode), FailsWith(kFailure));
     ExpectNoChange([&] { EXPECT_THAT(Set(Settings(), p_FlexWrap, en_FlexCenter), FailsWith(kFailure)); });
-    ExpectNoChange([&] {
-        EXPECT_THAT(Set(Settings(), p_FlexWrap, "wrap"), FailsWith(kScriptInvalidValueError, p_FlexWrap));
-    });
+    ExpectNoChange(
+        [&] { EXPECT_THAT(Set(Settings(), p_FlexWrap, "wrap"), FailsWith(kScriptInvalidValueError, p_FlexWrap)); });
 }
 
 TEST_F(StyleFlexSettings, PaddingsAndGapsAreInTheUnitsOfTheirAxis) {

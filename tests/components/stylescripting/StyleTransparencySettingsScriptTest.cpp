@@ -10,9 +10,7 @@ protected:
     StyleTransparencySettings() : style(NewStyle("Glow")) {}
 
     ScriptValue SettingsOf(UID owner, ScriptID property) const { return Get(Script(owner), property); }
-    std::vector<CategoryID> Enabled() const {
-        return Query<IObjStylesAttrCategoriesList>(Ref(style))->GetCategories();
-    }
+    std::vector<CategoryID> Enabled() const { return Query<IObjStylesAttrCategoriesList>(Ref(style))->GetCategories(); }
 
     UID style;
 };

@@ -24,9 +24,12 @@ struct Choice {
 };
 
 constexpr Choice kChoices[] = {
-    {m_ChangeDimensionAttributes, en_WidthOnly, 4},  {m_ChangeDimensionAttributes, en_HeightOnly, 8},
-    {m_ChangeDimensionAttributes, en_WidthAndHeight, 12}, {m_ChangePositionAttributes, en_XOnly, 1},
-    {m_ChangePositionAttributes, en_YOnly, 2},       {m_ChangePositionAttributes, en_XAndY, 3},
+    {m_ChangeDimensionAttributes, en_WidthOnly, 4},
+    {m_ChangeDimensionAttributes, en_HeightOnly, 8},
+    {m_ChangeDimensionAttributes, en_WidthAndHeight, 12},
+    {m_ChangePositionAttributes, en_XOnly, 1},
+    {m_ChangePositionAttributes, en_YOnly, 2},
+    {m_ChangePositionAttributes, en_XAndY, 3},
 };
 
 /// A value of the other method chooses nothing.
@@ -49,7 +52,8 @@ ErrorCode SwitchSettings(ScriptCall& call) {
     const uint32_t mask = MaskOf(call.ID(), *which);
 
     if (!Verify(Has<IObjectStyleInfo>(call.Object()), "iStyleInfo")) return kScriptMissingObjectError;
-    const auto manager = Utils<IStyleScriptUtils>()->QueryStyleGroupManager(call.Object(), call.Context(), c_ObjectStyle);
+    const auto manager =
+        Utils<IStyleScriptUtils>()->QueryStyleGroupManager(call.Object(), call.Context(), c_ObjectStyle);
     const auto workspace = Query<IWorkspace>(manager);
     if (!workspace) return kFailure;
     const auto stored = Query<IGfxLayoutAttributeOptions>(call.Object());

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "host/commands/CmdUtils.h"
-#include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Assert.h"
+#include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
 #include "host/scripting/PrefsScriptProvider.h"
 #include "host/styles/IStyleScriptUtils.h"
@@ -16,7 +16,7 @@
 namespace {
 
 constexpr ScriptID kEffects[] = {
-    p_EnableTransparency, p_EnableDropShadow,     p_EnableFeather, p_EnableInnerShadow,       p_EnableOuterGlow,
+    p_EnableTransparency, p_EnableDropShadow,     p_EnableFeather, p_EnableInnerShadow,        p_EnableOuterGlow,
     p_EnableInnerGlow,    p_EnableBevelAndEmboss, p_EnableSatin,   p_EnableDirectionalFeather, p_EnableGradientFeather,
 };
 
@@ -27,7 +27,8 @@ bool IsSettingsClass(ScriptID objectClass) {
 
 bool EnablesAny(const IVoUnknown* style, const std::vector<CategoryID>& categories) {
     const auto enabled = Query<IObjStylesAttrCategoriesList>(style);
-    return enabled && std::ranges::any_of(categories, [&](CategoryID category) { return enabled->HasCategory(category); });
+    return enabled &&
+           std::ranges::any_of(categories, [&](CategoryID category) { return enabled->HasCategory(category); });
 }
 
 /// Reads or switches the categories that one effect stands for on one part of the items of the settings' style.
