@@ -29,6 +29,10 @@ const ScriptTable kStyleGroupScripting{
         .Methods({c_ObjectStyle, c_ObjectStyleGroup}, {m_Duplicate, m_Move})
         .Methods({c_PageItem, c_Document}, {m_ClearObjectStyleOverrides})
         .Collections({c_ObjectStyle, c_ObjectStyleGroup}, {c_Document, c_Application, c_ObjectStyleGroup}),
+    // Inside a group, and in the root group, styles and groups are made the same way at every version.
+    Provider(kObjectStylesScriptProvider60Impl)
+        .Creation({c_ObjectStyle, c_ObjectStyleGroup}, {c_ObjectStyleGroup, c_RootObjectStyleGroup})
+        .Collections({c_ObjectStyle, c_ObjectStyleGroup}, {c_RootObjectStyleGroup}),
 };
 
 }  // namespace
