@@ -20,6 +20,8 @@ const BossTable kHandlerBosses{
     HandlerBoss(kTFObjectStylesAttrsHandlerBoss, kTFObjectStylesAttrsHandlerImpl),
     HandlerBoss(kParaStyleObjectStylesAttrHandlerBoss, kParaStyleObjectStylesAttrHandlerImpl),
     HandlerBoss(kFittingObjStylesAttrsHandlerBoss, kFittingObjStylesAttrsHandlerImpl),
+    // The host's own: what an object style prescribes of its items' size and position.
+    HandlerBoss("SizeAndPositionStyleHandlerBoss"_class, "SizeAndPositionStyleHandler"_impl),
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/flexlayout/FlexLayoutIDs.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
+#include "pageitems/state/StateIDs.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ BossEntry StyleData(ClassID id, std::initializer_list<InterfaceRow> more) {
                                    {IID_IFLEXLAYOUTCONTENTATTRIBUTES, kFlexLayoutContentAttributesImpl},
                                    {IID_IGRAPHICSTYLEDESCRIPTOR, kObjStylesGfxStyleDescriptorImpl},
                                    {IID_ISTYLEEXPORTTAGS, "StoredStyleExportTags"_impl},
+                                   {IID_IGFXLAYOUTATTRIBUTEOPTIONS, kGfxLayoutAttributeOptionsImpl},
                                    {IID_ITEXTFRAMEOPTIONSDATA, kObjStylesTextFrameOptDataImpl},
                                    {IID_IOBJECTSTYLECACHE, kObjectStyleCacheImpl, Storage::kCache},
                                });

@@ -166,12 +166,20 @@ constexpr Sample kSamples[] = {
     {"changing", c_ChangeObjectPreferences},
     {"exporting", c_ObjectExportOptions},
     {"style", c_ObjectStyle},
+    {"stylegroup", c_ObjectStyleGroup},
+    {"tagmap", c_ObjectStyleExportTagMap},
+    {"flexsettings", c_FlexLayoutSettings},
+    {"itemeffects", c_ObjStyleXPPageItemSettingsCategory},
+    {"strokeeffects", c_ObjStyleXPStrokeSettingsCategory},
+    {"filleffects", c_ObjStyleXPFillSettingsCategory},
+    {"contenteffects", c_ObjStyleXPContentSettingsCategory},
 };
 
 /// Where the runner makes an object of the class, or looks for its kind: by name, and by class.
 std::pair<const char*, ScriptID> ParentFor(ScriptID scriptClass) {
     if (scriptClass == c_TransformationMatrix) return {"app", c_Application};
-    if (scriptClass == c_ObjectStyle) return {"doc", c_Document};
+    if (scriptClass == c_ObjectStyle || scriptClass == c_ObjectStyleGroup) return {"doc", c_Document};
+    if (scriptClass == c_ObjectStyleExportTagMap) return {"style", c_ObjectStyle};
     return {"page", c_Page};
 }
 
@@ -198,6 +206,18 @@ TEST_P(RunnerReach, EveryBindingIsServed) {
                                              {"ChangeObjectPreferences", "changing", "app"},
                                              {"ObjectExportOptions", "exporting", "box"}}) {
         EXPECT_EQ(Play(on, std::string(R"("op":"get","id":")") + property + R"(","as":")" + name + '"')["ok"], true);
+    }
+    // A group, made at a version that has groups, and the settings objects of the style.
+    for (const char* line :
+         {R"({"version":"7.0","on":"$doc","op":"call","id":"crel","class":"Obsg","as":"stylegroup"})",
+          R"({"on":"$style","op":"call","id":"crel","class":"oset","as":"tagmap",)"
+          R"("with":{"exty":"HTML","extt":"p","extc":"","exta":""}})",
+          R"({"on":"$style","op":"get","id":"pfLO","as":"flexsettings"})",
+          R"({"on":"$style","op":"get","id":"osps","as":"itemeffects"})",
+          R"({"on":"$style","op":"get","id":"osss","as":"strokeeffects"})",
+          R"({"on":"$style","op":"get","id":"osfs","as":"filleffects"})",
+          R"({"on":"$style","op":"get","id":"oscs","as":"contenteffects"})"}) {
+        EXPECT_EQ(nlohmann::json::parse(runner.Play(line).value().json)["ok"], true) << line;
     }
     const ScriptVersion version = VersionOf(GetParam());
     using enum ScriptBinding::Kind;
@@ -239,6 +259,9 @@ TEST_P(RunnerReach, EveryBindingIsServed) {
             } else if (sample->scriptClass == c_ObjectStyle) {
                 on = "copy";
                 Create("doc", "ObSt", "copy", (R"({"pnam":"Copy )" + code + R"("})").c_str());
+            } else if (sample->scriptClass == c_ObjectStyleGroup) {
+                on = "copy";
+                runner.Play(R"({"version":"7.0","on":"$doc","op":"call","id":"crel","class":"Obsg","as":"copy"})");
             }
             request = R"("op":"call","id":")" + code + "\"";
         }
