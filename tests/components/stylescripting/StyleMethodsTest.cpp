@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(StyleMethods, CollectionsListTheStylesAtTheTopAndAllStylesOfAllGroups) {
+    engine.context.version = kRk2ScriptVersion;  // From 3.0 on, the provider of style groups serves these.
     const UID top = NewStyle("Top");
     const UID group = NewGroup("Group");
     const UID inner = NewStyle("Inner", kInvalidUID, group);
@@ -46,6 +47,7 @@ TEST_F(StyleMethods, CollectionsListTheStylesAtTheTopAndAllStylesOfAllGroups) {
 }
 
 TEST_F(StyleMethods, CreateMakesANamedStyleOrAnswersTheOneOfThatName) {
+    engine.context.version = kRk2ScriptVersion;  // From 3.0 on, the provider of style groups serves these.
     const int32_t before = StyleCount();
     ScriptValue made;
     EXPECT_EQ(ExpectUndoable([&] { made = CreateNamed("Bricks"); }), "New Object Style");
@@ -172,6 +174,7 @@ TEST_F(StyleMethods, RenameClashesOnlyWithinItsGroupAndValidates) {
 }
 
 TEST_F(StyleMethods, MoveKeepsTheRootAndTheNormalStylesInPlace) {
+    engine.context.version = kRk2ScriptVersion;  // From 3.0 on, the provider of style groups serves these.
     const UID first = NewStyle("First");
     const UID normal = NewStyle("[Normal Graphics Frame]");
     for (const UID fixed : {Root(), normal}) {
