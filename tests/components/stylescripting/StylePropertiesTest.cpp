@@ -40,6 +40,7 @@ TEST_F(StyleProperties, ANameIsRenamedInOneStepAndRefusedWhereASiblingHasIt) {
 
     ExpectRefused(kStyleNameExistsError, {}, [&] { return Set(Script(style), p_Name, "Stones"); });
     ExpectRefused(kEmptyStyleNameError, {}, [&] { return Set(Script(style), p_Name, ""); });
+    ExpectRefused(kStyleNameExistsError, {}, [&] { return Set(Script(style), p_Name, "[Normal Text Frame]"); });
     ExpectRefused(kScriptInvalidValueError, {}, [&] { return Set(Script(style), p_Name, 3); });
     const std::string withSeparator = VoString(WideString{u'A', kStylePathSeparator, u'B'}).ToUTF8();
     ExpectRefused(kScriptInvalidValueError, {}, [&] { return Set(Script(style), p_Name, withSeparator.c_str()); });
