@@ -5,6 +5,7 @@
 #include "host/document/IDocument.h"
 #include "host/scripting/IPrivateScriptUtils.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "host/session/WLocaleSetting.h"
 #include "host/styles/IStyleModeUtils.h"
 #include "host/text/IAnchoredObjectData.h"
 #include "host/text/IStandOffData.h"
@@ -154,6 +155,17 @@ TEST_F(StyleScriptUtils, AStrokeKeepsBothItsColourAndItsWeightOrLosesBoth) {
             EXPECT_EQ(Held<int32_t>(style, kStrokeAlignmentAttrBoss), 0);
         }
     }
+}
+
+TEST_F(StyleScriptUtils, AColourOnNoWeightTakesATenthOfAMillimetreInTheFrameGridFeatureSet) {
+    const VoLocaleId before = WLocaleSetting::GetLocale();
+    WLocaleSetting::SetLocale({before.product, FeatureSet::kFrameGrid});
+    const UID style = StrokedStyle(
+        "Grid stroke", {MakeAttribute(kStrokeWeightAttrBoss, 0.0), MakeAttribute(kStrokeSwatchAttrBoss, None())});
+    const AttributeBossList applied{MakeAttribute(kStrokeSwatchAttrBoss, Black())};
+    EXPECT_EQ(Edit(style, &applied), kSuccess);
+    WLocaleSetting::SetLocale(before);
+    EXPECT_NEAR(Held<VoReal>(style, kStrokeWeightAttrBoss).value_or(-1), 0.1 * 72 / 25.4, 1e-12);
 }
 
 TEST_F(StyleScriptUtils, NoAttributesEditNothing) {
