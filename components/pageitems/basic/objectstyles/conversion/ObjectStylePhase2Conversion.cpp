@@ -42,11 +42,8 @@ int32_t RootChildCount(const ConvertedWorkspace& converted) {
 }
 
 bool HasRootChildren(const ConvertedWorkspace& converted, int32_t atLeast) {
-    if (atLeast == 3) {
-        return Verify(RootChildCount(converted) >= 3,
-                      "iObjectStyleNameTable->GetRootHierarchy()->GetChildCount() >= 3");
-    }
-    return Verify(RootChildCount(converted) >= 4, "iObjectStyleNameTable->GetRootHierarchy()->GetChildCount() >= 4");
+    return Verify(RootChildCount(converted) >= atLeast,
+                  "iObjectStyleNameTable->GetRootHierarchy()->GetChildCount() >= " + std::to_string(atLeast));
 }
 
 /// The built-in name, translatable. The record keeps the flag of an equal text, so such a name is set apart first.
