@@ -9,6 +9,7 @@
 #include "host/styles/IStyleModeUtils.h"
 #include "host/text/IAnchoredObjectData.h"
 #include "host/text/IStandOffData.h"
+#include "host/text/ITextFrameOptionsData.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/export/IObjectExportOptions.h"
@@ -233,6 +234,25 @@ TEST_F(StyleScriptUtils, TheHostsOwnSettingsAreEditedAsOneStep) {
     const auto target = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss, IID_IVOUNKNOWN);
     Utils<IObjectStylesUtils>()->FillTargetFromStyle(Ref(style), target, kInvalidUID);
     EXPECT_EQ(Query<IStandOffData>(target)->GetWrapMode(), WrapMode::kBoundingBox);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StyleScriptUtils, TextFrameOptionsAreEditedAsOneStep) {
+    const UID style = NewStyle("Columns");
+    InOneStep(
+        [&] { Query<IObjStylesAttrCategoriesList>(Ref(style))->AddCategory(kTextFrameOptionsDataAttributeCategory); });
+    const auto options = CreateObject<ITextFrameOptionsData>(kObjStylesTFOptionsHolderBoss);
+    options->CopyFrom(Query<ITextFrameOptionsData>(Ref(style)));
+    options->UpdateNumberOfColumns(3);
+    const auto request = CreateObject<IScriptRequestData>(kScriptRequestDataBoss);
+    EXPECT_EQ(ExpectUndoable([&] {
+                  EXPECT_EQ(Tools()->EditStyleTextFrameOptions(request, Query<IScript>(Ref(style)), options), kSuccess);
+              }),
+              "Edit Object Style");
+    EXPECT_EQ(Query<ITextFrameOptionsData>(Ref(style))->GetNumberOfColumns(), 3);
 }
 
 }  // namespace
