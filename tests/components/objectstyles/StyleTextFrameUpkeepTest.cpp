@@ -59,3 +59,77 @@ TEST_F(StyleTextFrameUpkeep, AStylesColumnRuleFollowsTheDeletionOfItsSwatch) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr CategoryID kTextFrameCategories[]{
+    kTextFrameOptionsDataAttributeCategory, kColumnRuleDataAttributeCategory, kBaselineFrameGridDataAttributeCategory,
+    kTextFrameAutoSizeDataAttributeCategory, kTextFrameFootnoteOptionsDataAttributeCategory};
+
+TEST_F(StyleTextFrameUpkeep, AFrameHasItsStylesSettingsUntilItChangesOneOfTheCategory) {
+    const UIDRef style = NewStyle();
+    const UIDRef frame = TextFrame({0, 0, 100, 50});
+    const UIDRef content = ContentOf(frame);
+    InOneStep([&] {
+        Query<IUIDData>(frame, IID_IOBJECTSTYLEUIDDATA)->Set(style);
+        for (const CategoryID category : kTextFrameCategories) {
+            Query<IObjStylesAttrCategoriesList>(style)->AddCategory(category);
+        }
+        Options(style)->UpdateInsets({1, 2, 3, 4});
+        Options(style)->UpdateVerticalRuleTint(60);
+    });
+    const auto editGeneral = [&](const std::function<void(TextFrameGeneralOptions&)>& edit) {
+        const auto prefs = Query<ITextFramePrefs>(content);
+        TextFrameGeneralOptions options = prefs->GetGeneralOptions();
+        edit(options);
+        prefs->SetGeneralOptions(options);
+    };
+    InOneStep([&] {
+        editGeneral([](auto& options) { options.insets = {1, 2, 3, 4}; });
+        const auto rule = Query<IVerticalColumnRuleData>(content);
+        VerticalColumnRule changed = rule->GetVerticalColumnRule();
+        changed.tint = 60 + 1e-9;    // Reals within the tolerance are the same.
+        changed.insetChain = false;  // The chain is no setting of its own.
+        rule->SetVerticalColumnRule(changed);
+    });
+    const Utils<IObjectStylesUtils> utils;
+    for (const CategoryID category : kTextFrameCategories) {
+        EXPECT_TRUE(utils->IsItemTextAttrOverridden(frame, category)) << category.Get();
+    }
+    EXPECT_FALSE(utils->IsItemTextAttrOverridden(frame, kStoryOptionsDataAttributeCategory));
+
+    struct Case {
+        CategoryID category;
+        std::function<void()> edit;
+    };
+    const Case cases[]{
+        {kTextFrameOptionsDataAttributeCategory, [&] { editGeneral([](auto& options) { options.insets.top = 5; }); }},
+        {kTextFrameOptionsDataAttributeCategory,
+         [&] { editGeneral([](auto& options) { options.columns.gutterWidth = 30; }); }},
+        {kTextFrameAutoSizeDataAttributeCategory,
+         [&] { Query<ITextFrameAutoSizeData>(content)->SetAutoSizeKind(AutoSizeKind::kHeight); }},
+        {kTextFrameAutoSizeDataAttributeCategory,
+         [&] { editGeneral([](auto& options) { options.autoSize.minWidth = 9; }); }},
+        {kBaselineFrameGridDataAttributeCategory,
+         [&] { Query<IBaselineFrameGridData>(content)->SetBaselineFrameGrid({.color = UID{5}}); }},
+        {kTextFrameFootnoteOptionsDataAttributeCategory,
+         [&] { Query<ITextFrameFootnoteOptionsData>(content)->SetFootnoteOptions({.minimumSpacing = 3}); }},
+        {kColumnRuleDataAttributeCategory,
+         [&] { Query<IVerticalColumnRuleData>(content)->SetVerticalColumnRule({.tint = 60, .overprint = true}); }},
+    };
+    for (const auto& [category, edit] : cases) {
+        SCOPED_TRACE(category.Get());
+        InOneStep(edit);
+        EXPECT_FALSE(utils->IsItemTextAttrOverridden(frame, category));
+        for (const CategoryID other : kTextFrameCategories) {
+            if (other == category) continue;
+            EXPECT_TRUE(utils->IsItemTextAttrOverridden(frame, other)) << other.Get();
+        }
+        Undo();
+    }
+
+    InOneStep([&] { Query<IObjStylesAttrCategoriesList>(style)->RemoveCategory(kColumnRuleDataAttributeCategory); });
+    EXPECT_FALSE(utils->IsItemTextAttrOverridden(frame, kColumnRuleDataAttributeCategory)) << "not the style's";
+}
+
+}  // namespace
