@@ -146,7 +146,10 @@ TEST_F(TransparencyAttrsHandler, ACopyInAnotherDocumentTakesThatDocumentsSwatch)
     UIDRef copy{other, kInvalidUID};
     InOneStep([&] {
         copy.uid = other->NewUID(kObjectStyleBoss);
-        Hold(copy.FindBoss(), {Shadow(1), MakeAttribute(kXPObjectObdsColorAttrBoss, red)}, {kShadow});
+        // An attribute that reads as no setting, before the swatch, does not keep the swatch in the source document.
+        Hold(copy.FindBoss(),
+             {Shadow(1), MakeAttribute(kFillTintAttrBoss, 50.0), MakeAttribute(kXPObjectObdsColorAttrBoss, red)},
+             {kShadow});
         handler->ConvertUIDAttrs(other, copy.FindBoss(), QueryWorkspace(other), database);
     });
     const UID converted = Attributes(copy.FindBoss()).Get<UID>(kXPObjectObdsColorAttrBoss).value();
