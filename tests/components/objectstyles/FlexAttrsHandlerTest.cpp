@@ -159,6 +159,7 @@ TEST_F(FlexAttrsHandler, AChildStyleKeepsWhatItSetApartFromItsParent) {
         Enabled(oldParent)->SetCategories(ignoreOld ? Categories{kFlexLayoutCategory} : Categories{});
         handler->FillStyleAttrsForApply(other, newParent, oldParent, ignoreOld);
         EXPECT_EQ(Container(other)->GetAttributes(), With(kStyleRow, 10, 8));
+        EXPECT_EQ(Content(other)->GetAttributes(), (FlexContentAttrs{FlexSizeMode::kFill, FlexSizeMode::kFill}));
     }
 }
 
