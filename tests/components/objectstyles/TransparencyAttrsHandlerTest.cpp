@@ -78,8 +78,8 @@ TEST_F(TransparencyAttrsHandler, HasFortyCategoriesAndTheContentOnesForTextFrame
     EXPECT_EQ(handler->GetGraphicDefaultsCategories(), accepted);
     EXPECT_THAT(
         handler->GetTextDefaultsCategories(),
-        ElementsAre(kObjStylesXPContentObtcCategory, kObjStylesXPContentObvgCategory, kObjStylesXPContentObdsCategory,
-                    kObjStylesXPContentObisCategory, kObjStylesXPContentObigCategory, kObjStylesXPContentObogCategory,
+        ElementsAre(kObjStylesXPContentObtcCategory, kObjStylesXPContentObdsCategory, kObjStylesXPContentObvgCategory,
+                    kObjStylesXPContentObisCategory, kObjStylesXPContentObogCategory, kObjStylesXPContentObigCategory,
                     kObjStylesXPContentObbeCategory, kObjStylesXPContentObsaCategory, kObjStylesXPContentObdfCategory,
                     kObjStylesXPContentObgfCategory));
 

@@ -176,9 +176,12 @@ public:
     }
 
     std::vector<CategoryID> GetTextDefaultsCategories() const override {
-        std::vector<CategoryID> content;
-        for (const Effect& effect : kEffects) content.push_back(effect.categories[3]);
-        return content;
+        // The content column by category number, which puts shadow before feather and outer glow before inner glow,
+        // unlike the order of the accepted categories.
+        return {kObjStylesXPContentObtcCategory, kObjStylesXPContentObdsCategory, kObjStylesXPContentObvgCategory,
+                kObjStylesXPContentObisCategory, kObjStylesXPContentObogCategory, kObjStylesXPContentObigCategory,
+                kObjStylesXPContentObbeCategory, kObjStylesXPContentObsaCategory, kObjStylesXPContentObdfCategory,
+                kObjStylesXPContentObgfCategory};
     }
 
 private:
