@@ -100,6 +100,11 @@ private:
         sourceDataBase_ = sourceWorkspace.database;
         targetDataBase_ = workspace_.database;
         sourceRoot_ = sourceManager_->GetRootStyleUID();
+        pending_.clear();
+        settled_.clear();
+        failed_.clear();
+        autoNames_.clear();
+        maps_ = {};
 
         auto* options = Sibling<ISelectivelyLoadStyleCmdData>();
         globalStrategy_ = options ? options->GetGlobalClashResolutionStrategy() : kFollowEachStyle;
@@ -156,6 +161,7 @@ private:
             return 1;
         }
         if (source == sourceRoot_ || settled_.contains(source)) return 0;
+        if (failed_.contains(source)) return 1;
         // A based-on chain that comes back to a style on the way would never end.
         if (!onTheWay_.insert(source).second) return 1;
         const ScopeExit leave([&] { onTheWay_.erase(source); });
@@ -164,7 +170,10 @@ private:
             ASSERT_FUNC("RecursivelyLoadStyles - fail to get the source IStyleInfo interface.");
             return 1;
         }
-        if (RecursivelyLoadStyles(record->GetBasedOn()) != 0) return 1;
+        if (RecursivelyLoadStyles(record->GetBasedOn()) != 0) {
+            failed_.insert(source);
+            return 1;
+        }
         const auto node = Query<IStyleGroupHierarchy>(sourceDataBase_, source);
         if (!Verify(node, "srcStyleHier")) return 1;
         settled_.insert(source);
@@ -381,7 +390,7 @@ private:
         if (basedOn == sourceRoot_) return targetManager_->GetRootStyleUID();
         if (Lookup(maps_.importStatus, basedOnPath) != 0) {
             const bool renamed = Lookup(maps_.clashStatus, basedOnPath) != 0 &&
-                                 Lookup(maps_.strategies, basedOnPath) == StyleClashResolutionStrategy{0};
+                                 Lookup(maps_.strategies, basedOnPath) == StyleClashResolutionStrategy::kRenameIncoming;
             const UID found = StyleAtPath(renamed ? Lookup(autoNames_, basedOnPath) : basedOnPath);
             if (found) return found;
         }
@@ -428,6 +437,7 @@ private:
     int32_t step_ = 1;
     std::vector<PendingPair> pending_;
     std::unordered_set<UID> settled_;  ///< Source styles that have a pending pair or were passed by.
+    std::unordered_set<UID> failed_;   ///< Source styles whose based-on chain could not be loaded.
     std::unordered_set<UID> onTheWay_;
 };
 
