@@ -1,7 +1,11 @@
 #include "StyleScriptFixture.h"
+#include "host/scripting/IScriptProvider.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
 #include "scripting/ScriptCode.h"
+#include "scripting/ScriptRequestData.h"
+#include "scripting/ScriptTable.h"
 
 namespace {
 
@@ -81,6 +85,16 @@ TEST_F(StyleFlexSettings, PaddingsAndGapsAreInTheUnitsOfTheirAxis) {
     EXPECT_DOUBLE_EQ(Container().rowGap, 20);
     EXPECT_THAT(Get(Settings(), p_FlexRightPadding), Gives(6.0));  // 12 points, the default
     EXPECT_THAT(Get(Settings(), p_FlexBottomPadding), Gives(3.0));
+}
+
+TEST_F(StyleFlexSettings, AnAccessOutsideARequestOfTheSettingsFindsNoStyle) {
+    const ScriptValue settings = Settings();
+    EXPECT_THAT(Get(settings, p_FlexWrap), Succeeds());
+    const auto provider =
+        CreateObject<IScriptProvider>(ScriptTables::BossOfProvider(kObjectStylesFlexLayoutScriptProviderImpl));
+    const auto request = ScriptRequestData::Create({.kind = RequestKind::kPropertyGet, .context = engine.context});
+    EXPECT_EQ(provider->AccessProperty(p_FlexWrap, *request, settings.QueryObject()), kFailure);
+    EXPECT_TRUE(request->GetResults().empty());
 }
 
 }  // namespace

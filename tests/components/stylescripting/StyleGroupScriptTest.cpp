@@ -1,4 +1,5 @@
 #include "StyleScriptFixture.h"
+#include "host/document/IDocument.h"
 #include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
 #include "host/session/SessionState.h"
@@ -137,7 +138,11 @@ TEST_F(StyleGroups, AReplacementThatCannotOutliveTheGroupIsRefused) {
     ExpectRefused(kScriptSelfReplacementError, {}, [&] {
         return Call(Script(outer), m_Delete, {{p_CodeRplc, Script(outer)}});
     });
-    for (const ScriptValue& replacement : {Script(deep), Script(inner), ScriptValue("Nowhere"), ScriptValue(3)}) {
+    const auto session =
+        QueryPreferences<IStyleGroupManager>(Application().Item().database, IID_IOBJECTSTYLEGROUPMANAGER);
+    const ScriptValue foreign(UIDRef(GetDataBase(session), session->GetRootStyleUID()));
+    for (const ScriptValue& replacement :
+         {Script(deep), Script(inner), foreign, ScriptValue("Nowhere"), ScriptValue(3)}) {
         SCOPED_TRACE(testing::PrintToString(replacement));
         ExpectRefused(kScriptInvalidValueError, p_CodeRplc, [&] {
             return Call(Script(outer), m_Delete, {{p_CodeRplc, replacement}});

@@ -1,5 +1,9 @@
 #include "StyleScriptFixture.h"
+#include "host/scripting/IScriptProvider.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/state/IGfxLayoutAttributeOptions.h"
+#include "scripting/ScriptRequestData.h"
+#include "scripting/ScriptTable.h"
 
 namespace {
 
@@ -82,6 +86,32 @@ TEST_F(StyleSizeAndPosition, AChoiceOfTheOtherMethodSwitchesNothing) {
     EXPECT_THAT(Call(Script(style), m_ChangeDimensionAttributes, {{p_WhichAttributes, en_XOnly}, {p_CodePaTr, true}}),
                 Succeeds());
     EXPECT_EQ(Switches(), before);
+}
+
+TEST_F(StyleSizeAndPosition, TheStylesAtTheTopAreCountedWithoutTheGroups) {
+    NewGroup("Group");
+    const auto root = Styles()->GetRootHierarchy();
+    int32_t styles = 0;
+    for (int32_t n = 0; n < root->GetChildCount(); ++n) styles += Has<IObjectStyleInfo>(Ref(root->GetChildUID(n)));
+    ASSERT_LT(styles, root->GetChildCount());
+
+    const auto provider =
+        CreateObject<IScriptProvider>(ScriptTables::BossOfProvider(kObjectStyleScriptProvider130Impl));
+    for (const int32_t index : {styles - 1, styles}) {
+        const auto request = ScriptRequestData::Create({.kind = RequestKind::kGetObject,
+                                                        .context = engine.context,
+                                                        .desiredType = c_ObjectStyle,
+                                                        .objectForm = ObjectForm::kByIndex,
+                                                        .index = index});
+        EXPECT_EQ(provider->GetObject(*request, Document().QueryObject()), kSuccess);
+        EXPECT_EQ(request->GetResults().size(), index < styles ? 1u : 0u);
+    }
+    const auto count = ScriptRequestData::Create({.kind = RequestKind::kGetObject,
+                                                  .context = engine.context,
+                                                  .desiredType = c_ObjectStyle,
+                                                  .objectForm = ObjectForm::kCount});
+    EXPECT_EQ(provider->GetObject(*count, Document().QueryObject()), kSuccess);
+    EXPECT_EQ(count->GetResults().front().value, ScriptData::Integer(styles));
 }
 
 }  // namespace

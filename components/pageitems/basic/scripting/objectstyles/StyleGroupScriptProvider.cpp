@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 #include "host/commands/CmdUtils.h"
 #include "host/document/IDocument.h"
@@ -180,15 +181,17 @@ ErrorCode DeleteGroup(ScriptCall& call) {
 
     UIDList styles(GetDataBase(group));
     group->GetDescendents(styles, IID_IOBJECTSTYLEINFO);
+    // One entry for each style, found by its UID, so that a large group costs no more than its styles.
     std::vector<StyleRemapEntry> entries;
+    std::unordered_map<UID, std::size_t> entryOf;
     entries.reserve(styles.Length());
     for (const UID style : styles.UIDs()) {
         const StyleRemapEntry entry{style, *replacement, *replacement == kInvalidUID};
-        const auto known = std::ranges::find(entries, style, &StyleRemapEntry::style);
-        if (known == entries.end()) {
+        const auto [known, isNew] = entryOf.try_emplace(style, entries.size());
+        if (isNew) {
             entries.push_back(entry);
         } else {
-            *known = entry;
+            entries[known->second] = entry;
         }
     }
     if (!Verify(Has<IStyleRemapData>(command.Get()), "cmdData")) return kFailure;
