@@ -26,6 +26,7 @@ const ScriptTable kStyleGroupScripting{
         .Properties({c_ObjectStyleGroup}, {p_Name})
         .Creation({c_ObjectStyle, c_ObjectStyleGroup}, {c_Document, c_Application})
         .Methods({c_ObjectStyleGroup}, {m_Delete})
+        .Methods({c_ObjectStyle, c_ObjectStyleGroup}, {m_Duplicate, m_Move})
         .Methods({c_PageItem, c_Document}, {m_ClearObjectStyleOverrides})
         .Collections({c_ObjectStyle, c_ObjectStyleGroup}, {c_Document, c_Application, c_ObjectStyleGroup}),
     // Inside a group, and in the root group, styles and groups are made the same way at every version.

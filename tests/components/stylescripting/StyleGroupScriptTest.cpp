@@ -165,4 +165,64 @@ TEST_F(StyleGroups, ClearingTheOverridesOfAnItemAppliesItsStyleAgain) {
     EXPECT_EQ(QuerySession<IScriptingState>()->Get(), ScriptingState::kIdle);
 }
 
+TEST_F(StyleGroups, DuplicatingAStyleOrAGroupAnswersTheCopy) {
+    const ScriptValue style = Call(Script(middle), m_Duplicate);
+    EXPECT_NE(style.Item().uid, middle);
+    EXPECT_EQ(Query<IStyleGroupHierarchy>(style.Item())->GetParentUID(), outer);
+    const ScriptValue group = Call(Script(inner), m_Duplicate);
+    ASSERT_TRUE(group.Item().Exists());
+    EXPECT_NE(group.Item().uid, inner);
+    EXPECT_THAT(Listed(group, c_ObjectStyle), testing::SizeIs(1));
+}
+
+/// The children of a group, in order.
+std::vector<UID> ChildrenOf(const IStyleGroupHierarchy& group) {
+    std::vector<UID> children;
+    for (int32_t n = 0; n < group.GetChildCount(); ++n) children.push_back(group.GetChildUID(n));
+    return children;
+}
+
+TEST_F(StyleGroups, MovingWithinAGroupGoesToTheFirstOrLastPlaceOrBesideAnother) {
+    const UID second = NewStyle("Second", kInvalidUID, outer);
+    const auto group = Query<IStyleGroupHierarchy>(Ref(outer));
+    ASSERT_EQ(ChildrenOf(*group), (std::vector{inner, middle, second}));
+    ExpectUndoable([&] {
+        EXPECT_THAT(Call(Script(second), m_Move, {{p_ReferenceObjectPosition, en_AtBeginning}}), Gives(Script(second)));
+    });
+    EXPECT_EQ(ChildrenOf(*group), (std::vector{second, inner, middle}));
+    EXPECT_THAT(Call(Script(second), m_Move, {{p_ReferenceObjectPosition, en_AtEnd}}), Succeeds());
+    EXPECT_EQ(ChildrenOf(*group), (std::vector{inner, middle, second}));
+    EXPECT_THAT(Call(Script(inner), m_Move, {{p_ReferenceObjectPosition, en_After}, {p_KeyObject, Script(middle)}}),
+                Succeeds());
+    EXPECT_EQ(ChildrenOf(*group), (std::vector{middle, inner, second}));
+    EXPECT_THAT(Call(Script(second), m_Move, {{p_ReferenceObjectPosition, en_Before}, {p_KeyObject, Script(inner)}}),
+                Succeeds());
+    EXPECT_EQ(ChildrenOf(*group), (std::vector{middle, second, inner}));
+}
+
+TEST_F(StyleGroups, MovingIntoAnotherParentGoesToItsEndOrToItsStartAfterTheBuiltIns) {
+    ExpectUndoable([&] {
+        EXPECT_THAT(Call(Script(top), m_Move, {{p_ReferenceObjectPosition, en_AtEnd}, {p_KeyObject, Script(inner)}}),
+                    Succeeds());
+    });
+    EXPECT_EQ(ChildrenOf(*Query<IStyleGroupHierarchy>(Ref(inner))), (std::vector{deep, top}));
+    EXPECT_THAT(Call(Script(top), m_Move, {{p_ReferenceObjectPosition, en_AtBeginning}, {p_KeyObject, Document()}}),
+                Succeeds());
+    EXPECT_EQ(Styles()->GetRootHierarchy()->GetChildIndex(Query<IStyleGroupHierarchy>(Ref(top))), 4);
+}
+
+TEST_F(StyleGroups, AMoveIntoItselfOrToANameTakenOrOfTheRootIsRefused) {
+    const UID clash = NewStyle("Middle");
+    for (const auto& [object, reference] : {std::pair{outer, inner}, {outer, outer}, {clash, outer}, {top, middle}}) {
+        ExpectRefused(kScriptInvalidValueError, p_KeyObject, [&] {
+            return Call(Script(object), m_Move,
+                        {{p_ReferenceObjectPosition, en_AtEnd}, {p_KeyObject, Script(reference)}});
+        });
+    }
+    ExpectRefused(kScriptInvalidValueError, m_Move, [&] { return Call(Script(Root()), m_Move); });
+    ExpectRefused(kScriptInvalidValueError, p_ReferenceObjectPosition, [&] {
+        return Call(Script(top), m_Move, {{p_ReferenceObjectPosition, en_Before}});
+    });
+}
+
 }  // namespace
