@@ -166,6 +166,16 @@ TEST_F(ClashingLoad, ARenamedCopyGetsTheSourceDefinitionAndTheLoadTellsItsNewNam
     EXPECT_EQ(Query<IIntData>(load.Get(), IID_ILOADCANCELLEDDATA)->Get(), 0);
 }
 
+TEST_F(ClashingLoad, ACopyInAGroupIsNamedByItsOwnNameNotByItsPath) {
+    NewStyle(workspace, VoString(u"Child"), 2, kInvalidUID, NewGroup(workspace, VoString(u"G")));
+    EXPECT_EQ(LoadCommand(kRenameAll).Process(), kSuccess);
+    const UIDRef copy = Target(Path({u"G", u"Child copy"}));
+    ASSERT_TRUE(copy.Exists());
+    EXPECT_EQ(Query<IObjectStyleInfo>(copy)->GetName(), VoString(u"Child copy"));
+    EXPECT_EQ(BasedOnPath(copy), VoString(u"Base copy"));
+    EXPECT_EQ(WeightOf(Target(Path({u"G", u"Child"}))), 2);
+}
+
 TEST_F(ClashingLoad, StyleByStyleTheMapsChooseWhatIsLoadedAndHow) {
     StyleLoadMaps maps;
     maps.importStatus = {{VoString(u"Base"), 1}, {Path({u"G", u"Child"}), 0}};
