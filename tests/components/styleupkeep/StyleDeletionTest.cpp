@@ -101,17 +101,31 @@ TEST_F(StyleDeletion, AStoredCycleAboveTheReplacementEndsTheWalkAtTheRoot) {
     EXPECT_EQ(BasedOn(child), Root());
 }
 
+TEST_F(StyleDeletion, ABrokenLinkAboveTheReplacementKeepsIt) {
+    FillProtectedPlaces();
+    const UID above = NewStyle("Above");
+    const UID replacement = NewStyle("Replacement", above);
+    InOneStep([&] { Query<IObjectStyleInfo>(database, above)->SetBasedOn(kInvalidUID); });
+    const UID deleted = NewStyle("Deleted");
+    const UID child = NewStyle("Child", deleted);
+    EXPECT_EQ(Delete({VoString(u"Deleted")}, {{deleted, replacement, true}}), kSuccess);
+    ExpectAssertion("replaceWithStyleParentUID != kInvalidUID");
+    EXPECT_EQ(BasedOn(child), replacement);
+}
+
 TEST_F(StyleDeletion, BuiltInsAndTheFirstPlacesOfTheRootGroupStaySilently) {
     const UID early = NewStyle("Early");
     // A user style moved up among the document's normal styles.
     InOneStep([&] { Styles()->GetRootHierarchy()->Move(Query<IStyleGroupHierarchy>(database, early), 1); });
     const UID named = Styles()->FindByName(VoString(u"[Normal Text Frame]"));
     ASSERT_NE(named, kInvalidUID);
+    const BroadcastLog log(workspace);
     ExpectNoChange([&] {
         EXPECT_EQ(Delete({VoString(u"[Normal Text Frame]")}), kSuccess);
         EXPECT_EQ(Delete({VoString(u"Early")}), kSuccess);
     });
     ExpectAssertion("(styleIndex >= 3)");
+    EXPECT_TRUE(log.On(IID_IOBJECTSTYLEGROUPMANAGER).empty()) << "no deletion is told that did not happen";
     EXPECT_TRUE(Exists(early));
     EXPECT_TRUE(Exists(named));
     EXPECT_EQ(ErrorUtils::VoGetGlobalErrorCode(), kSuccess);
