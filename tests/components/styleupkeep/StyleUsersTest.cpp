@@ -166,6 +166,18 @@ TEST_F(StyleUsers, AStyleNamesItsSwatchesOnceAndFollowsTheirDeletion) {
     EXPECT_EQ(NewCommand(kDeleteSwatchesCmdBoss, UIDList(database, green)).Process(), kSuccess);
     EXPECT_NE(FillOf(kept), green);
     EXPECT_TRUE(database->IsValidUID(FillOf(kept))) << "an unlisted swatch of the same colour";
+
+    // A replacement that the document cannot refer to is none.
+    const UID gray = swatches->CreateColorSwatch(database, {0.5, 0.5, 0.5});
+    const UID grayStyle = NewStyle(VoString(u"Gray"), 1, kInvalidUID, gray);
+    constexpr UID kDead{0xFFFFF};
+    EXPECT_EQ(NewCommand(kDeleteSwatchesCmdBoss, UIDList(database, gray))
+                  .Set<ISwatchReplacementData>(SwatchReplacement{{database, kDead}})
+                  .Process(),
+              kSuccess);
+    ExpectAssertion("iDataBase->IsValidUID (replacementRef.GetUID ())");
+    EXPECT_NE(FillOf(grayStyle), kDead);
+    EXPECT_TRUE(database->IsValidUID(FillOf(grayStyle)));
 }
 
 }  // namespace
