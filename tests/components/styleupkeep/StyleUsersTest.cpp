@@ -180,4 +180,16 @@ TEST_F(StyleUsers, AStyleNamesItsSwatchesOnceAndFollowsTheirDeletion) {
     EXPECT_TRUE(database->IsValidUID(FillOf(grayStyle)));
 }
 
+TEST_F(StyleUsers, ASubstitutedSwatchIsSubstitutedInAStyleAndRecorded) {
+    const Utils<ISwatchUtils> swatches;
+    const UID red = swatches->CreateColorSwatch(database, {1, 0, 0});
+    const UID blue = swatches->CreateColorSwatch(database, {0, 0, 1});
+    const UID style = NewStyle(VoString(u"Red"), 1, kInvalidUID, red);
+    NewCommand replace(kReplaceSwatchesCmdBoss, UIDList(database, red));
+    replace.Set<ISwatchReplacementData>(SwatchReplacement{{database, blue}});
+    ExpectUndoable([&] { EXPECT_EQ(replace.Process(), kSuccess); });
+    EXPECT_EQ(FillOf(style), blue);
+    EXPECT_EQ(Query<ISwatchMappingData>(replace.Get())->GetRecorded(), (SwatchMap{{red, blue}}));
+}
+
 }  // namespace
