@@ -102,6 +102,13 @@ TEST_F(StyleGroups, RenamingAGroupChecksItsSiblings) {
     EXPECT_NE(sibling, kInvalidUID);
 }
 
+TEST_F(StyleGroups, TheOlderInterchangeNamesAGroupByItsEncodedPath) {
+    engine.context.isFVX = true;
+    EXPECT_THAT(Get(Script(inner), p_Name), Gives("Outer:Inner"));
+    EXPECT_THAT(Set(Script(inner), p_Name, "Colon\\:ed"), Succeeds());
+    EXPECT_EQ(FindIn(outer, "Colon:ed"), inner);
+}
+
 TEST_F(StyleGroups, CreatingInTheDocumentMakesAStyleOrAGroupAtTheTop) {
     const ScriptValue style = ScriptValue(Create(Document(), c_ObjectStyle, {{p_Name, "Fresh"}}));
     EXPECT_EQ(Styles()->GetRootHierarchy()->FindByName(VoString::FromUTF8("Fresh")), style.Item().uid);
