@@ -142,14 +142,17 @@ TEST_F(StyleGroups, DeletingAGroupGivesItsStylesUsersTheReplacement) {
 }
 
 TEST_F(StyleGroups, AReplacementThatCannotOutliveTheGroupIsRefused) {
-    ExpectRefused(kScriptSelfReplacementError, {}, [&] {
-        return Call(Script(outer), m_Delete, {{p_CodeRplc, Script(outer)}});
-    });
+    for (const ScriptValue& itself : {Script(outer), ScriptValue("Outer")}) {
+        ExpectRefused(kScriptSelfReplacementError, {}, [&] {
+            return Call(Script(outer), m_Delete, {{p_CodeRplc, itself}});
+        });
+    }
+    NewGroup("Other");
     const auto session =
         QueryPreferences<IStyleGroupManager>(Application().Item().database, IID_IOBJECTSTYLEGROUPMANAGER);
     const ScriptValue foreign(UIDRef(GetDataBase(session), session->GetRootStyleUID()));
     for (const ScriptValue& replacement :
-         {Script(deep), Script(inner), foreign, ScriptValue("Nowhere"), ScriptValue(3)}) {
+         {Script(deep), Script(inner), foreign, ScriptValue("Nowhere"), ScriptValue("Other"), ScriptValue(3)}) {
         SCOPED_TRACE(testing::PrintToString(replacement));
         ExpectRefused(kScriptInvalidValueError, p_CodeRplc, [&] {
             return Call(Script(outer), m_Delete, {{p_CodeRplc, replacement}});

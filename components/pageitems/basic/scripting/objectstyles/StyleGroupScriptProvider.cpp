@@ -148,22 +148,23 @@ ErrorCode CreateStyleOrGroup(ScriptCall& call) {
 std::optional<UID> Replacement(ScriptCall& call, const IStyleGroupHierarchy& group) {
     const ScriptData* value = call.Request().ExtractRequestData(p_CodeRplc);
     if (!value || Utils<IPrivateScriptUtils>()->IsNothingValue(*value)) return kInvalidUID;
+    UIDRef chosen;
     if (const auto object = value->QueryObject()) {
-        const UID uid = GetUID(object);
-        if (uid == GetUID(&group)) return uid;
-        // A replacement must be a style of this document that outlives the group.
-        const auto node = Query<IStyleGroupHierarchy>(object);
-        UIDList doomed(GetDataBase(&group));
-        group.GetDescendents(doomed, IID_IOBJECTSTYLEINFO);
-        const bool isUsable = GetDataBase(object) == GetDataBase(&group) && Has<IObjectStyleInfo>(object) && node &&
-                              node->GetHierarchyType() == kHierarchyTypeStyle && !doomed.Contains(uid);
-        if (isUsable) return uid;
+        chosen = GetUIDRef(object);
     } else if (const auto name = value->GetString()) {
         const auto manager =
             Utils<IStyleScriptUtils>()->QueryStyleGroupManager(call.Object(), call.Context(), c_ObjectStyleGroup);
         const auto root = manager ? manager->GetRootHierarchy() : nullptr;
-        if (const UID found = root ? root->FindByName(*name) : kInvalidUID) return found;
+        if (root) chosen = {GetDataBase(root), root->FindByName(*name)};
     }
+    if (chosen.uid && chosen.uid == GetUID(&group)) return chosen.uid;
+    // A replacement must be a style of this document that outlives the group.
+    UIDList doomed(GetDataBase(&group));
+    group.GetDescendents(doomed, IID_IOBJECTSTYLEINFO);
+    const auto node = Query<IStyleGroupHierarchy>(chosen);
+    const bool isUsable = chosen.uid && chosen.database == GetDataBase(&group) && Has<IObjectStyleInfo>(chosen) &&
+                          node && node->GetHierarchyType() == kHierarchyTypeStyle && !doomed.Contains(chosen.uid);
+    if (isUsable) return chosen.uid;
     call.Invalid(p_CodeRplc);
     return std::nullopt;
 }
