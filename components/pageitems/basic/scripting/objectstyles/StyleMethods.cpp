@@ -210,10 +210,10 @@ ErrorCode PutAppliedStyle(ScriptCall& call) {
 // Methods.
 
 ErrorCode ApplyStyle(ScriptCall& call) {
-    const auto using_ = call.Required(p_Using, As::kObject);
+    const auto given = call.Required(p_Using, As::kObject);
     if (call.Failed()) return call.Error();
     IDataBase* database = call.Object()->GetDataBase(call.Context());
-    const auto style = StyleOfDatabase(using_->get(), database, call.Context());
+    const auto style = StyleOfDatabase(given->get(), database, call.Context());
     if (!style) return call.Invalid(p_Using);
     bool clearing = true;
     if (call.IsAtLeast(kRk3ScriptVersion)) {
