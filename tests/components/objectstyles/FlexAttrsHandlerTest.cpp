@@ -259,6 +259,11 @@ TEST_F(FlexAttrsHandler, DescriptionsNameTheFieldsInWords) {
     EXPECT_EQ(ValueOf(described, "kFlexGapColumn"), gap.ToUTF8());
     EXPECT_EQ(names, (CategoryNameMap{{kFlexLayoutCategory, "kFlexLayoutCategory"}}));
 
+    // A style with flex layout off keeps these settings, which an apply that clears the category writes.
+    CategoryNameMap offNames;
+    const UIDRef off = Style(row, {FlexSizeMode::kFixed, FlexSizeMode::kFill}, false);
+    EXPECT_EQ(handler->GetStyleDescription(off.FindBoss(), workspace.FindBoss(), offNames), described);
+
     // An override description names only the fields that the selection changed, with the style's values.
     const UIDRef container = FlexFixture::Container(kBox, With(row, 30, 4));
     const auto model = Model(container);

@@ -473,11 +473,6 @@ public:
 
     CategoryAttrMap GetStyleDescription(IVoUnknown* style, IVoUnknown* workspace, CategoryNameMap& names) override {
         if (!Verify(Has(style, ContainerAttrs::kIID), "styleFlexAttrs")) return {};
-        // A style that leaves flex layout off sets none of these, and its description does not claim them.
-        if (!EnablesFlex(style)) {
-            names.clear();
-            return {};
-        }
         return DescribeFlexAttrs(style, workspace, kStyleCopyMask, names);
     }
 
