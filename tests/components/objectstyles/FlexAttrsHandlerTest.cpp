@@ -1,4 +1,5 @@
 #include "host/commands/CmdUtils.h"
+#include "host/styles/IStyleGroupManager.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -300,6 +301,20 @@ TEST_F(FlexAttrsHandler, AStyleMadeFromASelectionTakesItsContainerOrItsFlexChild
     EXPECT_EQ(Container(fromChild)->GetAttributes(), kPlainRow);
     EXPECT_EQ(Content(fromChild)->GetAttributes().heightMode, FlexSizeMode::kFill);
     EXPECT_TRUE(Enabled(fromChild)->HasCategory(kFlexLayoutCategory));
+
+    // The defaults stand for the style applied to them; a model that is neither a selection nor the defaults gives
+    // nothing.
+    const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+    const UIDRef root{database, styles->GetRootStyleUID()};
+    InOneStep([&] {
+        styles->SetDefaultStyleUID(root.uid);
+        Container(root.FindBoss())->SetAttributes(kStyleRow);
+    });
+    const auto fromDefaults = Target(kPlainRow, {}, false);
+    handler->FillStyleAttrsFromModel(workspace.FindBoss(), fromDefaults, workspace.FindBoss());
+    EXPECT_EQ(Container(fromDefaults)->GetAttributes(), kStyleRow);
+    handler->FillStyleAttrsFromModel(container.FindBoss(), fromDefaults, workspace.FindBoss());
+    ExpectAssertion("objStyleSuite");
 
     const auto fromNothing = Target(kPlainRow, {}, false);
     handler->FillStyleAttrsFromModel(Model(Rectangle(kBox)), fromNothing, workspace.FindBoss());

@@ -234,10 +234,11 @@ public:
         if (!Verify(targetContainer, "flexLayoutAttrs")) return;
 
         if (!Has(model, ILayoutTarget::kIID)) {
-            // The defaults take the settings of the style applied to them. A host without the suites of object
-            // styles names none, which is no fault: the root style stands for it.
+            // The defaults take the settings of the style applied to them.
+            const auto suite = Query<IObjectStylesSuite>(model);
+            if (!Verify(suite, "objStyleSuite")) return;
             std::vector<VoString> applied;
-            if (const auto suite = Query<IObjectStylesSuite>(model)) suite->GetAppliedObjectStyleNames(applied);
+            suite->GetAppliedObjectStyleNames(applied);
             UID baseStyle;
             if (const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER)) {
                 baseStyle = applied.size() == 1 ? styles->FindByName(applied.front()) : styles->GetRootStyleUID();
