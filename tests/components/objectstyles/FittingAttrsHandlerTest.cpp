@@ -171,10 +171,12 @@ TEST_F(FittingAttrsHandler, TwoFramesOfDifferentTypesAreMixedOnlyWhenFittingIsAs
     EXPECT_TRUE(handler->IsSelectionMixed(model, model, &fitting));
     EXPECT_FALSE(handler->IsSelectionMixed(model, model, &other));
 
-    // The mixed type is left out of a style made from the selection; the rest are taken.
+    // A style made from the selection takes the frames' common crops, and for the mixed type that of "[None]".
+    Paint({first, second}, {CropLeft(6)});
     const auto target = Target({}, {});
     handler->FillStyleAttrsFromModel(model, target, workspace.FindBoss());
-    EXPECT_TRUE(Attributes(target).ContainsAttribute(kFrameFittingCropLeftAttrBoss));
+    EXPECT_EQ(Attributes(target).Get<VoReal>(kFrameFittingCropLeftAttrBoss), 6.0);
+    EXPECT_EQ(Attributes(target).Get<int32_t>(kFrameFittingTypeAttrBoss), 0);
 }
 
 TEST_F(FittingAttrsHandler, TheDefaultsTakeEveryOption) {
