@@ -187,6 +187,23 @@ TEST_F(StyleTreeCommands, ADuplicatedGroupFollowsItsOriginalAndItsCopiesAreBased
     EXPECT_EQ(WeightOf(find({u"Group copy", u"Nested", u"Fourth"})), 5);
 }
 
+TEST_F(StyleTreeCommands, CopiesOfTwoStylesOfOneNameInADuplicatedGroupAreBasedOnEachOtherAsTheOriginals) {
+    const UID group = NewGroup(u"Group");
+    const UID first = NewStyle(u"Same", 2, kInvalidUID, group);
+    const UID second = NewStyle(u"Other", 3, first, group);
+    InOneStep([&] { Query<IObjectStyleInfo>(database, second)->SetName(VoString(u"Same"), false); });
+
+    EXPECT_EQ(facade->DuplicateStyleGroup(List({group})), kSuccess);
+    ExpectAssertion("toParent->FindByName(srcStyleName) == kInvalidUID");
+    const auto copy = Query<IStyleGroupHierarchy>(database, Styles().FindByName(VoString(u"Group copy")));
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->GetChildCount(), 2);
+    const UID firstCopy = copy->GetChildUID(0), secondCopy = copy->GetChildUID(1);
+    EXPECT_EQ(BasedOn(firstCopy), Root());
+    EXPECT_EQ(BasedOn(secondCopy), firstCopy);
+    EXPECT_EQ(WeightOf(secondCopy), 3);
+}
+
 TEST_F(StyleTreeCommands, TheCopyOfANormalStyleInADuplicatedGroupStaysInTheCopiedGroup) {
     const UID group = NewGroup(u"Group");
     const UID normal = Styles().FindByName(VoString(u"[Normal Text Frame]"));
