@@ -32,6 +32,7 @@ public:
 
 private:
     void Do() override {
+        // Set only once the style may go: a refused deletion must not be broadcast after Do.
         proceed_ = false;
         if (!VerifyStyleReference(true)) return;
         IDataBase* database = Items().GetDataBase();
