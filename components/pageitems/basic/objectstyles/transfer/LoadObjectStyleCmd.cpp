@@ -1,3 +1,4 @@
+#include <unordered_map>
 #include <unordered_set>
 
 #include "host/attributes/AttributeIDs.h"
@@ -59,6 +60,40 @@ typename Map::mapped_type Lookup(const Map& map, const VoString& path) {
     return found == map.end() ? typename Map::mapped_type{} : found->second;
 }
 
+/// The first style of each simple name in tree order, as the host's search by name finds it, so that matching every
+/// source style by name does not search the whole tree each time.
+class StylesByName {
+public:
+    StylesByName() = default;
+    StylesByName(IDataBase* database, IStyleGroupManager& styles) : database_(database) {
+        UIDList listed(database);
+        styles.GetRootHierarchy()->GetDescendents(listed, IID_IOBJECTSTYLEINFO);
+        for (const UIDRef style : listed) {
+            if (const auto node = Query<IStyleGroupHierarchy>(style)) Add(node->GetName(false), style.uid);
+        }
+    }
+
+    /// A later style of a name already indexed does not take its place.
+    void Add(const VoString& name, UID style) { first_.try_emplace(name.Text(), style); }
+
+    /// The style indexed for `name` while it still is a style of that name; else what the host's search finds.
+    UID Find(const IStyleGroupManager& styles, const VoString& name) {
+        const auto found = first_.find(name.Text());
+        if (found == first_.end()) return kInvalidUID;
+        const auto node = Query<IStyleGroupHierarchy>(database_, found->second);
+        if (node && node->GetHierarchyType() == kHierarchyTypeStyle && node->GetName(false).Text() == name.Text()) {
+            return found->second;
+        }
+        const Utils<IPrivateStyleUtils> styleUtils;
+        found->second = styleUtils ? styleUtils->FindStyleByName(styles, name) : kInvalidUID;
+        return found->second;
+    }
+
+private:
+    IDataBase* database_ = nullptr;
+    std::unordered_map<WideString, UID> first_;
+};
+
 /// Copies the object styles of another document into the workspace of the item list, with their based-on chains and
 /// groups, settling each clash as the load options say. The first pass makes or chooses a target for each source
 /// style, parents first; the second gives each target the source's definition.
@@ -110,6 +145,10 @@ private:
         globalStrategy_ = options ? options->GetGlobalClashResolutionStrategy() : kFollowEachStyle;
         if (globalStrategy_ == kFollowEachStyle && options) maps_ = options->GetLoadStyleCmdInfo(styleType);
         MarkGridLocale();
+        if (GetMatchingFlag() == 0) {
+            sourceByName_ = StylesByName(sourceDataBase_, *sourceManager_);
+            targetByName_ = StylesByName(targetDataBase_, *targetManager_);
+        }
 
         const StyleTransferScope mapping(sourceDataBase_, targetDataBase_);
         UIDList sources(sourceDataBase_);
@@ -223,14 +262,13 @@ private:
         autoNames_[path] = copyPath;
     }
 
-    Counterpart FindTargetStyle(UID source) const {
+    Counterpart FindTargetStyle(UID source) {
         const auto node = Query<IStyleGroupHierarchy>(sourceDataBase_, source);
         if (!Verify(node, "srcHier")) return {};
         if (GetMatchingFlag() == 0) {
-            const Utils<IPrivateStyleUtils> styleUtils;
             const VoString name = node->GetName(false);
-            if (styleUtils && styleUtils->FindStyleByName(*sourceManager_, name)) {
-                if (const UID found = styleUtils->FindStyleByName(*targetManager_, name)) return {found};
+            if (sourceByName_.Find(*sourceManager_, name)) {
+                if (const UID found = targetByName_.Find(*targetManager_, name)) return {found};
             }
         }
         const UID found = targetManager_->FindByName(node->GetFullPath(false));
@@ -241,7 +279,7 @@ private:
     }
 
     /// The target's counterpart of a source style that others are based on, or the target's root style.
-    UID BasedOnInTarget(UID sourceBasedOn) const {
+    UID BasedOnInTarget(UID sourceBasedOn) {
         if (!sourceBasedOn || sourceBasedOn == sourceRoot_) return targetManager_->GetRootStyleUID();
         const UID found = FindTargetStyle(sourceBasedOn).style;
         // A based-on style that resolves to nothing would leave the style without a parent.
@@ -277,7 +315,7 @@ private:
     }
 
     /// Makes the source's style in the target, under `newName` unless it is empty; answers the new style.
-    UID CreateStyle(UID source, const VoString& newName) const {
+    UID CreateStyle(UID source, const VoString& newName) {
         const auto node = Query<IStyleGroupHierarchy>(sourceDataBase_, source);
         if (!node || Translated(node->GetName(false)).Text() == Translated(kRootStyleName).Text()) return kInvalidUID;
         const auto parent = GroupAt(node->GetLocation(false));
@@ -286,7 +324,7 @@ private:
     }
 
     /// Makes a copy of the source's style in its group of the target under a unique name; answers its full path.
-    VoString CreateStyleWithNewName(UID source) const {
+    VoString CreateStyleWithNewName(UID source) {
         if (!Verify(sourceRoot_ != source, "srcNameTable->GetRootStyleUID() != srcStyleUID")) return {};
         const auto node = Query<IStyleGroupHierarchy>(sourceDataBase_, source);
         if (!node || Translated(node->GetName(false)).Text() == Translated(kRootStyleName).Text()) return {};
@@ -300,7 +338,7 @@ private:
         return Verify(copyNode, "newStyleHier") ? copyNode->GetFullPath(false) : VoString();
     }
 
-    UID MakeStyle(UID source, const InterfacePtr<IStyleGroupHierarchy>& parent, const VoString& newName) const {
+    UID MakeStyle(UID source, const InterfacePtr<IStyleGroupHierarchy>& parent, const VoString& newName) {
         const NewCommand make(kNewObjectStyleCmdBoss);
         if (!make) {
             ASSERT_FUNC("CreateStyle - fail to get the create new object style command interface.");
@@ -315,7 +353,10 @@ private:
         }
         if (make.Process() != kSuccess) return kInvalidUID;
         const auto made = Query<IUIDData>(make.Get());
-        return made ? made->Get().uid : kInvalidUID;
+        if (!made) return kInvalidUID;
+        if (const auto node = Query<IStyleGroupHierarchy>(made->Get()))
+            targetByName_.Add(node->GetName(false), made->Get().uid);
+        return made->Get().uid;
     }
 
     void FillStyleCmdData(ICommand& command, UID source, bool fixedTimeStamp) const {
@@ -386,7 +427,7 @@ private:
         return utils && utils->IsBuiltInStyleName(name);
     }
 
-    UID BasedOnChosenStyleByStyle(UID basedOn, const VoString& basedOnPath) const {
+    UID BasedOnChosenStyleByStyle(UID basedOn, const VoString& basedOnPath) {
         if (basedOn == sourceRoot_) return targetManager_->GetRootStyleUID();
         if (Lookup(maps_.importStatus, basedOnPath) != 0) {
             const bool renamed = Lookup(maps_.clashStatus, basedOnPath) != 0 &&
@@ -397,7 +438,7 @@ private:
         return BasedOnInTarget(basedOn);
     }
 
-    UID BasedOnAcrossTheBoard(UID basedOn, const VoString& basedOnPath) const {
+    UID BasedOnAcrossTheBoard(UID basedOn, const VoString& basedOnPath) {
         if (basedOn == sourceRoot_) return targetManager_->GetRootStyleUID();
         // A based-on style that arrived under a new name, also where a group held its path, is found by that name.
         if (const UID renamed = StyleAtPath(Lookup(autoNames_, basedOnPath))) return renamed;
@@ -439,6 +480,8 @@ private:
     std::unordered_set<UID> settled_;  ///< Source styles that have a pending pair or were passed by.
     std::unordered_set<UID> failed_;   ///< Source styles whose based-on chain could not be loaded.
     std::unordered_set<UID> onTheWay_;
+    StylesByName sourceByName_;
+    StylesByName targetByName_;
 };
 
 }  // namespace

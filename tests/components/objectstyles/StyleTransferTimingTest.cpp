@@ -1,0 +1,80 @@
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "document/Documents.h"
+#include "host/document/IDocument.h"
+#include "host/styles/ISelectivelyLoadStyleCmdData.h"
+#include "host/styles/IStyleGroupManager.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
+#include "pageitems/objectstyles/IObjectStylesFacade.h"
+#include "support/DocumentFixture.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+/// What loading and exporting whole trees of styles cost, measured at two sizes ten times apart.
+class StyleTransferTiming : public DocumentFixture {
+protected:
+    StyleTransferTiming() : source(Documents::New()), sourceWs(QueryDocument(source.database)->GetDocWorkSpace()) {
+        Styles(sourceWs).GetRootStyleUID();
+        Styles(workspace).GetRootStyleUID();
+    }
+
+    static IStyleGroupManager& Styles(const UIDRef& ws) { return *Query<IStyleGroupManager>(ws); }
+
+    /// `count` styles named `prefix` and a number at the end of the root group of `ws`, in one step.
+    static void NewStyles(const UIDRef& ws, int count, const std::string& prefix, bool withShortcuts = false) {
+        InOneStep([&] {
+            const auto root = Styles(ws).GetRootHierarchy();
+            const UID rootStyle = Styles(ws).GetRootStyleUID();
+            for (int n = 0; n < count; ++n) {
+                const UID style = ws.database->NewUID(kObjectStyleBoss);
+                const auto record = Query<IObjectStyleInfo>(ws.database, style);
+                record->SetName(VoString((prefix + std::to_string(n)).c_str()), false);
+                record->SetBasedOn(rootStyle);
+                // Distinct keys, so that no copy clashes with one before it.
+                if (withShortcuts) record->SetKeyboardShortcut(VirtualKey{0x100 + n}, 1);
+                root->Add(Query<IStyleGroupHierarchy>(ws.database, style), -1);
+            }
+        });
+    }
+
+    static double Seconds(const std::function<void()>& action) {
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    /// Fails when ten times the work costs more than thirty times as much: linear work costs ten times, and work in
+    /// the square of the count a hundred.
+    static void ExpectLinear(const char* what, const std::function<double(int)>& timeFor) {
+        const double few = timeFor(1000);
+        const double many = timeFor(10000);
+        std::printf("%s: %.2f us each at 1,000, %.2f at 10,000\n", what, few * 1e6 / 1000, many * 1e6 / 10000);
+        EXPECT_LT(many, few * 30) << what;
+    }
+
+    const Utils<Facade::IObjectStylesFacade> facade;
+    const UIDRef source;
+    const UIDRef sourceWs;
+};
+
+TEST_F(StyleTransferTiming, LoadingStylesMatchedByNameTakesTimeInProportionToTheirNumber) {
+    int round = 0;
+    ExpectLinear("loading by name", [&](int count) {
+        // Every source style has a counterpart of its name in the target, which the load keeps.
+        const std::string prefix = "L" + std::to_string(++round) + " ";
+        NewStyles(sourceWs, count, prefix);
+        NewStyles(workspace, count, prefix);
+        NewCommand load(kLoadObjectStyleCmdBoss, UIDList(workspace));
+        load.With<ISelectivelyLoadStyleCmdData>([&](ISelectivelyLoadStyleCmdData& options) {
+            options.SetSourceIDDoc(source);
+            options.SetGlobalClashResolutionStrategy(kKeepAll);
+            options.SetStyleMatchingStrategy(StyleMatchingStrategyEnum::kByName);
+        });
+        return Seconds([&] { EXPECT_EQ(load.Process(), kSuccess); });
+    });
+}
+
+}  // namespace
