@@ -24,7 +24,7 @@ protected:
     static IStyleGroupManager& Styles(const UIDRef& ws) { return *Query<IStyleGroupManager>(ws); }
 
     /// `count` styles named `prefix` and a number at the end of the root group of `ws`, in one step.
-    static void NewStyles(const UIDRef& ws, int count, const std::string& prefix, bool withShortcuts = false) {
+    static void NewStyles(const UIDRef& ws, int count, const std::string& prefix) {
         InOneStep([&] {
             const auto root = Styles(ws).GetRootHierarchy();
             const UID rootStyle = Styles(ws).GetRootStyleUID();
@@ -33,8 +33,6 @@ protected:
                 const auto record = Query<IObjectStyleInfo>(ws.database, style);
                 record->SetName(VoString((prefix + std::to_string(n)).c_str()), false);
                 record->SetBasedOn(rootStyle);
-                // Distinct keys, so that no copy clashes with one before it.
-                if (withShortcuts) record->SetKeyboardShortcut(VirtualKey{0x100 + n}, 1);
                 root->Add(Query<IStyleGroupHierarchy>(ws.database, style), -1);
             }
         });
@@ -74,6 +72,18 @@ TEST_F(StyleTransferTiming, LoadingStylesMatchedByNameTakesTimeInProportionToThe
             options.SetStyleMatchingStrategy(StyleMatchingStrategyEnum::kByName);
         });
         return Seconds([&] { EXPECT_EQ(load.Process(), kSuccess); });
+    });
+}
+
+TEST_F(StyleTransferTiming, ExportingStylesWithoutShortcutsTakesTimeInProportionToTheirNumber) {
+    const TemporaryFolder folder;
+    int round = 0;
+    ExpectLinear("exporting", [&](int count) {
+        const std::string prefix = "E" + std::to_string(++round) + " ";
+        NewStyles(workspace, count, prefix);
+        const auto file = folder / (prefix + ".styles");
+        return Seconds(
+            [&] { EXPECT_EQ(facade->ExportObjectStyles(workspace.FindBoss(), FvFile(file.string()), {}), kSuccess); });
     });
 }
 

@@ -61,6 +61,9 @@ private:
         if (!record || !styles) return false;
         int16_t modifiers = 0;
         const VirtualKey key = record->GetKeyboardShortcut(modifiers);
+        // No shortcut clashes with none, and clearing one would change nothing; without this check a copy of many
+        // styles would list the whole target for each.
+        if (key == kVirtualNullKey) return false;
         UIDList listed(GetDataBase(targetWorkspace));
         styles->GetRootHierarchy()->GetDescendents(listed, IID_IOBJECTSTYLEINFO);
         for (const UIDRef other : listed | std::views::drop(1)) {
