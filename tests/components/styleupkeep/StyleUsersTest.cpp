@@ -1,3 +1,4 @@
+#include "attributes/XPUtils.h"
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/attributes/SwatchReferences.h"
@@ -178,6 +179,33 @@ TEST_F(StyleUsers, AStyleNamesItsSwatchesOnceAndFollowsTheirDeletion) {
     ExpectAssertion("iDataBase->IsValidUID (replacementRef.GetUID ())");
     EXPECT_NE(FillOf(grayStyle), kDead);
     EXPECT_TRUE(database->IsValidUID(FillOf(grayStyle)));
+}
+
+TEST_F(StyleUsers, AnEffectColourReplacedByNoneTakesTheEffectsOwnDefaultOrBlack) {
+    const Utils<ISwatchUtils> swatches;
+    const UID black = swatches->GetBlackSwatchUID(database);
+    const UID blue = swatches->CreateColorSwatch(database, {0, 0, 1});
+    auto& effectColors = static_cast<XPUtils&>(*Utils<IXPUtils>()).effectColors;
+    for (const auto& [effectDefault, expected] : {std::pair{blue, blue}, std::pair{kInvalidUID, black}}) {
+        SCOPED_TRACE(expected == blue ? "with a default" : "without one");
+        effectColors = {{kXPObjectObdsColorAttrBoss, effectDefault}};
+        const UID red = swatches->CreateColorSwatch(database, {1, 0, 0});
+        const UID style = NewStyle(VoString(expected == blue ? u"Shadow" : u"Plain shadow"), 1);
+        const auto effects = Query<IObjectAttributeList>(database, style, IID_IXPOBJECTATTRIBUTELIST);
+        InOneStep([&] {
+            effects->ApplyAttribute(MakeAttribute(kXPObjectObdsColorAttrBoss, red), kXPObjectObdsColorAttrBoss);
+        });
+        ExpectUndoable([&] {
+            EXPECT_EQ(
+                NewCommand(kDeleteSwatchesCmdBoss, UIDList(database, red))
+                    .Set<ISwatchReplacementData>(SwatchReplacement{{database, swatches->GetNoneSwatchUID(database)}})
+                    .Process(),
+                kSuccess);
+        });
+        const auto color = effects->QueryByClassID(kXPObjectObdsColorAttrBoss, IID_IATTRUIDDATA);
+        ASSERT_TRUE(color);
+        EXPECT_EQ(static_cast<const IAttrUIDData*>(color.get())->Get(), expected);
+    }
 }
 
 TEST_F(StyleUsers, ASubstitutedSwatchIsSubstitutedInAStyleAndRecorded) {
