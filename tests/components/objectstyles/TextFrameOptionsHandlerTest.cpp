@@ -463,4 +463,21 @@ TEST_F(TextFrameOptionsHandler, ACopyInAnotherDocumentTakesItsColoursAndStrokeSt
               QueryPreferences<IStrokeStyleList>(other)->GetStrokeType(kDashedStrokeBoss));
 }
 
+TEST_F(TextFrameOptionsHandler, ACopiedRuleColourThatNamesNoSwatchIsReportedAndDropped) {
+    IDataBase* other = Documents::New().database;
+    const std::vector<UID> swatchesBefore = [&] {
+        const std::span<const UID> swatches = QueryPreferences<ISwatchList>(other)->GetSwatches();
+        return std::vector(swatches.begin(), swatches.end());
+    }();
+    UIDRef copy{other, kInvalidUID};
+    InOneStep([&] {
+        copy.uid = other->NewUID(kObjectStyleBoss);
+        Query<Data>(copy)->UpdateVerticalRuleStrokeColor(UID{0xDEAD});
+        handler->ConvertUIDAttrs(other, copy.FindBoss(), QueryWorkspace(other), database);
+    });
+    ExpectAssertion("swatch != nil");
+    EXPECT_EQ(Query<Data>(copy)->GetVerticalRuleStrokeColor(), kInvalidUID);
+    EXPECT_THAT(QueryPreferences<ISwatchList>(other)->GetSwatches(), testing::ElementsAreArray(swatchesBefore));
+}
+
 }  // namespace

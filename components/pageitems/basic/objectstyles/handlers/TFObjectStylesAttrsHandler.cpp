@@ -496,6 +496,8 @@ private:
     UID ConvertRuleColor(IUIDConverter* converter, UID color, IDataBase* source, IDataBase* target,
                          IVoUnknown* targetWorkspace) const {
         if (color == kInvalidUID || !converter) return kInvalidUID;
+        // A colour that names no object of the source document has no counterpart, and the rule goes without.
+        if (!Verify(UIDRef{source, color}.FindBoss(), "swatch != nil")) return kInvalidUID;
         const UID converted = converter->ConvertUID(source, color, target, this);
         // A counterpart that instantiates nothing would leave the rule a colour of no document.
         if (converted == kInvalidUID || !Verify(UIDRef{target, converted}.FindBoss(), "swatch != nil")) {
