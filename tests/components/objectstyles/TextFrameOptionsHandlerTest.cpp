@@ -279,6 +279,27 @@ TEST_F(TextFrameOptionsHandler, AMixedNumberOfColumnsHoldsTheGutterTheWidthAndTh
     EXPECT_EQ(kept.gutterWidth, 5);
 }
 
+TEST_F(TextFrameOptionsHandler, AFrameKeepsTheMaximumOfFlexibleColumnsThatItChanged) {
+    const auto flexible = [](VoReal maximum) {
+        return [=](Data& data) {
+            data.UpdateUseFlexibleWidthColumns(true);
+            data.UpdateFlexibleColumnWidthMax(maximum);
+            data.UpdateGutterWidth(maximum / 10);
+        };
+    };
+    const UIDRef before = Style({kGeneral}, flexible(200));
+    const UIDRef after = Style({kGeneral}, flexible(250));
+    const UIDRef frame = TextFrame(kBox);
+    Apply(UIDList(frame), before);
+    SetAppliedStyle(frame, before);
+    InOneStep(
+        [&] { EditGeneral(ContentOf(frame), [](auto& options) { options.columns.flexibleColumnWidthMax = 300; }); });
+
+    Apply(UIDList(frame), after);
+    EXPECT_EQ(GeneralOf(frame).columns.flexibleColumnWidthMax, 300);
+    EXPECT_EQ(GeneralOf(frame).columns.gutterWidth, 25) << "the frame never changed its gutter";
+}
+
 TEST_F(TextFrameOptionsHandler, AChildStyleFollowsItsParentWhereItStillHoldsTheOldParentsValue) {
     const auto fixed = [](VoReal width, int32_t columns) {
         return [=](Data& data) {

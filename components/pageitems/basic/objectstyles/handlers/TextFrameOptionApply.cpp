@@ -104,10 +104,13 @@ void ApplyToUIDList::Set(Field field, const ITextFrameOptionsData& source, bool 
         case kUseFixedWidthColumns:
         case kUseFlexibleWidthColumns: return SetColumnSwitch(field, source);
         case kFlexibleColumnWidthMax:
-            // The selector also writes a fixed frame's width, which a maximum the frame kept must not overwrite.
-            if (!source.GetUseFlexibleWidthColumns()) return;
-            [[fallthrough]];
-        case kColumnWidth: utils->SetColumnWidths(frames_, source, ColumnWidthSelector::kColumnWidth); return;
+        case kColumnWidth:
+            // The selector writes the maximum for a flexible source and the fixed width otherwise: each field writes
+            // only its own, so that a width or maximum the frame changed survives the other field's write.
+            if (source.GetUseFlexibleWidthColumns() == (field == kFlexibleColumnWidthMax)) {
+                utils->SetColumnWidths(frames_, source, ColumnWidthSelector::kColumnWidth);
+            }
+            return;
         case kGutterWidth: utils->SetColumnWidths(frames_, source, ColumnWidthSelector::kGutterWidth); return;
         case kNumberOfColumns: utils->SetNumberOfColumns(frames_, source); return;
         case kInsets: return SetInsets(source, forced);
