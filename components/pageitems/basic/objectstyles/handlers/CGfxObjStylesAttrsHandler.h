@@ -75,8 +75,9 @@ protected:
     /// The last correction of the overrides that the model has against a style's list.
     virtual void AdjustOverrides(IDataBase* database, const AttributeBossList& modelAttributes,
                                  const AttributeBossList& styleAttributes, AttributeBossList& overrides) = 0;
-    /// The items that the handler may change.
-    virtual UIDList FilterTargetItems(const UIDList& items) = 0;
+    /// The items that the handler may change: those that can carry a style, a group that cannot standing for its
+    /// members.
+    virtual UIDList FilterTargetItems(const UIDList& items);
     /// Corrects the list that an apply is about to write. `noOldAttrs` is true when no style was applied before.
     virtual void ResolveUIDAttrsForApply(IDataBase*, AttributeBossList& /*toApply*/,
                                          const AttributeBossList& /*applying*/, const AttributeBossList& /*current*/,

@@ -5,7 +5,9 @@
 #include <unordered_set>
 
 #include "host/attributes/IGraphicAttributeOwner.h"
+#include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/commands/CommandData.h"
+#include "host/objectmodel/Utils.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "pageitems/basic/objectstyles/handlers/CGfxObjStylesAttrsHandler.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -163,6 +165,10 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInDefaultSelection(IVoUnknown* targ
     const AttributeBossList result = BuildAttrsToApply(database, values, attributes->GetAttributeBossList(),
                                                        old ? &*old : nullptr, enabled->GetCategories());
     ApplyAttrsToDefaultSelection(workspace, result, values, old ? &*old : nullptr, database);
+}
+
+UIDList CGfxObjStylesAttrsHandler::FilterTargetItems(const UIDList& items) {
+    return Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
 }
 
 void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown*,

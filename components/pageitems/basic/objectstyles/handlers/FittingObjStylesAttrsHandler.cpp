@@ -98,10 +98,6 @@ private:
     void RemoveAttrsUnsupportedBySelection(IVoUnknown*, AttributeBossList&) override {}
     void AdjustOverrides(IDataBase*, const AttributeBossList&, const AttributeBossList&, AttributeBossList&) override {}
 
-    UIDList FilterTargetItems(const UIDList& items) override {
-        return Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
-    }
-
     void ResolveUIDAttrsForApply(IDataBase*, AttributeBossList& toApply, const AttributeBossList& applying,
                                  const AttributeBossList& current, bool noOldAttrs) override {
         if (noOldAttrs || applying.IsEmpty()) return;

@@ -223,10 +223,6 @@ private:
         }
     }
 
-    UIDList FilterTargetItems(const UIDList& items) override {
-        return Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
-    }
-
     void ResolveUIDAttrsForApply(IDataBase* database, AttributeBossList& toApply, const AttributeBossList& applying,
                                  const AttributeBossList&, bool noOldAttrs) override {
         if (noOldAttrs) return;

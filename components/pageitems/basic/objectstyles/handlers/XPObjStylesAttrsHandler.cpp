@@ -5,7 +5,6 @@
 
 #include "host/attributes/IGradientAttributeUtils.h"
 #include "host/attributes/IGraphicAttributeOwner.h"
-#include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/IXPAttributeSuite.h"
 #include "host/attributes/IXPUtils.h"
 #include "host/objectmodel/IUIDConverter.h"
@@ -304,10 +303,6 @@ private:
         for (const ClassID start : kFeatherBlocks) {
             for (const int32_t offset : {3, 5, 4}) overrides.ClearOverride(InFeatherBlock(start, offset));
         }
-    }
-
-    UIDList FilterTargetItems(const UIDList& items) override {
-        return Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
     }
 
     VoIID GetAttrListIID() const override { return IID_IXPOBJECTATTRIBUTELIST; }
