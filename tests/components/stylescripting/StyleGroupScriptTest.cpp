@@ -102,6 +102,13 @@ TEST_F(StyleGroups, RenamingAGroupChecksItsSiblings) {
     EXPECT_NE(sibling, kInvalidUID);
 }
 
+TEST_F(StyleGroups, AGroupOutsideEveryTreeIsNotRenamed) {
+    const UID stray = NewGroup("Stray");
+    InOneStep([&] { Styles()->GetRootHierarchy()->Remove(Query<IStyleGroupHierarchy>(Ref(stray))); });
+    ExpectRefused(kFailure, {}, [&] { return Set(Script(stray), p_Name, "Found"); });
+    ExpectAssertion("parentHier");
+}
+
 TEST_F(StyleGroups, TheOlderInterchangeNamesAGroupByItsEncodedPath) {
     engine.context.isFVX = true;
     EXPECT_THAT(Get(Script(inner), p_Name), Gives("Outer:Inner"));
