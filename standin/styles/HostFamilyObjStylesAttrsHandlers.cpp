@@ -2,6 +2,7 @@
 #include "host/styles/StyleIDs.h"
 #include "host/text/IAnchoredObjectData.h"
 #include "host/text/IStandOffData.h"
+#include "host/text/IStyleStoryOptions.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 
@@ -38,6 +39,17 @@ struct AnchoredSettingsFamily {
         if (to.GetPosition() != from.GetPosition()) to.SetPosition(from.GetPosition());
     }
     static void Convert(IAnchoredObjectData&, IDataBase*) {}
+};
+
+/// The story options that a style gives the stories of its frames.
+struct StoryOptionsFamily {
+    static constexpr VoIID kIID = IID_IOBJSTYLESTORYOPTIONS;
+    using Data = IStyleStoryOptions;
+    static void Copy(const IStyleStoryOptions& from, IStyleStoryOptions& to) {
+        if (to.GetFirstSwitch() != from.GetFirstSwitch()) to.SetFirstSwitch(from.GetFirstSwitch());
+        if (to.GetSecondSwitch() != from.GetSecondSwitch()) to.SetSecondSwitch(from.GetSecondSwitch());
+    }
+    static void Convert(IStyleStoryOptions&, IDataBase*) {}
 };
 
 /// A family of settings that the host keeps on styles and their attribute targets, and that no module handler knows:
@@ -102,9 +114,11 @@ private:
 using NamedGridObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<NamedGridFamily>;
 using TextWrapObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<TextWrapFamily>;
 using AnchoredSettingsObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<AnchoredSettingsFamily>;
+using StoryOptionsObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<StoryOptionsFamily>;
 
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(NamedGridObjStylesAttrsHandler);
 DEFINE_HOST_IMPLEMENTATION(TextWrapObjStylesAttrsHandler);
 DEFINE_HOST_IMPLEMENTATION(AnchoredSettingsObjStylesAttrsHandler);
+DEFINE_HOST_IMPLEMENTATION(StoryOptionsObjStylesAttrsHandler);

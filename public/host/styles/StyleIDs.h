@@ -42,6 +42,7 @@ inline constexpr VoIID IID_INAMEDGRID{0xCD13};  ///< Carried by every named grid
 inline constexpr ClassID kNamedGridObjStylesAttrsHandlerBoss{0xCD1C};
 inline constexpr ClassID kTextWrapObjStylesAttrsHandlerBoss{0xCD1D};
 inline constexpr ClassID kAnchoredSettingsObjStylesAttrsHandlerBoss{0xCD1E};
+inline constexpr ClassID kStoryOptionsObjStylesAttrsHandlerBoss{0xCD1F};
 /// An IUIDData on a command that updates a style's named grid: the grid.
 inline constexpr VoIID IID_INAMEDGRIDUIDDATA{0x1B91F};
 /// The IStyleNameTable of named grids.

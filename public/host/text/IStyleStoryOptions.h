@@ -4,8 +4,7 @@
 #include "host/text/TextIDs.h"
 
 /// On an object style: the story options that it gives the stories of its frames. Its two switches are those of
-/// `IStoryOptions` in that interface's order, right-to-left text first; each may also be left open. No style of this
-/// host carries it yet.
+/// `IStoryOptions` in that interface's order, right-to-left text first; each may also be left open.
 class IStyleStoryOptions : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IOBJSTYLESTORYOPTIONS;

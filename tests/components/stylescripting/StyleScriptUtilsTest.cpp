@@ -9,6 +9,7 @@
 #include "host/styles/IStyleModeUtils.h"
 #include "host/text/IAnchoredObjectData.h"
 #include "host/text/IStandOffData.h"
+#include "host/text/IStyleStoryOptions.h"
 #include "host/text/ITextFrameOptionsData.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
@@ -216,7 +217,10 @@ TEST_F(StyleScriptUtils, TheHostsOwnSettingsAreEditedAsOneStep) {
     const auto settings = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss, IID_IVOUNKNOWN);
     const auto wrap = Query<IStandOffData>(settings);
     const auto anchored = Query<IAnchoredObjectData>(settings);
-    ASSERT_TRUE(wrap && anchored);
+    const auto story = Query<IStyleStoryOptions>(settings);
+    ASSERT_TRUE(wrap && anchored && story);
+    story->SetFirstSwitch(IStyleStoryOptions::kOn);
+    story->SetSecondSwitch(IStyleStoryOptions::kOff);
     wrap->SetWrapMode(WrapMode::kBoundingBox);
     ContourOptions contour;
     contour.margins = {1, 2, 3, 4};
@@ -230,10 +234,15 @@ TEST_F(StyleScriptUtils, TheHostsOwnSettingsAreEditedAsOneStep) {
     EXPECT_EQ(Query<IStandOffData>(Ref(style))->GetContourOptions(), contour);
     EXPECT_EQ(Tools()->EditStyleAnchoredObjectSettings(request, script, anchored), kSuccess);
     EXPECT_EQ(Query<IAnchoredObjectData>(Ref(style))->GetPosition(), AnchoredPosition::kCustom);
+    EXPECT_EQ(ExpectUndoable([&] { EXPECT_EQ(Tools()->EditStyleStoryOptions(request, script, story), kSuccess); }),
+              "Edit Object Style");
+    EXPECT_EQ(Query<IStyleStoryOptions>(Ref(style))->GetFirstSwitch(), IStyleStoryOptions::kOn);
+    EXPECT_EQ(Query<IStyleStoryOptions>(Ref(style))->GetSecondSwitch(), IStyleStoryOptions::kOff);
     // A target filled from the style takes its wrap, as every edit of the style does.
     const auto target = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss, IID_IVOUNKNOWN);
     Utils<IObjectStylesUtils>()->FillTargetFromStyle(Ref(style), target, kInvalidUID);
     EXPECT_EQ(Query<IStandOffData>(target)->GetWrapMode(), WrapMode::kBoundingBox);
+    EXPECT_EQ(Query<IStyleStoryOptions>(target)->GetFirstSwitch(), IStyleStoryOptions::kOn);
 }
 
 }  // namespace
