@@ -1,5 +1,6 @@
 #include "StyleScriptFixture.h"
 #include "host/document/IDocument.h"
+#include "host/scripting/IPrivateScriptUtils.h"
 #include "host/styles/StyleIDs.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -142,6 +143,13 @@ TEST_F(StyleMethods, ApplyTakesAStyleOfTheItemsDocument) {
     }
     ExpectRefused(kScriptInvalidValueError, p_ClearingOverrides, [&] {
         return Call(item, m_ApplyObjectStyle, {{p_Using, Script(style)}, {p_ClearingOverrides, "no"}});
+    });
+    // An object that answers as a page item but carries no style is refused.
+    const auto stray = Utils<IPrivateScriptUtils>()->CreateProxyScriptObject(kPreferencesScriptObjectBoss, c_PageItem,
+                                                                             Document().QueryObject());
+    ExpectNoChange([&] {
+        EXPECT_THAT(Call(ScriptValue(stray), m_ApplyObjectStyle, {{p_Using, Script(style)}}),
+                    FailsWith(kScriptMissingObjectError));
     });
 }
 
