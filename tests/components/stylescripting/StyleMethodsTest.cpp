@@ -209,6 +209,16 @@ TEST_F(StyleMethods, DeleteReplacingRefusesTheRootUnknownNamesAndLoops) {
     (void)child;
 }
 
+TEST_F(StyleMethods, RenameAndDeleteReplacingRefuseAnObjectThatIsNoStyle) {
+    NewStyle("Kept");
+    const ScriptValue stray(Utils<IPrivateScriptUtils>()->CreateProxyScriptObject(
+        kPreferencesScriptObjectBoss, c_ObjectStyle, Document().QueryObject()));
+    ExpectNoChange([&] {
+        EXPECT_THAT(Call(stray, m_RenameStyle, {{p_Name, "Renamed"}}), FailsWith(kScriptMissingObjectError));
+        EXPECT_THAT(Call(stray, m_DeleteReplacing, {{p_Using, "Kept"}}), FailsWith(kScriptMissingObjectError));
+    });
+}
+
 }  // namespace
 
 namespace {
