@@ -288,13 +288,7 @@ void CGfxObjStylesAttrsHandler::ConvertUIDAttr(IUIDConverter& converter, IDataBa
     if (!converted) return;
 
     if (const UID uid = oldUID->Get()) {
-        UID mapped;
-        const auto mappings = QuerySession<IStyleMappingSession>();
-        if (mappings) mapped = mappings->GetMappedStyle(sourceDataBase, targetDataBase, uid);
-        if (!mapped) {
-            mapped = converter.ConvertUID(sourceDataBase, uid, targetDataBase, this);
-            if (mappings) mappings->RecordMapping(sourceDataBase, targetDataBase, uid, mapped);
-        }
+        const UID mapped = MapToTargetDocument(&converter, sourceDataBase, uid, targetDataBase, this);
         converted->Set(mapped);
         if (mapped) {
             if (kind == UIDKind::kSwatch) {
@@ -303,9 +297,7 @@ void CGfxObjStylesAttrsHandler::ConvertUIDAttr(IUIDConverter& converter, IDataBa
                     swatches->Add(mapped);
                 }
             } else {
-                const auto strokeStyles = Query<IStrokeStyleList>(targetWorkspace);
-                const ClassID kindOfStyle = Query<IAttrClassIDData>(old)->Get();
-                if (strokeStyles && !strokeStyles->Contains(kindOfStyle, mapped)) strokeStyles->Add(mapped);
+                ListStrokeStyle(targetWorkspace, Query<IAttrClassIDData>(old)->Get(), mapped);
             }
         }
     }
@@ -313,4 +305,20 @@ void CGfxObjStylesAttrsHandler::ConvertUIDAttr(IUIDConverter& converter, IDataBa
         Query<IAttrClassIDData>(converted)->Set(Query<IAttrClassIDData>(old)->Get());
     }
     attributes.ApplyAttribute(converted, attributeClass);
+}
+
+UID MapToTargetDocument(IUIDConverter* converter, IDataBase* source, UID uid, IDataBase* target,
+                        const IVoUnknown* requester) {
+    const auto mappings = QuerySession<IStyleMappingSession>();
+    UID mapped = mappings ? mappings->GetMappedStyle(source, target, uid) : kInvalidUID;
+    if (!mapped && converter) {
+        mapped = converter->ConvertUID(source, uid, target, requester);
+        if (mappings) mappings->RecordMapping(source, target, uid, mapped);
+    }
+    return mapped;
+}
+
+void ListStrokeStyle(IVoUnknown* workspace, ClassID kind, UID style) {
+    const auto strokeStyles = Query<IStrokeStyleList>(workspace);
+    if (strokeStyles && !strokeStyles->Contains(kind, style)) strokeStyles->Add(style);
 }

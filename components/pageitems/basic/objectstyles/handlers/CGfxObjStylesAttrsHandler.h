@@ -172,3 +172,11 @@ private:
 
     std::unordered_map<ClassID, CategoryID> categoryOfClass_;
 };
+
+/// The object of the target document that stands for `uid` of the source one: what this transfer has already mapped
+/// it to, else the converter's counterpart, which the transfer then records; none for no counterpart.
+UID MapToTargetDocument(IUIDConverter* converter, IDataBase* source, UID uid, IDataBase* target,
+                        const IVoUnknown* requester);
+
+/// Makes the workspace's stroke styles list `style` (of the stroke-type class `kind`).
+void ListStrokeStyle(IVoUnknown* workspace, ClassID kind, UID style);

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "host/attributes/IGraphicAttributeUtils.h"
-#include "host/attributes/IStrokeStyleList.h"
 #include "host/attributes/ISwatchList.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentLayer.h"
@@ -13,7 +12,6 @@
 #include "host/objectmodel/Utils.h"
 #include "host/session/IFlexLayoutToastUtils.h"
 #include "host/session/TqlUsageLoggingManager.h"
-#include "host/styles/IStyleMappingSession.h"
 #include "host/styles/StyleIDs.h"
 #include "host/text/ITextFrameOptionsSuite.h"
 #include "host/text/ITextFramePrefs.h"
@@ -21,6 +19,7 @@
 #include "host/text/TextFrameOptionData.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
+#include "pageitems/basic/objectstyles/handlers/CGfxObjStylesAttrsHandler.h"
 #include "pageitems/basic/objectstyles/handlers/PreviousStyles.h"
 #include "pageitems/basic/objectstyles/handlers/TextFrameOptionApply.h"
 #include "pageitems/basic/objectstyles/handlers/TextFrameOptionDescription.h"
@@ -515,17 +514,8 @@ private:
     UID ConvertStrokeStyle(IUIDConverter* converter, const StrokeType& type, IDataBase* source, IDataBase* target,
                            IVoUnknown* targetWorkspace) const {
         if (type.style == kInvalidUID) return kInvalidUID;
-        UID mapped;
-        const auto mappings = QuerySession<IStyleMappingSession>();
-        if (mappings) mapped = mappings->GetMappedStyle(source, target, type.style);
-        if (!mapped && converter) {
-            mapped = converter->ConvertUID(source, type.style, target, this);
-            if (mappings) mappings->RecordMapping(source, target, type.style, mapped);
-        }
-        if (mapped) {
-            const auto strokeStyles = Query<IStrokeStyleList>(targetWorkspace);
-            if (strokeStyles && !strokeStyles->Contains(type.kind, mapped)) strokeStyles->Add(mapped);
-        }
+        const UID mapped = MapToTargetDocument(converter, source, type.style, target, this);
+        if (mapped) ListStrokeStyle(targetWorkspace, type.kind, mapped);
         return mapped;
     }
 
