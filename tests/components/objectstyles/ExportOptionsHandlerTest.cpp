@@ -1,4 +1,5 @@
 #include "host/commands/CmdUtils.h"
+#include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleIDs.h"
 #include "pageitems/export/IObjectExportOptions.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -405,6 +406,19 @@ TEST_F(ExportOptionsHandler, AStyleIsFilledFromTheSelectedItems) {
     EXPECT_EQ(OptionsOf(target)->GetCustomActualText(), Text("actual"));
     EXPECT_EQ(OptionsOf(target)->GetImageAlignment(), ImageAlignment::kAlignRight);
     EXPECT_TRUE(OptionsOf(target)->GetEpubType().IsEmpty()) << "not a style attribute";
+}
+
+TEST_F(ExportOptionsHandler, AModelWithoutExportOptionsGivesTheWholeRecordOfItsStyle) {
+    // The defaults offer no export options: a style made from them takes those of the style they have.
+    const UID defaultStyle = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER)->GetDefaultStyleUID();
+    Change(UIDRef{database, defaultStyle}, [](Options& o) {
+        o.SetCustomAltText(Text("normal"));
+        o.SetEpubType(Text("aside"));
+    });
+    const auto target = Target({});
+    handler->FillStyleAttrsFromModel(workspace.FindBoss(), target, workspace.FindBoss());
+    EXPECT_EQ(OptionsOf(target)->GetCustomAltText(), Text("normal"));
+    EXPECT_EQ(OptionsOf(target)->GetEpubType(), Text("aside")) << "every field of the record";
 }
 
 }  // namespace
