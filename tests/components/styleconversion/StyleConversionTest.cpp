@@ -455,6 +455,30 @@ TEST_F(StyleConversion, StylesGainTheTransparencySettingsThatTheirFormatLacked) 
     }
 }
 
+TEST_F(StyleConversion, GradientOverridesGoExceptTheStrokeAngle) {
+    const UID caption = MakeStyles({6, 20});
+    Give(caption, {MakeAttribute(kGradientFillLengthAttrBoss, 3.0), MakeAttribute(kGradientStrokeAngleAttrBoss, 45.0)});
+    const UIDRef converted{Open({6, 20}), caption};
+    EXPECT_FALSE(Held<VoReal>(converted, kGradientFillLengthAttrBoss));
+    EXPECT_EQ(Held<VoReal>(converted, kGradientStrokeAngleAttrBoss), 45.0);
+}
+
+TEST_F(StyleConversion, FramesFitFromZeroInDocumentsWithoutFittingSettings) {
+    for (const auto& [format, point, crop] : {std::tuple{FormatVersion{7, 2}, 0, 0.0}, {FormatVersion{7, 3}, 4, 3.0}}) {
+        SCOPED_TRACE(format.minor);
+        const UID caption = MakeStyles(format);
+        Give(caption,
+             {MakeAttribute(kFrameFittingReferencePointAttrBoss, 4), MakeAttribute(kFrameFittingCropLeftAttrBoss, 3.0)},
+             IID_IFRAMEFITTINGOBJECTATTRIBUTELIST);
+        const UIDRef converted{Open(format), caption};
+        EXPECT_EQ(Held<int32_t>(converted, kFrameFittingReferencePointAttrBoss, IID_IFRAMEFITTINGOBJECTATTRIBUTELIST),
+                  point);
+        EXPECT_EQ(Held<VoReal>(converted, kFrameFittingCropLeftAttrBoss, IID_IFRAMEFITTINGOBJECTATTRIBUTELIST), crop);
+        EXPECT_EQ(Held<int32_t>(converted, kFrameFittingTypeAttrBoss, IID_IFRAMEFITTINGOBJECTATTRIBUTELIST), 0);
+        Documents::Close(GetRootRef(converted.database));
+    }
+}
+
 }  // namespace
 
 namespace {
