@@ -479,6 +479,18 @@ TEST_F(StyleConversion, FramesFitFromZeroInDocumentsWithoutFittingSettings) {
     }
 }
 
+TEST_F(StyleConversion, TheRootStyleTakesTheTransparencyDefaultsAgainInDocumentsBeforeEffectTargets) {
+    for (const auto& [format, glow] : {std::pair{FormatVersion{7, 4}, false}, {FormatVersion{7, 5}, true}}) {
+        SCOPED_TRACE(format.minor);
+        MakeStyles(format);
+        const UID root = styles->GetRootStyleUID();
+        Give(root, {MakeAttribute(kXPObjectObogAttrBoss, true)}, IID_IXPOBJECTATTRIBUTELIST);
+        const UIDRef converted{Open(format), root};
+        EXPECT_EQ(Held<bool>(converted, kXPObjectObogAttrBoss, IID_IXPOBJECTATTRIBUTELIST), glow);
+        Documents::Close(GetRootRef(converted.database));
+    }
+}
+
 }  // namespace
 
 namespace {
