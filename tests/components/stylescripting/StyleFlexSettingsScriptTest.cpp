@@ -95,6 +95,16 @@ TEST_F(StyleFlexSettings, AnAccessOutsideARequestOfTheSettingsFindsNoStyle) {
     const auto request = ScriptRequestData::Create({.kind = RequestKind::kPropertyGet, .context = engine.context});
     EXPECT_EQ(provider->AccessProperty(p_FlexWrap, *request, settings.QueryObject()), kFailure);
     EXPECT_TRUE(request->GetResults().empty());
+
+    // Once a request of the settings is over, its style is not kept for the next one.
+    const InterfacePtr<IScript> object = settings.QueryObject();
+    const auto earlier = ScriptRequestData::Create({.kind = RequestKind::kPropertyGet, .context = engine.context});
+    ASSERT_EQ(provider->PreAccessProperty(p_FlexWrap, *earlier, object), kSuccess);
+    EXPECT_EQ(provider->AccessProperty(p_FlexWrap, *earlier, object), kSuccess);
+    EXPECT_EQ(provider->PostAccessProperty(p_FlexWrap, *earlier, object), kSuccess);
+    const auto later = ScriptRequestData::Create({.kind = RequestKind::kPropertyGet, .context = engine.context});
+    EXPECT_EQ(provider->AccessProperty(p_FlexWrap, *later, object), kFailure);
+    EXPECT_TRUE(later->GetResults().empty());
 }
 
 }  // namespace
