@@ -6,6 +6,7 @@
 #include "database/DataBase.h"
 #include "database/MemoryStream.h"
 #include "database/StoredData.h"
+#include "host/commands/CommandData.h"
 #include "host/document/IDocument.h"
 #include "host/document/ILayerList.h"
 #include "host/document/ISpread.h"
@@ -16,7 +17,11 @@
 #include "host/geometry/Spaces.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IShape.h"
+#include "host/styles/IStyleGroupManager.h"
+#include "host/styles/StyleIDs.h"
 #include "pageitems/hierarchy/IPageItemBoundsList.h"
+#include "pageitems/objectstyles/IObjectStyleCache.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
 
 namespace {
 
@@ -86,9 +91,53 @@ public:
         }
     }
 
+    /// Every style that an item, a default or a based-on link names lives, no chain of based-on
+    /// links comes back to where it started, and each remembered description is the one that its attributes give now.
+    void CheckStyles() {
+        const auto document = QueryDocument(&database_);
+        const UIDRef workspace = document ? document->GetDocWorkSpace() : UIDRef{};
+        const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+        if (!styles) return;
+        const UID root = styles->GetRootStyleUID();
+        // Only that the object lives: doubles of styles carry no record of their own.
+        const auto expectStyle = [&](UID uid, const IVoUnknown* naming, const std::string& as) {
+            if (uid && !database_.IsValidUID(uid)) Report(naming, as + " the dead style " + Name(uid));
+        };
+        const auto workspaceObject = Query<IVoUnknown>(workspace);
+        expectStyle(root, workspaceObject, "has as its root style");
+        expectStyle(styles->GetDefaultStyleUID(), workspaceObject, "has as its default");
+        expectStyle(styles->GetDefaultTextFrameStyleUID(), workspaceObject, "has as its text frames' default");
+        expectStyle(styles->GetDefaultGridStyleUID(), workspaceObject, "has as its grids' default");
+
+        for (const IVoUnknown* object : objects_) {
+            if (const auto applied = Query<IUIDData>(object, IID_IOBJECTSTYLEUIDDATA)) {
+                expectStyle(applied->Get().uid, object, "takes");
+            }
+            const auto info = Query<IObjectStyleInfo>(object);
+            if (!info) continue;
+            expectStyle(info->GetBasedOn(), object, "is based on");
+            CheckBasedOnChain(*info);
+            if (const auto cache = Query<IObjectStyleCache>(object); cache && cache->IsValid()) {
+                const CategoryAttrMap remembered = cache->GetCategoryAttrDescriptions(workspaceObject);
+                cache->Invalidate(workspaceObject);
+                Expect(cache->GetCategoryAttrDescriptions(workspaceObject) == remembered, object,
+                       "remembers another description than its attributes give");
+            }
+        }
+    }
+
     std::vector<std::string> faults;
 
 private:
+    void CheckBasedOnChain(const IObjectStyleInfo& style) {
+        std::unordered_set<UID> passed{GetUID(&style)};
+        for (UID parent = style.GetBasedOn(); parent;) {
+            if (!passed.insert(parent).second) return Report(&style, "is based on a cycle of styles");
+            const auto next = Query<IObjectStyleInfo>(UIDRef{&database_, parent});
+            parent = next ? next->GetBasedOn() : kInvalidUID;
+        }
+    }
+
     void Report(const IVoUnknown* object, const std::string& fault) {
         faults.push_back(Name(GetUID(object)) + ' ' + fault);
     }
@@ -201,6 +250,7 @@ std::vector<std::string> FindInconsistencies(IDataBase& document) {
     if (inspection.faults.empty()) {
         inspection.CheckReferences();
         inspection.CheckCaches();
+        inspection.CheckStyles();
     }
     return inspection.faults;
 }

@@ -10,6 +10,8 @@ class IDataBase;
 /// repairs nothing.
 std::vector<std::string> FindStructureFaults(IDataBase& document);
 
-/// Those faults or, when there are none, every dangling reference and all remembered bounds that differ from
-/// measured ones. It fills caches, and changes nothing else.
+/// Those faults or, when there are none, every dangling reference, all remembered bounds that differ from measured
+/// ones, every style named by an item, a default or a based-on link that is dead, every cycle of
+/// based-on links, and every remembered style description that its attributes no longer give. It fills caches, and
+/// changes nothing else.
 std::vector<std::string> FindInconsistencies(IDataBase& document);

@@ -6,6 +6,7 @@
 #include "host/styles/IStyleGroupManager.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/flexlayout/IFlexLayoutUtils.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
@@ -92,9 +93,9 @@ const BossTable kTestBosses{
     AddTo(kDocumentWorkspaceBoss, {{IID_IOBJECTSTYLEGROUPMANAGER, "RecordingStyleManager"_impl}}),
     AddTo(kUtilsBoss, {{IID_IOBJECTSTYLESFACADE, "RecordingStyleFacade"_impl}}),
     CommandBoss(kApplyObjectStyleCmdBoss, "RecordingStyleCmd"_impl, {kUIDData}),
-    Boss("Style"_class,
-         {{IID_IOBJECTSTYLEINFO, "Marker"_impl}, {IID_IOBJSTYLESATTRCATEGORIESLIST, "RecordingStyleCategories"_impl}}),
-    Boss("StyleWithoutCategories"_class, {{IID_IOBJECTSTYLEINFO, "Marker"_impl}}),
+    Boss("Style"_class, {{IID_IOBJECTSTYLEINFO, kObjectStyleInfoImpl},
+                         {IID_IOBJSTYLESATTRCATEGORIESLIST, "RecordingStyleCategories"_impl}}),
+    Boss("StyleWithoutCategories"_class, {{IID_IOBJECTSTYLEINFO, kObjectStyleInfoImpl}}),
     Boss("StyledSpline"_class, kSplineItemBoss, {{IID_IOBJECTSTYLEUIDDATA, "StoredUIDData"_impl}}),
 };
 

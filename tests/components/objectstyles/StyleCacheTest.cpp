@@ -84,6 +84,7 @@ TEST_F(StyleCache, ACopyIsValidAndACopyOfItselfChangesNothing) {
     Cache(ab)->Invalidate(ws.get());
     Cache(ab)->CopyFrom(Cache(ab), ws.get());
     EXPECT_FALSE(Cache(ab)->IsValid()) << "no description was there to take";
+    Cache(other)->Invalidate(ws.get());  // It describes another style's attributes.
 }
 
 TEST_F(StyleCache, UndoAndRedoInvalidateIt) {

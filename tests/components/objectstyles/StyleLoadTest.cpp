@@ -243,6 +243,8 @@ TEST_F(TwoDocuments, ABasedOnCycleInTheSourceEndsAndLoadsTheRest) {
     ExpectAssertion("failure in RecursivelyLoadStyles?");
     EXPECT_EQ(WeightOf(Target(VoString(u"Plain"))), 3);
     EXPECT_FALSE(Target(VoString(u"A")).Exists());
+    const DBChangesMonitorDisabler repair(source.database);  // The source ends sound.
+    Query<IObjectStyleInfo>(source.database, a)->SetBasedOn(kInvalidUID);
 }
 
 TEST_F(TwoDocuments, ACancelStopsTheLoadAndClosesItsLoadMode) {

@@ -136,6 +136,7 @@ TEST_F(UsedStyles, AStoredCycleOfBasedOnLinksEndsTheWalk) {
     const UID second = NewStyle(workspace, u"Second", 2, first);
     InOneStep([&] { Query<IObjectStyleInfo>(database, first)->SetBasedOn(second); });
     EXPECT_THAT(Used({VoString(u"Second")}, true), ElementsAre("Second", "First"));
+    InOneStep([&] { Query<IObjectStyleInfo>(database, first)->SetBasedOn(kInvalidUID); });  // The document ends sound.
 }
 
 /// Copies between the fixture's document and a second one.

@@ -99,6 +99,7 @@ TEST_F(StyleDeletion, AStoredCycleAboveTheReplacementEndsTheWalkAtTheRoot) {
     const UID child = NewStyle("Child", deleted);
     EXPECT_EQ(Delete({VoString(u"Deleted")}, {{deleted, a, true}}), kSuccess);
     EXPECT_EQ(BasedOn(child), Root());
+    InOneStep([&] { Query<IObjectStyleInfo>(database, a)->SetBasedOn(Root()); });  // The document ends sound.
 }
 
 TEST_F(StyleDeletion, ABrokenLinkAboveTheReplacementKeepsIt) {

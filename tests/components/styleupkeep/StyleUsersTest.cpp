@@ -134,6 +134,7 @@ TEST_F(StyleUsers, AnEditOfAStyleInAStoredCycleEnds) {
     SetWeight(first, 4);
     EXPECT_EQ(WeightOf({database, second}), 4);
     EXPECT_EQ(BasedOn(second), first);
+    InOneStep([&] { Query<IObjectStyleInfo>(database, first)->SetBasedOn(kInvalidUID); });  // The document ends sound.
 }
 
 TEST_F(StyleUsers, ADeletedChildOfAnotherParentIsRederivedFromTheReplacement) {

@@ -7,6 +7,10 @@
 #include "host/document/IGuideData.h"
 #include "host/geometry/GeometryIDs.h"
 #include "host/geometry/ITransform.h"
+#include "host/styles/IStyleGroupManager.h"
+#include "host/styles/StyleIDs.h"
+#include "pageitems/objectstyles/IObjectStyleCache.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "support/DocumentFixture.h"
 
 using testing::Contains;
@@ -81,6 +85,28 @@ TEST_F(Consistency, FindsDanglingReferencesAndStaleBounds) {
 
     DamageMatrix(item, VoMatrix::Translation(1, 0));
     ExpectFaults({"has stale bounds", "has stale painted bounds", "lists stale bounds"});
+}
+
+TEST_F(Consistency, FindsDeadStylesCyclesOfStylesAndStaleDescriptions) {
+    const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+    const UIDRef root{database, styles->GetRootStyleUID()}, graphic{database, styles->GetDefaultStyleUID()};
+    ASSERT_TRUE(Has<IObjectStyleInfo>(root) && Has<IObjectStyleInfo>(graphic));
+    EXPECT_THAT(FindInconsistencies(*database), testing::IsEmpty());
+
+    InOneStep([&] { Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA)->Set({database, UID(9999)}); });
+    ExpectFaults({"takes the dead style object 9999"});
+    Undo();
+
+    InOneStep([&] { Query<IObjectStyleInfo>(root)->SetBasedOn(graphic.uid); });
+    ExpectFaults({"is based on a cycle of styles"});
+    Undo();
+
+    // A description kept from another style, as one that missed an edit would be.
+    const auto cache = Query<IObjectStyleCache>(graphic);
+    const auto ws = Query<IVoUnknown>(workspace);
+    cache->CopyFrom(Query<IObjectStyleCache>(root), ws);
+    ExpectFaults({"remembers another description than its attributes give"});
+    EXPECT_THAT(FindInconsistencies(*database), testing::IsEmpty()) << "the check leaves a fresh description";
 }
 
 TEST_F(Consistency, BoundsKeptThroughFarCoordinatesMayBeRoundedAsFar) {
