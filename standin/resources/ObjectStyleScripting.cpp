@@ -21,12 +21,13 @@ const BossTable kObjectStyleScriptBosses{
     AddTo(kUtilsBoss, {{IID_IOBJECTSTYLESSCRIPTUTILS, kObjectStylesScriptUtilsImpl}}),
     Boss(kNamedGridRefHolderBoss, {{IID_INAMEDGRIDREF, "UIDData"_impl}}),
 
-    // The settings of the host's own that a style carries: the named grid, the text wrap, the anchored settings and
-    // the story options, each with the host's handler that carries it between styles and targets.
+    // The settings of the host's own that a style carries: the named grid, the two text wraps, the anchored settings
+    // and the story options, each with the host's handler that carries it between styles and targets.
     AddTo(kObjectStyleBoss,
           {
               {IID_INAMEDGRIDREF, "StoredUIDData"_impl},
               {IID_ISTANDOFFDATA, "StandOffData"_impl},
+              {IID_ITEXTWRAPSETTINGS, "StandOffData"_impl},
               {IID_IANCHOREDOBJECTDATA, "AnchoredObjectData"_impl},
               {IID_IOBJSTYLESTORYOPTIONS, "StyleStoryOptions"_impl},
           }),
@@ -34,11 +35,13 @@ const BossTable kObjectStyleScriptBosses{
           {
               {IID_INAMEDGRIDREF, "UIDData"_impl},
               {IID_ISTANDOFFDATA, "StandOffData"_impl},
+              {IID_ITEXTWRAPSETTINGS, "StandOffData"_impl},
               {IID_IANCHOREDOBJECTDATA, "AnchoredObjectData"_impl},
               {IID_IOBJSTYLESTORYOPTIONS, "StyleStoryOptions"_impl},
           }),
     HostHandlerBoss(kNamedGridObjStylesAttrsHandlerBoss, "NamedGridObjStylesAttrsHandler"_impl),
     HostHandlerBoss(kTextWrapObjStylesAttrsHandlerBoss, "TextWrapObjStylesAttrsHandler"_impl),
+    HostHandlerBoss(kSecondTextWrapObjStylesAttrsHandlerBoss, "SecondTextWrapObjStylesAttrsHandler"_impl),
     HostHandlerBoss(kAnchoredSettingsObjStylesAttrsHandlerBoss, "AnchoredSettingsObjStylesAttrsHandler"_impl),
     HostHandlerBoss(kStoryOptionsObjStylesAttrsHandlerBoss, "StoryOptionsObjStylesAttrsHandler"_impl),
 };

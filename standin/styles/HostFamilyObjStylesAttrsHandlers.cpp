@@ -3,6 +3,7 @@
 #include "host/text/IAnchoredObjectData.h"
 #include "host/text/IStandOffData.h"
 #include "host/text/IStyleStoryOptions.h"
+#include "host/text/TextIDs.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 
@@ -20,9 +21,11 @@ struct NamedGridFamily {
     }
 };
 
-/// The text wrap of a style: its mode and contour options; the stand-off outline belongs to items alone.
-struct TextWrapFamily {
-    static constexpr VoIID kIID = IID_ISTANDOFFDATA;
+/// The text wrap of a style: its mode and contour options; the stand-off outline belongs to items alone. A style
+/// holds two such settings, each under an interface of its own.
+template <const VoIID& kWrapIID>
+struct TextWrapFamilyOf {
+    static constexpr VoIID kIID = kWrapIID;
     using Data = IStandOffData;
     static void Copy(const IStandOffData& from, IStandOffData& to) {
         if (to.GetWrapMode() != from.GetWrapMode()) to.SetWrapMode(from.GetWrapMode());
@@ -112,7 +115,8 @@ private:
 };
 
 using NamedGridObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<NamedGridFamily>;
-using TextWrapObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<TextWrapFamily>;
+using TextWrapObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<TextWrapFamilyOf<IID_ISTANDOFFDATA>>;
+using SecondTextWrapObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<TextWrapFamilyOf<IID_ITEXTWRAPSETTINGS>>;
 using AnchoredSettingsObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<AnchoredSettingsFamily>;
 using StoryOptionsObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<StoryOptionsFamily>;
 
@@ -120,5 +124,6 @@ using StoryOptionsObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<StoryO
 
 DEFINE_HOST_IMPLEMENTATION(NamedGridObjStylesAttrsHandler);
 DEFINE_HOST_IMPLEMENTATION(TextWrapObjStylesAttrsHandler);
+DEFINE_HOST_IMPLEMENTATION(SecondTextWrapObjStylesAttrsHandler);
 DEFINE_HOST_IMPLEMENTATION(AnchoredSettingsObjStylesAttrsHandler);
 DEFINE_HOST_IMPLEMENTATION(StoryOptionsObjStylesAttrsHandler);

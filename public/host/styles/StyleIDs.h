@@ -43,6 +43,7 @@ inline constexpr ClassID kNamedGridObjStylesAttrsHandlerBoss{0xCD1C};
 inline constexpr ClassID kTextWrapObjStylesAttrsHandlerBoss{0xCD1D};
 inline constexpr ClassID kAnchoredSettingsObjStylesAttrsHandlerBoss{0xCD1E};
 inline constexpr ClassID kStoryOptionsObjStylesAttrsHandlerBoss{0xCD1F};
+inline constexpr ClassID kSecondTextWrapObjStylesAttrsHandlerBoss{0xCD20};
 /// An IUIDData on a command that updates a style's named grid: the grid.
 inline constexpr VoIID IID_INAMEDGRIDUIDDATA{0x1B91F};
 /// The IStyleNameTable of named grids.

@@ -238,6 +238,13 @@ TEST_F(StyleScriptUtils, TheHostsOwnSettingsAreEditedAsOneStep) {
               "Edit Object Style");
     EXPECT_EQ(Query<IStyleStoryOptions>(Ref(style))->GetFirstSwitch(), IStyleStoryOptions::kOn);
     EXPECT_EQ(Query<IStyleStoryOptions>(Ref(style))->GetSecondSwitch(), IStyleStoryOptions::kOff);
+    const auto secondWrap = Query<IStandOffData>(settings, IID_ITEXTWRAPSETTINGS);
+    ASSERT_TRUE(secondWrap);
+    secondWrap->SetWrapMode(WrapMode::kContour);
+    EXPECT_EQ(ExpectUndoable([&] { EXPECT_EQ(Tools()->EditStyleInterface370F(request, script, settings), kSuccess); }),
+              "Edit Object Style");
+    EXPECT_EQ(Query<IStandOffData>(Ref(style), IID_ITEXTWRAPSETTINGS)->GetWrapMode(), WrapMode::kContour);
+    EXPECT_EQ(Query<IStandOffData>(Ref(style))->GetWrapMode(), WrapMode::kBoundingBox);
     // A target filled from the style takes its wrap, as every edit of the style does.
     const auto target = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss, IID_IVOUNKNOWN);
     Utils<IObjectStylesUtils>()->FillTargetFromStyle(Ref(style), target, kInvalidUID);
