@@ -109,6 +109,14 @@ void ConvertRecords(DataBaseImage& image) {
         if (!Predates(image.versions, renumbered.since)) continue;
         for (auto& object : image.objects) Renumber(object, renumbered);
     }
+    for (const MovedRecord& moved : MovedRecords()) {
+        for (auto& object : image.objects) {
+            if (object.classID != moved.owner) continue;
+            for (Record& record : object.records) {
+                if (record.iid == moved.iid && record.implementation == moved.from) record.implementation = moved.to;
+            }
+        }
+    }
 }
 
 ErrorCode SignalPhase2Conversion(const UIDRef& document, const FormatVersions& stored) {

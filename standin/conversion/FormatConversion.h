@@ -15,6 +15,17 @@ struct RenumberedImplementation {
 
 std::span<const RenumberedImplementation> RenumberedImplementations();
 
+/// One interface of one class whose data moved to another implementation that stores the same bytes, in whatever
+/// format the file was written.
+struct MovedRecord {
+    ClassID owner;
+    VoIID iid;
+    ImplementationID from;
+    ImplementationID to;
+};
+
+std::span<const MovedRecord> MovedRecords();
+
 /// Takes the records through the providers' steps, to the current formats. The image's versions stay as they were
 /// stored. Throws a `FileError` for a record that a step cannot read.
 void ConvertRecords(DataBaseImage& image);

@@ -1,8 +1,11 @@
 #include "conversion/FormatConversion.h"
 #include "conversion/Schema.h"
+#include "host/styles/StyleIDs.h"
+#include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/PluginIDs.h"
 #include "pageitems/fitting/FittingIDs.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
 
 const FormatVersions& CurrentFormatVersions() {
     static const FormatVersions versions{
@@ -17,6 +20,14 @@ std::span<const RenumberedImplementation> RenumberedImplementations() {
         {{kClipPluginID, {2, 1}}, kOldClipSettingsImpl, kImageItemClipSettingsImpl},
     };
     return kRenumbered;
+}
+
+std::span<const MovedRecord> MovedRecords() {
+    static constexpr MovedRecord kMoved[]{
+        // Files written before object styles kept their named grid in a reference of its own.
+        {kObjectStyleBoss, IID_INAMEDGRIDREF, "StoredUIDData"_impl, kObjStyleNamedGridRefImpl},
+    };
+    return kMoved;
 }
 
 const std::vector<Schema>& Schemas() {

@@ -25,7 +25,7 @@ const BossTable kObjectStyleScriptBosses{
     // and the story options, each with the host's handler that carries it between styles and targets.
     AddTo(kObjectStyleBoss,
           {
-              {IID_INAMEDGRIDREF, "StoredUIDData"_impl},
+              {IID_INAMEDGRIDREF, kObjStyleNamedGridRefImpl},
               {IID_ISTANDOFFDATA, "StandOffData"_impl},
               {IID_ITEXTWRAPSETTINGS, "StandOffData"_impl},
               {IID_IANCHOREDOBJECTDATA, "AnchoredObjectData"_impl},

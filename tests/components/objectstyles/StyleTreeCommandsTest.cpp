@@ -20,9 +20,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// This stand-in keeps no named grids; a style that refers to one, for the named-grid command.
-const BossTable kNamedGridReference{AddTo(kObjectStyleBoss, {{IID_INAMEDGRIDREF, "StoredUIDData"_impl}})};
-
 /// Styles of one stroke weight each, in groups, and the page items that use them.
 class StyleTreeCommands : public DocumentFixture {
 protected:

@@ -1,0 +1,10 @@
+#include "host/objectmodel/ObjectModelIDs.h"
+#include "host/styles/StyleIDs.h"
+#include "objectmodel/BossTable.h"
+
+// Named grids: a flat table of them in each workspace, each grid a name.
+const BossTable kNamedGridBosses{
+    Boss(kNamedGridBoss, {{IID_ISTRINGDATA, "StoredStringData"_impl}}),
+    AddTo(kWorkspaceBoss, {{IID_INAMEDGRIDNAMETABLE, "NamedGridNameTable"_impl}}),
+    CommandBoss(kDeleteNamedGridCmdBoss, "DeleteNamedGridCmd"_impl, {{IID_IREPLACEMENTSTYLEDATA, "UIDData"_impl}}),
+};
