@@ -135,7 +135,8 @@ TEST_F(StyleMethods, ApplyTakesAStyleOfTheItemsDocument) {
     EXPECT_EQ(AppliedTo(item), style);
     EXPECT_THAT(Call(item, m_ApplyObjectStyle, {{p_Using, Script(Root())}, {p_ClearingOverrides, false}}), Succeeds());
     EXPECT_EQ(AppliedTo(item), Root());
-    ExpectRefused(kScriptMissingParameterError, p_Using, [&] { return Call(item, m_ApplyObjectStyle); });
+    // A missing style is an invalid one, as one of another kind or document is.
+    ExpectRefused(kScriptInvalidValueError, p_Using, [&] { return Call(item, m_ApplyObjectStyle); });
     for (const ScriptValue& refused : {SessionStyle(), ScriptValue("Applied"), ScriptValue(item)}) {
         ExpectRefused(kScriptInvalidValueError, p_Using, [&] {
             return Call(item, m_ApplyObjectStyle, {{p_Using, refused}});
@@ -151,6 +152,29 @@ TEST_F(StyleMethods, ApplyTakesAStyleOfTheItemsDocument) {
         EXPECT_THAT(Call(ScriptValue(stray), m_ApplyObjectStyle, {{p_Using, Script(style)}}),
                     FailsWith(kScriptMissingObjectError));
     });
+}
+
+TEST_F(StyleMethods, ApplyWithoutClearingFollowsTheSessionsPreferenceFromVersion3) {
+    const UIDRef item = Rectangle({0, 0, 10, 10});
+    const ScriptValue style = Create(Document(), c_ObjectStyle, {{p_Name, "Framed"}});
+    ASSERT_THAT(Call(item, m_ApplyObjectStyle, {{p_Using, style}, {p_ClearingOverrides, true}}), Succeeds());
+    const ScriptValue weight = Get(item, p_StrokeWeight);
+    struct Case {
+        ScriptVersion version;
+        bool preference;
+        bool clears;
+    };
+    for (const auto& [version, preference, clears] :
+         {Case{kRk3ScriptVersion, true, true}, Case{kRk3ScriptVersion, false, false},
+          Case{kRk2ScriptVersion, false, true}}) {
+        SCOPED_TRACE(testing::Message() << version.major << " " << preference);
+        ASSERT_THAT(Set(Document(), p_CodeCowa, preference), Succeeds());
+        ASSERT_THAT(Set(item, p_StrokeWeight, 7.0), Succeeds());
+        engine.context.version = version;
+        EXPECT_THAT(Call(item, m_ApplyObjectStyle, {{p_Using, style}}), Succeeds());
+        engine.context.version = kCurrentScriptVersion;
+        EXPECT_THAT(Get(item, p_StrokeWeight), Gives(clears ? weight : ScriptValue(7.0)));
+    }
 }
 
 TEST_F(StyleMethods, TheRootAndTheTwoFrameDefaultsCannotBeDeleted) {

@@ -210,14 +210,15 @@ ErrorCode PutAppliedStyle(ScriptCall& call) {
 // Methods.
 
 ErrorCode ApplyStyle(ScriptCall& call) {
-    const auto given = call.Required(p_Using, As::kObject);
-    if (call.Failed()) return call.Error();
+    // Missing, of another kind or of another document: each is an invalid style.
+    const auto given = call.IfReadable(p_Using, As::kObject);
     IDataBase* database = call.Object()->GetDataBase(call.Context());
-    const auto style = StyleOfDatabase(given->get(), database, call.Context());
+    const auto style = given ? StyleOfDatabase(given->get(), database, call.Context()) : std::nullopt;
     if (!style) return call.Invalid(p_Using);
     bool clearing = true;
     if (call.IsAtLeast(kRk3ScriptVersion)) {
-        const auto preference = QuerySessionPreferences<IBoolData>(IID_IOBJSTYLEAPPLYCATEGORIESPREF);
+        // The session's own preference, which 'cowa' reads and writes.
+        const auto preference = QuerySession<IBoolData>(IID_IOBJSTYLEAPPLYCATEGORIESPREF);
         clearing = preference && preference->Get();
     }
     clearing = call.Optional(p_ClearingOverrides, As::kBoolean).value_or(clearing);
