@@ -163,6 +163,10 @@ TEST_F(StyleProperties, TheNamedGridChangesOnlyInsideTheUndoableEdit) {
     EXPECT_THAT(Set(Script(style), p_CodeJang, ""), Succeeds());
     EXPECT_EQ(reference(), kInvalidUID);
     EXPECT_THAT(Get(Script(style), p_CodeJang), Gives(nullptr));
+    // What a style without a grid reads, a nil object, clears the grid when it is written back.
+    InOneStep([&] { Query<IUIDData>(Ref(style), IID_INAMEDGRIDREF)->Set(Ref(grid)); });
+    EXPECT_THAT(Set(Script(style), p_CodeJang, nullptr), Succeeds());
+    EXPECT_EQ(reference(), kInvalidUID);
     for (const ScriptValue& refused : {ScriptValue("No grid"), ScriptValue(en_None)}) {
         ExpectRefused(kScriptInvalidValueError, p_CodeJang, [&] { return Set(Script(style), p_CodeJang, refused); });
     }

@@ -214,7 +214,9 @@ ErrorOr<UID> NamedGridOf(ScriptCall& call, IDataBase* database) {
         if (*code == en_Nothing) return kInvalidUID;
         return Failure{call.Invalid(p_CodeJang)};
     }
-    if (const auto object = value->QueryObject()) {
+    if (value->GetType() == ScriptData::s_object) {
+        // An object that is no grid, a nil one among them, clears the reference: the nil object is what none reads.
+        const auto object = value->QueryObject();
         if (!Has(object, IID_INAMEDGRID)) return kInvalidUID;
         if (object->GetDataBase(call.Context()) != database) return Failure{call.Invalid(p_CodeJang)};
         return GetUID(object);
