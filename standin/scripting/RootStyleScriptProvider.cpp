@@ -34,6 +34,8 @@ int32_t CRootStyleRepresentScriptProvider::GetNumObjects(const IScriptRequestDat
 
 ErrorCode CRootStyleRepresentScriptProvider::AppendNthObject(const IScriptRequestData& request, IScript* parent,
                                                              int32_t index, ScriptList& objects) {
+    // A negative index names no child, rather than the first.
+    if (index < 0) return kSuccess;
     VoIID iid;
     GetObjectTypeIID(iid, &request);
     int32_t at = 0;

@@ -6,6 +6,7 @@
 #include "host/styles/IStyleScriptUtils.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/basic/scripting/objectstyles/StyleAccess.h"
+#include "pageitems/basic/scripting/objectstyles/StyleTrees.h"
 #include "pageitems/basic/scripting/support/TableScriptProvider.h"
 
 InterfacePtr<IStyleGroupManager> QueryStyleManager(const ScriptCall& call, const IScript* object) {
@@ -96,43 +97,27 @@ constexpr MethodRow kMethods[] = {
     {m_DeleteReplacing, DeleteReplacingStyle},
 };
 
-/// Whether the node is a style, which the root group also holds groups beside.
-bool IsStyle(const IStyleGroupHierarchy* node) {
-    return node && node->GetHierarchyType() != IStyleGroupHierarchy::kHierarchyTypeStyleGroup;
-}
-
 /// The object styles of a document or of the application, and the properties and methods of a style.
 class ObjectStylesScriptProvider final : public TableScriptProvider<RepresentScriptProvider> {
 public:
     explicit ObjectStylesScriptProvider(IVoUnknown* boss) : TableScriptProvider(boss, kProperties, kMethods) {}
 
 protected:
-    // The root's children include groups; only the styles among them count.
     int32_t GetNumObjects(const IScriptRequestData& request, IScript* parent) override {
-        const auto root = RootOf(request, parent);
-        if (!root) return 0;
-        int32_t count = 0;
-        for (int32_t at = 0; at < root->GetChildCount(); ++at) count += IsStyle(root->QueryChild(at)) ? 1 : 0;
-        return count;
+        return CountTopStyles(parent, request.GetRequestContext());
     }
 
-    // An index beyond the styles appends nothing; the walk stops at the style asked for.
     ErrorCode AppendNthObject(const IScriptRequestData& request, IScript* parent, int32_t index,
                               ScriptList& objects) override {
-        const auto root = RootOf(request, parent);
-        if (!root || index < 0) return kSuccess;
-        for (int32_t at = 0, styles = 0; at < root->GetChildCount(); ++at) {
-            const auto child = root->QueryChild(at);
-            if (!IsStyle(child)) continue;
-            if (styles++ < index) continue;
-            if (auto script = Query<IScript>(child)) objects.push_back(std::move(script));
-            break;
+        const UID style = TopStyleAt(parent, request.GetRequestContext(), index);
+        if (auto script = style ? Query<IScript>(GetDataBase(parent), style) : nullptr) {
+            objects.push_back(std::move(script));
         }
         return kSuccess;
     }
 
     ErrorCode AppendAllObjects(const IScriptRequestData& request, IScript* parent, ScriptList& objects) override {
-        const auto root = RootOf(request, parent);
+        const auto root = ObjectStyleRootOf(parent, request.GetRequestContext());
         if (!root) return kSuccess;
         UIDList styles(GetDataBase(root));
         root->GetDescendents(styles, IID_IOBJECTSTYLEINFO);
@@ -154,14 +139,6 @@ protected:
         }
         request.AppendReturnData(parent, request.GetDesiredType(), ScriptData::Objects(std::move(found)));
         return kSuccess;
-    }
-
-private:
-    static InterfacePtr<IStyleGroupHierarchy> RootOf(const IScriptRequestData& request, IScript* parent) {
-        const Utils<IStyleScriptUtils> styles;
-        const auto manager =
-            styles ? styles->QueryStyleGroupManager(parent, request.GetRequestContext(), c_ObjectStyle) : nullptr;
-        return manager ? manager->GetRootHierarchy() : nullptr;
     }
 };
 

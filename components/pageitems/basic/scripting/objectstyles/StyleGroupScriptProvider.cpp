@@ -406,15 +406,14 @@ protected:
         return count;
     }
 
+    // An index outside the members appends nothing; the walk stops at the member asked for.
     ErrorCode AppendNthObject(const IScriptRequestData& request, IScript* parent, int32_t index,
                               ScriptList& objects) override {
-        IDataBase* database = GetDataBase(parent);
-        int32_t at = 0;
-        ForEachMember(request, parent, [&](UID member) {
-            if (at++ < index) return true;
-            if (auto script = Query<IScript>(database, member)) objects.push_back(std::move(script));
-            return false;
-        });
+        const auto members = MembersOf(request, parent);
+        const UID member = members ? NthOfStyleTree(*members->tree, members->iid, members->walk, index) : kInvalidUID;
+        if (auto script = member ? Query<IScript>(GetDataBase(parent), member) : nullptr) {
+            objects.push_back(std::move(script));
+        }
         return kSuccess;
     }
 
@@ -442,17 +441,31 @@ protected:
     }
 
 private:
-    /// The styles or groups that the request lists under the parent, until `visit` answers false.
-    static void ForEachMember(const IScriptRequestData& request, const IScript* parent,
-                              const std::function<bool(UID)>& visit) {
+    /// Where the members of a collection are found, and how.
+    struct Members {
+        InterfacePtr<IStyleGroupHierarchy> tree;
+        VoIID iid;
+        StyleTreeWalk walk;
+    };
+
+    /// The styles or groups that the request lists under the parent; nothing when there is no tree of them.
+    static std::optional<Members> MembersOf(const IScriptRequestData& request, const IScript* parent) {
         const RequestContext& context = request.GetRequestContext();
         const ScriptID kind = request.GetDesiredType();
-        if (!Utils<IStyleScriptUtils>()->QueryStyleGroupManager(parent, context, kind)) return;
-        const auto hierarchy = StyleTreeOf(parent, context, kind);
-        if (!hierarchy) return;
+        if (!Utils<IStyleScriptUtils>()->QueryStyleGroupManager(parent, context, kind)) return std::nullopt;
+        auto tree = StyleTreeOf(parent, context, kind);
+        if (!tree) return std::nullopt;
         // The older XML interchange knows no groups, and reads the whole tree as one list.
         const StyleTreeWalk walk = context.isFVX ? StyleTreeWalk::kAllDescendants : StyleTreeWalk::kChildren;
-        VisitStyleTree(*hierarchy, KindInterface(kind), walk, visit);
+        return Members{std::move(tree), KindInterface(kind), walk};
+    }
+
+    /// Calls `visit` for each member, until it answers false.
+    static void ForEachMember(const IScriptRequestData& request, const IScript* parent,
+                              const std::function<bool(UID)>& visit) {
+        if (const auto members = MembersOf(request, parent)) {
+            VisitStyleTree(*members->tree, members->iid, members->walk, visit);
+        }
     }
 };
 

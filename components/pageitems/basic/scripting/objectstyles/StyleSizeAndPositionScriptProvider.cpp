@@ -81,31 +81,16 @@ public:
 
 protected:
     int32_t GetNumObjects(const IScriptRequestData& request, IScript* parent) override {
-        int32_t count = 0;
-        VisitTopStyles(request, parent, [&](UID) { return ++count, true; });
-        return count;
+        return CountTopStyles(parent, request.GetRequestContext());
     }
 
     ErrorCode AppendNthObject(const IScriptRequestData& request, IScript* parent, int32_t index,
                               ScriptList& objects) override {
-        IDataBase* database = GetDataBase(parent);
-        int32_t at = 0;
-        VisitTopStyles(request, parent, [&](UID style) {
-            if (at++ < index) return true;
-            if (auto script = Query<IScript>(database, style)) objects.push_back(std::move(script));
-            return false;
-        });
+        const UID style = TopStyleAt(parent, request.GetRequestContext(), index);
+        if (auto script = style ? Query<IScript>(GetDataBase(parent), style) : nullptr) {
+            objects.push_back(std::move(script));
+        }
         return kSuccess;
-    }
-
-private:
-    /// The root group holds groups too: only its styles count.
-    static void VisitTopStyles(const IScriptRequestData& request, const IScript* parent,
-                               const std::function<bool(UID)>& visit) {
-        const auto manager =
-            Utils<IStyleScriptUtils>()->QueryStyleGroupManager(parent, request.GetRequestContext(), c_ObjectStyle);
-        const auto root = manager ? manager->GetRootHierarchy() : nullptr;
-        if (root) VisitStyleTree(*root, IID_IOBJECTSTYLEINFO, StyleTreeWalk::kChildren, visit);
     }
 };
 

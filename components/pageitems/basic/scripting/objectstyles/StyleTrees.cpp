@@ -36,6 +36,12 @@ InterfacePtr<IStyleGroupHierarchy> StyleTreeOf(const IScript* parent, const Requ
     return manager ? manager->GetRootHierarchy() : nullptr;
 }
 
+InterfacePtr<IStyleGroupHierarchy> ObjectStyleRootOf(const IScript* object, const RequestContext& context) {
+    const Utils<IStyleScriptUtils> styles;
+    const auto manager = styles ? styles->QueryStyleGroupManager(object, context, c_ObjectStyle) : nullptr;
+    return manager ? manager->GetRootHierarchy() : nullptr;
+}
+
 VoIID KindInterface(ScriptID kind) {
     if (kind == c_ObjectStyle) return IID_IOBJECTSTYLEINFO;
     if (kind == c_ObjectStyleGroup) return IID_ISTYLESETINFO;
@@ -46,4 +52,29 @@ VoIID KindInterface(ScriptID kind) {
 void VisitStyleTree(const IStyleGroupHierarchy& hierarchy, VoIID iid, StyleTreeWalk walk,
                     const std::function<bool(UID)>& visit) {
     Visit(hierarchy, iid, walk, visit);
+}
+
+UID NthOfStyleTree(const IStyleGroupHierarchy& hierarchy, VoIID iid, StyleTreeWalk walk, int32_t index) {
+    UID found = kInvalidUID;
+    // A negative index names nothing, rather than the first of all.
+    if (index < 0) return found;
+    int32_t at = 0;
+    Visit(hierarchy, iid, walk, [&](UID member) {
+        if (at++ < index) return true;
+        found = member;
+        return false;
+    });
+    return found;
+}
+
+int32_t CountTopStyles(const IScript* parent, const RequestContext& context) {
+    const auto root = ObjectStyleRootOf(parent, context);
+    int32_t count = 0;
+    if (root) Visit(*root, IID_IOBJECTSTYLEINFO, StyleTreeWalk::kChildren, [&](UID) { return ++count, true; });
+    return count;
+}
+
+UID TopStyleAt(const IScript* parent, const RequestContext& context, int32_t index) {
+    const auto root = ObjectStyleRootOf(parent, context);
+    return root ? NthOfStyleTree(*root, IID_IOBJECTSTYLEINFO, StyleTreeWalk::kChildren, index) : kInvalidUID;
 }

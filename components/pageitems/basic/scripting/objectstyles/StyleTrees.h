@@ -12,6 +12,9 @@ bool IsTopOfStyleTree(const IScript* object, const RequestContext& context);
 /// the application, else the parent's own node. Nil when there is none.
 InterfacePtr<IStyleGroupHierarchy> StyleTreeOf(const IScript* parent, const RequestContext& context, ScriptID kind);
 
+/// The root group of the object styles of the workspace that `object` belongs to; nil when there is none.
+InterfacePtr<IStyleGroupHierarchy> ObjectStyleRootOf(const IScript* object, const RequestContext& context);
+
 /// The interface that tells the objects of a script class apart in a tree of styles: the style record for a style, the
 /// group record for a group. None, with a report, for any other class.
 VoIID KindInterface(ScriptID kind);
@@ -21,3 +24,12 @@ enum class StyleTreeWalk { kChildren, kAllDescendants };
 /// Calls `visit` for each child, or each descendant in the tree's order, that carries `iid`, until it answers false.
 void VisitStyleTree(const IStyleGroupHierarchy& hierarchy, VoIID iid, StyleTreeWalk walk,
                     const std::function<bool(UID)>& visit);
+
+/// The UID at `index`, counted from 0, among those that `VisitStyleTree` visits; the walk stops there. `kInvalidUID`
+/// for a negative index or one past the last.
+UID NthOfStyleTree(const IStyleGroupHierarchy& hierarchy, VoIID iid, StyleTreeWalk walk, int32_t index);
+
+/// The styles at the top of the object-style tree of the workspace that `parent` belongs to, without the groups beside
+/// them: how many there are, and the one at `index` (`kInvalidUID` outside them).
+int32_t CountTopStyles(const IScript* parent, const RequestContext& context);
+UID TopStyleAt(const IScript* parent, const RequestContext& context, int32_t index);
