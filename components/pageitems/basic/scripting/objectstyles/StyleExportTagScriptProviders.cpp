@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <boost/tokenizer.hpp>
+#include <variant>
 
 #include "host/commands/CmdUtils.h"
 #include "host/objectmodel/Assert.h"
@@ -82,56 +83,76 @@ ErrorCode SetExportTags(const UIDRef& style, const VoString& key, const StyleExp
 
 // The settings of the whole style, read and written alike on the style and on its export tag maps.
 
-ErrorCode GetSetting(ScriptCall& call, const IStyleExportTags& tags) {
-    const StyleSettings settings(tags);
-    switch (call.ID().Get()) {
-        case p_CodeExem.Get(): return call.Answer(ScriptData::Boolean(settings.emitCss));
-        case p_CodeExrj.Get(): return call.Answer(ScriptData::Boolean(settings.thirdFlag));
-        case p_EpubARIARole.Get(): return call.Answer(ScriptData::String(settings.ariaRole));
-        case p_EpubARIALabel.Get(): return call.Answer(ScriptData::String(settings.ariaLabel));
-        default: break;
-    }
-    const auto source = static_cast<AriaLabelSource>(settings.ariaLabelSource);
+/// A setting of the whole style: its property and the field that holds it. A number is the source of the ARIA label.
+struct Setting {
+    ScriptID property;
+    std::variant<bool StyleSettings::*, VoString StyleSettings::*, int32_t StyleSettings::*> field;
+};
+
+constexpr Setting kSettings[] = {
+    {p_CodeExem, &StyleSettings::emitCss},
+    {p_CodeExrj, &StyleSettings::thirdFlag},
+    {p_EpubARIARole, &StyleSettings::ariaRole},
+    {p_EpubARIALabel, &StyleSettings::ariaLabel},
+    {p_EpubARIALabelSourceType, &StyleSettings::ariaLabelSource},
+};
+
+const Setting* SettingOf(ScriptID property) {
+    const auto setting = std::ranges::find(kSettings, property, &Setting::property);
+    return setting == std::end(kSettings) ? nullptr : setting;
+}
+
+bool IsStyleSetting(ScriptID id) { return SettingOf(id) != nullptr; }
+
+/// A stored source that is neither none nor custom reads as automatic.
+ErrorCode AnswerLabelSource(const ScriptCall& call, int32_t stored) {
+    const auto source = static_cast<AriaLabelSource>(stored);
     const bool isNamed = source == AriaLabelSource::kNone || source == AriaLabelSource::kCustom;
     return call.AnswerCode(kAriaLabelSources, isNamed ? source : AriaLabelSource::kAutomatic);
+}
+
+ErrorCode GetSetting(ScriptCall& call, const IStyleExportTags& tags) {
+    const StyleSettings settings(tags);
+    return std::visit(
+        [&]<class Value>(Value StyleSettings::*field) -> ErrorCode {
+            const Value& value = settings.*field;
+            if constexpr (std::is_same_v<Value, bool>) {
+                return call.Answer(ScriptData::Boolean(value));
+            } else if constexpr (std::is_same_v<Value, VoString>) {
+                return call.Answer(ScriptData::String(value));
+            } else {
+                return AnswerLabelSource(call, value);
+            }
+        },
+        SettingOf(call.ID())->field);
+}
+
+/// The value of a setting that a script gives, of the field's type; nothing when it has another form.
+template <class Value>
+std::optional<Value> ValueOfSetting(const ScriptData& value) {
+    if constexpr (std::is_same_v<Value, bool>) {
+        return value.GetBoolean();
+    } else if constexpr (std::is_same_v<Value, VoString>) {
+        return value.GetString();
+    } else {
+        const auto code = value.GetEnumeration();
+        const auto source = code ? kAriaLabelSources.ValueOf(*code) : std::nullopt;
+        return source ? std::optional(static_cast<int32_t>(*source)) : std::nullopt;
+    }
 }
 
 /// The settings with the call's new value in its place; nothing when the value has another form.
 std::optional<StyleSettings> WithNewSetting(ScriptCall& call, StyleSettings settings) {
     const ScriptData* value = call.Request().ExtractRequestData(call.ID());
     if (!value) return std::nullopt;
-    switch (call.ID().Get()) {
-        case p_CodeExem.Get(): {
-            const auto emit = value->GetBoolean();
-            if (!emit) return std::nullopt;
-            settings.emitCss = *emit;
+    return std::visit(
+        [&]<class Value>(Value StyleSettings::*field) -> std::optional<StyleSettings> {
+            auto given = ValueOfSetting<Value>(*value);
+            if (!given) return std::nullopt;
+            settings.*field = *std::move(given);
             return settings;
-        }
-        case p_CodeExrj.Get(): {
-            const auto flag = value->GetBoolean();
-            if (!flag) return std::nullopt;
-            settings.thirdFlag = *flag;
-            return settings;
-        }
-        case p_EpubARIARole.Get(): {
-            auto role = value->GetString();
-            if (!role) return std::nullopt;
-            settings.ariaRole = *std::move(role);
-            return settings;
-        }
-        case p_EpubARIALabel.Get(): {
-            auto label = value->GetString();
-            if (!label) return std::nullopt;
-            settings.ariaLabel = *std::move(label);
-            return settings;
-        }
-        default: break;
-    }
-    const auto code = value->GetEnumeration();
-    const auto source = code ? kAriaLabelSources.ValueOf(*code) : std::nullopt;
-    if (!source) return std::nullopt;
-    settings.ariaLabelSource = static_cast<int32_t>(*source);
-    return settings;
+        },
+        SettingOf(call.ID())->field);
 }
 
 ErrorCode PutSetting(ScriptCall& call, const UIDRef& style, const IStyleExportTags& tags, TagCheck check) {
@@ -148,11 +169,6 @@ ErrorCode AccessSetting(ScriptCall& call, const UIDRef& style, TagCheck check) {
     if (call.Request().IsPropertyGet()) return GetSetting(call, *tags);
     if (call.Request().IsPropertyPut()) return PutSetting(call, style, *tags, check);
     return kSuccess;
-}
-
-bool IsStyleSetting(ScriptID id) {
-    return id == p_CodeExem || id == p_CodeExrj || id == p_EpubARIARole || id == p_EpubARIALabel ||
-           id == p_EpubARIALabelSourceType;
 }
 
 /// The settings of a style's export tags, on the style itself.
