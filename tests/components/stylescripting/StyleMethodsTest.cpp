@@ -87,6 +87,10 @@ TEST_F(StyleMethods, DefaultsAreReadFromAnyStyleAndSetByNameOrObject) {
     EXPECT_THAT(Get(Script(style), p_DefaultTextFrameObjectStyle), Gives(Script(other)));
     EXPECT_THAT(Set(Script(other), p_DefaultGraphicFrameObjectStyle, Script(style)), Succeeds());
     EXPECT_EQ(Styles()->GetDefaultStyleUID(), style);
+    // A name is tried as given, and then lower-cased.
+    const UID lower = NewStyle("grids");
+    EXPECT_THAT(Set(Script(style), p_DefaultFrameGridObjectStyle, "Grids"), Succeeds());
+    EXPECT_EQ(Styles()->GetDefaultGridStyleUID(), lower);
 
     // Another document's style, the style itself and unknown names are noted as invalid, and answered with 1.
     for (const ScriptValue& refused : {SessionStyle(), Script(style), ScriptValue("Nobody"), ScriptValue(2)}) {

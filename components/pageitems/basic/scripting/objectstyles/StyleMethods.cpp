@@ -61,14 +61,36 @@ VoString ExtractStyleNameValue(ScriptCall& call, const StyleTarget& style) {
 
 // The default styles, seen from any style.
 
+namespace {
+
+using DefaultSetter = ErrorCode (Facade::IObjectStylesFacade::*)(IVoUnknown*, UID, bool, bool) const;
+
+struct StyleDefault {
+    ScriptID property;
+    UID (IStyleGroupManager::*uid)() const;
+    /// None for the graphic frames, whose default the command gives the defaults directly.
+    DefaultSetter set;
+};
+
+constexpr StyleDefault kStyleDefaults[] = {
+    {p_DefaultGraphicFrameObjectStyle, &IStyleGroupManager::GetDefaultStyleUID, nullptr},
+    {p_DefaultTextFrameObjectStyle, &IStyleGroupManager::GetDefaultTextFrameStyleUID,
+     &Facade::IObjectStylesFacade::SetDefaultTextFrameStyle},
+    {p_DefaultFrameGridObjectStyle, &IStyleGroupManager::GetDefaultGridStyleUID,
+     &Facade::IObjectStylesFacade::SetDefaultFrameGridStyle},
+};
+
+const StyleDefault& StyleDefaultOf(ScriptID property) {
+    return *std::ranges::find(kStyleDefaults, property, &StyleDefault::property);
+}
+
+}  // namespace
+
 ErrorCode GetDefaultStyle(ScriptCall& call) {
     const auto style = FindStyle(call);
     if (!style) return style.Error();
     const IStyleGroupManager& manager = *style->manager;
-    const UID found = call.ID() == p_DefaultTextFrameObjectStyle   ? manager.GetDefaultTextFrameStyleUID()
-                      : call.ID() == p_DefaultFrameGridObjectStyle ? manager.GetDefaultGridStyleUID()
-                                                                   : manager.GetDefaultStyleUID();
-    return AnswerStyle(call, style->style.database, found);
+    return AnswerStyle(call, style->style.database, (manager.*StyleDefaultOf(call.ID()).uid)());
 }
 
 ErrorCode PutDefaultStyle(ScriptCall& call) {
@@ -79,12 +101,8 @@ ErrorCode PutDefaultStyle(ScriptCall& call) {
     const auto workspace = WorkspaceOf(call);
     const auto styles = QueryObjectStyles(workspace);
     if (!styles || !StylesFacade()) return kFailure;
-    const UID found = styles->FindByName(name);
-    if (call.ID() == p_DefaultTextFrameObjectStyle) {
-        return StylesFacade()->SetDefaultTextFrameStyle(workspace, found, true, false);
-    }
-    if (call.ID() == p_DefaultFrameGridObjectStyle) {
-        return StylesFacade()->SetDefaultFrameGridStyle(workspace, found, true, false);
+    if (const DefaultSetter set = StyleDefaultOf(call.ID()).set) {
+        return (*StylesFacade().*set)(workspace, styles->FindByName(name), true, false);
     }
     const UIDRef defaultStyle(style->style.database, style->manager->FindByName(name));
     const auto target = NewTargetFromStyle(defaultStyle);
@@ -102,7 +120,7 @@ namespace {
 struct DefaultKind {
     ScriptID property;
     VoString (Facade::IObjectStylesFacade::*name)(IVoUnknown*) const;
-    ErrorCode (Facade::IObjectStylesFacade::*set)(IVoUnknown*, UID, bool, bool) const;
+    DefaultSetter set;
 };
 
 constexpr DefaultKind kDefaultKinds[] = {
