@@ -203,10 +203,21 @@ InterfacePtr<IScript> CreateMap(IScript* style, const VoString& key) {
     return map;
 }
 
+struct EntryField {
+    ScriptID property;
+    VoString StyleExportTag::*field;
+};
+
+constexpr EntryField kEntryFields[] = {
+    {p_ExportTag, &StyleExportTag::tag},
+    {p_ExportClass, &StyleExportTag::cssClass},
+    {p_ExportTagAttributes, &StyleExportTag::attributes},
+};
+
+/// The field of an entry that a property reads and writes; nil for a property of none.
 VoString StyleExportTag::*FieldOf(ScriptID id) {
-    if (id == p_ExportTag) return &StyleExportTag::tag;
-    if (id == p_ExportClass) return &StyleExportTag::cssClass;
-    return &StyleExportTag::attributes;
+    const auto row = std::ranges::find(kEntryFields, id, &EntryField::property);
+    return row == std::end(kEntryFields) ? nullptr : row->field;
 }
 
 ErrorCode AccessEntryField(ScriptCall& call, const UIDRef& style, const VoString& key) {
@@ -266,8 +277,7 @@ public:
     using RepresentScriptProvider::RepresentScriptProvider;
 
     ErrorCode AccessProperty(ScriptID property, IScriptRequestData& request, IScript* object) override {
-        const bool isEntryField = property == p_ExportTag || property == p_ExportClass ||
-                                  property == p_ExportTagAttributes || property == p_ExportType;
+        const bool isEntryField = FieldOf(property) || property == p_ExportType;
         if (!isEntryField && !IsStyleSetting(property)) {
             return RepresentScriptProvider::AccessProperty(property, request, object);
         }
