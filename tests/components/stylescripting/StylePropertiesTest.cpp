@@ -116,6 +116,10 @@ TEST_F(StyleProperties, ShortcutsAreOnlyForTheOlderInterchange) {
     EXPECT_EQ(context, 2);
     EXPECT_THAT(Get(Script(style), p_KeyboardShortcut), Gives({2, KeyValue(kNumericPad0) + 3}));
     EXPECT_THAT(Get(Script(style), p_CodePKBE), Gives({0, 0, 0}));
+    // Both are 16-bit numbers: a larger one is refused rather than cut to another key.
+    ExpectRefused(kScriptInvalidValueError, p_KeyboardShortcut, [&] {
+        return Set(Script(style), p_KeyboardShortcut, {2, 0x10000 + KeyValue(kNumericPad0)});
+    });
     // A list of another length changes nothing.
     EXPECT_THAT(Set(Script(style), p_KeyboardShortcut, {1, 2, 3}), Succeeds());
     EXPECT_EQ(ShortcutOf(style, context), CodeKey(KeyValue(kNumericPad0) + 3));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "host/commands/CmdUtils.h"
 #include "host/commands/CommandData.h"
@@ -256,12 +257,14 @@ ErrorCode GetShortShortcut(ScriptCall& call) {
 
 namespace {
 
-/// The integers of a list value; nothing when an element is none.
-std::optional<std::vector<int32_t>> IntegersOf(ScriptCall& call, const ScriptListData& elements, std::size_t count) {
+/// The integers that begin a list value; nothing when one of them is none, or lies outside `least` to `most`.
+std::optional<std::vector<int32_t>> IntegersOf(ScriptCall& call, const ScriptListData& elements, std::size_t count,
+                                               int32_t least = std::numeric_limits<int32_t>::min(),
+                                               int32_t most = std::numeric_limits<int32_t>::max()) {
     std::vector<int32_t> values;
     for (std::size_t at = 0; at < count; ++at) {
         const auto value = elements[at].GetInt32();
-        if (!value) return call.Invalid(call.ID()), std::nullopt;
+        if (!value || *value < least || *value > most) return call.Invalid(call.ID()), std::nullopt;
         values.push_back(*value);
     }
     return values;
@@ -282,7 +285,8 @@ ErrorCode PutShortShortcut(ScriptCall& call) {
     const ScriptListData* elements = (*list)->GetList();
     if (!elements) return call.Invalid(call.ID());
     if (elements->size() != 2) return kSuccess;
-    const auto values = IntegersOf(call, *elements, 2);
+    const auto values =
+        IntegersOf(call, *elements, 2, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
     if (!values) return call.Error();
     const auto context = static_cast<int16_t>((*values)[0]);
     const auto code = static_cast<int16_t>((*values)[1]);
