@@ -270,13 +270,15 @@ std::optional<std::vector<int32_t>> IntegersOf(ScriptCall& call, const ScriptLis
     return values;
 }
 
-ErrorCode StoreShortcut(const StyleTarget& style, VirtualKey key, int16_t context) {
-    return Edit(style, [&](IObjectStyleInfo& record) { record.SetKeyboardShortcut(key, context); });
-}
+struct Shortcut {
+    VirtualKey key;
+    int16_t context;
+};
 
-}  // namespace
-
-ErrorCode PutShortShortcut(ScriptCall& call) {
+/// Sets the shortcut from a list, for the older interchange alone. `decode` reads the list into the shortcut, or into
+/// nothing for a list that changes nothing; it notes its faults on the call.
+template <class Decode>
+ErrorCode PutShortcut(ScriptCall& call, Decode decode) {
     if (!call.IsFVX()) return kSuccess;
     const auto style = FindEditableStyle(call);
     if (!style) return style.Error();
@@ -284,14 +286,26 @@ ErrorCode PutShortShortcut(ScriptCall& call) {
     if (call.Failed()) return call.Error();
     const ScriptListData* elements = (*list)->GetList();
     if (!elements) return call.Invalid(call.ID());
-    if (elements->size() != 2) return kSuccess;
-    const auto values =
-        IntegersOf(call, *elements, 2, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
-    if (!values) return call.Error();
-    const auto context = static_cast<int16_t>((*values)[0]);
-    const auto code = static_cast<int16_t>((*values)[1]);
-    if (context == 0 && code == 0) return kSuccess;
-    return StoreShortcut(*style, Utils<IPrivateStyleUtils>()->ScriptCodeToShortcut(code), context);
+    const std::optional<Shortcut> shortcut = decode(*elements);
+    if (call.Failed()) return call.Error();
+    if (!shortcut) return kSuccess;
+    return Edit(*style,
+                [&](IObjectStyleInfo& record) { record.SetKeyboardShortcut(shortcut->key, shortcut->context); });
+}
+
+}  // namespace
+
+ErrorCode PutShortShortcut(ScriptCall& call) {
+    return PutShortcut(call, [&](const ScriptListData& elements) -> std::optional<Shortcut> {
+        if (elements.size() != 2) return std::nullopt;
+        const auto values =
+            IntegersOf(call, elements, 2, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+        if (!values) return std::nullopt;
+        const auto context = static_cast<int16_t>((*values)[0]);
+        const auto code = static_cast<int16_t>((*values)[1]);
+        if (context == 0 && code == 0) return std::nullopt;
+        return Shortcut{Utils<IPrivateStyleUtils>()->ScriptCodeToShortcut(code), context};
+    });
 }
 
 ErrorCode GetLongShortcut(ScriptCall& call) {
@@ -312,22 +326,16 @@ ErrorCode GetLongShortcut(ScriptCall& call) {
 }
 
 ErrorCode PutLongShortcut(ScriptCall& call) {
-    if (!call.IsFVX()) return kSuccess;
-    const auto style = FindEditableStyle(call);
-    if (!style) return style.Error();
-    const auto list = call.NewValue(As::kAnything);
-    if (call.Failed()) return call.Error();
-    const ScriptListData* elements = (*list)->GetList();
-    if (!elements) return call.Invalid(call.ID());
-    if (elements->size() < 3) return kSuccess;
-    const auto values = IntegersOf(call, *elements, 3);
-    if (!values) return call.Error();
-    const auto context = static_cast<int16_t>((*values)[0]);
-    const int32_t value = (*values)[1];
-    const bool isCharacter = (*values)[2] != 0;
-    VirtualKey key = kVirtualNullKey;
-    if (value != 0 && context != 0) key = isCharacter ? CharacterKey(static_cast<char16_t>(value)) : CodeKey(value);
-    return StoreShortcut(*style, key, context);
+    return PutShortcut(call, [&](const ScriptListData& elements) -> std::optional<Shortcut> {
+        if (elements.size() < 3) return std::nullopt;
+        const auto values = IntegersOf(call, elements, 3);
+        if (!values) return std::nullopt;
+        const auto context = static_cast<int16_t>((*values)[0]);
+        const int32_t value = (*values)[1];
+        const bool isCharacter = (*values)[2] != 0;
+        if (value == 0 || context == 0) return Shortcut{kVirtualNullKey, context};
+        return Shortcut{isCharacter ? CharacterKey(static_cast<char16_t>(value)) : CodeKey(value), context};
+    });
 }
 
 // All properties as one record.
