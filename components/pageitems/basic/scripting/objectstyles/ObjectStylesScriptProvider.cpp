@@ -109,10 +109,7 @@ protected:
 
     ErrorCode AppendNthObject(const IScriptRequestData& request, IScript* parent, int32_t index,
                               ScriptList& objects) override {
-        const UID style = TopStyleAt(parent, request.GetRequestContext(), index);
-        if (auto script = style ? Query<IScript>(GetDataBase(parent), style) : nullptr) {
-            objects.push_back(std::move(script));
-        }
+        AppendTopStyle(parent, request.GetRequestContext(), index, objects);
         return kSuccess;
     }
 

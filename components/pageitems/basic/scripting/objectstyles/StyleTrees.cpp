@@ -74,7 +74,8 @@ int32_t CountTopStyles(const IScript* parent, const RequestContext& context) {
     return count;
 }
 
-UID TopStyleAt(const IScript* parent, const RequestContext& context, int32_t index) {
+void AppendTopStyle(const IScript* parent, const RequestContext& context, int32_t index, ScriptList& objects) {
     const auto root = ObjectStyleRootOf(parent, context);
-    return root ? NthOfStyleTree(*root, IID_IOBJECTSTYLEINFO, StyleTreeWalk::kChildren, index) : kInvalidUID;
+    const UID style = root ? NthOfStyleTree(*root, IID_IOBJECTSTYLEINFO, StyleTreeWalk::kChildren, index) : kInvalidUID;
+    if (auto script = style ? Query<IScript>(GetDataBase(root), style) : nullptr) objects.push_back(std::move(script));
 }

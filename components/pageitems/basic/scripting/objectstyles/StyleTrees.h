@@ -30,6 +30,6 @@ void VisitStyleTree(const IStyleGroupHierarchy& hierarchy, VoIID iid, StyleTreeW
 UID NthOfStyleTree(const IStyleGroupHierarchy& hierarchy, VoIID iid, StyleTreeWalk walk, int32_t index);
 
 /// The styles at the top of the object-style tree of the workspace that `parent` belongs to, without the groups beside
-/// them: how many there are, and the one at `index` (`kInvalidUID` outside them).
+/// them: how many there are, and the script object of the one at `index` appended (none outside them).
 int32_t CountTopStyles(const IScript* parent, const RequestContext& context);
-UID TopStyleAt(const IScript* parent, const RequestContext& context, int32_t index);
+void AppendTopStyle(const IScript* parent, const RequestContext& context, int32_t index, ScriptList& objects);
