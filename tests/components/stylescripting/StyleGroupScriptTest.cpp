@@ -114,6 +114,10 @@ TEST_F(StyleGroups, TheOlderInterchangeNamesAGroupByItsEncodedPath) {
     EXPECT_THAT(Get(Script(inner), p_Name), Gives("Outer:Inner"));
     EXPECT_THAT(Set(Script(inner), p_Name, "Colon\\:ed"), Succeeds());
     EXPECT_EQ(FindIn(outer, "Colon:ed"), inner);
+    // The path that it reads, written back, names the group where it is; one through another group is refused.
+    ExpectNoChange([&] { EXPECT_THAT(Set(Script(inner), p_Name, "Outer:Colon\\:ed"), Succeeds()); });
+    ExpectRefused(kScriptInvalidValueError, p_Name, [&] { return Set(Script(inner), p_Name, "Other:Inner"); });
+    ExpectRefused(kEmptyStyleGroupNameError, {}, [&] { return Set(Script(inner), p_Name, "Outer:"); });
 }
 
 TEST_F(StyleGroups, CreatingInTheDocumentMakesAStyleOrAGroupAtTheTop) {

@@ -55,8 +55,20 @@ TEST_F(StyleProperties, TheOlderInterchangeReadsAndWritesEncodedPaths) {
     EXPECT_THAT(Get(Script(style), p_Name), Gives("Town:Roof\\:Red"));
     EXPECT_THAT(Set(Script(style), p_Name, "Roof\\:Blue"), Succeeds());
     EXPECT_EQ(NameOf(style), "Roof:Blue");
+    // The path that it reads, written back, names the style where it is; one through another group is refused.
+    ExpectNoChange([&] { EXPECT_THAT(Set(Script(style), p_Name, "Town:Roof\\:Blue"), Succeeds()); });
+    EXPECT_THAT(Set(Script(style), p_Name, "Town:Roof\\:Green"), Succeeds());
+    EXPECT_EQ(NameOf(style), "Roof:Green");
+    for (const char* elsewhere : {"Village:Roof", "Roof:Green"}) {
+        ExpectRefused(kScriptInvalidValueError, p_Name, [&] { return Set(Script(style), p_Name, elsewhere); });
+    }
     engine.context.version = kRk2ScriptVersion;
-    EXPECT_THAT(Get(Script(style), p_Name), Gives("Roof:Blue"));
+    EXPECT_THAT(Get(Script(style), p_Name), Gives("Roof:Green"));
+    // No request leaves a style without a name.
+    for (const bool isFVX : {true, false}) {
+        engine.context.isFVX = isFVX;
+        ExpectRefused(kEmptyStyleNameError, {}, [&] { return Set(Script(style), p_Name, ""); });
+    }
 }
 
 TEST_F(StyleProperties, BasedOnTakesNamesObjectsAndNoneAndRefusesLoops) {

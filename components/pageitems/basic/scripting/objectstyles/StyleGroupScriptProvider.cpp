@@ -80,14 +80,16 @@ ErrorCode PutGroupName(ScriptCall& call) {
     if (!Has<IStyleSetInfo>(call.Object())) return kScriptMissingObjectError;
     auto name = call.NewValue(As::kString);
     if (!name) return call.Error();
-    if (name->IsEmpty()) return kEmptyStyleGroupNameError;
-    const Utils<IPrivateStyleUtils> styleUtils;
     const auto hierarchy = Query<IStyleGroupHierarchy>(call.Object());
     if (call.IsFVX()) {
-        name = styleUtils->DecodeStyleNameFromFVX(*name);
-    } else if (const ErrorCode error = styleUtils->ValidateStyleName(
-                   *name, hierarchy ? hierarchy->QueryStyleGroupManager().get() : nullptr)) {
-        return error;
+        // Not the whole value decoded: the path that a get answers, written back, would become the name.
+        name = hierarchy ? FVXNewName(*name, *hierarchy) : std::nullopt;
+        if (!name) return call.Invalid(p_Name);
+    }
+    if (name->IsEmpty()) return kEmptyStyleGroupNameError;
+    if (!call.IsFVX()) {
+        const auto manager = hierarchy ? hierarchy->QueryStyleGroupManager() : nullptr;
+        if (const ErrorCode error = Utils<IPrivateStyleUtils>()->ValidateStyleName(*name, manager.get())) return error;
     }
     const auto parent = hierarchy ? hierarchy->QueryParent() : nullptr;
     // A group outside every tree has no siblings to clash with, and no tree to be renamed in.

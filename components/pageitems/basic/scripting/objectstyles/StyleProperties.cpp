@@ -10,6 +10,7 @@
 #include "host/values/Translation.h"
 #include "pageitems/basic/scripting/objectstyles/StyleAccess.h"
 #include "pageitems/basic/scripting/objectstyles/StyleEdit.h"
+#include "pageitems/basic/scripting/objectstyles/StyleTrees.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectStylesScriptUtils.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
@@ -59,18 +60,21 @@ ErrorCode GetName(ScriptCall& call) {
 ErrorCode PutName(ScriptCall& call) {
     auto name = call.NewValue(As::kString);
     if (call.Failed()) return call.Error();
-    const Utils<IPrivateStyleUtils> styleUtils;
+    const auto node = Query<IStyleGroupHierarchy>(call.Object());
     if (call.IsAtLeast(kRk3ScriptVersion)) {
         if (call.IsFVX()) {
-            name = styleUtils->DecodeStyleNameFromFVX(*name);
+            // Not the whole value decoded: the path that a get answers, written back, would become the name.
+            name = node ? FVXNewName(*name, *node) : std::nullopt;
+            if (!name) return call.Invalid(p_Name);
         } else if (const ErrorCode invalid =
-                       styleUtils->ValidateStyleName(*name, QueryStyleManager(call, call.Object()))) {
+                       Utils<IPrivateStyleUtils>()->ValidateStyleName(*name, QueryStyleManager(call, call.Object()))) {
             return invalid;
         }
     }
+    // A style without a name could never be found again, whatever the request.
+    if (name->IsEmpty()) return kEmptyStyleNameError;
     const auto style = FindEditableStyle(call);
     if (!style) return style.Error();
-    const auto node = Query<IStyleGroupHierarchy>(style->style);
     if (!Verify(node != nullptr, "hier")) return kFailure;
     const auto parent = node->QueryParent();
     if (!Verify(parent != nullptr, "parentHier")) return kFailure;

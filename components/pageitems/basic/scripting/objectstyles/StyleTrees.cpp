@@ -2,6 +2,7 @@
 
 #include "host/objectmodel/Assert.h"
 #include "host/objectmodel/Utils.h"
+#include "host/styles/IPrivateStyleUtils.h"
 #include "host/styles/IStyleScriptUtils.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
 #include "pageitems/scripting/ScriptIDs.h"
@@ -78,4 +79,12 @@ void AppendTopStyle(const IScript* parent, const RequestContext& context, int32_
     const auto root = ObjectStyleRootOf(parent, context);
     const UID style = root ? NthOfStyleTree(*root, IID_IOBJECTSTYLEINFO, StyleTreeWalk::kChildren, index) : kInvalidUID;
     if (auto script = style ? Query<IScript>(GetDataBase(root), style) : nullptr) objects.push_back(std::move(script));
+}
+
+std::optional<VoString> FVXNewName(const VoString& encoded, const IStyleGroupHierarchy& node) {
+    const Utils<IPrivateStyleUtils> styleUtils;
+    VoString groups, name;
+    styleUtils->SplitFVXStylePath(encoded, groups, name);
+    if (!groups.IsEmpty() && groups.Text() != node.GetLocation(false).Text()) return std::nullopt;
+    return styleUtils->DecodeStyleNameFromFVX(name);
 }

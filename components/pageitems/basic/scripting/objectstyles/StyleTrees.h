@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "host/scripting/IScript.h"
 #include "host/styles/IStyleGroupHierarchy.h"
@@ -33,3 +34,8 @@ UID NthOfStyleTree(const IStyleGroupHierarchy& hierarchy, VoIID iid, StyleTreeWa
 /// them: how many there are, and the script object of the one at `index` appended (none outside them).
 int32_t CountTopStyles(const IScript* parent, const RequestContext& context);
 void AppendTopStyle(const IScript* parent, const RequestContext& context, int32_t index, ScriptList& objects);
+
+/// The new name of `node` that a name of the older interchange gives: that interchange reads a name as its encoded full
+/// path, so the last name of the path, decoded; a bare name is taken as it is. Nothing when the path leads through
+/// other groups than those that hold the node, since a rename does not move it.
+std::optional<VoString> FVXNewName(const VoString& encoded, const IStyleGroupHierarchy& node);
