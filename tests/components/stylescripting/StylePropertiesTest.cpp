@@ -1,5 +1,6 @@
 #include "StyleScriptFixture.h"
 #include "host/commands/CommandData.h"
+#include "host/scripting/IPrivateScriptUtils.h"
 #include "host/styles/IPrivateStyleUtils.h"
 #include "host/styles/StyleIDs.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -28,6 +29,25 @@ TEST_F(StyleProperties, TheRootStyleAndOtherObjectsAreRefused) {
     ExpectRefused(kRootStyleAccessError, {}, [&] { return Set(root, p_Name, "Other"); });
     ExpectRefused(kRootStyleAccessError, {}, [&] { return Set(root, p_EnableStrokeCategory, true); });
     EXPECT_THAT(Get(root, p_CodePrst), Succeeds());
+}
+
+TEST_F(StyleProperties, AnObjectThatIsNoStyleIsRefusedByEveryPropertyOfAStyle) {
+    engine.context.isFVX = true;  // The shortcuts answer nothing to other requests.
+    const ScriptValue stray(Utils<IPrivateScriptUtils>()->CreateProxyScriptObject(
+        kPreferencesScriptObjectBoss, c_ObjectStyle, Document().QueryObject()));
+    for (const auto& [property, value] :
+         std::vector<std::pair<ScriptID, ScriptValue>>{{p_Name, "Other"},
+                                                       {p_BasedOn, "None"},
+                                                       {p_KeyboardShortcut, {1, 0x61}},
+                                                       {p_CodePKBE, {1, 'K', 1}},
+                                                       {p_CodeOsnp, true},
+                                                       {p_CodeJang, ""},
+                                                       {p_EnableFillCategory, true},
+                                                       {p_DefaultTextFrameObjectStyle, "[None]"}}) {
+        SCOPED_TRACE(testing::PrintToString(ScriptValue(property)));
+        EXPECT_THAT(Get(stray, property), FailsWith(kScriptMissingObjectError));
+        ExpectNoChange([&] { EXPECT_THAT(Set(stray, property, value), FailsWith(kScriptMissingObjectError)); });
+    }
 }
 
 TEST_F(StyleProperties, ANameIsRenamedInOneStepAndRefusedWhereASiblingHasIt) {

@@ -64,7 +64,7 @@ ErrorCode PutName(ScriptCall& call) {
     if (call.IsAtLeast(kRk3ScriptVersion)) {
         if (call.IsFVX()) {
             // Not the whole value decoded: the path that a get answers, written back, would become the name.
-            name = node ? FVXNewName(*name, *node) : std::nullopt;
+            if (node) name = FVXNewName(*name, *node);
             if (!name) return call.Invalid(p_Name);
         } else if (const ErrorCode invalid =
                        Utils<IPrivateStyleUtils>()->ValidateStyleName(*name, QueryStyleManager(call, call.Object()))) {
