@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "host/commands/CmdUtils.h"
 #include "host/notify/Signals.h"
 #include "host/styles/StyleIDs.h"
@@ -59,12 +61,17 @@ public:
         const auto data = Query<INewPISignalData>(signal);
         if (!data) return;
         const UIDRef item = data->GetPageItem();
-        const auto options = Query<IObjectExportOptions>(item);
         const auto applied = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA);
-        if (!options || !applied) return;
+        if (!applied) return;
         const UIDRef styleRef(item.database, applied->Get().uid);
+        const auto categories = Query<IObjStylesAttrCategoriesList>(styleRef);
+        const auto isGiven = [&](const auto& entry) { return categories && categories->HasCategory(entry.first); };
+        // A style that gives none of them would have the command copy the item's options onto themselves, and would
+        // leave that copy in the undo history of every new item.
+        if (std::ranges::none_of(kCategories, isGiven)) return;
+        const auto options = Query<IObjectExportOptions>(item);
         const auto style = Query<IObjectExportOptions>(styleRef);
-        if (!style) return;
+        if (!options || !style) return;
 
         const auto command = CmdUtils::CreateCommand(kSetObjectExportOptionsCmdBoss);
         const auto values = Query<IObjectExportOptions>(command);
@@ -72,9 +79,8 @@ public:
         // Starting from the item's own options keeps what it holds outside the three categories, such as the custom
         // size that its style has just given it.
         values->CopyFrom(options.get());
-        const auto categories = Query<IObjStylesAttrCategoriesList>(styleRef);
-        for (const auto& [category, take] : kCategories) {
-            if (categories && categories->HasCategory(category)) take(*values, *style);
+        for (const auto& entry : kCategories) {
+            if (isGiven(entry)) entry.second(*values, *style);
         }
         command->SetItemList(item);
         command->SetUndoability(ICommand::Undoability::kAutoUndo);
