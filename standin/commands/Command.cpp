@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "commands/CommandProcessor.h"
 #include "host/objectmodel/ISession.h"
 
 Command::Command(IVoUnknown* boss, Undoability undoability) : CVoUnknown(boss), undoability_(undoability) {}
@@ -33,7 +34,7 @@ void Command::SetTarget(PredefinedTarget) { target_ = ::GetDataBase(GetExecution
 
 void Command::SetUpTarget() {}
 void Command::DoDynamic() {}
-void Command::DoNotify() {}
+void Command::DoNotify() { NoteEmptyNotice(); }
 
 ErrorCode Command::Check() const {
     const auto* checker = Sibling<ICommandChecker>();

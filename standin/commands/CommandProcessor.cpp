@@ -9,6 +9,20 @@
 
 using Undoability = ICommand::Undoability;
 
+namespace {
+
+thread_local bool noticeWasEmpty = false;
+
+}  // namespace
+
+void NoteEmptyNotice() { noticeWasEmpty = true; }
+
+bool CommandProcessor::Notify(ICommand& command) {
+    const bool outer = std::exchange(noticeWasEmpty, false);
+    command.DoNotify();
+    return !std::exchange(noticeWasEmpty, outer);
+}
+
 ErrorCode CommandProcessor::Process(ICommand& command) {
     if (!Verify(!IsReplaying(), "No command may run during undo or redo")) return kFailure;
     const InterfacePtr<ICommand> running(&command);
@@ -23,7 +37,7 @@ ErrorCode CommandProcessor::Process(ICommand& command) {
         Run(command, &ICommand::Do, CommandState::kDone);
         if (!ErrorUtils::HasFailed()) {
             history_.AddCommand(command);
-            command.DoNotify();
+            if (!Notify(command)) history_.WithdrawCommand(command);
         }
     }
     return ErrorUtils::VoGetGlobalErrorCode();

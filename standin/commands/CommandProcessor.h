@@ -6,6 +6,10 @@
 #include "host/commands/ICommand.h"
 #include "host/values/ErrorCode.h"
 
+/// What the base command's empty `DoNotify` calls. A command whose notice is that one has nothing to broadcast again on
+/// undo and redo, and so is not kept in the undo history.
+void NoteEmptyNotice();
+
 /// Runs commands and sequences, and decides where undo steps begin and end.
 class CommandProcessor {
 public:
@@ -42,6 +46,8 @@ private:
     void Leave();
     void RollBackToSavepoint();
     void Run(ICommand& command, void (ICommand::*work)(), CommandState after);
+    /// Broadcasts what the command did, and answers whether it broadcast anything.
+    static bool Notify(ICommand& command);
     void TellWatchers(void (IChangeWatcher::*event)());
     void TellWorkDone() { TellWatchers(&IChangeWatcher::WorkDone); }
     void FinishBatch();

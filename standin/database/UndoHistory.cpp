@@ -264,6 +264,12 @@ void UndoHistory::AddCommand(ICommand& command) {
     open_.commands.emplace_back(&command);
 }
 
+void UndoHistory::WithdrawCommand(const ICommand& command) {
+    auto& commands = open_.commands;
+    const auto last = std::ranges::find(commands | std::views::reverse, &command, &InterfacePtr<ICommand>::get);
+    if (last != commands.rend()) commands.erase(std::next(last).base());
+}
+
 bool UndoHistory::Collect(IDataBase& database, IInvalHandler& handler) {
     if (savepoints_.empty()) return false;
     const std::pair<const IDataBase*, IInvalHandler*> collector(&database, &handler);

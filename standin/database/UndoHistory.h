@@ -65,6 +65,8 @@ public:
     void ReleaseSavepoint();
     void RollBack();
     void AddCommand(ICommand& command);
+    /// Lets go of the latest addition of the command, which has nothing to broadcast again.
+    void WithdrawCommand(const ICommand& command);
 
     /// False when no step is open.
     bool Collect(IDataBase& database, IInvalHandler& handler);

@@ -23,6 +23,8 @@ protected:
     static InterfacePtr<ICommand> MakeCommand(const VoString& name, Script script);
     static ErrorCode Run(const VoString& name, std::function<void()> work);
     static ErrorCode RunAutoUndo(std::function<void()> work);
+    /// With a command that keeps the base command's empty notice.
+    static ErrorCode RunQuietly(std::function<void()> work);
 
     UIDRef NewCounter() { return {&database, database.NewUID(kCounterBoss)}; }
     static void Set(const UIDRef& counter, int32_t value) { Query<IIntData>(counter)->Set(value); }

@@ -3,6 +3,7 @@
 #include "Counter.h"
 #include "commands/CommandProcessor.h"
 #include "host/commands/ErrorMessage.h"
+#include "objectmodel/ObjectModel.h"
 
 namespace {
 
@@ -275,6 +276,24 @@ TEST_F(UndoSteps, AnAutoUndoCommandJoinsTheStepBeforeIt) {
     });
     EXPECT_EQ(name, "Step");
     EXPECT_EQ(Get(a), 2);
+}
+
+TEST_F(UndoSteps, KeepOnlyTheCommandsThatHaveSomethingToBroadcastAgain) {
+    int broadcasts = 0;
+    const int bossesBefore = ObjectModel::LiveBossCount();
+    EXPECT_EQ(ExpectUndoable([&] {
+                  const CmdUtils::SequenceContext sequence("Both");
+                  RunQuietly([&] { Set(a, 1); });
+                  CmdUtils::ProcessCommand(MakeCommand("Told", {[&] { Set(a, 2); }, [&] { ++broadcasts; }}));
+                  RunQuietly([&] { Set(b, 3); });
+              }),
+              "Both");
+    EXPECT_EQ(broadcasts, 3);
+    EXPECT_EQ(ObjectModel::LiveBossCount(), bossesBefore + 1);
+    Undo();
+    EXPECT_EQ(Get(a), 0);
+    EXPECT_EQ(Get(b), 0);
+    EXPECT_EQ(broadcasts, 4);
 }
 
 TEST_F(UndoSteps, FillingACacheLeavesHistoryErrorAndDocumentAlone) {
