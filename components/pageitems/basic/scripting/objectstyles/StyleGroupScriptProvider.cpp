@@ -292,10 +292,8 @@ std::optional<Destination> DestinationOf(ScriptCall& call, const IStyleGroupMana
         const bool fromBehind = current >= index;
         destination.index = position == en_After ? (fromBehind ? index + 1 : index) : (fromBehind ? index : index - 1);
     }
-    // The root group shows the root style and the built-in styles first; nothing moves ahead of them.
-    constexpr int32_t kFirstUserIndex = 4;
     if (GetUID(destination.parent) == destination.parent->GetRootUID()) {
-        destination.index = std::max(destination.index, kFirstUserIndex);
+        destination.index = std::max(destination.index, kFirstUserPlaceAtRoot);
     }
     return destination;
 }

@@ -15,16 +15,13 @@
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/basic/scripting/objectstyles/StyleAccess.h"
 #include "pageitems/basic/scripting/objectstyles/StyleEdit.h"
+#include "pageitems/basic/scripting/objectstyles/StyleTrees.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
 
 namespace {
-
-/// A user style goes no nearer to the top of the root than this: the root style and the three normal styles come
-/// first, and keep their places.
-constexpr int32_t kFirstUserPosition = 4;
 
 InterfacePtr<IVoUnknown> WorkspaceOf(const ScriptCall& call) {
     return Utils<IPrivateScriptUtils>()->QueryWorkspace(call.Object(), call.Context());
@@ -322,19 +319,20 @@ namespace {
 /// Where 'move' puts the style among all the styles, which it places at the top of the tree: the place before which it
 /// goes, or -1 for the end; nothing when the location is unusable.
 std::optional<int32_t> MovePosition(const ScriptLocation& location, const UIDList& styles) {
+    // Past the root's last child: the length of the list counts styles of groups, which the root does not hold.
     if (location.position == en_AtEnd) return -1;
     const auto indexOf = [&](const IScript* reference) -> std::optional<int32_t> {
         const int32_t at = styles.Location(GetUID(reference));
         return at >= 0 ? std::optional(at) : std::nullopt;
     };
     std::optional<int32_t> position;
-    if (location.position == en_AtBeginning) position = kFirstUserPosition;
+    if (location.position == en_AtBeginning) position = kFirstUserPlaceAtRoot;
     if (location.position == en_Before) position = indexOf(location.reference);
     if (location.position == en_After) {
         if (const auto index = indexOf(location.reference)) position = *index + 1;
     }
     // The root style and the three normal styles keep the first places.
-    if (position) position = std::max(*position, kFirstUserPosition);
+    if (position) position = std::max(*position, kFirstUserPlaceAtRoot);
     return position;
 }
 

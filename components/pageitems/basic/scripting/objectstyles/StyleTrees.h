@@ -6,6 +6,10 @@
 #include "host/scripting/IScript.h"
 #include "host/styles/IStyleGroupHierarchy.h"
 
+/// No script moves a style or group nearer the top of the root group than this place: the root style and the built-in
+/// styles come first, and keep their places.
+inline constexpr int32_t kFirstUserPlaceAtRoot = 4;
+
 /// Whether styles under the object hang from its workspace's root group: a document's, or the application's.
 bool IsTopOfStyleTree(const IScript* object, const RequestContext& context);
 
