@@ -112,6 +112,24 @@ TEST_F(StyleMethods, TheAppliedDefaultsOfADocumentGoByFullPath) {
     }
 }
 
+TEST_F(StyleMethods, AGroupsNameNamesNoStyle) {
+    const UID style = NewStyle("Style");
+    NewGroup("Group");
+    for (const ScriptID property : {p_DefaultTextFrameObjectStyle, p_DefaultGraphicFrameObjectStyle}) {
+        ExpectRefused(kFailure, {}, [&] { return Set(Script(style), property, "Group"); });
+    }
+    ExpectRefused(kScriptInvalidValueError, p_AppliedTextObjectStyle,
+                  [&] { return Set(Document(), p_AppliedTextObjectStyle, "Group"); });
+    ExpectRefused(kScriptInvalidValueError, p_BasedOn, [&] { return Set(Script(style), p_BasedOn, "Group"); });
+    ExpectRefused(kScriptInvalidValueError, p_Using, [&] {
+        return Call(Script(style), m_DeleteReplacing, {{p_Using, "Group"}});
+    });
+    engine.context.version = kRk2ScriptVersion;
+    ExpectRefused(kStyleNameExistsError, {}, [&] { return Create(Document(), c_ObjectStyle, {{p_Name, "Group"}}); });
+    EXPECT_THAT(engine.GetByName(Document().QueryObject(), c_ObjectStyle, ScriptValue("Group")),
+                Gives(ScriptValue(ScriptData::Objects({}))));
+}
+
 TEST_F(StyleMethods, AnItemTakesAStyleOfItsOwnDocumentOnly) {
     const UID style = NewStyle("Boxes");
     const UIDRef item = Rectangle({0, 0, 10, 10});

@@ -33,6 +33,11 @@ std::optional<UID> StyleOfDatabase(const IScript* object, IDataBase* database, c
     return GetUID(info);
 }
 
+UID FindStyleNamed(const IStyleGroupManager& manager, const VoString& name) {
+    const UID found = manager.FindByName(name);
+    return Has<IObjectStyleInfo>(UIDRef(GetDataBase(&manager), found)) ? found : kInvalidUID;
+}
+
 ErrorCode AnswerStyle(const ScriptCall& call, IDataBase* database, UID style) {
     return call.AnswerItem(style ? UIDRef(database, style) : UIDRef());
 }
@@ -130,7 +135,7 @@ protected:
         ScriptList found;
         const ScriptCall call(request.GetDesiredType(), request, parent);
         if (const auto manager = QueryStyleManager(call, parent)) {
-            if (const UID style = manager->FindByName(*name)) {
+            if (const UID style = FindStyleNamed(*manager, *name)) {
                 if (auto script = Query<IScript>(GetDataBase(manager), style)) found.push_back(std::move(script));
             }
         }

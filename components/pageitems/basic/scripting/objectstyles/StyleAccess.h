@@ -30,6 +30,9 @@ ErrorOr<StyleTarget> FindEditableStyle(const ScriptCall& call);
 /// The style of `object` when it is a style of `database`; nothing otherwise.
 std::optional<UID> StyleOfDatabase(const IScript* object, IDataBase* database, const RequestContext& context);
 
+/// The style of that name or full path; `kInvalidUID` when there is none, and when the name is a group's.
+UID FindStyleNamed(const IStyleGroupManager& manager, const VoString& name);
+
 /// Answers the script object of the style, or a nil object for none.
 ErrorCode AnswerStyle(const ScriptCall& call, IDataBase* database, UID style);
 

@@ -29,10 +29,10 @@ InterfacePtr<IVoUnknown> WorkspaceOf(const ScriptCall& call) {
 
 Utils<Facade::IObjectStylesFacade> StylesFacade() { return {}; }
 
-/// The style in `manager` of `name`, tried as given and then lower-cased.
+/// The style in `manager` of `name`, tried as given and then lower-cased. A group's name names none.
 UID FindNamed(const IStyleGroupManager& manager, const VoString& name) {
-    if (const UID found = manager.FindByName(name)) return found;
-    return manager.FindByName(LowerCased(name));
+    if (const UID found = FindStyleNamed(manager, name)) return found;
+    return FindStyleNamed(manager, LowerCased(name));
 }
 
 /// The full path of the style that a default-style value names; empty, with the fault noted, when it names none.
@@ -156,7 +156,7 @@ ErrorCode PutAppliedDefaultStyle(ScriptCall& call) {
     if (!value) return call.Missing(call.ID());
     UID found = kInvalidUID;
     if (const auto name = value->GetString()) {
-        found = styles->FindByName(*name);
+        found = FindStyleNamed(*styles, *name);
     } else if (const auto object = value->QueryObject()) {
         // A style object is looked up by its full path, and only among the styles of this workspace.
         if (const auto style = StyleOfDatabase(object, GetDataBase(workspace), call.Context())) {
@@ -261,7 +261,11 @@ ErrorCode CreateStyle(ScriptCall& call) {
     if (given) {
         // A style without a name could never be found again.
         if (given->IsEmpty()) return kEmptyStyleNameError;
-        if (const UID existing = manager->FindByName(*given)) return AnswerStyle(call, database, existing);
+        if (const UID existing = manager->FindByName(*given)) {
+            // A group of that name is no style to answer, and leaves the name taken.
+            if (!Has<IObjectStyleInfo>(UIDRef(database, existing))) return kStyleNameExistsError;
+            return AnswerStyle(call, database, existing);
+        }
     }
     const VoString name =
         given ? *given : Utils<IStyleScriptUtils>()->MakeUniqueStyleName(manager->GetRootHierarchy(), "Object Style ");
