@@ -74,6 +74,10 @@ TEST_F(StyleGroups, AGroupOrAStyleIsFoundByItsNameInItsParent) {
     EXPECT_THAT(
         engine.GetByName(Document().QueryObject(), c_ObjectStyle, ScriptData::String(VoString::FromUTF8("Deep"))),
         Gives(ScriptValue(ScriptData::Objects({}))));
+    // A name finds only an object of the kind asked for.
+    EXPECT_THAT(
+        engine.GetByName(Script(outer).QueryObject(), c_ObjectStyle, ScriptData::String(VoString::FromUTF8("Inner"))),
+        Gives(ScriptValue(ScriptData::Objects({}))));
 }
 
 TEST_F(StyleGroups, AllStylesAreThoseAtEveryDepth) {

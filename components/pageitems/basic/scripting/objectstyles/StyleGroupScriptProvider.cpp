@@ -430,10 +430,12 @@ protected:
         auto name = request.GetNameParameter().GetString();
         if (!name) return Utils<IScriptErrorUtils>()->SetInvalidValueError(request, en_ByName);
         name->Translate();
-        const auto hierarchy = StyleTreeOf(parent, request.GetRequestContext(), request.GetDesiredType());
-        const UID found = hierarchy ? hierarchy->FindByName(*name) : kInvalidUID;
+        const ScriptID kind = request.GetDesiredType();
+        const auto hierarchy = StyleTreeOf(parent, request.GetRequestContext(), kind);
+        const UIDRef found(GetDataBase(parent), hierarchy ? hierarchy->FindByName(*name) : kInvalidUID);
         ScriptList objects;
-        if (auto script = found ? Query<IScript>(GetDataBase(parent), found) : nullptr) {
+        // Styles and groups share their names' room: a hit of the other kind is no member.
+        if (auto script = Has(Query<IVoUnknown>(found), KindInterface(kind)) ? Query<IScript>(found) : nullptr) {
             objects.push_back(std::move(script));
         }
         request.AppendReturnData(parent, request.GetDesiredType(), ScriptData::Objects(std::move(objects)));
