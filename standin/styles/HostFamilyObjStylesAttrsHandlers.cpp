@@ -14,7 +14,11 @@ struct NamedGridFamily {
     static constexpr VoIID kIID = IID_INAMEDGRIDREF;
     using Data = IUIDData;
     static void Copy(const IUIDData& from, IUIDData& to) {
-        if (to.Get() != from.Get()) to.Set(from.Get());
+        UIDRef grid = from.Get();
+        // A style keeps only the number of its grid, which in another database names some other object.
+        if (IDataBase* home = GetDataBase(&to); home && grid.database && grid.database != home)
+            grid = {home, kInvalidUID};
+        if (to.Get() != grid) to.Set(grid);
     }
     static void Convert(IUIDData& data, IDataBase* database) {
         if (data.Get().uid && data.Get().database != database) data.Set({});

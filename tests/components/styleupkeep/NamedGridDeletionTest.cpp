@@ -1,4 +1,6 @@
+#include "document/Documents.h"
 #include "host/commands/CmdUtils.h"
+#include "host/references/IReferenceConverter.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/IStyleNameTable.h"
 #include "host/styles/StyleIDs.h"
@@ -102,6 +104,16 @@ TEST_F(NamedGridDeletion, AStyleOfAnEarlierFileKeepsItsGridAndLetsItGo) {
     ASSERT_EQ(GridRef(opened, style)->Get().uid, first);
     EXPECT_EQ(Delete(opened, first, kInvalidUID), kSuccess);
     EXPECT_EQ(GridRef(opened, style)->Get().uid, root);
+}
+
+TEST_F(NamedGridDeletion, AStyleCopiedToAnotherDocumentNamesNoneOfItsObjectsAsItsGrid) {
+    const UID style = StyleWith(second);
+    const UIDRef other = Documents::New();
+    UID copy;
+    InOneStep(
+        [&] { copy = QueryReferenceConverter(kObjectStyleBoss)->ConvertReference(database, style, other.database); });
+    ASSERT_TRUE(Has<IObjectStyleInfo>(UIDRef{other.database, copy}));
+    EXPECT_EQ(GridRef(other.database, copy)->Get().uid, kInvalidUID);
 }
 
 }  // namespace
