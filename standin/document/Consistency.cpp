@@ -92,7 +92,8 @@ public:
     }
 
     /// Every style that an item, a default or a based-on link names lives, no chain of based-on
-    /// links comes back to where it started, and each remembered description is the one that its attributes give now.
+    /// links comes back to where it started, each remembered description is the one that its attributes give now, and
+    /// the grid that a style names is a named grid.
     void CheckStyles() {
         const auto document = QueryDocument(&database_);
         const UIDRef workspace = document ? document->GetDocWorkSpace() : UIDRef{};
@@ -117,6 +118,12 @@ public:
             if (!info) continue;
             expectStyle(info->GetBasedOn(), object, "is based on");
             CheckBasedOnChain(*info);
+            if (const auto grid = Query<IUIDData>(object, IID_INAMEDGRIDREF); grid && grid->Get().uid) {
+                const UID uid = grid->Get().uid;
+                if (GetClass(UIDRef{&database_, uid}) != kNamedGridBoss) {
+                    Report(object, "has as its grid " + Name(uid) + ", which is no named grid");
+                }
+            }
             if (const auto cache = Query<IObjectStyleCache>(object); cache && cache->IsValid()) {
                 const CategoryAttrMap remembered = cache->GetCategoryAttrDescriptions(workspaceObject);
                 cache->Invalidate(workspaceObject);

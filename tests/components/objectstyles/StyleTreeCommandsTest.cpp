@@ -7,13 +7,13 @@
 #include "host/commands/ErrorUtils.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleCmdData.h"
-#include "objectmodel/BossTable.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "pageitems/objectstyles/IPrivateObjectStylesFacade.h"
 #include "pageitems/objectstyles/ObjectStyleCmdData.h"
+#include "styles/NamedGrids.h"
 #include "support/DocumentFixture.h"
 
 namespace {
@@ -459,8 +459,8 @@ TEST_F(StyleTreeCommands, UnlinkingKeepsTheAttributesAndBreakingLinksReachesOnly
 
 TEST_F(StyleTreeCommands, TheNamedGridCommandSetsTheStylesGridEvenWithTwoItems) {
     const UID style = NewStyle(u"Grid", 1);
-    // Any object stands in for a grid here.
-    const UIDRef grid{database, Utils<ISwatchUtils>()->GetBlackSwatchUID(database)};
+    UIDRef grid{database, kInvalidUID};
+    InOneStep([&] { grid.uid = NewNamedGrid(workspace, VoString(u"Grid")); });
     EXPECT_EQ(NewCommand(kUpdateNamedGridForObjectStyleCmdBoss, UIDList{workspace, UIDRef{database, style}})
                   .Set<IUIDData>(UIDRef{database, style})
                   .SetAt<IUIDData>(IID_INAMEDGRIDUIDDATA, grid)

@@ -87,7 +87,7 @@ TEST_F(Consistency, FindsDanglingReferencesAndStaleBounds) {
     ExpectFaults({"has stale bounds", "has stale painted bounds", "lists stale bounds"});
 }
 
-TEST_F(Consistency, FindsDeadStylesCyclesOfStylesAndStaleDescriptions) {
+TEST_F(Consistency, FindsDeadStylesCyclesOfStylesStaleDescriptionsAndGridsThatAreNoGrids) {
     const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
     const UIDRef root{database, styles->GetRootStyleUID()}, graphic{database, styles->GetDefaultStyleUID()};
     ASSERT_TRUE(Has<IObjectStyleInfo>(root) && Has<IObjectStyleInfo>(graphic));
@@ -99,6 +99,10 @@ TEST_F(Consistency, FindsDeadStylesCyclesOfStylesAndStaleDescriptions) {
 
     InOneStep([&] { Query<IObjectStyleInfo>(root)->SetBasedOn(graphic.uid); });
     ExpectFaults({"is based on a cycle of styles"});
+    Undo();
+
+    InOneStep([&] { Query<IUIDData>(graphic, IID_INAMEDGRIDREF)->Set(item); });
+    ExpectFaults({"which is no named grid"});
     Undo();
 
     // A description kept from another style, as one that missed an edit would be.
