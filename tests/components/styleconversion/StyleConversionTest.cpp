@@ -6,6 +6,7 @@
 #include "host/styles/StyleIDs.h"
 #include "host/text/ITextFrameOptionsData.h"
 #include "host/text/TextFrameOptionData.h"
+#include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/PluginIDs.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -13,6 +14,7 @@
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
+#include "styles/NamedGrids.h"
 #include "support/OldFileFixture.h"
 
 namespace {
@@ -113,16 +115,27 @@ protected:
         return record.substr(0, kFirstFour) + record.substr(kFirstFour + kBalance, kRest);
     }
 
-    /// Writes the document as the format stored it, or with no format of the page items, and opens that.
-    IDataBase* OpenAsOlder(Format format) {
+    /// Whether the file has the named grids of the document, or comes from before workspaces had them.
+    enum class Grids { kKept, kNone };
+
+    /// Writes the document as the format stored it, or with no format of the page items, and opens that. Such files
+    /// kept a style's grid in a plain stored UID, whatever their format.
+    IDataBase* OpenAsOlder(Format format, Grids grids = Grids::kKept) {
         DataBaseImage image = ImageOf(DataBase::Of(*database));
         if (format) {
             image.versions[kPageItemsPluginID] = *format;
         } else {
             image.versions.erase(kPageItemsPluginID);
         }
+        if (grids == Grids::kNone) {
+            std::erase_if(image.objects, [](const auto& object) { return object.classID == kNamedGridBoss; });
+        }
         for (auto& object : image.objects) {
+            if (grids == Grids::kNone) {
+                std::erase_if(object.records, [](const auto& record) { return record.iid == IID_INAMEDGRIDNAMETABLE; });
+            }
             for (auto& record : object.records) {
+                if (record.implementation == kObjStyleNamedGridRefImpl) record.implementation = "StoredUIDData"_impl;
                 if (format && *format < FormatVersion{12, 1} && record.implementation == kObjectStyleInfoImpl) {
                     record.bytes = WithNarrowShortcut(record.bytes);
                 }
@@ -444,6 +457,34 @@ TEST_F(StyleConversion, StylesTakeTheBaselineGridColourOfTheirWorkspace) {
     });
     IDataBase* opened = Open({6, 18});
     EXPECT_EQ(Query<ITextFrameOptionsData>(opened, caption)->GetBaselineFrameGridColor(), Black());
+}
+
+TEST_F(StyleConversion, StylesTakeTheDefaultGridBeforeFormat620AndAFileWithoutGridsOpens) {
+    const UID caption = MakeStyles({6, 19});
+    UID first, second;
+    InOneStep([&] {
+        first = NewNamedGrid(workspace, VoString(u"First"));
+        second = NewNamedGrid(workspace, VoString(u"Second"));
+        Query<IStyleNameTable>(workspace, IID_INAMEDGRIDNAMETABLE)->SetDefaultStyleUID(second);
+        Query<IUIDData>(database, caption, IID_INAMEDGRIDREF)->Set({database, first});
+    });
+    FlattenStyles();
+    struct Case {
+        FormatVersion format;
+        Grids grids;
+        UID grid;
+    };
+    for (const auto& [format, grids, grid] : {Case{{6, 19}, Grids::kKept, second}, Case{{6, 20}, Grids::kKept, first},
+                                              Case{{6, 19}, Grids::kNone, kInvalidUID}}) {
+        SCOPED_TRACE(testing::Message() << format.minor << (grids == Grids::kNone ? " without grids" : ""));
+        IDataBase* opened = OpenAsOlder(format, grids);
+        ASSERT_TRUE(opened);
+        ExpectSoundTree(opened);
+        EXPECT_EQ(Query<IUIDData>(opened, caption, IID_INAMEDGRIDREF)->Get().uid, grid);
+        const auto table = Query<IStyleNameTable>(utils->QueryWorkspaceOfDataBase(opened), IID_INAMEDGRIDNAMETABLE);
+        EXPECT_EQ(table->GetNumStyles(), grids == Grids::kNone ? 0 : 2);
+        Documents::Close(GetRootRef(opened));
+    }
 }
 
 TEST_F(StyleConversion, StylesGainTheTransparencySettingsThatTheirFormatLacked) {
