@@ -3,6 +3,7 @@
 #include "host/items/IClassIDListData.h"
 #include "host/metadata/Metadata.h"
 #include "host/styles/IAttrTargetData.h"
+#include "host/styles/StyleIDs.h"
 #include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/objectstyles/ObjectStyleCmdData.h"
@@ -59,6 +60,11 @@ using StoredStringData = StoredValueData<IStringData>;
 // Flags of their own interfaces, which a `StoredBoolData` is not.
 using StoredAltTextGenerationError = StoredValueData<IAltTextGenerationError>;
 using StoredExportOptionsExtraFlag = StoredValueData<IExportOptionsExtraFlag>;
+
+// An object style's references to its paragraph style and its named grid, which the reference index tells apart by
+// these implementations.
+const HostImplementation kParaStyleRefRecord(kObjStyleParaStyleRefImpl, kHooksOf<StoredUIDData>);
+const HostImplementation kNamedGridRefRecord(kObjStyleNamedGridRefImpl, kHooksOf<StoredUIDData>);
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 #include "host/styles/CStyleNameTable.h"
 #include "host/styles/StyleCmdData.h"
 #include "host/styles/StyleIDs.h"
-#include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
 
 namespace {
@@ -83,18 +82,6 @@ private:
 
     VoString CreateName() const override { return "Delete Named Grid"; }
 };
-
-/// An object style's reference to its named grid, which the reference index knows by this implementation. It stores
-/// what a plain stored UID does.
-class ObjStyleNamedGridRef final : public CValueData<IUIDData> {
-public:
-    explicit ObjStyleNamedGridRef(IVoUnknown* boss) : CValueData(boss) { value_.database = GetDataBase(boss); }
-
-    void Set(UIDRef value) override { Store(value_, UIDRef{value_.database, value.uid}); }
-    void ReadWrite(IVoStream& stream) { stream.XferReference(value_.uid); }
-};
-
-const HostImplementation kNamedGridRefRecord(kObjStyleNamedGridRefImpl, kHooksOf<ObjStyleNamedGridRef>);
 
 }  // namespace
 

@@ -207,17 +207,6 @@ private:
     }
 };
 
-/// An object style's reference to its paragraph style, which the reference index knows by this implementation.
-class ObjStyleParaStyleRef final : public CValueData<IUIDData> {
-public:
-    explicit ObjStyleParaStyleRef(IVoUnknown* boss) : CValueData(boss) { value_.database = GetDataBase(boss); }
-
-    void Set(UIDRef value) override { Store(value_, UIDRef{value_.database, value.uid}); }
-    void ReadWrite(IVoStream& stream) { stream.XferReference(value_.uid); }
-};
-
-const HostImplementation kParaStyleRefRecord(kObjStyleParaStyleRefImpl, kHooksOf<ObjStyleParaStyleRef>);
-
 }  // namespace
 
 UID NewParagraphStyle(const UIDRef& workspace, const VoString& name) {
