@@ -1,7 +1,5 @@
 #include "styles/NamedGrids.h"
 
-#include <algorithm>
-
 #include "host/commands/CmdUtils.h"
 #include "host/commands/Command.h"
 #include "host/commands/CommandData.h"
@@ -12,6 +10,7 @@
 #include "host/styles/StyleCmdData.h"
 #include "host/styles/StyleIDs.h"
 #include "objectmodel/HostImplementation.h"
+#include "styles/StyleDeletion.h"
 
 namespace {
 
@@ -56,20 +55,15 @@ private:
     void Do() override {
         IDataBase* database = Items().GetDataBase();
         const auto grids = QueryNamedGrids(database);
-        if (!grids || !HasItems() || !std::ranges::all_of(Items(), IsNamedGrid)) return Fail();
-        const auto chosen = Query<IUIDData>(this, IID_IREPLACEMENTSTYLEDATA);
-        const UID root = grids->GetRootStyleUID();
-        const UID replacement = chosen && chosen->Get().uid ? chosen->Get().uid : root;
-        if (Items().Contains(root) || (replacement && !IsNamedGrid({database, replacement})) ||
-            Items().Contains(replacement)) {
-            return Fail();
-        }
+        const auto replacement =
+            grids ? ReplacementOfDeleted(this, Items(), kNamedGridBoss, grids->GetRootStyleUID()) : std::nullopt;
+        if (!replacement) return Fail();
 
         if (const auto index = QueryReferenceIndex()) index->Notify(ReferenceEvent::kDelete, Items(), this);
         for (const UID grid : Items().UIDs()) {
             const bool wasDefault = grids->GetDefaultStyleUID() == grid;
             grids->RemoveStyle(grid);
-            if (wasDefault) grids->SetDefaultStyleUID(replacement);
+            if (wasDefault) grids->SetDefaultStyleUID(*replacement);
             database->DeleteUID(grid);
         }
     }

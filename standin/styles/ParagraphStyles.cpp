@@ -1,7 +1,5 @@
 #include "styles/ParagraphStyles.h"
 
-#include <algorithm>
-
 #include "host/commands/CmdUtils.h"
 #include "host/commands/Command.h"
 #include "host/document/IDocument.h"
@@ -14,6 +12,7 @@
 #include "host/text/IStoryList.h"
 #include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
+#include "styles/StyleDeletion.h"
 #include "text/ParagraphRuns.h"
 
 namespace {
@@ -165,17 +164,12 @@ private:
     void Do() override {
         IDataBase* database = Items().GetDataBase();
         const auto styles = QueryParagraphStyles(database);
-        if (!styles || !HasItems() || !std::ranges::all_of(Items(), IsParagraphStyle)) return Fail();
-        const auto chosen = Query<IUIDData>(this, IID_IREPLACEMENTSTYLEDATA);
-        const UID root = styles->GetRootStyleUID();
-        UID replacement = chosen && chosen->Get().uid ? chosen->Get().uid : root;
-        if (Items().Contains(root) || (replacement && !IsParagraphStyle({database, replacement})) ||
-            Items().Contains(replacement)) {
-            return Fail();
-        }
+        const auto replacement =
+            styles ? ReplacementOfDeleted(this, Items(), kParaStyleBoss, styles->GetRootStyleUID()) : std::nullopt;
+        if (!replacement) return Fail();
 
         if (const auto index = QueryReferenceIndex()) index->Notify(ReferenceEvent::kDelete, Items(), this);
-        for (const UID style : Items().UIDs()) Replace(database, *styles, style, replacement);
+        for (const UID style : Items().UIDs()) Replace(database, *styles, style, *replacement);
         for (const UID style : Items().UIDs()) {
             styles->Remove(style);
             database->DeleteUID(style);
