@@ -26,7 +26,9 @@ class NamedGridNameTable final : public CStyleNameTable {
 public:
     using CStyleNameTable::CStyleNameTable;
 
-    void AddStyle(UID grid) override { InsertStyle(grid, -1); }
+    void AddStyle(UID grid) override {
+        if (GetStyleIndex(grid) < 0) InsertStyle(grid, -1);
+    }
     void RemoveStyle(UID grid) override { RemoveFromList(grid); }
     UID GetRootStyleUID() override {
         const UID root = GetStoredRootStyleUID();

@@ -93,6 +93,13 @@ TEST_F(NamedGridDeletion, RefusesTheRootGridAReplacementThatGoesTooAndWhatIsNoGr
     EXPECT_EQ(GridRef(database, style)->Get().uid, first);
 }
 
+TEST_F(NamedGridDeletion, AGridAddedAgainIsListedOnceAndGoesWhole) {
+    InOneStep([&] { Grids()->AddStyle(first); });
+    EXPECT_EQ(Grids()->GetNumStyles(), 3);
+    EXPECT_EQ(Delete(database, first, kInvalidUID), kSuccess);
+    EXPECT_EQ(Grids()->GetStyleIndex(first), -1);
+}
+
 TEST_F(NamedGridDeletion, AStyleOfAnEarlierFileKeepsItsGridAndLetsItGo) {
     const UID style = StyleWith(first);
     const std::string bytes = Stored({database, style}, IID_INAMEDGRIDREF);
