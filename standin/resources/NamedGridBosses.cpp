@@ -4,7 +4,7 @@
 
 // Named grids: a flat table of them in each workspace, each grid a name.
 const BossTable kNamedGridBosses{
-    Boss(kNamedGridBoss, {{IID_ISTRINGDATA, "StoredStringData"_impl}}),
+    Boss(kNamedGridBoss, {{IID_ISTRINGDATA, "StoredStringData"_impl}, {IID_INAMEDGRID, "Marker"_impl}}),
     AddTo(kWorkspaceBoss, {{IID_INAMEDGRIDNAMETABLE, "NamedGridNameTable"_impl}}),
     CommandBoss(kDeleteNamedGridCmdBoss, "DeleteNamedGridCmd"_impl, {{IID_IREPLACEMENTSTYLEDATA, "UIDData"_impl}}),
 };
