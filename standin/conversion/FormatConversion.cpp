@@ -93,8 +93,12 @@ void RunStep(DataBaseImage::Object& object, const IConversionProvider& provider,
 }
 
 void Renumber(DataBaseImage::Object& object, const RenumberedImplementation& renumbered) {
+    const bool anyRecord = renumbered.owner == kInvalidClass;
+    if (!anyRecord && object.classID != renumbered.owner) return;
     for (Record& record : object.records) {
-        if (record.implementation == renumbered.from) record.implementation = renumbered.to;
+        if (record.implementation == renumbered.from && (anyRecord || record.iid == renumbered.iid)) {
+            record.implementation = renumbered.to;
+        }
     }
 }
 
@@ -106,16 +110,8 @@ void ConvertRecords(DataBaseImage& image) {
         for (auto& object : image.objects) RunStep(object, *step.provider, step.index);
     }
     for (const RenumberedImplementation& renumbered : RenumberedImplementations()) {
-        if (!Predates(image.versions, renumbered.since)) continue;
+        if (renumbered.since && !Predates(image.versions, *renumbered.since)) continue;
         for (auto& object : image.objects) Renumber(object, renumbered);
-    }
-    for (const MovedRecord& moved : MovedRecords()) {
-        for (auto& object : image.objects) {
-            if (object.classID != moved.owner) continue;
-            for (Record& record : object.records) {
-                if (record.iid == moved.iid && record.implementation == moved.from) record.implementation = moved.to;
-            }
-        }
     }
 }
 

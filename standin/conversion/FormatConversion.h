@@ -1,30 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "database/DataBaseImage.h"
 #include "host/database/UIDRef.h"
 #include "host/values/ErrorCode.h"
 
-/// An implementation that has had another ID since a format.
+/// An implementation that has had another ID: in the files of the formats before `since`, or without it in files of
+/// every format. With an `owner`, only the records of its interface `iid`: their data moved to an implementation of its
+/// own that stores the same bytes.
 struct RenumberedImplementation {
-    VersionID since;
+    std::optional<VersionID> since;
     ImplementationID from;
     ImplementationID to;
+    ClassID owner{};
+    VoIID iid{};
 };
 
 std::span<const RenumberedImplementation> RenumberedImplementations();
-
-/// One interface of one class whose data moved to another implementation that stores the same bytes, in whatever
-/// format the file was written.
-struct MovedRecord {
-    ClassID owner;
-    VoIID iid;
-    ImplementationID from;
-    ImplementationID to;
-};
-
-std::span<const MovedRecord> MovedRecords();
 
 /// Takes the records through the providers' steps, to the current formats. The image's versions stay as they were
 /// stored. Throws a `FileError` for a record that a step cannot read.

@@ -17,17 +17,11 @@ const FormatVersions& CurrentFormatVersions() {
 
 std::span<const RenumberedImplementation> RenumberedImplementations() {
     static constexpr RenumberedImplementation kRenumbered[]{
-        {{kClipPluginID, {2, 1}}, kOldClipSettingsImpl, kImageItemClipSettingsImpl},
+        {VersionID{kClipPluginID, {2, 1}}, kOldClipSettingsImpl, kImageItemClipSettingsImpl},
+        // Files kept an object style's named grid in a plain stored UID before it had a reference of its own.
+        {std::nullopt, "StoredUIDData"_impl, kObjStyleNamedGridRefImpl, kObjectStyleBoss, IID_INAMEDGRIDREF},
     };
     return kRenumbered;
-}
-
-std::span<const MovedRecord> MovedRecords() {
-    static constexpr MovedRecord kMoved[]{
-        // Files written before object styles kept their named grid in a reference of its own.
-        {kObjectStyleBoss, IID_INAMEDGRIDREF, "StoredUIDData"_impl, kObjStyleNamedGridRefImpl},
-    };
-    return kMoved;
 }
 
 const std::vector<Schema>& Schemas() {
