@@ -5,6 +5,7 @@
 #include "host/styles/StyleIDs.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
+#include "styles/NamedGrids.h"
 
 namespace {
 
@@ -185,11 +186,14 @@ TEST_F(StyleProperties, TheRecordListsWhatReadsAndSetsWhatItHolds) {
     ExpectRefused(kScriptInvalidValueError, {}, [&] { return Set(Script(style), p_CodePrst, {{p_Name, "", 3}}); });
 }
 
-TEST_F(StyleProperties, TheNamedGridChangesOnlyInsideTheUndoableEdit) {
+TEST_F(StyleProperties, TheNamedGridIsTakenByItsNameAndChangesOnlyInsideTheUndoableEdit) {
     const UID style = NewStyle("Grid");
     const auto reference = [&] { return Query<IUIDData>(Ref(style), IID_INAMEDGRIDREF)->Get().uid; };
-    const UID grid = database->NewUID(kNamedGridBoss);
-    InOneStep([&] { Query<IUIDData>(Ref(style), IID_INAMEDGRIDREF)->Set(Ref(grid)); });
+    UID grid;
+    InOneStep([&] {
+        grid = NewNamedGrid(workspace, VoString(u"Baseline"));
+        Query<IUIDData>(Ref(style), IID_INAMEDGRIDREF)->Set(Ref(grid));
+    });
     EXPECT_THAT(Get(Script(style), p_CodeJang), Succeeds());
     EXPECT_EQ(ExpectUndoable([&] { EXPECT_THAT(Set(Script(style), p_CodeJang, en_Nothing), Succeeds()); }),
               "Edit Object Style");
@@ -203,6 +207,8 @@ TEST_F(StyleProperties, TheNamedGridChangesOnlyInsideTheUndoableEdit) {
     InOneStep([&] { Query<IUIDData>(Ref(style), IID_INAMEDGRIDREF)->Set(Ref(grid)); });
     EXPECT_THAT(Set(Script(style), p_CodeJang, nullptr), Succeeds());
     EXPECT_EQ(reference(), kInvalidUID);
+    EXPECT_THAT(Set(Script(style), p_CodeJang, "Baseline"), Succeeds());
+    EXPECT_EQ(reference(), grid) << "a grid is found by its name";
     for (const ScriptValue& refused : {ScriptValue("No grid"), ScriptValue(en_None)}) {
         ExpectRefused(kScriptInvalidValueError, p_CodeJang, [&] { return Set(Script(style), p_CodeJang, refused); });
     }
