@@ -6,10 +6,12 @@
 #include "host/document/IDocument.h"
 #include "host/notify/ISubject.h"
 #include "host/references/IReferenceIndex.h"
+#include "host/scripting/CScript.h"
 #include "host/styles/CStyleNameTable.h"
 #include "host/styles/StyleCmdData.h"
 #include "host/styles/StyleIDs.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/scripting/ScriptIDs.h"
 #include "styles/StyleDeletion.h"
 
 namespace {
@@ -79,6 +81,12 @@ private:
     VoString CreateName() const override { return "Delete Named Grid"; }
 };
 
+/// A named grid as scripts see it: what a style's grid reads as, and takes back.
+class NamedGridScript final : public CScript {
+public:
+    explicit NamedGridScript(IVoUnknown* boss) : CScript(boss) { SetObjectType(c_CodeJngd); }
+};
+
 }  // namespace
 
 UID NewNamedGrid(const UIDRef& workspace, const VoString& name) {
@@ -93,3 +101,4 @@ UID NewNamedGrid(const UIDRef& workspace, const VoString& name) {
 
 DEFINE_HOST_IMPLEMENTATION(NamedGridNameTable);
 DEFINE_HOST_IMPLEMENTATION(DeleteNamedGridCmd);
+DEFINE_HOST_IMPLEMENTATION(NamedGridScript);

@@ -1,5 +1,7 @@
 #include "StyleScriptFixture.h"
+#include "document/Documents.h"
 #include "host/commands/CommandData.h"
+#include "host/document/IDocument.h"
 #include "host/scripting/IPrivateScriptUtils.h"
 #include "host/styles/IPrivateStyleUtils.h"
 #include "host/styles/StyleIDs.h"
@@ -209,6 +211,12 @@ TEST_F(StyleProperties, TheNamedGridIsTakenByItsNameAndChangesOnlyInsideTheUndoa
     EXPECT_EQ(reference(), kInvalidUID);
     EXPECT_THAT(Set(Script(style), p_CodeJang, "Baseline"), Succeeds());
     EXPECT_EQ(reference(), grid) << "a grid is found by its name";
+    EXPECT_THAT(Set(Script(style), p_CodeJang, Get(Script(style), p_CodeJang)), Succeeds());
+    EXPECT_EQ(reference(), grid) << "the grid that is read is written back as it was";
+    const UIDRef other = Documents::New();
+    UIDRef foreign{other.database, kInvalidUID};
+    InOneStep([&] { foreign.uid = NewNamedGrid(GetWorkspaceRef(other.database), VoString(u"Baseline")); });
+    ExpectRefused(kScriptInvalidValueError, p_CodeJang, [&] { return Set(Script(style), p_CodeJang, foreign); });
     for (const ScriptValue& refused : {ScriptValue("No grid"), ScriptValue(en_None)}) {
         ExpectRefused(kScriptInvalidValueError, p_CodeJang, [&] { return Set(Script(style), p_CodeJang, refused); });
     }
