@@ -89,6 +89,7 @@ TEST_F(NamedGridDeletion, RefusesTheRootGridAReplacementThatGoesTooAndWhatIsNoGr
                   kSuccess);
         EXPECT_NE(Delete(database, style, kInvalidUID), kSuccess);
         EXPECT_NE(Delete(database, first, style), kSuccess);
+        EXPECT_NE(Delete(database, UID(9999), kInvalidUID), kSuccess) << "a grid that does not exist";
     });
     EXPECT_EQ(GridRef(database, style)->Get().uid, first);
 }
