@@ -9,7 +9,9 @@
 
 const FormatVersions& CurrentFormatVersions() {
     static const FormatVersions versions{
-        {kPageItemsPluginID, {27, 1}},
+        // Since 27.2 object styles store their story options, their second text wrap and their size and position.
+        // Files before it hold none of these, and their styles take the records' defaults, which give items nothing.
+        {kPageItemsPluginID, {27, 2}},
         {kClipPluginID, {2, 1}},
     };
     return versions;

@@ -2,10 +2,9 @@
 #include "host/styles/StyleIDs.h"
 #include "host/text/IAnchoredObjectData.h"
 #include "host/text/IStandOffData.h"
-#include "host/text/IStyleStoryOptions.h"
 #include "host/text/TextIDs.h"
 #include "objectmodel/HostImplementation.h"
-#include "pageitems/objectstyles/IObjStylesAttrHandler.h"
+#include "styles/CHostStyleHandler.h"
 
 namespace {
 
@@ -48,54 +47,13 @@ struct AnchoredSettingsFamily {
     static void Convert(IAnchoredObjectData&, IDataBase*) {}
 };
 
-/// The story options that a style gives the stories of its frames.
-struct StoryOptionsFamily {
-    static constexpr VoIID kIID = IID_IOBJSTYLESTORYOPTIONS;
-    using Data = IStyleStoryOptions;
-    static void Copy(const IStyleStoryOptions& from, IStyleStoryOptions& to) {
-        if (to.GetFirstSwitch() != from.GetFirstSwitch()) to.SetFirstSwitch(from.GetFirstSwitch());
-        if (to.GetSecondSwitch() != from.GetSecondSwitch()) to.SetSecondSwitch(from.GetSecondSwitch());
-    }
-    static void Convert(IStyleStoryOptions&, IDataBase*) {}
-};
-
 /// A family of settings that the host keeps on styles and their attribute targets, and that no module handler knows:
 /// it goes between styles and targets, and from style to style; no category or item takes part.
 template <class Family>
-class HostFamilyObjStylesAttrsHandler final : public CVoUnknown<IObjStylesAttrHandler> {
+class HostFamilyObjStylesAttrsHandler final : public CHostStyleHandler {
 public:
-    using CVoUnknown::CVoUnknown;
+    using CHostStyleHandler::CHostStyleHandler;
 
-    void FillStyleAttrsFromModel(IVoUnknown*, IVoUnknown*, IVoUnknown*) override {}
-    void SetStyleAttrsInDefaultSelection(IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>&) override {}
-    void SetStyleAttrsInUIDList(const UIDList&, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>&) override {}
-    void SetGraphicFrameDefaults(IVoUnknown*, IVoUnknown*, bool) override {}
-    void SetTextFrameDefaults(IVoUnknown*, IVoUnknown*) override {}
-    void SetFrameGridDefaults(IVoUnknown*, IVoUnknown*) override {}
-    void FillStyleAttrsForApply(IVoUnknown*, IVoUnknown*, IVoUnknown*, bool) override {}
-
-    void CopyStyleAttrsToTarget(const UIDRef& style, IVoUnknown* target, CopyMode) override {
-        Copy(Query<IVoUnknown>(style), target);
-    }
-    void CopyTargetAttrsToStyle(const UIDRef& style, IVoUnknown* source, CopyMode) override {
-        Copy(source, Query<IVoUnknown>(style));
-    }
-    void CopyStyleAttrsToStyle(IVoUnknown* sourceWorkspace, UID sourceStyle, IVoUnknown* targetWorkspace,
-                               UID targetStyle) override {
-        Copy(Query<IVoUnknown>(GetDataBase(sourceWorkspace), sourceStyle),
-             Query<IVoUnknown>(GetDataBase(targetWorkspace), targetStyle));
-    }
-    void AddMissingStyleAttrs(IVoUnknown*, IVoUnknown*, UID) override {}
-
-    bool HasOverrides(IVoUnknown*, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>*) override { return false; }
-    bool IsSelectionMixed(IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>*) override { return false; }
-    void AddAcceptedCategories(IVoUnknown*) override {}
-    std::vector<CategoryID> GetAcceptedAttrCategories() const override { return {}; }
-    CategoryAttrMap GetOverridesDescription(IVoUnknown*, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>*,
-                                            CategoryNameMap&) override {
-        return {};
-    }
-    CategoryAttrMap GetStyleDescription(IVoUnknown*, IVoUnknown*, CategoryNameMap&) override { return {}; }
     std::vector<VoIID> GetAttrDataIIDs() const override { return {Family::kIID}; }
 
     void ConvertUIDAttrs(IDataBase* targetDataBase, IVoUnknown* targetStyle, IVoUnknown*, IDataBase*) override {
@@ -103,15 +61,10 @@ public:
             Family::Convert(*data, targetDataBase);
         }
     }
-    void RemoveForeignAttrs(const UIDRef&) override {}
-    std::vector<CategoryID> GetTextDefaultsCategories() const override { return {}; }
-    std::vector<CategoryID> GetGraphicDefaultsCategories() const override { return {}; }
-    void GetAttrCategory(ClassID, CategoryID&) const override {}
-    void PostSetStyleAttrsInUIDList(const UIDList&, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>&) override {
-    }
 
 private:
-    static void Copy(const IVoUnknown* from, IVoUnknown* to) {
+    /// Whatever the mode: the family has no category that a style could leave off.
+    void Copy(const IVoUnknown* from, IVoUnknown* to, CopyMode) override {
         const auto source = Query<typename Family::Data>(from, Family::kIID);
         const auto destination = Query<typename Family::Data>(to, Family::kIID);
         if (source && destination) Family::Copy(*source, *destination);
@@ -122,7 +75,6 @@ using NamedGridObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<NamedGrid
 using TextWrapObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<TextWrapFamilyOf<IID_ISTANDOFFDATA>>;
 using SecondTextWrapObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<TextWrapFamilyOf<IID_ITEXTWRAPSETTINGS>>;
 using AnchoredSettingsObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<AnchoredSettingsFamily>;
-using StoryOptionsObjStylesAttrsHandler = HostFamilyObjStylesAttrsHandler<StoryOptionsFamily>;
 
 }  // namespace
 
@@ -130,4 +82,3 @@ DEFINE_HOST_IMPLEMENTATION(NamedGridObjStylesAttrsHandler);
 DEFINE_HOST_IMPLEMENTATION(TextWrapObjStylesAttrsHandler);
 DEFINE_HOST_IMPLEMENTATION(SecondTextWrapObjStylesAttrsHandler);
 DEFINE_HOST_IMPLEMENTATION(AnchoredSettingsObjStylesAttrsHandler);
-DEFINE_HOST_IMPLEMENTATION(StoryOptionsObjStylesAttrsHandler);

@@ -14,6 +14,7 @@
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesScriptUtils.h"
 #include "pageitems/objectstyles/IObjectStylesSuite.h"
+#include "styles/CHostStyleHandler.h"
 
 // Bases for the stand-ins of object styles that a test puts in place of the module's. Each answers what a test leaves
 // alone as nothing, and fails the test when it is asked to change something that the test did not expect.
@@ -93,38 +94,15 @@ public:
 };
 
 /// A handler that has nothing to do.
-class HandlerDouble : public CVoUnknown<IObjStylesAttrHandler> {
+class HandlerDouble : public CHostStyleHandler {
 public:
-    using CVoUnknown::CVoUnknown;
+    using CHostStyleHandler::CHostStyleHandler;
 
-    void FillStyleAttrsFromModel(IVoUnknown*, IVoUnknown*, IVoUnknown*) override {}
-    void SetStyleAttrsInDefaultSelection(IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>&) override {}
-    void SetStyleAttrsInUIDList(const UIDList&, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>&) override {}
-    void SetGraphicFrameDefaults(IVoUnknown*, IVoUnknown*, bool) override {}
-    void SetTextFrameDefaults(IVoUnknown*, IVoUnknown*) override {}
-    void SetFrameGridDefaults(IVoUnknown*, IVoUnknown*) override {}
-    void FillStyleAttrsForApply(IVoUnknown*, IVoUnknown*, IVoUnknown*, bool) override {}
-    void CopyStyleAttrsToTarget(const UIDRef&, IVoUnknown*, CopyMode) override {}
-    void CopyTargetAttrsToStyle(const UIDRef&, IVoUnknown*, CopyMode) override {}
-    void CopyStyleAttrsToStyle(IVoUnknown*, UID, IVoUnknown*, UID) override {}
-    void AddMissingStyleAttrs(IVoUnknown*, IVoUnknown*, UID) override {}
-    bool HasOverrides(IVoUnknown*, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>*) override { return false; }
-    bool IsSelectionMixed(IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>*) override { return false; }
     void AddAcceptedCategories(IVoUnknown*) override {}
-    std::vector<CategoryID> GetAcceptedAttrCategories() const override { return {}; }
-    CategoryAttrMap GetOverridesDescription(IVoUnknown*, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>*,
-                                            CategoryNameMap&) override {
-        return {};
-    }
-    CategoryAttrMap GetStyleDescription(IVoUnknown*, IVoUnknown*, CategoryNameMap&) override { return {}; }
     std::vector<VoIID> GetAttrDataIIDs() const override { return {}; }
-    void ConvertUIDAttrs(IDataBase*, IVoUnknown*, IVoUnknown*, IDataBase*) override {}
-    void RemoveForeignAttrs(const UIDRef&) override {}
-    std::vector<CategoryID> GetTextDefaultsCategories() const override { return {}; }
-    std::vector<CategoryID> GetGraphicDefaultsCategories() const override { return {}; }
-    void GetAttrCategory(ClassID, CategoryID&) const override {}
-    void PostSetStyleAttrsInUIDList(const UIDList&, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>&) override {
-    }
+
+private:
+    void Copy(const IVoUnknown*, IVoUnknown*, CopyMode) override {}
 };
 
 /// A facade of which a test expects only what it overrides.

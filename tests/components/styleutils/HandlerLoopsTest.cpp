@@ -5,6 +5,7 @@
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ErrorUtils.h"
 #include "host/session/IMeasurementPrefs.h"
+#include "host/styles/StyleIDs.h"
 #include "host/text/TextIDs.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
@@ -216,14 +217,16 @@ protected:
         return Query<TestCategories>(target, IID_IOBJSTYLESAPPLYCATEGORIESLIST)->list;
     }
     /// Without the categories of the module's own graphic, transparency, export-options, export-tagging and
-    /// text-frame handlers, and of the host's size-and-position handler, which take part in every walk too.
+    /// text-frame handlers, and of the host's size-and-position and story-options handlers, which take part in every
+    /// walk too.
     static std::vector<CategoryID> Ours(std::vector<CategoryID> categories) {
         std::vector<CategoryID> theirs;
         for (const auto& handler : QueryServices<IObjStylesAttrHandler>(kObjStylesAttrHandlerService)) {
             const ClassID id = GetClass(handler);
             if (id == kGfxObjStylesAttrsHandlerBoss || id == kXPObjStylesAttrsHandlerBoss ||
                 id == kOEObjectStylesAttrsHandlerBoss || id == kExportTaggingObjectStylesAttrsHandlerBoss ||
-                id == kTFObjectStylesAttrsHandlerBoss || id == "SizeAndPositionStyleHandlerBoss"_class) {
+                id == kTFObjectStylesAttrsHandlerBoss || id == "SizeAndPositionStyleHandlerBoss"_class ||
+                id == kStoryOptionsObjStylesAttrsHandlerBoss) {
                 std::ranges::copy(handler->GetAcceptedAttrCategories(), std::back_inserter(theirs));
             }
         }

@@ -3,6 +3,8 @@
 #include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
 #include "host/session/IMeasurementPrefs.h"
+#include "host/text/IStoryOptions.h"
+#include "host/text/IStyleStoryOptions.h"
 #include "host/text/ITextFrameOptionsData.h"
 #include "host/text/ITextFramePrefs.h"
 #include "host/text/ITextLookupUtils.h"
@@ -109,6 +111,24 @@ bool HasGeneralOptionsOf(const ITextFrameAutoSizeData* frame, const ITextFrameOp
            options.insets == style.GetInsets() && options.ignoreWrap == style.GetIgnoreWrap();
 }
 
+bool IsOn(IStyleStoryOptions::Switch value) { return value == IStyleStoryOptions::kOn; }
+
+/// The two switches that a style holds of its story options; a switch left open counts as off. The style keeps no
+/// margin alignment of its own, so the story's is not compared.
+bool HasStoryOptionsOf(const ITextFrameAutoSizeData* frame, const UIDRef& style) {
+    const auto story = frame ? frame->QueryTextModel() : nullptr;
+    const auto options = story ? Query<IStoryOptions>(story.get()) : nullptr;
+    if (!Verify(options, "iStoryOptions != nil")) return false;
+    const auto styleOptions = Query<IStyleStoryOptions>(style);
+    if (!styleOptions) return false;
+    return options->IsRightToLeft() == IsOn(styleOptions->GetFirstSwitch()) &&
+           options->KeepsFrameSizes() == IsOn(styleOptions->GetSecondSwitch());
+}
+
+bool IsStoryOptionsCategory(CategoryID category) {
+    return category == kStoryOptionsDataAttributeCategory || category == kObjStyleStoryOptionsCategory;
+}
+
 /// How a frame is found to have the settings of a style, by category.
 using FrameMatches = bool (*)(const ITextFrameAutoSizeData* frame, const ITextFrameOptionsData& style);
 constexpr std::pair<CategoryID, FrameMatches> kTextFrameComparisons[]{
@@ -129,6 +149,8 @@ bool CompareItemTextAttrDataWithObjectStyle(const UIDRef& item, const UIDRef& st
                 "ObjectStylesUtils::CompareItemTextAttrDataWithObjectStyle().")) {
         return false;
     }
+    // Story options are a family of their own, which the style keeps beside its text-frame options.
+    if (IsStoryOptionsCategory(category)) return HasStoryOptionsOf(QueryMultiColumnFrame(item).get(), style);
     const auto handler = Utils<IObjectStylesUtils>()->QueryHandlerByClass(kTFObjectStylesAttrsHandlerBoss);
     const auto target = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss);
     if (!handler || !target) return false;
@@ -139,7 +161,6 @@ bool CompareItemTextAttrDataWithObjectStyle(const UIDRef& item, const UIDRef& st
     for (const auto& [compared, matches] : kTextFrameComparisons) {
         if (compared == category) return matches(frame.get(), *options);
     }
-    // Story options compare with a style's own story options, which no style of this host carries.
     return false;
 }
 
