@@ -29,6 +29,7 @@ public:
     using CStyleNameTable::CStyleNameTable;
 
     void AddStyle(UID grid) override {
+        // Listed twice, a grid would stay listed after its deletion.
         if (GetStyleIndex(grid) < 0) InsertStyle(grid, -1);
     }
     void RemoveStyle(UID grid) override { RemoveFromList(grid); }
