@@ -91,7 +91,7 @@ public:
         }
     }
 
-    /// Every style that an item, a default or a based-on link names lives, no chain of based-on
+    /// Every style that an item, a default or a based-on link names lives and is a style, no chain of based-on
     /// links comes back to where it started, each remembered description is the one that its attributes give now, and
     /// the grid that a style names is a named grid.
     void CheckStyles() {
@@ -100,9 +100,10 @@ public:
         const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
         if (!styles) return;
         const UID root = styles->GetRootStyleUID();
-        // Only that the object lives: doubles of styles carry no record of their own.
         const auto expectStyle = [&](UID uid, const IVoUnknown* naming, const std::string& as) {
-            if (uid && !database_.IsValidUID(uid)) Report(naming, as + " the dead style " + Name(uid));
+            if (!uid) return;
+            if (!database_.IsValidUID(uid)) return Report(naming, as + " the dead style " + Name(uid));
+            if (!Has(UIDRef{&database_, uid}, IID_IOBJECTSTYLEINFO)) Report(naming, as + " the non-style " + Name(uid));
         };
         const auto workspaceObject = Query<IVoUnknown>(workspace);
         expectStyle(root, workspaceObject, "has as its root style");

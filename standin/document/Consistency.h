@@ -11,7 +11,7 @@ class IDataBase;
 std::vector<std::string> FindStructureFaults(IDataBase& document);
 
 /// Those faults or, when there are none, every dangling reference, all remembered bounds that differ from measured
-/// ones, every style named by an item, a default or a based-on link that is dead, every cycle of
+/// ones, every style named by an item, a default or a based-on link that is dead or no style, every cycle of
 /// based-on links, and every remembered style description that its attributes no longer give. It fills caches, and
 /// changes nothing else.
 std::vector<std::string> FindInconsistencies(IDataBase& document);

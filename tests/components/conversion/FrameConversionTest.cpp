@@ -10,6 +10,7 @@
 #include "host/text/ITextFramePrefs.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/conversion/PageItemConversionIDs.h"
 #include "pageitems/conversion/StoryType.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -64,12 +65,14 @@ const BossTable kBosses{
     Boss("StyledFrame"_class, kSplineItemBoss, {{IID_IOBJECTSTYLEUIDDATA, "UIDData"_impl}}),
     Boss("TextFrameStyle"_class,
          {
+             {IID_IOBJECTSTYLEINFO, kObjectStyleInfoImpl},
              {IID_IOBJSTYLESATTRCATEGORIESLIST, "AutoSizeAndParagraphs"_impl},
              {IID_ITEXTFRAMEOPTIONSDATA, "Marker"_impl},
              {IID_IPARASTYLEUIDDATA, "UIDData"_impl},
          }),
     Boss("SomeLink"_class, {{IID_ILINK, "LinkToItself"_impl}, {IID_ILINKRESOURCE, "NamedResource"_impl}}),
     Boss("SomeElement"_class, {}),
+    Boss("StyleWithoutCategories"_class, {{IID_IOBJECTSTYLEINFO, kObjectStyleInfoImpl}}),
 };
 
 class FrameConversion : public TextFixture {
@@ -218,7 +221,7 @@ TEST_F(FrameConversion, WithoutAStyleOrItsCategoriesNewTextTakesTheFlagsAlone) {
     EXPECT_EQ(TypeOf(frame), kEmptyText);
 
     const UIDRef misstyled = NewItem("StyledFrame"_class);
-    Query<IUIDData>(misstyled, IID_IOBJECTSTYLEUIDDATA)->Set(NewObject("SomeElement"_class));
+    Query<IUIDData>(misstyled, IID_IOBJECTSTYLEUIDDATA)->Set(NewObject("StyleWithoutCategories"_class));
     Convert(kToText, misstyled);
     ExpectAssertion("categoryList");
     EXPECT_EQ(TypeOf(misstyled), kEmptyText);

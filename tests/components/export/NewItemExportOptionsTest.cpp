@@ -21,11 +21,13 @@ const BossTable kBosses{
     Boss("StyledItem"_class, kSplineItemBoss, {{IID_IOBJECTSTYLEUIDDATA, "StoredUIDData"_impl}}),
     Boss("TestStyle"_class,
          {
+             {IID_IOBJECTSTYLEINFO, kObjectStyleInfoImpl},
              {IID_IOBJECTEXPORTOPTIONS, kObjectExportOptionsImpl},
              {IID_IOBJECTEXPORTOPTIONS_2, kObjectExportOptions2Impl},
              {IID_IOBJECTEXPORTOPTIONS_3, kObjectExportOptions3Impl},
              {IID_IOBJSTYLESATTRCATEGORIESLIST, "CategoriesDouble"_impl},
          }),
+    Boss("StyleWithoutOptions"_class, {{IID_IOBJECTSTYLEINFO, kObjectStyleInfoImpl}}),
     Boss("TestAttribute"_class, {{IID_IOBJECTSTYLEATTRINFO, kObjectFCOETaggedPDFOptionsAttrInfoImpl}}),
 };
 
@@ -125,7 +127,10 @@ TEST_F(NewItemExportOptions, AnItemWithoutAStyleOrAStyleWithoutOptionsIsLeftAlon
     Enable({kOEOptionsTaggedPDFDataAttributeCategory});
     const UIDRef unstyled = Rectangle({0, 0, 5, 5});
     const UIDRef plain = StyledItem();
-    InOneStep([&] { Query<IUIDData>(plain, IID_IOBJECTSTYLEUIDDATA)->Set(unstyled); });
+    InOneStep([&] {
+        const UIDRef bare{database, database->NewUID("StyleWithoutOptions"_class)};
+        Query<IUIDData>(plain, IID_IOBJECTSTYLEUIDDATA)->Set(bare);
+    });
     ExpectNoChange([&] {
         Announce(unstyled);
         Announce(plain);

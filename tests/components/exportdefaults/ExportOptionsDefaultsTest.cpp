@@ -198,6 +198,7 @@ TEST_F(ExportOptionsDefaults, TheDefaultsKeepWhatTheyChangedFromTheirStyle) {
     EXPECT_EQ(record->GetCustomAltText(), Text("new"));
     EXPECT_EQ(record->GetImageResolution(), 150.0);
     EXPECT_EQ(record->GetTagType(), TagType::kFromStructure);
+    Undo();  // The document may not keep a default that is no style.
 }
 
 }  // namespace

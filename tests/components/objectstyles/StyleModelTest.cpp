@@ -89,7 +89,7 @@ TEST_F(StyleModel, AnOlderRecordReadsWithItsShortcutWidened) {
     UIDRef style, basedOn;
     InOneStep([&] {
         style = {database, database->NewUID(kObjectStyleBoss)};
-        basedOn = {database, database->NewUID(kObjectStyleGroupBoss)};  // Any live object will do.
+        basedOn = {database, database->NewUID(kObjectStyleBoss)};
     });
     const auto older = [](UID base, VoString named, uint16_t key, int16_t modifiers, int64_t time) {
         std::string old = Packed(base);
@@ -100,7 +100,8 @@ TEST_F(StyleModel, AnOlderRecordReadsWithItsShortcutWidened) {
     // Every other style of the document in the older form too, so that no record of the current form meets the older
     // form's conversion.
     std::map<UID, std::vector<DataBaseImage::Record>> records{
-        {style.uid, {older(basedOn.uid, VoString(u"Older"), 0x0F02, 5, 99)}}};
+        {style.uid, {older(basedOn.uid, VoString(u"Older"), 0x0F02, 5, 99)}},
+        {basedOn.uid, {older(Styles()->GetRootStyleUID(), VoString(u"Base"), 0, 0, 0)}}};
     UIDList others(database);
     Styles()->GetRootHierarchy()->GetDescendents(others, IID_IOBJECTSTYLEINFO);
     for (const UIDRef other : others) {

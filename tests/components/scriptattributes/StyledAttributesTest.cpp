@@ -3,6 +3,7 @@
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "pageitems/ErrorIDs.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/objectstyles/IObjectStylesScriptUtils.h"
 #include "support/ObjectStyleDoubles.h"
 #include "support/ScriptFixture.h"
@@ -27,17 +28,20 @@ struct TestStyleUtils final : ObjectStylesScriptUtilsDouble {
 DEFINE_HOST_IMPLEMENTATION(TestStyleList);
 DEFINE_HOST_IMPLEMENTATION(TestStyleUtils);
 
-// A spline plays the style.
+// A style whose graphic attributes a test chooses.
 const BossTable kBosses{
-    AddTo(kSplineItemBoss,
-          {{IID_IOBJECTSTYLEUIDDATA, "UIDData"_impl}, {IID_IGFXOBJECTATTRIBUTELIST, "TestStyleList"_impl}}),
+    AddTo(kSplineItemBoss, {{IID_IOBJECTSTYLEUIDDATA, "UIDData"_impl}}),
+    Boss("TestStyle"_class,
+         {{IID_IOBJECTSTYLEINFO, kObjectStyleInfoImpl}, {IID_IGFXOBJECTATTRIBUTELIST, "TestStyleList"_impl}}),
     AddTo(kUtilsBoss, {{IID_IOBJECTSTYLESSCRIPTUTILS, "TestStyleUtils"_impl}}),
 };
 
 using StyledAttributes = ScriptFixture;
 
 TEST_F(StyledAttributes, InterchangeLeavesOutWhatTheStyleGives) {
-    const UIDRef item = Rectangle({0, 0, 10, 10}), style = Rectangle({0, 0, 10, 10});
+    const UIDRef item = Rectangle({0, 0, 10, 10});
+    UIDRef style{database, kInvalidUID};
+    InOneStep([&] { style.uid = database->NewUID("TestStyle"_class); });
     Set(item, {{p_FillTint, 30}, {p_StrokeTint, 30}, {p_CornerOption1, en_BevelCorner}});
     Query<TestStyleList>(style)->attributes = {
         MakeAttribute(kFillTintAttrBoss, 30.), MakeAttribute(kStrokeTintAttrBoss, 40.),

@@ -3,6 +3,7 @@
 #include "host/styles/IPageItemOverrides.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
 #include "pageitems/state/IGfxLayoutAttributeOptions.h"
 #include "support/TextFixture.h"
 
@@ -11,7 +12,11 @@ namespace {
 using enum LayoutAttribute;
 
 const BossTable kTestBosses{
-    Boss("PlacingStyle"_class, {{IID_IGFXLAYOUTATTRIBUTEOPTIONS, kGfxLayoutAttributeOptionsImpl}}),
+    Boss("PlacingStyle"_class,
+         {
+             {IID_IOBJECTSTYLEINFO, kObjectStyleInfoImpl},
+             {IID_IGFXLAYOUTATTRIBUTEOPTIONS, kGfxLayoutAttributeOptionsImpl},
+         }),
     Boss("StyledItem"_class, kPageItemBoss,
          {
              {IID_IGEOMETRY, "RectGeometry"_impl},

@@ -224,6 +224,8 @@ TEST_F(StyleCommands, ABasedOnChainThatIsBrokenOrClosedCannotTakeAStyle) {
     EXPECT_FALSE(utils->CanBeBasedOn(ws, NewStyle(VoString(u"Third")), second)) << "a stored loop ends the walk";
     InOneStep([&] { Record(first).SetBasedOn(Rectangle({0, 0, 1, 1}).uid); });
     EXPECT_FALSE(utils->CanBeBasedOn(ws, kInvalidUID, second)) << "so does a link to no style";
+    // Neither link is one that the document may keep.
+    InOneStep([&] { Record(first).SetBasedOn(Styles().GetRootStyleUID()); });
 }
 
 TEST_F(StyleCommands, TheDefaultGraphicFrameStyleChangesOnceAndIsToldBeforehand) {

@@ -43,9 +43,9 @@ protected:
         Damage(item, IID_ITRANSFORM, [&](IVoStream& stream) { matrix.ReadWrite(stream); });
     }
 
-    void ExpectFaults(std::initializer_list<const char*> wanted) {
+    void ExpectFaults(std::initializer_list<std::string> wanted) {
         const auto faults = FindInconsistencies(*database);
-        for (const char* fault : wanted) EXPECT_THAT(faults, Contains(HasSubstr(fault)));
+        for (const std::string& fault : wanted) EXPECT_THAT(faults, Contains(HasSubstr(fault)));
         for (const auto& [part, bytes] : repairs_) part.Read(bytes);
         repairs_.clear();
     }
@@ -95,6 +95,14 @@ TEST_F(Consistency, FindsDeadStylesCyclesOfStylesStaleDescriptionsAndGridsThatAr
 
     InOneStep([&] { Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA)->Set({database, UID(9999)}); });
     ExpectFaults({"takes the dead style object 9999"});
+    Undo();
+
+    // A live object that is no style, named as a style by an item, a default and a based-on link.
+    InOneStep([&] { Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA)->Set(group); });
+    ExpectFaults({"takes the non-style object " + std::to_string(group.uid.Get())});
+    Undo();
+    InOneStep([&] { Query<IObjectStyleInfo>(graphic)->SetBasedOn(item.uid); });
+    ExpectFaults({"is based on the non-style object " + std::to_string(item.uid.Get())});
     Undo();
 
     InOneStep([&] { Query<IObjectStyleInfo>(root)->SetBasedOn(graphic.uid); });
