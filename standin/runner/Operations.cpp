@@ -19,6 +19,7 @@
 #include "host/scripting/HostScriptIDs.h"
 #include "objectmodel/Session.h"
 #include "runner/RequestError.h"
+#include "runner/StyleActions.h"
 #include "runner/Svg.h"
 
 namespace {
@@ -163,6 +164,7 @@ constexpr Operation kOperations[] = {
     {"call", Call, {"on", "id", "class", "with"}, IDKind::kMethod},
     {"all", All, {"on", "class"}, IDKind::kClass},
     {"swatch", Swatch, {"rgb"}},
+    {"styles", StyleAction, {"do", "names", "using", "keep", "file", "clash"}},
     {"undo", Undo},
     {"redo", Redo},
     {"save", Save, {"file"}},

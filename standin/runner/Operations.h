@@ -8,7 +8,7 @@
 struct Operation {
     std::string_view name;
     ScriptAnswer (*run)(const Request& request);
-    std::array<std::string_view, 4> fields{};  ///< Beside those that any request may have.
+    std::array<std::string_view, 6> fields{};  ///< Beside those that any request may have.
     IDKind idKind = IDKind::kProperty;         ///< How a message names the ID of a failure.
 };
 

@@ -46,6 +46,13 @@ constexpr std::string_view kHelp = R"(
   call    on id [class] [with]  runs a method on an object or a list, "with":{parameter:value}
   all     on class              the objects of a class under a parent
   swatch  rgb                   a new colour from three numbers, 0 to 255
+  styles  do [names] [using] [keep] [file] [clash]
+                                what the styles panel does to $doc's object styles, named by their full paths or
+                                given as the styles: "sort"; "delete" the names, their items taking "using" (and
+                                keeping their looks with "keep":true); "replace" the names' definitions with that
+                                of "using"; "unlink" the names' items; "export" the names (or all) to a file;
+                                "import" a style file; "load" from a saved document, "clash" 0 overwriting styles
+                                of the same name, 1 keeping them, 2 copying them under new names
   undo, redo                    the session's last step, in whichever document; answers its name
   save, open  file              open binds the same names as new
   draw    file                  $spread as SVG

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "database/DataBaseFile.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
 #include "runner/Runner.h"
 #include "support/DocumentFixture.h"
 #include "support/TemporaryFolder.h"
@@ -33,17 +34,25 @@ std::optional<long> Setting(const char* name) {
 /// Makes requests, some sensible and some not, from one seed.
 class Requests {
 public:
-    explicit Requests(uint64_t seed) : random_(seed) {}
+    /// Files go to `folder`, which ends in a slash.
+    Requests(uint64_t seed, std::string folder) : folder_(std::move(folder)), random_(seed) {}
 
-    /// Keeps the name that the last request bound its answer to, if it succeeded.
+    /// Keeps the name that the last request bound its answer to, and the item that it added to a flex container, if
+    /// it succeeded.
     void Answered(bool ok) {
         for (auto* list : ok ? pending_.first : std::vector<std::vector<std::string>*>())
             list->push_back(pending_.second);
+        if (ok && adding_) inFlex.push_back(*adding_);
+        if (ok && !pictureFrame_.empty()) pictured.push_back(pictureFrame_);
+        pictureFrame_.clear();
+        if (ok && !namingStyle_.empty()) styleNames.push_back(namingStyle_);
         pending_ = {};
+        adding_.reset();
+        namingStyle_.clear();
     }
 
     Json Next() {
-        switch (Weighted({14, 4, 10, 12, 5, 5, 4, 4, 6, 4, 4, 3, 4, 8, 3, 2, 2, 5, 3, 4})) {
+        switch (Weighted({14, 4, 10, 12, 5, 5, 4, 4, 6, 4, 4, 3, 4, 8, 3, 2, 2, 5, 3, 4, 16, 6, 5, 2})) {
             case 0: return MakeItem();
             case 1: return MakeGroup();
             case 2: return SetGeometry();
@@ -63,7 +72,11 @@ public:
             case 16: return Again();
             case 17: return SetLook();
             case 18: return MoreTransforms();
-            default: return Bit() ? Json{{"op", "undo"}} : Json{{"op", "redo"}};
+            case 19: return Bit() ? Json{{"op", "undo"}} : Json{{"op", "redo"}};
+            case 20: return StyleRequest();
+            case 21: return StyleSettings();
+            case 22: return ExportOption();
+            default: return ContentAwareFit();
         }
     }
 
@@ -118,6 +131,7 @@ private:
 
     /// A page item mostly, else anything that a script can name.
     std::string Target() {
+        if (!styles.empty() && Chance(0.05)) return "$" + OneOf(styles);
         if (!items.empty() && Chance(0.85)) return "$" + OneOf(items);
         if (!lists.empty() && Chance(0.2)) return "$" + OneOf(lists);
         return "$" + OneOf<std::string>(
@@ -186,6 +200,7 @@ private:
                                                "Image", "SVG", "Rectangle", "Polygon", "MathMLItem"});
         const bool isGraphic = kind == std::string("Image") || kind == std::string("SVG");
         Json request{{"op", "call"}, {"on", isGraphic ? Target() : Parent()}, {"id", "Create"}, {"class", kind}};
+        if (isGraphic) pictureFrame_ = request["on"];
         if (kind == std::string("Polygon") && Bit()) {
             request["with"] = {{"NumberOfSides", Chance(0.8) ? Json(3 + Below(8)) : Json(Number())},
                                {"InsetPercentage", Chance(0.8) ? Json(Below(101)) : Json(Number())}};
@@ -479,14 +494,398 @@ private:
         }
     }
 
+    /// A style mostly, else anything that a script can name.
+    Json Style() {
+        if (!styles.empty() && Chance(0.85)) return "$" + OneOf(styles);
+        if (Chance(0.3)) return Bit() ? Json("[None]") : Json(StyleName());
+        return Object();
+    }
+    /// A style or the name of one, as the styles panel takes it.
+    Json PanelStyle() { return !styles.empty() && Chance(0.75) ? Json("$" + OneOf(styles)) : Json(StyleName()); }
+    /// A style mostly, as the object that a request works on.
+    Json StyleObject() { return !styles.empty() && Chance(0.9) ? Json("$" + OneOf(styles)) : Object(); }
+    /// The name that a style was given, one that no style has, or one of the built-in styles.
+    std::string StyleName() {
+        if (!styleNames.empty() && Chance(0.7)) return OneOf(styleNames);
+        return OneOf<std::string>({"[None]", "[Normal Graphics Frame]", "[Normal Text Frame]", "[Normal Grid]",
+                                   "nobody", "", "Object Style 1"});
+    }
+    /// A place for styles: the document mostly, a group of styles, or something else.
+    Json StyleParent() {
+        if (!styleGroups.empty() && Chance(0.3)) return "$" + OneOf(styleGroups);
+        if (Chance(0.85)) return "$doc";
+        return Bit() ? Json("$app") : Object();
+    }
+    /// A new name mostly, an empty one, one that a style has, or no string.
+    Json NewStyleName(const std::string& stem) {
+        if (Chance(0.75)) return namingStyle_ = stem + std::to_string(bound_);
+        if (Chance(0.4)) return "";
+        if (!styleNames.empty() && Bit()) return OneOf(styleNames);
+        return Number();
+    }
+
+    Json StyleRequest() {
+        switch (Weighted({10, 2, 4, 4, 5, 3, 3, 3, 3, 2, 2, 3, 3, 5, 2})) {
+            case 0: {
+                Json request{{"op", "call"}, {"on", StyleParent()}, {"id", "Create"}, {"class", "ObjectStyle"}};
+                if (Chance(0.9)) request["with"] = {{"Name", NewStyleName("style ")}};
+                return Answer(request, styles, "st");
+            }
+            case 1: {
+                Json request{{"op", "call"}, {"on", StyleParent()}, {"id", "Create"}, {"class", "ObjectStyleGroup"}};
+                if (Chance(0.9)) request["with"] = {{"Name", NewStyleName("group ")}};
+                namingStyle_.clear();
+                return Answer(request, styleGroups, "sg");
+            }
+            case 2: return EditStyle();
+            case 3: {
+                // The graphic attributes of a style, as an item's.
+                Json request = Bit() ? SetLook() : SetOther();
+                if (request.contains("on")) request["on"] = StyleObject();
+                return request;
+            }
+            case 4: {
+                // Applied to an item, with or without its overrides.
+                if (Chance(0.4))
+                    return {{"op", "set"}, {"on", Recent()}, {"id", "AppliedObjectStyle"}, {"value", Style()}};
+                Json with{{"Using", Style()}};
+                if (Bit()) with["ClearingOverrides"] = Chance(0.9) ? Json(Bit()) : Number();
+                if (Bit()) with["ClearingOverridesThroughRootObjectStyle"] = Chance(0.9) ? Json(Bit()) : Number();
+                return Call(Chance(0.2) ? SomeItems() : Recent(), "ApplyObjectStyle", with);
+            }
+            case 5: return Call(Chance(0.8) ? Recent() : Json("$doc"), "ClearObjectStyleOverrides");
+            case 6: {
+                // A default of new frames, set on a style or on the document.
+                const Json value = Chance(0.7) ? Style() : Json(StyleName());
+                if (Bit()) {
+                    return {{"op", "set"},
+                            {"on", StyleObject()},
+                            {"id", OneOf<const char*>({"DefaultGraphicFrameObjectStyle", "DefaultTextFrameObjectStyle",
+                                                       "DefaultFrameGridObjectStyle"})},
+                            {"value", value}};
+                }
+                return {{"op", "set"},
+                        {"on", Chance(0.9) ? Json("$doc") : Object()},
+                        {"id", OneOf<const char*>(
+                                   {"AppliedGraphicObjectStyle", "AppliedTextObjectStyle", "AppliedGridObjectStyle"})},
+                        {"value", value}};
+            }
+            case 7: {
+                const bool group = !styleGroups.empty() && Chance(0.3);
+                return Answer(Call(group ? Json("$" + OneOf(styleGroups)) : StyleObject(), "Duplicate"),
+                              group ? styleGroups : styles, group ? "sg" : "st");
+            }
+            case 8: {
+                Json with{{"ReferenceObjectPosition", Enum({"befo", "afte", "bgng", "end ", "Unkn", "ANct"})}};
+                if (Chance(0.8)) {
+                    with["KeyObject"] = !styleGroups.empty() && Bit() ? Json("$" + OneOf(styleGroups))
+                                        : Chance(0.7)                 ? Style()
+                                                                      : Json(OneOf<std::string>({"$doc", "$app"}));
+                }
+                const bool group = !styleGroups.empty() && Chance(0.3);
+                return Call(group ? Json("$" + OneOf(styleGroups)) : StyleObject(), "Move", with);
+            }
+            case 9: {
+                if (!styleGroups.empty() && Bit()) {
+                    return {{"op", "set"},
+                            {"on", "$" + OneOf(styleGroups)},
+                            {"id", "Name"},
+                            {"value", NewStyleName("group ")}};
+                }
+                Json request = Call(StyleObject(), "RenameStyle");
+                if (Chance(0.9)) request["with"] = {{"Name", NewStyleName("renamed ")}};
+                return request;
+            }
+            case 10: {
+                if (!styleGroups.empty() && Chance(0.4)) {
+                    Json with = Json::object();
+                    if (Chance(0.7)) with["CodeRplc"] = Chance(0.7) ? Style() : Json(StyleName());
+                    return Call("$" + OneOf(styleGroups), "Delete", with);
+                }
+                return Call(StyleObject(), "Delete");
+            }
+            case 11:
+                return Call(StyleObject(), "DeleteReplacing", {{"Using", Chance(0.9) ? Json(StyleName()) : Style()}});
+            case 12: {
+                if (Bit())
+                    return {
+                        {"op", "all"}, {"on", StyleParent()}, {"class", Bit() ? "ObjectStyle" : "ObjectStyleGroup"}};
+                return {{"op", "get"},
+                        {"on", Bit() ? Recent() : StyleObject()},
+                        {"id", OneOf<const char*>({"AppliedObjectStyle", "BasedOn", "Name", "CodePaos",
+                                                   "DefaultGraphicFrameObjectStyle", "EnableStrokeCategory"})}};
+            }
+            case 13: return PanelAction();
+            default:
+                return {
+                    {"op", "set"}, {"on", "$app"}, {"id", "CodeCowa"}, {"value", Chance(0.9) ? Json(Bit()) : Number()}};
+        }
+    }
+    Json EditStyle() {
+        const Json on = StyleObject();
+        const auto set = [&](const char* id, Json value) {
+            return Json{{"op", "set"}, {"on", on}, {"id", id}, {"value", std::move(value)}};
+        };
+        switch (Below(6)) {
+            case 0: return set("Name", NewStyleName("named "));
+            case 1: return set("BasedOn", Style());
+            case 2: return set("CodeOsnp", Chance(0.9) ? Json(Bit()) : Number());
+            case 3:
+                return Call(on, Bit() ? "ChangeDimensionAttributes" : "ChangePositionAttributes",
+                            {{"WhichAttributes", Enum({"eWdO", "eHtO", "eWhb", "eXAo", "eYAo", "eBxY", "ANct"})},
+                             {"CodePaTr", Chance(0.9) ? Json(Bit()) : Number()}});
+            default:
+                return set(OneOf<const char*>({"EnableFillCategory",
+                                               "EnableStrokeCategory",
+                                               "EnableCornerCategory",
+                                               "CodeObCc",
+                                               "CodeObdc",
+                                               "CodeOboc",
+                                               "EnableTransparency",
+                                               "EnableParagraphStyleCategory",
+                                               "EnableTextFrameGeneralCategory",
+                                               "EnableBaselineOptionsCategory",
+                                               "EnableAutoSizeCategory",
+                                               "EnableFootnoteOptionsCategory",
+                                               "EnableColumnRuleCategory",
+                                               "EnableTextWrapCategory",
+                                               "EnableAnchoredObjectCategory",
+                                               "EnableFrameFittingCategory",
+                                               "EnableExportTaggingCategory",
+                                               "EnableSizeAndPositionCategory",
+                                               "EnableAltTextCategory",
+                                               "EnableTaggedPDFCategory",
+                                               "EnableEPUBAndHTMLCategory",
+                                               "EnableFlexLayoutCategory"}),
+                           Chance(0.9) ? Json(Bit()) : Number());
+        }
+    }
+    /// What the styles panel does beside scripts: sort, delete with a replacement, redefine, break links, and carry
+    /// styles through files.
+    Json PanelAction() {
+        const auto names = [&] {
+            Json list = Json::array();
+            for (int count = Below(3); count >= 0; --count) list.push_back(PanelStyle());
+            return list;
+        };
+        const std::string file = folder_ + "styles-" + std::to_string(Below(3));
+        switch (Below(8)) {
+            case 0: return {{"op", "styles"}, {"do", "sort"}};
+            case 1: {
+                Json request{{"op", "styles"}, {"do", "delete"}, {"names", names()}};
+                if (Chance(0.7)) request["using"] = PanelStyle();
+                if (Bit()) request["keep"] = Bit();
+                return request;
+            }
+            case 2: return {{"op", "styles"}, {"do", "replace"}, {"names", names()}, {"using", PanelStyle()}};
+            case 3: return {{"op", "styles"}, {"do", "unlink"}, {"names", names()}};
+            case 4: {
+                Json request{{"op", "styles"}, {"do", "export"}, {"file", file}};
+                if (Bit()) request["names"] = names();
+                return request;
+            }
+            case 5: return {{"op", "styles"}, {"do", "import"}, {"file", file}};
+            case 6:
+                return {
+                    {"op", "styles"}, {"do", "load"}, {"file", Bit() ? file : folder_ + "source"}, {"clash", Below(3)}};
+            default: return {{"op", "save"}, {"file", folder_ + "source"}};
+        }
+    }
+
+    /// The settings objects of a style and their properties, and its export tags.
+    Json StyleSettings() {
+        // Flexible layout, transparency effects, frame fitting, size and position.
+        static constexpr std::array<std::initializer_list<const char*>, 4> kSettings{{
+            {"FlexLayoutSettings"},
+            {"PageItemTransparencySettings", "StrokeTransparencySettings", "FillTransparencySettings",
+             "ContentTransparencySettings"},
+            {"FrameFittingOptions"},
+            {"TransformAttributeOptions"},
+        }};
+        const int kind = Below(static_cast<int>(kSettings.size()));
+        if (settingsOf[kind].empty() || Chance(0.2)) {
+            const auto& ids = kSettings[kind];
+            return Answer({{"op", "get"}, {"on", StyleObject()}, {"id", ids.begin()[Below(ids.size())]}},
+                          settingsOf[kind], "ss");
+        }
+        if (Chance(0.2)) return ExportTag();
+        // Now and then the settings of another kind, which lack the property.
+        const auto& other = settingsOf[Below(kSettings.size())];
+        const std::string on = "$" + OneOf(other.empty() || Chance(0.9) ? settingsOf[kind] : other);
+        const auto set = [&](const char* id, Json value) {
+            return Json{{"op", "set"}, {"on", on}, {"id", id}, {"value", std::move(value)}};
+        };
+        switch (kind) {
+            case 0:
+                switch (Below(5)) {
+                    case 0: return set("FlexDirection", Enum({"fDRw", "fDRr", "fDCl", "fDCr", "ANct"}));
+                    case 1:
+                        return set(OneOf<const char*>({"FlexTopPadding", "FlexRightPadding", "FlexBottomPadding",
+                                                       "FlexLeftPadding", "FlexRowGap", "FlexColumnGap"}),
+                                   Chance(0.7) ? Json(Below(30)) : Number());
+                    case 2: return set("FlexClipContent", Enum({"fCDc", "fCCl", "ANct"}));
+                    case 3:
+                        return set(OneOf<const char*>(
+                                       {"FlexWidthMode", "FlexHeightMode", "FlexItemWidthMode", "FlexItemHeightMode"}),
+                                   Enum({"fWFx", "fWAt", "fWFl", "fDRw"}));
+                    default:
+                        return set(
+                            OneOf<const char*>({"FlexJustification", "FlexAlignItems", "FlexAlignContent", "FlexWrap"}),
+                            Enum({"aIFs", "aICt", "aIFe", "jCSb", "jCSa", "jCSe", "fWNw", "fWWp", "fWWr"}));
+                }
+            case 1:
+                return set(
+                    OneOf<const char*>({"EnableTransparency", "EnableDropShadow", "EnableFeather", "EnableInnerShadow",
+                                        "EnableOuterGlow", "EnableInnerGlow", "EnableBevelAndEmboss", "EnableSatin",
+                                        "EnableDirectionalFeather", "EnableGradientFeather"}),
+                    Chance(0.9) ? Json(Bit()) : Number());
+            case 2:
+                switch (Below(3)) {
+                    case 0:
+                        return set(OneOf<const char*>({"LeftCrop", "TopCrop", "RightCrop", "BottomCrop"}),
+                                   Chance(0.8) ? Json(Below(50)) : Number());
+                    case 1: return set("FittingAlignment", Chance(0.9) ? Anchor() : Number());
+                    default:
+                        return set(
+                            Bit() ? "FittingOnEmptyFrame" : "AutoFit",
+                            Bit() ? Json(Bit()) : Enum({"ftoc", "ctof", "conp", "filp", "cenc", "cafi", "none"}));
+                }
+            default:
+                if (Bit()) {
+                    return set(
+                        OneOf<const char*>({"LayoutPositionX", "LayoutPositionY", "LayoutWidth", "LayoutHeight"}),
+                        Chance(0.8) ? Json(Below(400)) : Number());
+                }
+                return set(OneOf<const char*>({"CodeTLRp", "CodeTTrP", "CodeTARa"}),
+                           Bit() ? Enum({"rPgE", "rPgM", "ANct"}) : Anchor());
+        }
+    }
+    /// The export tags of a style.
+    Json ExportTag() {
+        if (!tagMaps.empty() && Bit()) {
+            const std::string on = "$" + OneOf(tagMaps);
+            if (Chance(0.3)) return Call(on, "Delete");
+            return {{"op", "set"},
+                    {"on", on},
+                    {"id", OneOf<const char*>({"ExportTag", "ExportClass", "ExportTagAttributes", "ExportType",
+                                               "CodeExem", "EpubARIARole", "EpubARIALabel"})},
+                    {"value", Chance(0.8) ? Json("tag" + std::to_string(Below(4)))
+                              : Bit()     ? Json(Bit())
+                                          : Number()}};
+        }
+        if (Chance(0.2)) {
+            return {{"op", "set"},
+                    {"on", StyleObject()},
+                    {"id", OneOf<const char*>(
+                               {"CodeExem", "CodeExrj", "EpubARIARole", "EpubARIALabel", "EpubARIALabelSourceType"})},
+                    {"value", Chance(0.5) ? Json(Bit())
+                              : Bit()     ? Json("role")
+                                          : Enum({"ALAu", "ALCu", "ALNo"})}};
+        }
+        Json with{{"ExportType", OneOf<std::string>({"HTML", "PDF", "EPUB", ""})},
+                  {"ExportTag", OneOf<std::string>({"section", "div", "", "p"})}};
+        if (Bit()) with["ExportClass"] = "c" + std::to_string(Below(3));
+        if (Bit()) with["ExportTagAttributes"] = "";
+        return Answer({{"op", "call"},
+                       {"on", StyleObject()},
+                       {"id", "Create"},
+                       {"class", "ObjectStyleExportTagMap"},
+                       {"with", with}},
+                      tagMaps, "tm");
+    }
+
+    /// The export options of an item or a style, every field of them.
+    Json ExportOption() {
+        if (exportOptions.empty() || Chance(0.2)) {
+            return Answer(
+                {{"op", "get"}, {"on", Chance(0.7) ? Recent() : StyleObject()}, {"id", "ObjectExportOptions"}},
+                exportOptions, "x");
+        }
+        const std::string on = "$" + OneOf(exportOptions);
+        if (Chance(0.1)) return Call(on, Bit() ? "GetAltText" : "GetActualText");
+        const auto text = [&] {
+            return Chance(0.8) ? Json(OneOf<std::string>({"a picture", "", "chart of sales", "\u00e9t\u00e9"}))
+                               : Number();
+        };
+        const auto set = [&](const char* id, Json value) {
+            return Json{{"op", "set"}, {"on", on}, {"id", id}, {"value", std::move(value)}};
+        };
+        switch (Below(16)) {
+            case 0:
+                return set(Bit() ? "AltTextSourceType" : "ActualTextSourceType",
+                           Enum({"sTCm", "sTXt", "sTXd", "sTXh", "sTXo", "sTXs", "sTXa", "sTXe", "bDci", "ANct"}));
+            case 1: return set(Bit() ? "AltTextCustomText" : "ActualTextCustomText", text());
+            case 2:
+                return set(Bit() ? "AltTextMetadataProperty" : "ActualTextMetadataProperty",
+                           Chance(0.8) ? Json{"http://purl.org/dc/elements/1.1/", "title"} : Json{text()});
+            case 3: return set("ApplyTagType", Enum({"tgSe", "tgAf", "tgBo", "ANct"}));
+            case 4: return set("ImageConversionType", Enum({"jpgf", "giff", "SEpg", "ANct"}));
+            case 5:
+                return set("ImageResolution", Chance(0.8) ? Enum({"rsSt", "rsNs", "rs0f", "rsTh", "ANct"}) : Number());
+            case 6: return set("JPEGOptionsFormat", Enum({"jpgb", "jpgp", "ANct"}));
+            case 7: return set("JPEGOptionsQuality", Enum({"enLw", "enMd", "enHi", "enMx", "ANct"}));
+            case 8:
+                return Bit() ? set("GIFOptionsPalette", Enum({"plap", "plmp", "plwp", "plwd", "ANct"}))
+                             : set("GIFOptionsInterlaced", Chance(0.9) ? Json(Bit()) : Number());
+            case 9: return set("PreserveAppearanceFromLayout", Enum({"PrDe", "PrUe", "PrRt", "PrRr", "ANct"}));
+            case 10:
+                return Bit()
+                           ? set(Bit() ? "CustomLayout" : "CustomImageAlignment", Chance(0.9) ? Json(Bit()) : Number())
+                           : set("CustomLayoutType", Enum({"FlLe", "FlRi", "AlSp", "ANct"}));
+            case 11:
+                return Bit() ? set("ImageAlignment", Enum({"AlLf", "AlCr", "AlRt", "ANct"}))
+                             : set(Bit() ? "ImageSpaceBefore" : "ImageSpaceAfter",
+                                   Chance(0.8) ? Json(Below(20)) : Number());
+            case 12:
+                return Bit() ? set("UseImagePageBreak", Chance(0.9) ? Json(Bit()) : Number())
+                             : set("ImagePageBreak", Enum({"Brbf", "Braf", "Brba", "ANct"}));
+            case 13:
+                return Bit() ? set("CustomSizeType",
+                                   Enum({"NonS", "DeSi", "FixS", "RsTT", "RvTs", "UCWi", "UCHe", "ANct"}))
+                             : set("CustomSize", Chance(0.8) ? Json(std::to_string(Below(500)) + "px") : text());
+            case 14:
+                return Bit() ? set(OneOf<const char*>({"EpubType", "EpubARIARole", "EpubARIALabel"}), text())
+                             : set("EpubARIALabelSourceType", Enum({"ALAu", "ALCu", "ALNo", "ANct"}));
+            default:
+                return set(OneOf<const char*>({"AltTextGenerationError", "SpaceUnit", "CodePISz", "CodeUoim"}),
+                           Chance(0.8) ? Json(Bit()) : Number());
+        }
+    }
+
+    /// A frame that holds a picture, fitted by its content.
+    Json ContentAwareFit() {
+        const Json on = !pictured.empty() && Chance(0.85) ? Json(OneOf(pictured)) : Json(Target());
+        if (Chance(0.7)) return Call(on, "Fit", {{"Given", Enum({"cafi", "affo"})}});
+        return Answer({{"op", "get"}, {"on", on}, {"id", "FrameFittingOptions"}}, options, "o");
+    }
+
     std::vector<std::string> items, matrices, lists, swatches;
     std::vector<std::string> groups, flexes, options;
-    std::vector<std::pair<std::string, Json>> inFlex;  ///< Containers and the children that were added to them.
+    std::vector<std::string> styles, styleGroups, styleNames, tagMaps, exportOptions;
+    std::array<std::vector<std::string>, 4> settingsOf;  ///< Settings objects of styles, of each kind.
+    std::vector<Json> pictured;                          ///< Frames that a picture was placed in.
+    std::vector<std::pair<std::string, Json>> inFlex;    ///< Containers and the children that were added to them.
     std::optional<std::pair<std::string, Json>> adding_;
     std::pair<std::vector<std::vector<std::string>*>, std::string> pending_;
+    std::string namingStyle_;  ///< The name that the request gives a style.
+    Json pictureFrame_;
+    std::string folder_;
     int bound_ = 0;
     std::mt19937_64 random_;
 };
+
+// Opening a document settles its frame-grid flag from the styles that it uses, whatever a load of styles set the flag
+// to before: the comparisons of what was saved with what was opened leave it out.
+StoredBytes Settled(StoredBytes bytes) {
+    std::erase_if(bytes, [](const auto& part) { return part.first.second == IID_IOBJSTYLESGRIDLOCALEFLAG; });
+    return bytes;
+}
+DataBaseImage Settled(DataBaseImage image) {
+    for (auto& object : image.objects) {
+        std::erase_if(object.records, [](const auto& record) { return record.iid == IID_IOBJSTYLESGRIDLOCALEFLAG; });
+    }
+    return image;
+}
 
 /// Names the first record that differs.
 testing::AssertionResult ImagesAgree(const DataBaseImage& a, const DataBaseImage& b) {
@@ -516,7 +915,7 @@ protected:
         undone.clear();
         this->seed = seed;
 
-        Requests random(seed);
+        Requests random(seed, folder.Path().string() + "/");
         const std::vector<Json> opening = {
             {{"op", "new"}},
             {{"op", "call"}, {"on", "$page"}, {"id", "Create"}, {"class", "Rectangle"}, {"as", "other0"}},
@@ -552,7 +951,8 @@ private:
         auto reply = runner->Play(line);
         // Checks that bad values trip are part of what the operations specify, so they are only listed.
         const Json answer = Json::parse(reply->json);
-        const std::string kind = request.value("id", request.value("class", request["op"].get<std::string>()));
+        const std::string op = request["op"];
+        const std::string kind = request.value("id", request.value("class", op + " " + request.value("do", "")));
         ++(reply->ok ? tally[kind].first : tally[kind].second);
         if (answer.contains("asserts")) {
             for (const auto& text : answer["asserts"]) asserted.insert(text.get<std::string>());
@@ -607,9 +1007,11 @@ private:
         const auto saved = AllStoredBytes().back();
         Expect({{"op", "save"}, {"file", first.string()}}, true);
         Expect({{"op", "open"}, {"file", first.string()}}, true);
-        EXPECT_TRUE(AllStoredBytes().back() == saved) << "the opened document differs from the saved one";
+        EXPECT_TRUE(Settled(AllStoredBytes().back()) == Settled(saved))
+            << "the opened document differs from the saved one";
         Expect({{"op", "save"}, {"file", second.string()}}, true);
-        EXPECT_TRUE(ImagesAgree(ReadImage(first), ReadImage(second))) << "saving the opened document changed its data";
+        EXPECT_TRUE(ImagesAgree(Settled(ReadImage(first)), Settled(ReadImage(second))))
+            << "saving the opened document changed its data";
         ExpectConsistent();
         Expect({{"op", "draw"}, {"file", (folder / "picture.svg").string()}}, true);
     }
