@@ -5,6 +5,7 @@
 #include "host/styles/IStyleMappingSession.h"
 #include "host/styles/StyleCmdData.h"
 #include "host/styles/StyleIDs.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
 
 namespace {
 
@@ -39,7 +40,15 @@ void CCopyOneStyleCmd::Do() {
     const auto node = Query<IStyleGroupHierarchy>(targetDataBase_, newStyle_);
     if (!Verify(node, "the copy's hierarchy")) return Fail();
     group->Add(node, -1);
-    if (StyleHasSameShortcut(source, workspace.FindBoss())) ClearShortcut(targetDataBase_, newStyle_);
+    // The copy answers to the source's shortcut, unless a style of the target answers to it already.
+    const bool clashes = StyleHasSameShortcut(source, workspace.FindBoss());
+    const auto from = Query<IObjectStyleInfo>(source);
+    if (const auto to = Query<IObjectStyleInfo>(targetDataBase_, newStyle_); from && to) {
+        int16_t modifiers = 0;
+        const VirtualKey key = from->GetKeyboardShortcut(modifiers);
+        to->SetKeyboardShortcut(key, modifiers);
+    }
+    if (clashes) ClearShortcut(targetDataBase_, newStyle_);
     SetItemList(UIDList(targetDataBase_, newStyle_));
     // Later copies of the same transfer that are based on the source, or refer to it, find the copy.
     if (const auto mapping = QuerySession<IStyleMappingSession>()) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/document/IDocument.h"
+#include "host/styles/CStyleGroupManager.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleCmdData.h"
 #include "host/values/IVoStream.h"
@@ -288,4 +289,14 @@ void CStyleGroupHierarchy::Unlink(UID child) {
     ForgetNames();
 }
 
-void CStyleGroupHierarchy::SetParent(UID parent) { Store(parent_, parent); }
+void CStyleGroupHierarchy::SetParent(UID parent) {
+    // The directories find styles by shortcut, and a node that goes from one tree to another takes its styles along.
+    const auto before = QueryStyleGroupManager();
+    Store(parent_, parent);
+    const auto after = QueryStyleGroupManager();
+    if (before == after) return;
+    for (const auto& directory : {before, after}) {
+        if (const auto* tree = dynamic_cast<const CStyleGroupManager*>(directory.get()))
+            tree->NodeChanged(GetUID(this));
+    }
+}

@@ -34,6 +34,7 @@ public:
     ErrorCode Move(UID, UID, int32_t) override { return Unexpected(), kFailure; }
     void Remove(UID) override { Unexpected(); }
     bool IsHierarchyMember(UID) const override { return false; }
+    UID FindByShortcut(VirtualKey, int16_t, UID) const override { return kInvalidUID; }
     void SetDefaultTextFrameStyleUID(UID) override { Unexpected(); }
     UID GetDefaultTextFrameStyleUID() const override { return kInvalidUID; }
     void SetDefaultGridStyleUID(UID) override { Unexpected(); }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <memory>
+
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/styles/IStyleGroupManager.h"
 
 class IVoStream;
 
 /// The host's directory logic. A subclass answers for its kind of styles: the root style, the extra defaults, the
-/// group class and the names.
+/// group class, the names and the shortcuts. Styles are found by shortcut without a scan.
 class CStyleGroupManager : public CVoUnknown<IStyleGroupManager> {
 public:
     /// `managerIID` is the interface under which the workspace carries this directory; the root group, made when it
     /// is first asked for, is of `rootGroupClass`.
     CStyleGroupManager(IVoUnknown* boss, VoIID managerIID, ClassID rootGroupClass);
+    ~CStyleGroupManager() override;
 
     /// Makes the root group on first demand, in the workspace's database, under an automatic undo sequence.
     InterfacePtr<IStyleGroupHierarchy> GetRootHierarchy() const override;
@@ -23,13 +26,23 @@ public:
     ErrorCode Move(UID node, UID newParent, int32_t position) override;
     void Remove(UID node) override;
     bool IsHierarchyMember(UID node) const override;
+    UID FindByShortcut(VirtualKey key, int16_t modifiers, UID except) const override;
     void SetRootStyleUID(UID style) override { Store(rootStyle_, style); }
-    void SetupRootHierarchyLink(UID rootGroup) override { Store(rootGroup_, rootGroup); }
+    void SetupRootHierarchyLink(UID rootGroup) override;
 
     /// The root group, the root style and the default style.
     void ReadWrite(IVoStream& stream);
 
+    /// For the host's change watcher and the tree: a node of the tree has changed, joined it or left it, and with it
+    /// perhaps the shortcut of a style. A group that holds others brings or takes them all.
+    void NodeChanged(UID node) const;
+    /// The shortcut index is made again at its next use.
+    void ForgetShortcuts() const;
+
 protected:
+    /// The keyboard shortcut of a style of this kind; the null key for none, and for a node that is no style.
+    virtual VirtualKey GetStyleShortcut(UID style, int16_t& modifiers) const;
+
     /// The stored root style, which may be `kInvalidUID` or dead.
     UID GetStoredRootStyleUID() const { return rootStyle_; }
     /// The root group as stored: `kInvalidUID` before it is first made.
@@ -37,9 +50,16 @@ protected:
     VoIID GetManagerIID() const { return managerIID_; }
 
 private:
+    struct ShortcutIndex;
+
+    const ShortcutIndex& Shortcuts() const;
+    /// Files the style under its shortcut again, or under none when it has left the tree.
+    void Refile(UID style) const;
+
     VoIID managerIID_;
     ClassID rootGroupClass_;
     UID rootGroup_;
     UID rootStyle_;
     UID defaultStyle_;
+    mutable std::unique_ptr<ShortcutIndex> shortcuts_;
 };

@@ -3,6 +3,7 @@
 #include "host/objectmodel/IVoUnknown.h"
 #include "host/styles/IStyleGroupHierarchy.h"
 #include "host/styles/StyleIDs.h"
+#include "host/styles/VirtualKey.h"
 #include "host/values/ErrorCode.h"
 
 /// On a workspace: the directory of one kind of its styles, a tree under a root group. Every UID lies in the
@@ -38,6 +39,10 @@ public:
     virtual void Remove(UID node) = 0;
     /// Whether the node hangs from the root group.
     virtual bool IsHierarchyMember(UID node) const = 0;
+    /// A style hanging from the root group, other than `except`, whose keyboard shortcut is `key` with `modifiers`;
+    /// `kInvalidUID` when there is none, and for the null key. Which of several is answered is left open. Found without
+    /// a walk over the tree.
+    virtual UID FindByShortcut(VirtualKey key, int16_t modifiers, UID except) const = 0;
 
     virtual void SetDefaultTextFrameStyleUID(UID style) = 0;
     virtual UID GetDefaultTextFrameStyleUID() const = 0;

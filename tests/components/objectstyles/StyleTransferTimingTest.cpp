@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -6,6 +7,7 @@
 #include "host/document/IDocument.h"
 #include "host/styles/ISelectivelyLoadStyleCmdData.h"
 #include "host/styles/IStyleGroupManager.h"
+#include "host/styles/StyleCmdData.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "support/DocumentFixture.h"
@@ -23,8 +25,10 @@ protected:
 
     static IStyleGroupManager& Styles(const UIDRef& ws) { return *Query<IStyleGroupManager>(ws); }
 
-    /// `count` styles named `prefix` and a number at the end of the root group of `ws`, in one step.
-    static void NewStyles(const UIDRef& ws, int count, const std::string& prefix) {
+    /// `count` styles named `prefix` and a number at the end of the root group of `ws`, in one step. With `firstKey`,
+    /// each answers to a key of its own from that one on; they are answered.
+    static std::vector<UID> NewStyles(const UIDRef& ws, int count, const std::string& prefix, int32_t firstKey = 0) {
+        std::vector<UID> made;
         InOneStep([&] {
             const auto root = Styles(ws).GetRootHierarchy();
             const UID rootStyle = Styles(ws).GetRootStyleUID();
@@ -33,9 +37,12 @@ protected:
                 const auto record = Query<IObjectStyleInfo>(ws.database, style);
                 record->SetName(VoString((prefix + std::to_string(n)).c_str()), false);
                 record->SetBasedOn(rootStyle);
+                if (firstKey) record->SetKeyboardShortcut(VirtualKey{firstKey + n}, 1);
                 root->Add(Query<IStyleGroupHierarchy>(ws.database, style), -1);
+                made.push_back(style);
             }
         });
+        return made;
     }
 
     static double Seconds(const std::function<void()>& action) {
@@ -84,6 +91,33 @@ TEST_F(StyleTransferTiming, ExportingStylesWithoutShortcutsTakesTimeInProportion
         const auto file = folder / (prefix + ".styles");
         return Seconds(
             [&] { EXPECT_EQ(facade->ExportObjectStyles(workspace.FindBoss(), FvFile(file.string()), {}), kSuccess); });
+    });
+}
+
+TEST_F(StyleTransferTiming, CopyingStylesWithShortcutsTakesTimeInProportionToTheirNumber) {
+    int32_t firstKey = 0x100;
+    ExpectLinear("copying with shortcuts", [&](int count) {
+        // Keys of their own, so that every copy asks the target and none clashes.
+        const std::vector<UID> styles = NewStyles(sourceWs, count, "C" + std::to_string(firstKey) + " ", firstKey);
+        firstKey += count;
+        const auto copy = [&](UID style) {
+            NewCommand command(kCopyOneObjectStyleCmdBoss, UIDList(workspace.database));
+            command.Set<IUIDData>(UIDRef(source.database, style))
+                .Set<IIntData>(static_cast<int32_t>(IID_IOBJECTSTYLEGROUPMANAGER.Get()))
+                .Set<IStringData>(Query<IObjectStyleInfo>(source.database, style)->GetName())
+                .With<IStylePositionData>([&](IStylePositionData& where) {
+                    where.SetPath(VoString(), workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+                });
+            EXPECT_EQ(command.Process(), kSuccess);
+        };
+        const double seconds = Seconds([&] { InOneStep([&] { std::ranges::for_each(styles, copy); }); });
+        int16_t modifiers = 0;
+        const UID last = Styles(workspace).GetRootHierarchy()->GetChildUID(
+            Styles(workspace).GetRootHierarchy()->GetChildCount() - 1);
+        EXPECT_EQ(Query<IObjectStyleInfo>(workspace.database, last)->GetKeyboardShortcut(modifiers),
+                  VirtualKey{firstKey - 1})
+            << "the last copy answers to its own key";
+        return seconds;
     });
 }
 

@@ -58,25 +58,31 @@ private:
         Verify(GetDataBase(targetWorkspace) == GetTargetDataBase(), "targetDB == fTargetDataBase");
         const auto record = Query<IObjectStyleInfo>(source);
         const auto styles = QueryObjectStyles(targetWorkspace);
-        if (!record || !styles) return false;
+        const auto root = styles ? styles->GetRootHierarchy() : nullptr;
+        if (!record || !root) return false;
         int16_t modifiers = 0;
         const VirtualKey key = record->GetKeyboardShortcut(modifiers);
-        // No shortcut clashes with none, and clearing one would change nothing; without this check a copy of many
-        // styles would list the whole target for each.
+        // No shortcut clashes with none, and clearing one would change nothing.
         if (key == kVirtualNullKey) return false;
-        UIDList listed(GetDataBase(targetWorkspace));
-        styles->GetRootHierarchy()->GetDescendents(listed, IID_IOBJECTSTYLEINFO);
-        for (const UIDRef other : listed | std::views::drop(1)) {
-            int16_t otherModifiers = 0;
-            const VirtualKey otherKey = Query<IObjectStyleInfo>(other)->GetKeyboardShortcut(otherModifiers);
-            if (otherKey == key && otherModifiers == modifiers) return true;
-        }
-        return false;
+        // The directory's index stands for a walk over every style of the target, which would make a copy of many
+        // styles cost time in the square of their number.
+        return styles->FindByShortcut(key, modifiers, FirstListedStyle(*root)) != kInvalidUID;
     }
 
     void ClearShortcut(IDataBase* database, UID style) override {
         if (const auto record = Query<IObjectStyleInfo>(database, style))
             record->SetKeyboardShortcut(kVirtualNullKey, 0);
+    }
+
+    /// The style that a walk of the tree lists first: the root style, which the root group shows as its child 0.
+    static UID FirstListedStyle(const IStyleGroupHierarchy& group) {
+        for (int32_t n = 0, count = group.GetChildCount(); n < count; ++n) {
+            const auto child = group.QueryChild(n);
+            if (!child) continue;
+            if (Query<IObjectStyleInfo>(child)) return GetUID(child);
+            if (const UID inner = FirstListedStyle(*child)) return inner;
+        }
+        return kInvalidUID;
     }
 
     static UID BasedOnInTarget(const UIDRef& source, IDataBase* target, IStyleGroupManager& styles) {

@@ -3,6 +3,7 @@
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/basic/objectstyles/model/ObjectStyleDirectory.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
 
 namespace {
 
@@ -13,6 +14,12 @@ public:
         : ObjectStyleDirectory(boss, IID_IOBJECTSTYLEGROUPMANAGER, kObjectStyleRootGroupBoss) {}
 
     ClassID GetStyleGroupClass() const override { return kObjectStyleGroupBoss; }
+
+    VirtualKey GetStyleShortcut(UID style, int16_t& modifiers) const override {
+        modifiers = 0;
+        const auto record = Query<IObjectStyleInfo>(GetDataBase(this), style);
+        return record ? record->GetKeyboardShortcut(modifiers) : kVirtualNullKey;
+    }
 
     void ReadWrite(IVoStream& stream) {
         CStyleGroupManager::ReadWrite(stream);
