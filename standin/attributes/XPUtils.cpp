@@ -113,6 +113,12 @@ std::vector<ClassID> XPUtils::GetSwatchAttributeClasses() const {
     return classes;
 }
 
+UID XPUtils::GetDefaultSwatch(ClassID attributeClass, IDataBase* database) const {
+    const auto color = effectColors.find(attributeClass);
+    if (color == effectColors.end()) return kInvalidUID;
+    return color->second ? *color->second : Utils<ISwatchUtils>()->GetBlackSwatchUID(database);
+}
+
 int32_t XPUtils::GetKeyOfClass(ClassID attributeClass) const {
     const Setting* setting = FindByClass(attributeClass);
     return setting ? setting->key : 0;

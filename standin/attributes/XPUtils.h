@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "host/attributes/IXPUtils.h"
@@ -17,9 +18,7 @@ public:
     }
     std::vector<ClassID> GetSwatchAttributeClasses() const override;
     bool IsEffectColor(ClassID attributeClass) const override { return effectColors.contains(attributeClass); }
-    UID GetDefaultSwatch(ClassID attributeClass, IDataBase*) const override {
-        return IsEffectColor(attributeClass) ? effectColors.at(attributeClass) : kInvalidUID;
-    }
+    UID GetDefaultSwatch(ClassID attributeClass, IDataBase* database) const override;
 
     int32_t GetKeyOfClass(ClassID attributeClass) const override;
     ClassID GetClassOfKey(int32_t key) const override;
@@ -36,6 +35,7 @@ public:
     /// on content.
     std::set<ClassID> contentEffects;
 
-    /// And these for the colours of effects, each with its default swatch.
-    std::map<ClassID, UID> effectColors;
+    /// And these for the colours of effects, each with its default swatch: none for `kInvalidUID`, the database's
+    /// black when it is not given. A drop shadow is black unless chosen otherwise.
+    std::map<ClassID, std::optional<UID>> effectColors{{kXPObjectObdsColorAttrBoss, std::nullopt}};
 };

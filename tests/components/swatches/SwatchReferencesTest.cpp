@@ -57,7 +57,7 @@ protected:
         return users;
     }
 
-    static std::map<ClassID, UID>& EffectColors() { return static_cast<XPUtils&>(*Utils<IXPUtils>()).effectColors; }
+    static auto& EffectColors() { return static_cast<XPUtils&>(*Utils<IXPUtils>()).effectColors; }
 
     const UID none = Utils<ISwatchUtils>()->GetNoneSwatchUID(database);
     const UID black = Utils<ISwatchUtils>()->GetBlackSwatchUID(database);
@@ -154,6 +154,15 @@ TEST_F(Swatches, ImagesAndEffectsDoNotTakeNone) {
     EXPECT_EQ(Delete(red, none), kSuccess);
     EXPECT_THAT((std::vector{Paint(item, kFill), Paint(item, kStroke), Paint(item, kGap), Paint(image, kFill)}),
                 ElementsAre(none, blue, black, black));
+}
+
+TEST_F(Swatches, ADropShadowColourIsASwatchOfTheItemThatNoneGivesBlack) {
+    const UIDRef item = Painted(Rectangle(kBox), kXPObjectObdsColorAttrBoss, red);
+    UIDList swatches(database);
+    Query<ISwatchReferenceData>(item)->GetSwatchReferences(swatches);
+    EXPECT_THAT(swatches.UIDs(), ElementsAre(none, red)) << "the fill and the stroke, then the shadow";
+    EXPECT_EQ(Delete(red, none), kSuccess);
+    EXPECT_EQ(Paint(item, kXPObjectObdsColorAttrBoss), black);
 }
 
 TEST_F(Swatches, ReplacingKeepsTheSwatchAndRecordsTheMapping) {
