@@ -17,6 +17,7 @@
 #include "host/geometry/Spaces.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IShape.h"
+#include "host/styles/IStyleGroupHierarchy.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleIDs.h"
 #include "pageitems/hierarchy/IPageItemBoundsList.h"
@@ -66,7 +67,18 @@ public:
         }
         // From here on the hierarchy is walked, which only a sound one bears.
         if (faults.empty()) CheckForCycles();
+        CheckStyleTrees();
         if (faults.empty()) CheckDocument();
+    }
+
+    void CheckStyleTrees() {
+        const std::size_t before = faults.size();
+        CheckStyleAncestry();
+        // Roots are found by walking up, which only acyclic trees bear.
+        if (faults.size() > before) return;
+        for (const IVoUnknown* object : objects_) {
+            if (const auto node = Query<IStyleGroupHierarchy>(object)) CheckStyleFamily(*node);
+        }
     }
 
     void CheckReferences() {
@@ -181,6 +193,56 @@ private:
         }
     }
 
+    /// Every chain of groups of styles ends at a node without a group, and only a node that is no root has a group.
+    void CheckStyleAncestry() {
+        std::unordered_set<UID> ending;  ///< Nodes whose chains are known to end.
+        std::unordered_set<UID> passed;
+        for (const IVoUnknown* object : objects_) {
+            const auto node = Query<IStyleGroupHierarchy>(object);
+            if (!node) continue;
+            if (node->GetParentUID() && node->GetHierarchyType() == IStyleGroupHierarchy::kHierarchyTypeRoot) {
+                Report(object, "is the root of a tree of styles, and has a parent");
+                continue;
+            }
+            passed.clear();
+            for (UID at = GetUID(object); !ending.contains(at);) {
+                if (!passed.insert(at).second) {
+                    Report(object, "has a cycle of groups of styles");
+                    break;
+                }
+                const auto here = Query<IStyleGroupHierarchy>(UIDRef{&database_, at});
+                if (!here) {
+                    Report(object, "is in a missing group of styles");
+                    break;
+                }
+                at = here->GetParentUID();
+                if (!at) {
+                    ending.insert(passed.begin(), passed.end());
+                    break;
+                }
+            }
+        }
+    }
+
+    /// Where every chain of groups ends, parents and children must agree: then neither a walk up nor one down from a
+    /// node comes back to it.
+    void CheckStyleFamily(const IStyleGroupHierarchy& node) {
+        if (node.GetParentUID()) {
+            const auto parent = node.QueryParent();
+            Expect(parent && parent->GetChildIndex(&node) >= 0, &node, "is not listed by its group of styles");
+        }
+        const bool isRoot = node.GetHierarchyType() == IStyleGroupHierarchy::kHierarchyTypeRoot;
+        for (int32_t index = 0; index < node.GetChildCount(); ++index) {
+            const auto child = node.QueryChild(index);
+            if (!Expect(child, &node, "lists a missing style")) continue;
+            // A root may show a style that belongs to no group, as object styles show their root style.
+            const bool isShown = isRoot && !child->GetParentUID() &&
+                                 child->GetHierarchyType() != IStyleGroupHierarchy::kHierarchyTypeRoot;
+            Expect(isShown || child->GetParentUID() == GetUID(&node), &node, "lists a style that is in another group");
+            Expect(node.GetChildIndex(child) == index, &node, "lists a style twice");
+        }
+    }
+
     void CheckDocument() {
         const auto document = QueryDocument(&database_);
         if (!document) return faults.push_back("the root is no document");
@@ -249,6 +311,12 @@ private:
 std::vector<std::string> FindStructureFaults(IDataBase& document) {
     Inspection inspection(document);
     inspection.CheckStructure();
+    return inspection.faults;
+}
+
+std::vector<std::string> FindStyleTreeFaults(IDataBase& database) {
+    Inspection inspection(database);
+    inspection.CheckStyleTrees();
     return inspection.faults;
 }
 

@@ -6,9 +6,13 @@
 class IDataBase;
 
 /// What is wrong with the shape of a document, a line for each fault: a parent and a child that
-/// disagree, a cycle, a spread whose layers are not the document's, a matrix that is not finite. Safe on any data, and
-/// repairs nothing.
+/// disagree, a cycle, in the items or in the trees of styles, a spread whose layers are not the document's, a matrix
+/// that is not finite. Safe on any data, and repairs nothing.
 std::vector<std::string> FindStructureFaults(IDataBase& document);
+
+/// Those of the trees of styles and their groups alone, a parent and a child that disagree or a cycle, for a database
+/// that holds styles without pages.
+std::vector<std::string> FindStyleTreeFaults(IDataBase& database);
 
 /// Those faults or, when there are none, every dangling reference, all remembered bounds that differ from measured
 /// ones, every style named by an item, a default or a based-on link that is dead or no style, every cycle of

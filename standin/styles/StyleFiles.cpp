@@ -6,6 +6,7 @@
 #include "attributes/PaintSetUp.h"
 #include "database/DataBaseFile.h"
 #include "database/MemoryStream.h"
+#include "document/Consistency.h"
 #include "document/Document.h"
 #include "document/Documents.h"
 #include "host/commands/Command.h"
@@ -138,6 +139,9 @@ UIDRef StyleFiles::Open(IVoStream& stream) {
     if (stream.HasFailed() || stream.GetRemainingLength() > 0) throw FileError(kDamaged, "its styles are malformed");
     OpenedDataBase opened = OpenImage(std::move(image));
     if (!QueryDocument(opened.database.get())) throw FileError(kDamaged, "it holds no document");
+    // The loads walk the trees of styles, which only a sound file bears.
+    if (const auto faults = FindStyleTreeFaults(*opened.database); !faults.empty())
+        throw FileError(kDamaged, "its styles are damaged: " + faults.front());
     return Adopted(std::move(opened.database));
 }
 

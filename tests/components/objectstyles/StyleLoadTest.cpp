@@ -1,5 +1,9 @@
+#include <cstring>
 #include <fstream>
+#include <functional>
 
+#include "database/DataBaseImage.h"
+#include "database/MemoryStream.h"
 #include "document/Documents.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/document/IDocument.h"
@@ -402,6 +406,38 @@ TEST_F(StyleFiles, AnImportWhoseFileTheWorkgroupCannotRefreshChangesNothing) {
     SessionFacilities::Current().workgroup.latestVersionAnswer = kFailure;
     ExpectNoChange([&] { EXPECT_NE(Import(file, sourceWs), kSuccess); });
     ExpectAssertion("IWorkgroupFacade::EnsureLatestVersion failed!");
+}
+
+TEST_F(StyleFiles, AFileWhoseTreeOfStylesComesBackOnItselfIsRefusedAndChangesNothing) {
+    NewStyle(workspace, VoString(u"Child"), 6, kInvalidUID, NewGroup(workspace, VoString(u"Outer")));
+    ASSERT_EQ(Export(file), kSuccess);
+    const std::string exported = (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+    constexpr std::size_t kHeader = 12;  // The magic and the version of the file.
+    DataBaseImage image;
+    ReadStream in(std::string_view(exported).substr(kHeader));
+    XferImage(in, image);
+
+    /// The group's node: its group, its name, and last the one style it holds.
+    using Damage = std::function<void(DataBaseImage&, std::string & outer)>;
+    // Once the paths of its styles never ended; once listing the styles of the root never did.
+    const Damage underItsOwnStyle = [](DataBaseImage&, std::string& outer) {
+        std::memcpy(outer.data(), outer.data() + outer.size() - sizeof(UID), sizeof(UID));
+    };
+    const Damage holdingTheRoot = [](DataBaseImage& damaged, std::string& outer) {
+        const auto root =
+            std::ranges::find(damaged.objects, kObjectStyleRootGroupBoss, &DataBaseImage::Object::classID);
+        std::memcpy(outer.data() + outer.size() - sizeof(UID), &root->uid, sizeof(UID));
+    };
+    for (const Damage& damage : {underItsOwnStyle, holdingTheRoot}) {
+        DataBaseImage damaged = image;
+        auto& outer = *std::ranges::find(damaged.objects, kObjectStyleGroupBoss, &DataBaseImage::Object::classID);
+        damage(damaged, std::ranges::find(outer.records, IID_ISTYLEGROUPHIERARCHY, &DataBaseImage::Record::iid)->bytes);
+        std::string bytes = exported.substr(0, kHeader);
+        WriteStream out(bytes);
+        XferImage(out, damaged);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        ExpectNoChange([&] { EXPECT_EQ(Import(file, sourceWs), kFileOpenError); });
+    }
 }
 
 /// The target is the fixture's document; the source a saved document that is open.

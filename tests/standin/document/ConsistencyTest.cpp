@@ -7,6 +7,7 @@
 #include "host/document/IGuideData.h"
 #include "host/geometry/GeometryIDs.h"
 #include "host/geometry/ITransform.h"
+#include "host/styles/IStyleGroupHierarchy.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleIDs.h"
 #include "pageitems/objectstyles/IObjectStyleCache.h"
@@ -36,6 +37,16 @@ protected:
         Damage(object, IID_IHIERARCHY, [&](IVoStream& stream) {
             stream.XferReference(parent.uid);
             children.ReadWriteXferReference(stream);
+        });
+    }
+
+    /// Gives a node of a tree of styles another parent and other children, under the name it has.
+    void DamageStyleFamily(const UIDRef& node, UID parent, std::vector<UID> children) {
+        VoString name = Query<IStyleGroupHierarchy>(node)->GetName(false);
+        Damage(node, IID_ISTYLEGROUPHIERARCHY, [&](IVoStream& stream) {
+            stream.XferReference(parent);
+            name.ReadWrite(stream);
+            stream.XferObjectList(children);
         });
     }
 
@@ -75,6 +86,32 @@ TEST_F(Consistency, FindsEachFaultOfStructure) {
 
     DamageMatrix(item, VoMatrix::Translation(std::numeric_limits<VoReal>::quiet_NaN(), 0));
     ExpectFaults({"not finite"});
+}
+
+TEST_F(Consistency, FindsEachFaultOfTheTreesOfStyles) {
+    const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+    const auto tree = styles->GetRootHierarchy();
+    const UIDRef root = GetUIDRef(tree);
+    const UIDRef graphic{database, tree->GetChildUID(1)}, text{database, tree->GetChildUID(2)};
+    const std::vector<UID> stored{graphic.uid, text.uid, tree->GetChildUID(3)};
+    EXPECT_THAT(FindStructureFaults(*database), testing::IsEmpty());
+
+    DamageStyleFamily(graphic, text.uid, {});
+    ExpectFaults({"is not listed by its group of styles", "lists a style that is in another group"});
+
+    DamageStyleFamily(graphic, root.uid, {text.uid, text.uid, root.uid});
+    DamageStyleFamily(text, graphic.uid, {});
+    ExpectFaults({"lists a style twice", "lists a style that is in another group"});
+
+    DamageStyleFamily(root, graphic.uid, stored);
+    ExpectFaults({"is the root of a tree of styles, and has a parent"});
+
+    // Two styles that are each other's group, which the root no longer lists.
+    DamageStyleFamily(root, kInvalidUID, {stored[2]});
+    DamageStyleFamily(graphic, text.uid, {text.uid});
+    DamageStyleFamily(text, graphic.uid, {graphic.uid});
+    ExpectFaults({"has a cycle of groups of styles"});
+    EXPECT_THAT(FindStyleTreeFaults(*database), testing::IsEmpty()) << "the damage is repaired";
 }
 
 TEST_F(Consistency, FindsDanglingReferencesAndStaleBounds) {
