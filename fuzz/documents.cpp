@@ -1,14 +1,9 @@
 // Opens a document whose objects were altered, with their checksums made right, and then works with it through the
 // runner. The input is a list of edits of the sample document's objects, such as a reference pointed at another object
-// or at none, another class, a record or an object taken away; then a choice of requests to play on what opened.
+// or at none, a style reference pointed elsewhere, another class, a record or an object taken away; then a choice of
+// requests to play on what opened, among them requests that apply, edit and delete its styles.
 
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <iostream>
-#include <limits>
 
 #include "database/DataBase.h"
 #include "database/DataBaseFile.h"
@@ -17,29 +12,15 @@
 #include "objectmodel/Session.h"
 #include "runner/Runner.h"
 #include "support/FuzzHost.h"
+#include "support/ImageEdits.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
 
-enum class Edit : uint8_t {
-    kPointAtObject,   ///< Four bytes of a record become the UID of another object: cycles and wrong classes.
-    kPointAtNothing,  ///< Or a UID that no object has.
-    kSwapClass,       ///< The class of another object.
-    kAnyClass,        ///< Any known class.
-    kRemoveObject,
-    kRemoveRecord,
-    kCopyRecords,  ///< The records of another object.
-    kSetByte,
-    kTruncateRecord,
-    kMoveRoot,
-    kWriteBytes,  ///< A few bytes of the input in place of a record's.
-    kWriteReal,   ///< A number that no sound document holds, in place of eight bytes of a record.
-    kMaxValue = kWriteReal,
-};
-
-constexpr VoReal kOddReals[] = {
-    std::numeric_limits<VoReal>::quiet_NaN(), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, 1e-300, 0.0, -0.0, 1e12,
-};
+/// Requests that name what was opened, which every input plays first: once styles, groups and items are listed in
+/// this order, the document is @1 and its styles are named from @2 on.
+constexpr const char* kListStyles = R"({"op":"all","on":"$doc","class":"ObjectStyle","as":"styles"})";
+constexpr const char* kListGroups = R"({"op":"all","on":"$doc","class":"ObjectStyleGroup","as":"groups"})";
 
 /// Requests that use what was opened, which the input chooses among.
 constexpr const char* kUses[] = {
@@ -65,74 +46,32 @@ constexpr const char* kUses[] = {
     R"({"op":"call","on":"$page","id":"Create","class":"Rectangle","as":"box"})",
     R"({"op":"call","on":"$items","id":"Delete"})",
     R"({"op":"swatch","rgb":[1,2,3]})",
+    kListStyles,
+    kListGroups,
+    R"({"op":"get","on":"@9","id":"AppliedObjectStyle"})",
+    R"({"op":"set","on":"@10","id":"AppliedObjectStyle","value":"@3"})",
+    R"({"op":"call","on":"$items","id":"ApplyObjectStyle","with":{"Using":"@5","ClearingOverrides":true}})",
+    R"({"op":"call","on":"$items","id":"ApplyObjectStyle","with":{"Using":"@2","ClearingOverrides":false}})",
+    R"({"op":"call","on":"$items","id":"ClearObjectStyleOverrides"})",
+    R"({"op":"set","on":"@4","values":{"StrokeWeight":4,"FillColor":"$Black"}})",
+    R"({"op":"set","on":"@5","values":{"StrokeWeight":1,"StrokeColor":"$None"}})",
+    R"({"op":"set","on":"@5","id":"BasedOn","value":"@4"})",
+    R"({"op":"set","on":"@6","id":"BasedOn","value":"@5"})",
+    R"({"op":"set","on":"@4","id":"Name","value":"Renamed"})",
+    R"({"op":"call","on":"$styles","id":"Duplicate"})",
+    R"({"op":"call","on":"@6","id":"Delete"})",
+    R"({"op":"call","on":"@5","id":"DeleteReplacing","with":{"Using":"[Normal Graphics Frame]"}})",
+    R"({"op":"call","on":"$groups","id":"Delete","with":{"CodeRplc":"@4"}})",
+    R"({"op":"call","on":"@3","id":"Move","with":{"ReferenceObjectPosition":"#AtEnd","KeyObject":"@7"}})",
+    R"({"op":"call","on":"$doc","id":"Create","class":"ObjectStyle","with":{"Name":"New","BasedOn":"@6"}})",
+    R"({"op":"call","on":"$groups","id":"Create","class":"ObjectStyle","with":{"Name":"Inside"}})",
+    R"({"op":"set","on":"$doc","id":"AppliedGraphicObjectStyle","value":"@3"})",
+    R"({"op":"set","on":"$doc","id":"AppliedTextObjectStyle","value":"@4"})",
+    R"({"op":"get","on":"@9","id":"ObjectExportOptions","as":"exports"})",
+    R"({"op":"set","on":"$exports","values":{"AltTextSourceType":"#SourceCustom","AltTextCustomText":"text"}})",
     R"({"op":"undo"})",
     R"({"op":"redo"})",
 };
-
-/// A UID among those of the image, or one past the last.
-UID SomeUID(FuzzedDataProvider& input, const DataBaseImage& image) {
-    const auto index = input.ConsumeIntegralInRange<std::size_t>(0, image.objects.size());
-    return index < image.objects.size() ? image.objects[index].uid : UID(image.lastUID.Get() + 1);
-}
-
-void ApplyEdit(FuzzedDataProvider& input, DataBaseImage& image) {
-    const auto edit = input.ConsumeEnum<Edit>();
-    if (image.objects.empty()) return;
-    auto& object = image.objects[input.ConsumeIntegralInRange<std::size_t>(0, image.objects.size() - 1)];
-    const auto& other = image.objects[input.ConsumeIntegralInRange<std::size_t>(0, image.objects.size() - 1)];
-    std::string* bytes = nullptr;
-    std::size_t recordIndex = 0;
-    if (!object.records.empty()) {
-        recordIndex = input.ConsumeIntegralInRange<std::size_t>(0, object.records.size() - 1);
-        bytes = &object.records[recordIndex].bytes;
-    }
-    const auto at = [&](std::size_t length) {
-        return bytes->size() < length ? 0 : input.ConsumeIntegralInRange<std::size_t>(0, bytes->size() - length);
-    };
-    const auto writeUID = [&](UID uid) {
-        if (!bytes || bytes->size() < sizeof uid) return;
-        const std::size_t offset = at(sizeof uid);
-        std::memcpy(bytes->data() + offset, &uid, sizeof uid);
-    };
-
-    switch (edit) {
-        case Edit::kPointAtObject: writeUID(SomeUID(input, image)); break;
-        case Edit::kPointAtNothing: writeUID(UID(image.lastUID.Get() + input.ConsumeIntegralInRange(1, 4))); break;
-        case Edit::kSwapClass: object.classID = other.classID; break;
-        case Edit::kAnyClass: {
-            const auto classes = ObjectModel::AllClasses();
-            object.classID = classes[input.ConsumeIntegralInRange<std::size_t>(0, classes.size() - 1)];
-            break;
-        }
-        case Edit::kRemoveObject:
-            std::erase_if(image.objects, [uid = object.uid](const auto& each) { return each.uid == uid; });
-            break;
-        case Edit::kRemoveRecord:
-            if (bytes) object.records.erase(object.records.begin() + recordIndex);
-            break;
-        case Edit::kCopyRecords: object.records = other.records; break;
-        case Edit::kSetByte:
-            if (bytes && !bytes->empty()) (*bytes)[at(1)] = static_cast<char>(input.ConsumeIntegral<uint8_t>());
-            break;
-        case Edit::kTruncateRecord:
-            if (bytes) bytes->resize(input.ConsumeIntegralInRange<std::size_t>(0, bytes->size()));
-            break;
-        case Edit::kMoveRoot: image.root = SomeUID(input, image); break;
-        case Edit::kWriteBytes:
-            if (bytes && !bytes->empty()) {
-                const std::size_t offset = at(1);
-                const std::string written = input.ConsumeBytesAsString(bytes->size() - offset);
-                bytes->replace(offset, written.size(), written);
-            }
-            break;
-        case Edit::kWriteReal:
-            if (bytes && bytes->size() >= sizeof(VoReal)) {
-                const VoReal real = input.PickValueInArray(kOddReals);
-                std::memcpy(bytes->data() + at(sizeof real), &real, sizeof real);
-            }
-            break;
-    }
-}
 
 const DataBaseImage& Sample() {
     static const DataBaseImage image = [] {
@@ -171,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!runner.Play(open)->ok) return 0;
     FindInconsistencies(*Session::Current().DataBases().back());
 
-    std::string uses = std::string(kUses[0]) + '\n';
+    std::string uses = std::string(kListStyles) + '\n' + kListGroups + '\n' + kUses[0] + '\n';
     for (int count = input.ConsumeIntegralInRange(0, 12); count > 0; --count) {
         uses += input.PickValueInArray(kUses);
         uses += '\n';

@@ -85,6 +85,13 @@ const Setting& TheSetting() {
         const Session session(FuzzedPlugIn());
         Setting made{FindTargets(), ImageOf(DataBase::Of(*Documents::New().database)), SampleImage()};
         if (made.targets.size() > 0xFFFF) std::abort();
+        // The targets are found through the classes: a stored implementation that no class carries would be missed.
+        std::set<ImplementationID> found;
+        for (const Target& target : made.targets) found.insert(target.implementation);
+        for (const auto& installed : ObjectModel::InstalledImplementations()) {
+            if (installed.hooks.readWrite && !found.contains(installed.id))
+                std::cerr << "records: no class carries the stored implementation " << installed.id.Get() << '\n';
+        }
         return made;
     }();
     return setting;

@@ -60,6 +60,20 @@ std::string_view SampleScript() {
 {"op":"call","on":"$box","id":"ConvertShape","with":{"Given":"#ShapeOval"}}
 {"op":"call","on":"$page2","id":"Create","class":"Rectangle","as":"other"}
 {"op":"call","on":"$other","id":"Move","with":{"By":[700,10]}}
+{"op":"call","on":"$doc","id":"Create","class":"ObjectStyleGroup","with":{"Name":"Town"},"as":"town"}
+{"op":"call","on":"$doc","id":"Create","class":"ObjectStyle","with":{"Name":"Base"},"as":"base"}
+{"op":"set","on":"$base","values":{"StrokeColor":"$gold","StrokeWeight":3,"FillColor":"$Black"}}
+{"op":"call","on":"$town","id":"Create","class":"ObjectStyle","with":{"Name":"Child","BasedOn":"$base"},"as":"child"}
+{"op":"set","on":"$child","id":"StrokeWeight","value":5}
+{"op":"get","on":"$child","id":"ObjectExportOptions","as":"styleexports"}
+{"op":"set","on":"$styleexports","values":{"AltTextSourceType":"#SourceCustom","AltTextCustomText":"a box"}}
+{"op":"call","on":"$child","id":"Create","class":"ObjectStyleExportTagMap","with":{"ExportType":"HTML","ExportTag":"section","ExportClass":"box","ExportTagAttributes":""}}
+{"op":"set","on":"$box","id":"AppliedObjectStyle","value":"$child"}
+{"op":"set","on":"$pair","id":"AppliedObjectStyle","value":"$base"}
+{"op":"set","on":"$box","id":"StrokeWeight","value":7}
+{"op":"set","on":"$doc","id":"AppliedGraphicObjectStyle","value":"$child"}
+{"op":"get","on":"$star","id":"ObjectExportOptions","as":"exports"}
+{"op":"set","on":"$exports","values":{"AltTextSourceType":"#SourceCustom","AltTextCustomText":"a star"}}
 )";
 }
 

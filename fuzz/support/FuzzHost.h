@@ -18,8 +18,9 @@ IPlugIn* FuzzedPlugIn();
 /// `LLVMFuzzerInitialize`.
 void SeedCorpus(int argc, char** argv, const std::vector<std::string>& seeds);
 
-/// A document with something of every kind: groups, a flex container, a fitted graphic, text, swatches, locks and
-/// edited paths. A script for the runner, which leaves the document bound to `$doc`.
+/// A document with something of every kind: groups, a flex container, a fitted graphic, text, swatches, locks, edited
+/// paths, export options, and object styles in a group, based on one another, applied, overridden and made the default.
+/// A script for the runner, which leaves the document bound to `$doc`.
 std::string_view SampleScript();
 
 /// Plays the lines of `script`, and answers how many failed.
