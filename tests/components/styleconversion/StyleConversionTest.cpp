@@ -1,6 +1,8 @@
 #include "database/MemoryStream.h"
+#include "document/Consistency.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/commands/CmdUtils.h"
+#include "host/geometry/IGeometry.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/IStyleNameTable.h"
 #include "host/styles/StyleIDs.h"
@@ -148,12 +150,6 @@ protected:
         const TemporaryFolder folder;
         WriteImage(image, folder / "old");
         return Documents::Open(folder / "old").database;
-    }
-
-    IDataBase* OpenOlderDocument(Format format) {
-        MakeStylesOf(format);
-        if (!format || *format < FormatVersion{7, 4}) FlattenStyles();
-        return OpenAsOlder(format);
     }
 
     static std::vector<std::string> TopNames(IStyleGroupManager& of) {
@@ -536,10 +532,59 @@ TEST_F(StyleConversion, TheRootStyleTakesTheTransparencyDefaultsAgainInDocuments
 
 namespace {
 
-class EachOlderFormat : public StyleConversion, public testing::WithParamInterface<Format> {};
+class EachOlderFormat : public StyleConversion, public testing::WithParamInterface<Format> {
+protected:
+    /// What the conversion of styles must leave as it was: the item, its class, parent and bounds, and its style.
+    struct Item {
+        UID uid;
+        ClassID of;
+        UID parent;
+        VoRect bounds, strokeBounds;
+        UID style;
+        bool operator==(const Item&) const = default;
+    };
 
-TEST_P(EachOlderFormat, OpensWithASoundStyleTree) {
-    ExpectSoundTree(OpenOlderDocument(GetParam()), GetParam().has_value());
+    /// Those on the first spread, each before its members.
+    std::vector<Item> ItemsOf(IDataBase* in) const {
+        std::vector<Item> items;
+        std::function<void(const UIDRef&)> add = [&](const UIDRef& parent) {
+            for (const UIDRef& child : Children(parent)) {
+                if (!Has<IGeometry>(child)) continue;
+                const auto style = Query<IUIDData>(child, IID_IOBJECTSTYLEUIDDATA);
+                items.push_back({child.uid, GetClass(child), parent.uid, Bounds(child), StrokeBounds(child),
+                                 style ? style->Get().uid : kInvalidUID});
+                add(child);
+            }
+        };
+        add({in, layer.uid});
+        return items;
+    }
+
+    /// Items of every kind that a style can be applied to, one of them in a group; the user style, where the format
+    /// had one, applied to two.
+    void MakeItems() {
+        const UIDRef frame = Frame({0, 0, 50, 40});
+        const UIDRef text = TextFrame({0, 60, 100, 120});
+        const UIDRef box = Rectangle({10, 130, 60, 180});
+        Group({box, Oval({70, 130, 90, 150})});
+        if (const UID caption = styles->FindByName(VoString(u"Caption"))) {
+            ASSERT_EQ(facade->ApplyObjectStyle(UIDList{frame, text}, ws, caption, {}, false), kSuccess);
+        }
+    }
+};
+
+TEST_P(EachOlderFormat, OpensWithASoundStyleTreeAndTheSameItems) {
+    const Format format = GetParam();
+    MakeStylesOf(format);
+    MakeItems();
+    if (!format || *format < FormatVersion{7, 4}) FlattenStyles();
+    const std::vector<Item> items = ItemsOf(database);
+    ASSERT_EQ(items.size(), 5u);
+
+    IDataBase* opened = OpenAsOlder(format);
+    ExpectSoundTree(opened, format.has_value());
+    EXPECT_THAT(FindInconsistencies(*opened), testing::IsEmpty());
+    EXPECT_EQ(ItemsOf(opened), items);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -551,7 +596,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatVersion{6, 31}, FormatVersion{6, 32}, FormatVersion{6, 33}, FormatVersion{6, 34},
                     FormatVersion{7, 2}, FormatVersion{7, 3}, FormatVersion{7, 4}, FormatVersion{7, 5},
                     FormatVersion{7, 7}, FormatVersion{7, 11}, FormatVersion{7, 12}, FormatVersion{9, 3},
-                    FormatVersion{9, 6}, FormatVersion{16, 1}, FormatVersion{16, 2}, FormatVersion{27, 1}),
+                    FormatVersion{9, 6}, FormatVersion{11, 4}, FormatVersion{12, 1}, FormatVersion{16, 1},
+                    FormatVersion{16, 2}, FormatVersion{27, 1}),
     [](const testing::TestParamInfo<Format>& info) {
         return info.param ? std::to_string(info.param->major) + '_' + std::to_string(info.param->minor)
                           : std::string("NoFormat");
