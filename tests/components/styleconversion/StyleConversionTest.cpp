@@ -8,6 +8,7 @@
 #include "host/styles/StyleIDs.h"
 #include "host/text/ITextFrameOptionsData.h"
 #include "host/text/TextFrameOptionData.h"
+#include "host/text/TextIDs.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/PluginIDs.h"
@@ -16,6 +17,7 @@
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
+#include "pageitems/state/StateIDs.h"
 #include "styles/NamedGrids.h"
 #include "support/OldFileFixture.h"
 
@@ -117,6 +119,13 @@ protected:
         return record.substr(0, kFirstFour) + record.substr(kFirstFour + kBalance, kRest);
     }
 
+    /// The records of a style that formats before 27.2 did not store: story options, the second text wrap, and size
+    /// and position.
+    static bool IsSince27_2(VoIID iid) {
+        return iid == IID_IOBJSTYLESTORYOPTIONS || iid == IID_ITEXTWRAPSETTINGS ||
+               iid == IID_IGFXLAYOUTATTRIBUTEOPTIONS;
+    }
+
     /// Whether the file has the named grids of the document, or comes from before workspaces had them.
     enum class Grids { kKept, kNone };
 
@@ -135,6 +144,9 @@ protected:
         for (auto& object : image.objects) {
             if (grids == Grids::kNone) {
                 std::erase_if(object.records, [](const auto& record) { return record.iid == IID_INAMEDGRIDNAMETABLE; });
+            }
+            if (format && *format < FormatVersion{27, 2} && object.classID == kObjectStyleBoss) {
+                std::erase_if(object.records, [](const auto& record) { return IsSince27_2(record.iid); });
             }
             for (auto& record : object.records) {
                 if (record.implementation == kObjStyleNamedGridRefImpl) record.implementation = "StoredUIDData"_impl;
