@@ -7,6 +7,9 @@
 const BossTable kObjectStyleConversionBosses{
     ServiceBoss("OSBaselineFGCodeConversionProvider"_class, {kConversionService},
                 {{IID_ICONVERSIONPROVIDER, kOSBaselineFGCodeConversionProviderImpl}}),
+    // The host's own: the story options of styles from before their margin alignment.
+    ServiceBoss("StyleStoryOptionsConversion"_class, {kConversionService},
+                {{IID_ICONVERSIONPROVIDER, "StyleStoryOptionsConversion"_impl}}),
     ServiceBoss("ObjectStylePhase2Conversion"_class, {kPhase2ConversionService},
                 {{IID_IRESPONDER, kObjectStylePhase2ConversionImpl}}),
 };

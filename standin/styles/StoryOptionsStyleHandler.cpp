@@ -20,25 +20,76 @@
 namespace {
 
 using Switch = IStyleStoryOptions::Switch;
+using StyleOptions = IStyleStoryOptions;
 
-/// One of the two switches: how a style holds it, and how a story has it.
-struct StorySwitch {
-    Switch (IStyleStoryOptions::*get)() const;
-    void (IStyleStoryOptions::*set)(Switch);
-    bool (IStoryOptions::*has)() const;
-};
-
-constexpr StorySwitch kSwitches[]{
-    {&IStyleStoryOptions::GetFirstSwitch, &IStyleStoryOptions::SetFirstSwitch, &IStoryOptions::IsRightToLeft},
-    {&IStyleStoryOptions::GetSecondSwitch, &IStyleStoryOptions::SetSecondSwitch, &IStoryOptions::KeepsFrameSizes},
-};
+bool IsOn(Switch value) { return value == StyleOptions::kOn; }
 
 /// An open switch leaves the story as it is.
-bool Prescribes(Switch value) { return value == IStyleStoryOptions::kOn || value == IStyleStoryOptions::kOff; }
+bool Prescribes(Switch value) { return value == StyleOptions::kOn || value == StyleOptions::kOff; }
 
-bool Departs(const IStoryOptions& story, const StorySwitch& entry, Switch prescribed) {
-    return Prescribes(prescribed) && (story.*entry.has)() != (prescribed == IStyleStoryOptions::kOn);
+bool AlignsMargins(ClassID alignment) { return alignment == kOpticalMarginBoss; }
+
+/// One of the story options: how a story departs from a style in it, how one style takes it from another, and the
+/// command that gives stories the style's value.
+struct StoryField {
+    bool (*departs)(const IStoryOptions& story, const StyleOptions& style);
+    bool (*same)(const StyleOptions& one, const StyleOptions& other);
+    void (*copy)(const StyleOptions& from, StyleOptions& to);
+    ErrorCode (*give)(const UIDList& stories, const StyleOptions& style);
+};
+
+ErrorCode SetFlag(ClassID command, const UIDList& stories, bool on) {
+    return NewCommand(command, stories).Set<IBoolData>(on).Process();
 }
+
+ErrorCode SetDirection(const UIDList& stories, bool rightToLeft) {
+    return NewCommand(kSetStoryDirectionCmdBoss, stories)
+        .Set<IBoolData>(rightToLeft)
+        .Set<IStoryDirectionData>(rightToLeft ? FrameFlow::kRightToLeft : FrameFlow::kLeftToRight)
+        .Process();
+}
+
+/// In the order of `IStoryOptions`.
+constexpr StoryField kFields[]{
+    {[](const IStoryOptions& story, const StyleOptions& style) {
+         return AlignsMargins(story.GetMarginAlignment()) != AlignsMargins(style.GetMarginAlignment());
+     },
+     [](const StyleOptions& one, const StyleOptions& other) {
+         return one.GetMarginAlignment() == other.GetMarginAlignment();
+     },
+     [](const StyleOptions& from, StyleOptions& to) { to.SetMarginAlignment(from.GetMarginAlignment()); },
+     [](const UIDList& stories, const StyleOptions& style) {
+         return SetFlag(kSetStoryOptionFlagCmdBoss, stories, AlignsMargins(style.GetMarginAlignment()));
+     }},
+    {[](const IStoryOptions& story, const StyleOptions& style) {
+         return !AreEqual(story.GetMarginSize(), style.GetMarginSize());
+     },
+     [](const StyleOptions& one, const StyleOptions& other) {
+         return AreEqual(one.GetMarginSize(), other.GetMarginSize());
+     },
+     [](const StyleOptions& from, StyleOptions& to) { to.SetMarginSize(from.GetMarginSize()); },
+     [](const UIDList& stories, const StyleOptions& style) {
+         return NewCommand(kSetStoryOptionValueCmdBoss, stories).Set<IRealData>(style.GetMarginSize()).Process();
+     }},
+    {[](const IStoryOptions& story, const StyleOptions& style) {
+         return Prescribes(style.GetFirstSwitch()) && story.IsRightToLeft() != IsOn(style.GetFirstSwitch());
+     },
+     [](const StyleOptions& one, const StyleOptions& other) { return one.GetFirstSwitch() == other.GetFirstSwitch(); },
+     [](const StyleOptions& from, StyleOptions& to) { to.SetFirstSwitch(from.GetFirstSwitch()); },
+     [](const UIDList& stories, const StyleOptions& style) {
+         return SetDirection(stories, IsOn(style.GetFirstSwitch()));
+     }},
+    {[](const IStoryOptions& story, const StyleOptions& style) {
+         return Prescribes(style.GetSecondSwitch()) && story.KeepsFrameSizes() != IsOn(style.GetSecondSwitch());
+     },
+     [](const StyleOptions& one, const StyleOptions& other) {
+         return one.GetSecondSwitch() == other.GetSecondSwitch();
+     },
+     [](const StyleOptions& from, StyleOptions& to) { to.SetSecondSwitch(from.GetSecondSwitch()); },
+     [](const UIDList& stories, const StyleOptions& style) {
+         return SetFlag(kSetStoryOptionFlag2CmdBoss, stories, IsOn(style.GetSecondSwitch()));
+     }},
+};
 
 /// The story inside a frame, else the one along a path; nil for an item without text.
 InterfacePtr<ITextModel> QueryStory(const UIDRef& item) {
@@ -72,21 +123,9 @@ std::vector<StyledStory> StoriesOf(const UIDList& items) {
     return stories;
 }
 
-ErrorCode SetDirection(const UIDList& stories, bool rightToLeft) {
-    if (stories.IsEmpty()) return kSuccess;
-    return NewCommand(kSetStoryDirectionCmdBoss, stories)
-        .Set<IBoolData>(rightToLeft)
-        .Set<IStoryDirectionData>(rightToLeft ? FrameFlow::kRightToLeft : FrameFlow::kLeftToRight)
-        .Process();
-}
-
-ErrorCode SetKeepsFrameSizes(const UIDList& stories, bool keeps) {
-    if (stories.IsEmpty()) return kSuccess;
-    return NewCommand(kSetStoryOptionFlag2CmdBoss, stories).Set<IBoolData>(keeps).Process();
-}
-
-/// The story options that a style gives the stories of its frames and text paths: whether the text runs from right
-/// to left, and whether flexible layout keeps the sizes of the frames. A story keeps what it set apart from the style
+/// The story options that a style gives the stories of its frames and text paths: whether and for which size their
+/// margins are aligned optically, whether the text runs from right to left, and whether flexible layout keeps the
+/// sizes of the frames. A story keeps what it set apart from the style
 /// it had, unless the category is cleared. The defaults take none of them: the workspace keeps no story options.
 class StoryOptionsObjStylesAttrsHandler final : public CHostStyleHandler {
 public:
@@ -94,48 +133,44 @@ public:
 
     void SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown*,
                                 const std::vector<CategoryID>& clearCategories) override {
-        const auto options = Query<IStyleStoryOptions>(target);
+        const auto options = Query<StyleOptions>(target);
         if (!options || !EnablesAny(target)) return;
         const bool cleared = std::ranges::find(clearCategories, kObjStyleStoryOptionsCategory) != clearCategories.end();
-        // By switch, the stories that are to turn it off and those that are to turn it on.
-        std::array<std::array<UIDList, 2>, std::size(kSwitches)> changing{};
-        for (auto& lists : changing) lists.fill(UIDList(items.GetDataBase()));
+        // By field, the stories that are to take the style's value.
+        std::array<UIDList, std::size(kFields)> changing;
+        changing.fill(UIDList(items.GetDataBase()));
         for (const StyledStory& story : StoriesOf(items)) {
             const auto current = Query<IStoryOptions>(story.story);
             if (!current) continue;
             const auto old = cleared ? nullptr : QueryOldOptions(story);
-            for (std::size_t index = 0; index < std::size(kSwitches); ++index) {
-                const StorySwitch& entry = kSwitches[index];
-                const Switch wanted = (*options.*entry.get)();
-                if (!Departs(*current, entry, wanted)) continue;
-                if (old && Departs(*current, entry, (*old.*entry.get)())) continue;
-                changing[index][wanted == IStyleStoryOptions::kOn ? 1 : 0].Append(story.story.uid);
+            for (std::size_t index = 0; index < std::size(kFields); ++index) {
+                const StoryField& field = kFields[index];
+                if (field.departs(*current, *options) && !(old && field.departs(*current, *old))) {
+                    changing[index].Append(story.story.uid);
+                }
             }
         }
-        for (const bool on : {false, true}) {
-            if (SetDirection(changing[0][on], on) != kSuccess) return;
-            if (SetKeepsFrameSizes(changing[1][on], on) != kSuccess) return;
+        for (std::size_t index = 0; index < std::size(kFields); ++index) {
+            if (!changing[index].IsEmpty() && kFields[index].give(changing[index], *options) != kSuccess) return;
         }
     }
 
-    /// A child style follows its parent switch by switch, except where it set one apart from the old parent.
+    /// A child style follows its parent field by field, except where it set one apart from the old parent.
     void FillStyleAttrsForApply(IVoUnknown* fill, IVoUnknown* apply, IVoUnknown* old, bool ignoreOld) override {
-        const auto filled = Query<IStyleStoryOptions>(fill);
-        const auto applied = Query<IStyleStoryOptions>(apply);
-        const auto before = Query<IStyleStoryOptions>(old);
+        const auto filled = Query<StyleOptions>(fill);
+        const auto applied = Query<StyleOptions>(apply);
+        const auto before = Query<StyleOptions>(old);
         if (!filled || !applied) return;
-        for (const StorySwitch& entry : kSwitches) {
-            if (ignoreOld || !before || (*filled.*entry.get)() == (*before.*entry.get)()) {
-                (*filled.*entry.set)((*applied.*entry.get)());
-            }
+        for (const StoryField& field : kFields) {
+            if (ignoreOld || !before || field.same(*filled, *before)) field.copy(*applied, *filled);
         }
     }
 
-    /// Whether the story of a selected item departs from a switch that the style sets.
+    /// Whether the story of a selected item departs from the style.
     bool HasOverrides(IVoUnknown* model, IVoUnknown*, IVoUnknown* style,
                       const std::vector<CategoryID>* categories) override {
         const auto target = Query<ILayoutTarget>(model);
-        const auto options = Query<IStyleStoryOptions>(style);
+        const auto options = Query<StyleOptions>(style);
         if (!target || !options || !EnablesAny(style)) return false;
         if (categories && std::ranges::find(*categories, kObjStyleStoryOptionsCategory) == categories->end()) {
             return false;
@@ -143,9 +178,8 @@ public:
         const auto stories = StoriesOf(target->GetItemList(StandOffFilter::kStrip, LockFilter::kKeep));
         return std::ranges::any_of(stories, [&](const StyledStory& story) {
             const auto current = Query<IStoryOptions>(story.story);
-            return current && std::ranges::any_of(kSwitches, [&](const StorySwitch& entry) {
-                       return Departs(*current, entry, (*options.*entry.get)());
-                   });
+            return current && std::ranges::any_of(
+                                  kFields, [&](const StoryField& field) { return field.departs(*current, *options); });
         });
     }
 
@@ -155,19 +189,17 @@ public:
 
 private:
     void Copy(const IVoUnknown* source, IVoUnknown* destination, CopyMode mode) override {
-        const auto from = Query<IStyleStoryOptions>(source);
-        const auto to = Query<IStyleStoryOptions>(destination);
+        const auto from = Query<StyleOptions>(source);
+        const auto to = Query<StyleOptions>(destination);
         if (!from || !to || !CopiesByMode(source, destination, mode)) return;
-        for (const StorySwitch& entry : kSwitches) {
-            if ((*to.*entry.get)() != (*from.*entry.get)()) (*to.*entry.set)((*from.*entry.get)());
-        }
+        for (const StoryField& field : kFields) field.copy(*from, *to);
     }
 
     /// The options of the style that the story had, where that style enables them.
-    InterfacePtr<IStyleStoryOptions> QueryOldOptions(const StyledStory& story) const {
+    InterfacePtr<StyleOptions> QueryOldOptions(const StyledStory& story) const {
         if (!story.style) return nullptr;
         const UIDRef style{story.story.database, story.style};
-        return EnablesAny(style.FindBoss()) ? Query<IStyleStoryOptions>(style) : nullptr;
+        return EnablesAny(style.FindBoss()) ? Query<StyleOptions>(style) : nullptr;
     }
 };
 

@@ -185,17 +185,30 @@ protected:
     }
 
     UIDRef NewFrame() { return TextFrame({0, 0, 100, 50}); }
+
+    static void SetKeepsFrameSizes(const UIDRef& frame) {
+        InOneStep([&] {
+            EXPECT_EQ(NewCommand(kSetStoryOptionFlag2CmdBoss, UIDList(StoryOf(frame))).Set<IBoolData>(true).Process(),
+                      kSuccess);
+        });
+    }
 };
 
-TEST_F(StyleStoryOptions, AStyleGivesTheStoriesOfItsFramesTheSwitchesThatItSets) {
-    const UID style = NewStyle(u"Right to left", Story(IStyleStoryOptions::kOn, IStyleStoryOptions::kOpen));
+TEST_F(StyleStoryOptions, AStyleGivesTheStoriesOfItsFramesItsMarginAlignmentAndTheSwitchesThatItSets) {
+    const UID style = NewStyle(
+        u"Right to left", Then(Story(IStyleStoryOptions::kOn, IStyleStoryOptions::kOpen), [](const IVoUnknown* target) {
+            const auto options = Query<IStyleStoryOptions>(target);
+            options->SetMarginAlignment(kOpticalMarginBoss);
+            options->SetMarginSize(9);
+        }));
     const UIDRef frame = NewFrame(), other = NewFrame();
-    InOneStep([&] {
-        EXPECT_EQ(NewCommand(kSetStoryOptionFlag2CmdBoss, UIDList(StoryOf(frame))).Set<IBoolData>(true).Process(),
-                  kSuccess);
-    });
+    SetKeepsFrameSizes(frame);
     ExpectUndoable([&] { EXPECT_EQ(facade->ApplyObjectStyle({frame, other}, ws, style, {}, false), kSuccess); });
-    for (const UIDRef each : {frame, other}) EXPECT_TRUE(OptionsOf(each)->IsRightToLeft());
+    for (const UIDRef each : {frame, other}) {
+        EXPECT_TRUE(OptionsOf(each)->IsRightToLeft());
+        EXPECT_EQ(OptionsOf(each)->GetMarginAlignment(), kOpticalMarginBoss);
+        EXPECT_EQ(OptionsOf(each)->GetMarginSize(), 9);
+    }
     EXPECT_TRUE(OptionsOf(frame)->KeepsFrameSizes()) << "an open switch leaves the story's own";
     EXPECT_FALSE(OptionsOf(other)->KeepsFrameSizes());
 
@@ -204,6 +217,7 @@ TEST_F(StyleStoryOptions, AStyleGivesTheStoriesOfItsFramesTheSwitchesThatItSets)
     EXPECT_EQ(Apply(other, off), kSuccess);
     EXPECT_TRUE(OptionsOf(other)->IsRightToLeft()) << "a style that leaves the category off sets nothing";
     EXPECT_FALSE(OptionsOf(other)->KeepsFrameSizes());
+    EXPECT_EQ(OptionsOf(other)->GetMarginSize(), 9);
 }
 
 TEST_F(StyleStoryOptions, AStoryKeepsWhatItSetApartUntilItIsCleared) {
@@ -235,9 +249,20 @@ TEST_F(StyleStoryOptions, AFrameHasItsStylesStoryOptionsUntilItsStoryChangesOne)
     EXPECT_FALSE(utils->IsItemTextAttrOverridden(frame, kObjStyleStoryOptionsCategory));
     SetDirection(frame, true);
     InOneStep([&] {
-        EXPECT_EQ(NewCommand(kSetStoryOptionFlag2CmdBoss, UIDList(StoryOf(frame))).Set<IBoolData>(true).Process(),
+        EXPECT_EQ(NewCommand(kSetStoryOptionValueCmdBoss, UIDList(StoryOf(frame))).Set<IRealData>(12 + 1e-9).Process(),
                   kSuccess);
     });
+    EXPECT_TRUE(utils->IsItemTextAttrOverridden(frame, kObjStyleStoryOptionsCategory)) << "sizes within the tolerance";
+    InOneStep([&] {
+        EXPECT_EQ(NewCommand(kSetStoryOptionFlagCmdBoss, UIDList(StoryOf(frame))).Set<IBoolData>(true).Process(),
+                  kSuccess);
+    });
+    EXPECT_FALSE(utils->IsItemTextAttrOverridden(frame, kObjStyleStoryOptionsCategory)) << "its margins are aligned";
+    InOneStep([&] {
+        EXPECT_EQ(NewCommand(kSetStoryOptionFlagCmdBoss, UIDList(StoryOf(frame))).Set<IBoolData>(false).Process(),
+                  kSuccess);
+    });
+    SetKeepsFrameSizes(frame);
     EXPECT_FALSE(utils->IsItemTextAttrOverridden(frame, kObjStyleStoryOptionsCategory))
         << "a switch left open counts as off";
 }

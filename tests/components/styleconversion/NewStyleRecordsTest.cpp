@@ -3,6 +3,7 @@
 #include "host/text/IStandOffData.h"
 #include "host/text/IStoryOptions.h"
 #include "host/text/IStyleStoryOptions.h"
+#include "objectmodel/BossTable.h"
 #include "pageitems/PluginIDs.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
@@ -23,7 +24,10 @@ protected:
     NewStyleRecords() {
         const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
         Utils<IObjectStylesUtils>()->EnableAllCategories(target);
-        Query<IStyleStoryOptions>(target)->SetFirstSwitch(IStyleStoryOptions::kOn);
+        const auto story = Query<IStyleStoryOptions>(target);
+        story->SetFirstSwitch(IStyleStoryOptions::kOn);
+        story->SetMarginAlignment(kOpticalMarginBoss);
+        story->SetMarginSize(9);
         Query<IStandOffData>(target, IID_ITEXTWRAPSETTINGS)->SetWrapMode(WrapMode::kContour);
         Query<IGfxLayoutAttributeOptions>(target)->SetAttribute(50, true, kWidth);
         const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
@@ -58,12 +62,18 @@ TEST_F(NewStyleRecords, StylesOfTheFormatBeforeThemTakeTheirDefaultsWhichGiveIte
     Documents::Close(GetRootRef(opened));
 }
 
-TEST_F(NewStyleRecords, AFileOfTheFormatBeforeThemThatHasThemKeepsThem) {
-    // Written while the records were new and the format had not moved on.
-    IDataBase* opened = OpenAs(kPrevious);
+TEST_F(NewStyleRecords, StoryOptionsOfTheFormatBeforeKeepTheirSwitchesAndTakeTheMarginAlignmentStylesStartWith) {
+    // Written while the records were new and the format had not moved on: the story options were two switches.
+    const std::string switches = Packed(int32_t{IStyleStoryOptions::kOn}, int32_t{IStyleStoryOptions::kOff});
+    IDataBase* opened =
+        OpenAs(kPrevious, {database, style}, {{IID_IOBJSTYLESTORYOPTIONS, "StyleStoryOptions"_impl, switches}});
     ASSERT_TRUE(opened);
     const UIDRef converted{opened, style};
-    EXPECT_EQ(Query<IStyleStoryOptions>(converted)->GetFirstSwitch(), IStyleStoryOptions::kOn);
+    const auto story = Query<IStyleStoryOptions>(converted);
+    EXPECT_EQ(story->GetFirstSwitch(), IStyleStoryOptions::kOn);
+    EXPECT_EQ(story->GetSecondSwitch(), IStyleStoryOptions::kOff);
+    EXPECT_EQ(story->GetMarginAlignment(), kInvalidClass);
+    EXPECT_EQ(story->GetMarginSize(), 12);
     EXPECT_EQ(Query<IStandOffData>(converted, IID_ITEXTWRAPSETTINGS)->GetWrapMode(), WrapMode::kContour);
     EXPECT_EQ(Query<IGfxLayoutAttributeOptions>(converted)->GetAttribute(kWidth),
               (IGfxLayoutAttributeOptions::Setting{50, true}));

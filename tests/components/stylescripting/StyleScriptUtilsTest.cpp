@@ -221,6 +221,7 @@ TEST_F(StyleScriptUtils, TheHostsOwnSettingsAreEditedAsOneStep) {
     ASSERT_TRUE(wrap && anchored && story);
     story->SetFirstSwitch(IStyleStoryOptions::kOn);
     story->SetSecondSwitch(IStyleStoryOptions::kOff);
+    story->SetMarginSize(7);
     wrap->SetWrapMode(WrapMode::kBoundingBox);
     ContourOptions contour;
     contour.margins = {1, 2, 3, 4};
@@ -238,6 +239,7 @@ TEST_F(StyleScriptUtils, TheHostsOwnSettingsAreEditedAsOneStep) {
               "Edit Object Style");
     EXPECT_EQ(Query<IStyleStoryOptions>(Ref(style))->GetFirstSwitch(), IStyleStoryOptions::kOn);
     EXPECT_EQ(Query<IStyleStoryOptions>(Ref(style))->GetSecondSwitch(), IStyleStoryOptions::kOff);
+    EXPECT_EQ(Query<IStyleStoryOptions>(Ref(style))->GetMarginSize(), 7);
     const auto secondWrap = Query<IStandOffData>(settings, IID_ITEXTWRAPSETTINGS);
     ASSERT_TRUE(secondWrap);
     secondWrap->SetWrapMode(WrapMode::kContour);

@@ -113,15 +113,16 @@ bool HasGeneralOptionsOf(const ITextFrameAutoSizeData* frame, const ITextFrameOp
 
 bool IsOn(IStyleStoryOptions::Switch value) { return value == IStyleStoryOptions::kOn; }
 
-/// The two switches that a style holds of its story options; a switch left open counts as off. The style keeps no
-/// margin alignment of its own, so the story's is not compared.
+/// The margin alignment, exactly, and its size; then the two switches, of which one left open counts as off.
 bool HasStoryOptionsOf(const ITextFrameAutoSizeData* frame, const UIDRef& style) {
     const auto story = frame ? frame->QueryTextModel() : nullptr;
     const auto options = story ? Query<IStoryOptions>(story.get()) : nullptr;
     if (!Verify(options, "iStoryOptions != nil")) return false;
     const auto styleOptions = Query<IStyleStoryOptions>(style);
     if (!styleOptions) return false;
-    return options->IsRightToLeft() == IsOn(styleOptions->GetFirstSwitch()) &&
+    return options->GetMarginAlignment() == styleOptions->GetMarginAlignment() &&
+           AreEqual(options->GetMarginSize(), styleOptions->GetMarginSize()) &&
+           options->IsRightToLeft() == IsOn(styleOptions->GetFirstSwitch()) &&
            options->KeepsFrameSizes() == IsOn(styleOptions->GetSecondSwitch());
 }
 

@@ -214,6 +214,8 @@ public:
         return EditStyleTarget(
             ContextOf(request), style,
             CopyInto<IStyleStoryOptions>(options, IID_IOBJSTYLESTORYOPTIONS, [](const auto& from, auto& to) {
+                to.SetMarginAlignment(from.GetMarginAlignment());
+                to.SetMarginSize(from.GetMarginSize());
                 to.SetFirstSwitch(from.GetFirstSwitch());
                 to.SetSecondSwitch(from.GetSecondSwitch());
             }));
