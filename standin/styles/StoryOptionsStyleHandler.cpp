@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <ranges>
+#include <unordered_set>
 
 #include "host/commands/CmdUtils.h"
 #include "host/items/IGraphicFrameData.h"
@@ -112,11 +113,13 @@ struct StyledStory {
 
 std::vector<StyledStory> StoriesOf(const UIDList& items) {
     std::vector<StyledStory> stories;
+    // Many frames of one story are met in time linear in their number.
+    std::unordered_set<UID> seen;
     for (const UIDRef item : items) {
         const auto story = QueryStory(item);
         if (!story) continue;
         const UIDRef ref = GetUIDRef(story);
-        if (std::ranges::any_of(stories, [&](const StyledStory& known) { return known.story == ref; })) continue;
+        if (!seen.insert(ref.uid).second) continue;
         const auto styleData = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA);
         stories.push_back({ref, styleData ? styleData->Get().uid : kInvalidUID});
     }
