@@ -96,6 +96,8 @@ inline constexpr ImplementationID kGeometrySuiteLayoutCSBImpl{0x2C91};
 inline constexpr ImplementationID kGeometrySuiteTextCSBImpl{0x2CC2};
 inline constexpr ImplementationID kGfxLayoutAttributeOptionsImpl{0x1E234};
 inline constexpr ImplementationID kGfxObjStylesAttrsHandlerImpl{0x1B917};
+/// Not the module's: the host gives it the hooks of `kObjectAttributeListImpl`, so that a style's graphic and
+/// transparency lists are stored, and reported to the reference index, under numbers of their own.
 inline constexpr ImplementationID kGfxObjectAttributeListImpl{0x1B92B};
 inline constexpr ImplementationID kGlobalAdornmentStartupShutdownImpl{0x1E233};
 inline constexpr ImplementationID kGraphicBoundsImpl{0x1633};
@@ -351,4 +353,5 @@ inline constexpr ImplementationID kVisibilityDrawEventHandlerImpl{0x2C49};
 inline constexpr ImplementationID kVisibilityDrawEventServiceImpl{0x2C48};
 inline constexpr ImplementationID kVoMatrixListDataImpl{0x2C37};
 inline constexpr ImplementationID kXPObjStylesAttrsHandlerImpl{0x1B92A};
+/// Not the module's: the host gives it the hooks of `kObjectAttributeListImpl`, as `kGfxObjectAttributeListImpl`.
 inline constexpr ImplementationID kXPObjectAttributeListImpl{0x1B92C};

@@ -69,6 +69,16 @@ struct BossTable {
     BossTable(std::initializer_list<BossEntry> entries);
 };
 
+/// Implementation IDs that take the hooks of a plug-in's implementation when the plug-in installs it: the same class,
+/// stored and reported under a number of its own. Define one at namespace scope, as a `BossTable`.
+struct ImplementationAliases {
+    struct Alias {
+        ImplementationID alias;
+        ImplementationID of;
+    };
+    ImplementationAliases(std::initializer_list<Alias> aliases);
+};
+
 // Plain values that are not stored. Under another ID, write the row out: {IID_IFLAG, "BoolData"_impl}.
 // "StoredBoolData", "StoredIntData", "StoredRealData", "StoredStringData" and "StoredUIDData" are the stored kinds.
 inline constexpr InterfaceRow kBoolData{IID_IBOOLDATA, "BoolData"_impl};

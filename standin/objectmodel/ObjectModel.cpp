@@ -15,6 +15,7 @@ namespace {
 struct Contributions {
     std::map<ClassID, std::vector<BossEntry>> entries;
     std::unordered_map<ImplementationID, ImplementationHooks> hooks;
+    std::unordered_multimap<ImplementationID, ImplementationID> aliases;  ///< From the installed ID to its aliases.
     std::vector<ObjectModel::InstalledImplementation> installed;
     std::vector<ClassID> factories;
     std::vector<std::string> faults;
@@ -29,6 +30,11 @@ std::string Describe(ClassID id, VoIID iid, const char* fault) {
     std::ostringstream text;
     text << std::hex << std::showbase << "class " << id.Get() << ", interface " << iid.Get() << ": " << fault;
     return text.str();
+}
+
+auto AliasesOf(ImplementationID id) {
+    const auto [first, last] = Contributed().aliases.equal_range(id);
+    return std::ranges::subrange(first, last);
 }
 
 ClassID BaseOf(ClassID id) {
@@ -92,6 +98,7 @@ public:
     void InstallImplementation(PluginID, ImplementationID id, const ImplementationHooks& hooks) override {
         Contributed().installed.push_back({id, hooks});
         Contributed().hooks[id] = hooks;
+        for (const auto& [of, alias] : AliasesOf(id)) Contributed().hooks[alias] = hooks;
     }
 };
 
@@ -124,6 +131,10 @@ BossEntry ServiceBoss(ClassID id, std::initializer_list<ServiceID> services, std
     entry.rows.push_back({IID_IZ3SERVICEPROVIDER, "TableServiceProvider"_impl});
     entry.services = services;
     return entry;
+}
+
+ImplementationAliases::ImplementationAliases(std::initializer_list<Alias> aliases) {
+    for (const auto& [alias, of] : aliases) Contributed().aliases.emplace(of, alias);
 }
 
 BossTable::BossTable(std::initializer_list<BossEntry> entries) {
@@ -171,7 +182,10 @@ std::span<const InstalledImplementation> InstalledImplementations() { return Con
 std::span<const ClassID> InstalledBossFactories() { return Contributed().factories; }
 
 void UninstallPlugIns() {
-    for (const auto& installed : Contributed().installed) Contributed().hooks[installed.id] = {};
+    for (const auto& installed : Contributed().installed) {
+        Contributed().hooks[installed.id] = {};
+        for (const auto& [of, alias] : AliasesOf(installed.id)) Contributed().hooks[alias] = {};
+    }
     for (auto& [id, bossClass] : KnownClasses().byID) bossClass.factory = nullptr;
     Contributed().installed.clear();
     Contributed().factories.clear();

@@ -37,6 +37,12 @@ BossEntry StyleData(ClassID id, std::initializer_list<InterfaceRow> more) {
 
 }  // namespace
 
+// A style's graphic and transparency lists are the module's attribute list, under numbers that tell them apart.
+const ImplementationAliases kStyleListAliases{
+    {kGfxObjectAttributeListImpl, kObjectAttributeListImpl},
+    {kXPObjectAttributeListImpl, kObjectAttributeListImpl},
+};
+
 // The object styles of the module, on the host's style framework.
 const BossTable kObjectStyleBosses{
     StyleData(kObjectStyleBoss, {{IID_ISTYLEGROUPHIERARCHY, kObjectStyleHierarchyImpl}}),

@@ -1,6 +1,8 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -12,6 +14,7 @@
 #include "objectmodel/Session.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/adornments/AdornmentIDs.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
 #include "support/BuildPaths.h"
 #include "support/Process.h"
 #include "support/TemporaryFolder.h"
@@ -86,6 +89,68 @@ TEST(PlugIn, TheHostReceivesEveryListedClassOnceNewestFirst) {
     EXPECT_EQ(std::set(received.begin(), received.end()).size(), received.size());
     EXPECT_THAT(ObjectModel::InstalledBossFactories(),
                 ElementsAre(kDeferredAnchoredObjectAdornmentBoss, kGraphicFrameEdgeAdornmentBoss));
+}
+
+TEST(PlugIn, TheHostReceivesEachClassWithItsStoredSnapshotAndResetHooks) {
+    const Session session(LoadedPlugIn());
+    const auto installed = ObjectModel::InstalledImplementations();
+
+    std::set<ImplementationID> ids, stored, snapshots, resets;
+    for (const auto& [id, hooks] : installed) {
+        ids.insert(id);
+        if (hooks.readWrite) stored.insert(id);
+        if (hooks.snapshotReadWrite) snapshots.insert(id);
+        if (hooks.resetState) resets.insert(id);
+    }
+    EXPECT_EQ(installed.size(), 346u);
+    EXPECT_EQ(ids.size(), 346u);
+    ASSERT_FALSE(installed.empty());
+    EXPECT_EQ(installed.front().id, kObjectStyleInfoImpl);
+    EXPECT_EQ(installed.back().id, kSetSVGExportTypeExportOptionCmdImpl);
+    EXPECT_EQ(ObjectModel::InstalledBossFactories().front(), kDeferredAnchoredObjectAdornmentBoss);
+
+    EXPECT_THAT(
+        stored,
+        UnorderedElementsAre(
+            kAccessibilityPrefsImpl, kAlignSettingsImpl, kDistributeOffsetDataImpl, kDistributeSpaceOffsetDataImpl,
+            kDrawOptionOverridesImpl, kBasicPageItemNameImpl, kGfxLayoutAttributeOptionsImpl, kGraphicBoundsImpl,
+            kImageItemClipSettingsImpl, kItemLockDataImpl, kLockPositionImpl, kObjectExportOptionsImpl,
+            kObjectExportOptions2Impl, kObjectExportOptions3Impl, kPageItemAdornmentListImpl, kPageItemBoundsListImpl,
+            kPathGeometryImpl, kPathGeometry2Impl, kSessionClipSettingsImpl, kObjStylesAttrCategoriesListImpl,
+            kObjStylesTextFrameOptDataImpl, kObjectAttributeListImpl, kObjectStyleGroupManagerImpl,
+            kObjectStyleHierarchyImpl, kRootObjectStyleHierarchyImpl, kObjectStyleNameTableImpl, kObjectStyleScriptImpl,
+            kSessionRegPolyPrefsImpl, kPageItemScriptImpl, kFlexLayoutContainerAttributesImpl,
+            kFlexLayoutContentAttributesImpl, kFlexLayoutPreferencesImpl, kFlexPageItemNameImpl, kObjectStyleInfoImpl));
+    const std::initializer_list<ImplementationID> selectionStates{
+        kObjectStylesLayoutSelectionCacheImpl, kObjectStylesDefaultSelectionCacheImpl,
+        kObjectStylesTextSelectionCacheImpl, kLayoutTargetImpl, kPathSelectionImpl};
+    EXPECT_THAT(resets, UnorderedElementsAreArray(selectionStates));
+    std::set<ImplementationID> cached{kPageItemCacheImpl, kPageItemBoundsCacheImpl};
+    cached.insert(selectionStates);
+    EXPECT_EQ(snapshots, cached);
+}
+
+TEST(PlugIn, AStylesGraphicAndTransparencyListsAreTheAttributeListUnderNumbersOfTheirOwn) {
+    const std::array lists{IID_IGFXOBJECTATTRIBUTELIST, IID_IXPOBJECTATTRIBUTELIST};
+    {
+        const Session session(LoadedPlugIn());
+        const auto installed = ObjectModel::InstalledImplementations();
+        const auto list =
+            std::ranges::find(installed, kObjectAttributeListImpl, &ObjectModel::InstalledImplementation::id);
+        ASSERT_NE(list, installed.end());
+
+        const BossClass* style = ObjectModel::FindClass(kObjectStyleBoss);
+        ASSERT_TRUE(style);
+        for (const VoIID iid : lists) {
+            SCOPED_TRACE(iid.Get());
+            const auto row = std::ranges::find(style->Rows(), iid, &BossClass::Row::iid);
+            ASSERT_NE(row, style->Rows().end());
+            EXPECT_NE(row->implementation, kObjectAttributeListImpl);
+            EXPECT_EQ(row->hooks->create, list->hooks.create);
+            EXPECT_EQ(row->hooks->readWrite, list->hooks.readWrite);
+        }
+    }
+    for (const VoIID iid : lists) EXPECT_FALSE(ClassHasInterface(kObjectStyleBoss, iid));
 }
 
 }  // namespace

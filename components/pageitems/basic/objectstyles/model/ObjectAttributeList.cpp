@@ -66,6 +66,3 @@ private:
 }  // namespace
 
 DEFINE_IMPLEMENTATION(ObjectAttributeList, kObjectAttributeListImpl);
-// The graphic and transparency lists go by names of their own, which the upkeep of swatch references tells apart.
-DEFINE_IMPLEMENTATION(ObjectAttributeList, kGfxObjectAttributeListImpl);
-DEFINE_IMPLEMENTATION(ObjectAttributeList, kXPObjectAttributeListImpl);
