@@ -1,6 +1,7 @@
 #include "document/Consistency.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "database/DataBase.h"
@@ -23,6 +24,7 @@
 #include "pageitems/hierarchy/IPageItemBoundsList.h"
 #include "pageitems/objectstyles/IObjectStyleCache.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
+#include "structure/Ownership.h"
 
 namespace {
 
@@ -67,6 +69,7 @@ public:
         }
         // From here on the hierarchy is walked, which only a sound one bears.
         if (faults.empty()) CheckForCycles();
+        CheckOwnership();
         CheckStyleTrees();
         if (faults.empty()) CheckDocument();
     }
@@ -190,6 +193,39 @@ private:
         }
         for (const IVoUnknown* object : objects_) {
             Expect(!Has<IHierarchy>(object) || reached.contains(GetUID(object)), object, "has a cycle of ancestors");
+        }
+    }
+
+    /// Deleting an object deletes what it owns, and what that owns: no object may own itself on the way.
+    void CheckOwnership() {
+        std::unordered_map<UID, std::vector<UID>> owned;
+        for (VoControllingUnknown* object : objects_) {
+            ForEachLink(*object, [&](UID uid, Link link) {
+                if (link == Link::kOwned) owned[object->GetUID()].push_back(uid);
+            });
+        }
+        enum class Mark { kOnTheWay, kDone };
+        std::unordered_map<UID, Mark> marks;
+        for (const IVoUnknown* object : objects_) {
+            // Depth first, each step the next of an owner's objects to look at.
+            std::vector<std::pair<UID, std::size_t>> way{{GetUID(object), 0}};
+            if (!marks.emplace(way.back().first, Mark::kOnTheWay).second) continue;
+            while (!way.empty()) {
+                auto& [owner, next] = way.back();
+                const auto found = owned.find(owner);
+                if (found == owned.end() || next == found->second.size()) {
+                    marks[owner] = Mark::kDone;
+                    way.pop_back();
+                    continue;
+                }
+                const UID uid = found->second[next++];
+                const auto [mark, isNew] = marks.emplace(uid, Mark::kOnTheWay);
+                if (isNew) {
+                    way.emplace_back(uid, 0);
+                } else if (mark->second == Mark::kOnTheWay) {
+                    return Report(object, "owns itself through what it owns");
+                }
+            }
         }
     }
 

@@ -251,6 +251,20 @@ TEST_F(TwoDocuments, ABasedOnCycleInTheSourceEndsAndLoadsTheRest) {
     Query<IObjectStyleInfo>(source.database, a)->SetBasedOn(kInvalidUID);
 }
 
+TEST_F(TwoDocuments, ASourceWhoseStylesHaveNoTreeLoadsNothingAndFails) {
+    NewStyle(sourceWs, VoString(u"A"), 1);
+    const auto styles = Query<IStyleGroupManager>(sourceWs, IID_IOBJECTSTYLEGROUPMANAGER);
+    const UID tree = GetUID(styles->GetRootHierarchy());
+    // Its tree is an object that is none, as in a damaged file.
+    const auto relink = [&](UID root) {
+        const DBChangesMonitorDisabler damage(source.database);
+        styles->SetupRootHierarchyLink(root);
+    };
+    relink(sourceWs.uid);
+    ExpectNoChange([&] { EXPECT_NE(LoadCommand(kOverwriteAll).Process(), kSuccess); });
+    relink(tree);
+}
+
 TEST_F(TwoDocuments, ACancelStopsTheLoadAndClosesItsLoadMode) {
     NewStyle(sourceWs, VoString(u"A"), 1);
     auto& progress = SessionFacilities::Current().progress;

@@ -7,6 +7,7 @@
 #include "host/document/IGuideData.h"
 #include "host/geometry/GeometryIDs.h"
 #include "host/geometry/ITransform.h"
+#include "host/metadata/MetadataIDs.h"
 #include "host/styles/IStyleGroupHierarchy.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleIDs.h"
@@ -86,6 +87,15 @@ TEST_F(Consistency, FindsEachFaultOfStructure) {
 
     DamageMatrix(item, VoMatrix::Translation(std::numeric_limits<VoReal>::quiet_NaN(), 0));
     ExpectFaults({"not finite"});
+
+    // An image that keeps its frame as its metadata: deleting either would never end.
+    const UIDRef frame = Frame({0, 0, 20, 20});
+    const UIDRef image = Graphic(frame, {0, 0, 10, 10});
+    Damage(image, IID_IMETADATAREFERENCE, [&](IVoStream& stream) {
+        UID owner = frame.uid;
+        stream.XferObject(owner);
+    });
+    ExpectFaults({"owns itself through what it owns"});
 }
 
 TEST_F(Consistency, FindsEachFaultOfTheTreesOfStyles) {

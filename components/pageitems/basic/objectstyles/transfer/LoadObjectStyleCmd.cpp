@@ -132,6 +132,11 @@ private:
             Fail();
             return 0;
         }
+        // A damaged source may name no tree of styles, and the load walks both trees.
+        if (!targetManager_->GetRootHierarchy() || !sourceManager_->GetRootHierarchy()) {
+            Fail();
+            return 0;
+        }
         sourceDataBase_ = sourceWorkspace.database;
         targetDataBase_ = workspace_.database;
         sourceRoot_ = sourceManager_->GetRootStyleUID();
