@@ -23,8 +23,6 @@ inline constexpr VoIID IID_IVERTICALCOLUMNRULEDATA{0xCA77};        ///< IVertica
 inline constexpr VoIID IID_IFRAMECOLUMNWIDTHDATA{0x256};           ///< IFrameColumnWidthData, on multi-column items.
 inline constexpr VoIID IID_ITEXTFRAMEOPTIONSSUITE{0x1CE};
 inline constexpr VoIID IID_ITEXTFRAMEOPTIONSUTILS{0x2BA};
-/// Announces a change of a frame's text-frame options that none of their data interfaces carries.
-inline constexpr VoIID IID_ITEXTFRAMEOPTIONSCHANGE{0x2C20};
 inline constexpr VoIID IID_ITEXTCOLUMNCMDDATA{0x2F0};     ///< ITextColumnCmdData: what a column command changes.
 inline constexpr VoIID IID_ITEXTFRAMEPREFS{0x244};        ///< ITextFramePrefs: the story settings of new text frames.
 inline constexpr VoIID IID_INEWTEXTFRAMECMDDATA{0x255};   ///< INewTextFrameCmdData: the settings of a new text frame.

@@ -7,6 +7,7 @@
 #include "host/document/IDocumentLayer.h"
 #include "host/document/ILayerColorUtils.h"
 #include "host/document/ILayerList.h"
+#include "host/items/ItemIDs.h"
 #include "host/objectmodel/Services.h"
 #include "host/objectmodel/Utils.h"
 #include "host/styles/StyleIDs.h"
@@ -129,7 +130,7 @@ TEST_F(TextFrameOptionsHandler, ServesFiveCategoriesBeforeFittingInTheRegistry) 
     EXPECT_THAT(handler->GetGraphicDefaultsCategories(), IsEmpty());
     EXPECT_THAT(handler->GetAttrDataIIDs(),
                 ElementsAre(IID_ITEXTFRAMEFOOTNOTEOPTIONSDATA, IID_IBASELINEFRAMEGRIDDATA, IID_ITEXTFRAMEPREFS,
-                            IID_IFRAMECOLUMNWIDTHDATA, IID_ITEXTFRAMEAUTOSIZEDATA, IID_ITEXTFRAMEOPTIONSCHANGE,
+                            IID_IFRAMECOLUMNWIDTHDATA, IID_ITEXTFRAMEAUTOSIZEDATA, IID_IGEOMETRY_CHANGE,
                             IID_IVERTICALCOLUMNRULEDATA));
 
     std::vector<ClassID> order;

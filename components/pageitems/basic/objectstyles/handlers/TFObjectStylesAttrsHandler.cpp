@@ -6,6 +6,7 @@
 #include "host/document/IDocumentLayer.h"
 #include "host/document/ILayerColorUtils.h"
 #include "host/document/ILayerList.h"
+#include "host/items/ItemIDs.h"
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/objectmodel/ISession.h"
 #include "host/objectmodel/IUIDConverter.h"
@@ -422,7 +423,7 @@ public:
 
     std::vector<VoIID> GetAttrDataIIDs() const override {
         return {IID_ITEXTFRAMEFOOTNOTEOPTIONSDATA, IID_IBASELINEFRAMEGRIDDATA, IID_ITEXTFRAMEPREFS,
-                IID_IFRAMECOLUMNWIDTHDATA,         IID_ITEXTFRAMEAUTOSIZEDATA, IID_ITEXTFRAMEOPTIONSCHANGE,
+                IID_IFRAMECOLUMNWIDTHDATA,         IID_ITEXTFRAMEAUTOSIZEDATA, IID_IGEOMETRY_CHANGE,
                 IID_IVERTICALCOLUMNRULEDATA};
     }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "host/attributes/Attribute.h"
+#include "host/attributes/AttributeIDs.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/attributes/IXPUtils.h"
 #include "host/attributes/SwatchReferences.h"
@@ -31,9 +32,6 @@ constexpr std::array kPaints{
     Paint{kFillSwatchAttrBoss, kFillTintAttrBoss},
     Paint{kGapSwatchAttrBoss, kGapTintAttrBoss},
 };
-
-/// The one transparency attribute that a substitution of swatches reaches.
-constexpr ClassID kSubstitutedEffectColorAttrBoss{0x10837};
 
 UID SwatchOf(const IObjectAttributeList& list, ClassID swatchClass) {
     const auto attribute = list.QueryByClassID(swatchClass, IID_IATTRUIDDATA);
@@ -242,7 +240,8 @@ private:
         if (isGraphic) {
             for (const Paint& paint : kPaints) substitute(paint.swatchClass);
         } else {
-            substitute(kSubstitutedEffectColorAttrBoss);
+            // The drop shadow's colour is the one transparency attribute that a substitution reaches.
+            substitute(kXPObjectObdsColorAttrBoss);
         }
         if (isGraphic ? recorded : changed) SaveTargetInStyle(style, target.get());
     }
