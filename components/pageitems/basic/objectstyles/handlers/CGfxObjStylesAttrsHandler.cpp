@@ -12,16 +12,13 @@
 #include "host/objectmodel/Utils.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/IStyleMappingSession.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "pageitems/objectstyles/IObjectStyleAttrInfo.h"
 #include "pageitems/objectstyles/IObjectStylesSuite.h"
 
 namespace {
-
-InterfacePtr<IObjStylesAttrCategoriesList> QueryEnabled(const IVoUnknown* target) {
-    return Query<IObjStylesAttrCategoriesList>(target, IID_IOBJSTYLESATTRCATEGORIESLIST);
-}
 
 /// Queries each interface of the boss's class once, as the host would on making an attribute of it from scratch.
 void InstantiateAllInterfaces(const IVoUnknown* boss) {
@@ -70,14 +67,14 @@ void CGfxObjStylesAttrsHandler::GetAttrCategory(ClassID attributeClass, Category
 }
 
 void CGfxObjStylesAttrsHandler::EnableAcceptedCategories(IVoUnknown* target) const {
-    const auto categories = QueryEnabled(target);
+    const auto categories = QueryEnabledCategories(target);
     if (!Verify(categories, "categoryList")) return;
     for (const CategoryID category : fAcceptedAttrCategories) categories->AddCategory(category);
 }
 
 void CGfxObjStylesAttrsHandler::AddAcceptedCategories(IVoUnknown* target) {
     EnableAcceptedCategories(target);
-    if (const auto categories = QueryEnabled(target)) categories->AddCategory(kObjStylesGfxHiddenCategory);
+    if (const auto categories = QueryEnabledCategories(target)) categories->AddCategory(kObjStylesGfxHiddenCategory);
 }
 
 std::vector<VoIID> CGfxObjStylesAttrsHandler::GetAttrDataIIDs() const {
@@ -91,8 +88,8 @@ void CGfxObjStylesAttrsHandler::CopyAttrsByMode(const IObjectAttributeList& sour
     // Taken before the destination is cleared, which may be the source itself.
     const AttributeBossList attributes = source.GetAttributeBossList();
     if (mode == CopyMode::kReplaceAll) destination.ClearAllOverrides();
-    const auto sourceCategories = QueryEnabled(sourceBoss);
-    const auto destinationCategories = QueryEnabled(destinationBoss);
+    const auto sourceCategories = QueryEnabledCategories(sourceBoss);
+    const auto destinationCategories = QueryEnabledCategories(destinationBoss);
 
     AttributeBossList copied;
     for (const Attribute& attribute : attributes) {
@@ -269,7 +266,7 @@ CategoryAttrMap CGfxObjStylesAttrsHandler::GetStyleDescription(IVoUnknown* style
                                                                CategoryNameMap& names) {
     names.clear();
     const auto attributes = QueryAttrList(style);
-    const auto enabled = QueryEnabled(style);
+    const auto enabled = QueryEnabledCategories(style);
     if (!attributes || !enabled) return {};
     CategoryAttrMap described =
         DescribeAttrs(attributes->GetAttributeBossList(), workspace, &enabled->GetCategories(), &names);

@@ -12,6 +12,7 @@
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/basic/objectstyles/handlers/PreviousStyles.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 
@@ -25,10 +26,7 @@ constexpr int32_t kClassFlag = 0x2;
 constexpr int32_t kEmitCSSFlag = 0x4;
 constexpr int32_t kAllFlags = kTagFlag | kClassFlag | kEmitCSSFlag;
 
-bool EnablesTagging(const IVoUnknown* owner) {
-    const auto categories = Query<IObjStylesAttrCategoriesList>(owner, IID_IOBJSTYLESATTRCATEGORIESLIST);
-    return categories && categories->HasCategory(kObjStylesExportTaggingCategory);
-}
+bool EnablesTagging(const IVoUnknown* owner) { return EnablesCategory(owner, kObjStylesExportTaggingCategory); }
 
 /// An object whose EPUB entry a style writes, with the test whether it still holds another's entry.
 class ObjectStyleApplyToTarget {
@@ -178,7 +176,7 @@ public:
     bool IsSelectionMixed(IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>*) override { return false; }
 
     void AddAcceptedCategories(IVoUnknown* target) override {
-        const auto categories = Query<IObjStylesAttrCategoriesList>(target, IID_IOBJSTYLESATTRCATEGORIESLIST);
+        const auto categories = QueryEnabledCategories(target);
         if (!Verify(categories, "categoryList")) return;
         categories->AddCategory(kObjStylesExportTaggingCategory);
     }
@@ -189,7 +187,7 @@ public:
                                             const std::vector<CategoryID>* categories,
                                             CategoryNameMap& names) override {
         const auto tags = Query<IStyleExportTags>(style);
-        const auto enabled = Query<IObjStylesAttrCategoriesList>(style, IID_IOBJSTYLESATTRCATEGORIESLIST);
+        const auto enabled = QueryEnabledCategories(style);
         if (!Verify(tags && enabled, "objectExptOpts && categoryList")) {
             names.clear();
             return {};

@@ -14,6 +14,7 @@
 #include "host/styles/StyleIDs.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutFacade.h"
@@ -201,14 +202,7 @@ double FieldValue(FieldMask bit, const FlexContainerAttrs& container, const Flex
     }
 }
 
-InterfacePtr<IObjStylesAttrCategoriesList> QueryEnabled(const IVoUnknown* target) {
-    return Query<IObjStylesAttrCategoriesList>(target, IID_IOBJSTYLESATTRCATEGORIESLIST);
-}
-
-bool EnablesFlex(const IVoUnknown* target) {
-    const auto categories = QueryEnabled(target);
-    return categories && categories->HasCategory(kFlexLayoutCategory);
-}
+bool EnablesFlex(const IVoUnknown* target) { return EnablesCategory(target, kFlexLayoutCategory); }
 
 /// Where the facade can reach it: a page item, or a style of a document.
 UIDRef RefOf(const IVoUnknown* object) { return {GetDataBase(object), GetUID(object)}; }
@@ -281,7 +275,7 @@ public:
         const auto targetContainer = Query<ContainerAttrs>(target);
         const auto targetContent = Query<ContentAttrs>(target);
         if (!targetContainer || !targetContent) return;
-        const auto categories = QueryEnabled(target);
+        const auto categories = QueryEnabledCategories(target);
         if (!Verify(categories, "categoryList")) return;
         const bool cleared = std::ranges::find(clearCategories, kFlexLayoutCategory) != clearCategories.end();
         if (!cleared && !categories->HasCategory(kFlexLayoutCategory)) return;
@@ -457,7 +451,7 @@ public:
     }
 
     void AddAcceptedCategories(IVoUnknown* target) override {
-        const auto categories = QueryEnabled(target);
+        const auto categories = QueryEnabledCategories(target);
         if (!Verify(categories, "categoryList")) return;
         if (!Verify(fAcceptedAttrCategories.size() == 1, "fAcceptedAttrCategories.size() == 1")) return;
         categories->AddCategory(fAcceptedAttrCategories.front());
@@ -468,7 +462,7 @@ public:
     CategoryAttrMap GetOverridesDescription(IVoUnknown* model, IVoUnknown* workspace, IVoUnknown* style,
                                             const std::vector<CategoryID>*, CategoryNameMap& names) override {
         const std::optional<UIDList> items = SelectedItems(model);
-        if (!Has(style, ContainerAttrs::kIID) || !QueryEnabled(style) || !items) return {};
+        if (!Has(style, ContainerAttrs::kIID) || !QueryEnabledCategories(style) || !items) return {};
         return DescribeFlexAttrs(style, workspace, GetOverriddenFields(*items, RefOf(style), style), names);
     }
 
@@ -491,7 +485,7 @@ public:
 
 private:
     static void EnableFlex(IVoUnknown* target) {
-        if (const auto categories = QueryEnabled(target); Verify(categories, "categoryList")) {
+        if (const auto categories = QueryEnabledCategories(target); Verify(categories, "categoryList")) {
             categories->AddCategory(kFlexLayoutCategory);
         }
     }

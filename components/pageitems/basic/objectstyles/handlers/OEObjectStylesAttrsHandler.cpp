@@ -14,6 +14,7 @@
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/basic/objectstyles/handlers/PreviousStyles.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/export/IObjectExportOptions.h"
 #include "pageitems/export/IObjectExportOptionsData.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -277,14 +278,10 @@ const std::array<Field, kFieldCount> kFillOrder = FillOrder();
 
 using Flags = std::array<bool, kGroupCount>;
 
-InterfacePtr<IObjStylesAttrCategoriesList> QueryEnabled(const IVoUnknown* owner) {
-    return Query<IObjStylesAttrCategoriesList>(owner, IID_IOBJSTYLESATTRCATEGORIESLIST);
-}
-
 /// Which of the three categories the owner of a record enables; none when it keeps no list.
 Flags EnabledGroups(const IVoUnknown* owner) {
     Flags enabled{};
-    if (const auto categories = QueryEnabled(owner)) {
+    if (const auto categories = QueryEnabledCategories(owner)) {
         for (std::size_t group = 0; group < kGroupCount; ++group) {
             enabled[group] = categories->HasCategory(kGroupCategories[group]);
         }
@@ -617,7 +614,7 @@ public:
     }
 
     void AddAcceptedCategories(IVoUnknown* target) override {
-        const auto categories = QueryEnabled(target);
+        const auto categories = QueryEnabledCategories(target);
         if (!Verify(categories, "categoryList")) return;
         for (const CategoryID category : fAcceptedAttrCategories) categories->AddCategory(category);
     }
@@ -628,7 +625,7 @@ public:
                                             const std::vector<CategoryID>* categories,
                                             CategoryNameMap& names) override {
         const auto options = Query<Options>(style);
-        if (!Verify(options && QueryEnabled(style), "objectExptOpts && categoryList")) {
+        if (!Verify(options && QueryEnabledCategories(style), "objectExptOpts && categoryList")) {
             names.clear();
             return {};
         }

@@ -20,6 +20,7 @@
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/basic/objectstyles/handlers/PreviousStyles.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 #include "pageitems/objectstyles/IObjectStylesSuite.h"
@@ -37,17 +38,11 @@ InterfacePtr<IUIDData> QueryParaStyle(const IVoUnknown* owner) { return Query<IU
 InterfacePtr<IBoolData> QueryApplyNext(const IVoUnknown* owner) {
     return Query<IBoolData>(owner, IID_IAPPLYNEXTPARASTYLEDATA);
 }
-InterfacePtr<IObjStylesAttrCategoriesList> QueryEnabled(const IVoUnknown* owner) {
-    return Query<IObjStylesAttrCategoriesList>(owner, IID_IOBJSTYLESATTRCATEGORIESLIST);
-}
 InterfacePtr<IStyleGroupManager> QueryParaStyles(const IVoUnknown* workspace) {
     return Query<IStyleGroupManager>(workspace, IID_IPARASTYLEGROUPMANAGER);
 }
 
-bool EnablesParaStyle(const IVoUnknown* owner) {
-    const auto categories = QueryEnabled(owner);
-    return categories && categories->HasCategory(kParagraphStyleAttributeCategory);
-}
+bool EnablesParaStyle(const IVoUnknown* owner) { return EnablesCategory(owner, kParagraphStyleAttributeCategory); }
 
 bool Holds(const std::vector<CategoryID>& categories) {
     return std::ranges::find(categories, kParagraphStyleAttributeCategory) != categories.end();
@@ -101,7 +96,7 @@ struct Applying {
 /// Nothing for a target that does not enable the paragraph style, or whose style stands for none.
 std::optional<Applying> ApplyingFrom(const IVoUnknown* target, const IVoUnknown* workspace) {
     const auto style = QueryParaStyle(target);
-    const auto enabled = QueryEnabled(target);
+    const auto enabled = QueryEnabledCategories(target);
     const auto applyNext = QueryApplyNext(target);
     if (!Verify(style && enabled && applyNext, "iSourceStyleAttr && categoryList && iSourceApplyNextParaStyleData")) {
         return std::nullopt;
@@ -251,7 +246,7 @@ public:
     }
 
     void AddAcceptedCategories(IVoUnknown* target) override {
-        const auto categories = QueryEnabled(target);
+        const auto categories = QueryEnabledCategories(target);
         if (!Verify(categories, "categoryList")) return;
         categories->AddCategory(kParagraphStyleAttributeCategory);
     }

@@ -24,6 +24,7 @@
 #include "pageitems/basic/objectstyles/handlers/PreviousStyles.h"
 #include "pageitems/basic/objectstyles/handlers/TextFrameOptionApply.h"
 #include "pageitems/basic/objectstyles/handlers/TextFrameOptionDescription.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 #include "pageitems/objectstyles/IObjectStylesSuite.h"
@@ -37,17 +38,13 @@ using Suite = ITextFrameOptionsSuite;
 
 InterfacePtr<Data> QueryOptions(const IVoUnknown* object) { return Query<Data>(object); }
 
-InterfacePtr<IObjStylesAttrCategoriesList> QueryEnabled(const IVoUnknown* object) {
-    return Query<IObjStylesAttrCategoriesList>(object);
-}
-
 /// A scratch object to collect, merge or compare values in.
 InterfacePtr<Data> NewHolder() { return CreateObject<Data>(kObjStylesTFOptionsHolderBoss); }
 
 /// Which groups the object enables; none for an object without a category list.
 GroupFlags EnabledGroups(const IVoUnknown* object) {
     GroupFlags enabled{};
-    if (const auto categories = QueryEnabled(object)) {
+    if (const auto categories = QueryEnabledCategories(object)) {
         for (const Group group : kGroups) enabled % group = categories->HasCategory(CategoryOf(group));
     }
     return enabled;
@@ -399,7 +396,7 @@ public:
     }
 
     void AddAcceptedCategories(IVoUnknown* target) override {
-        const auto categories = QueryEnabled(target);
+        const auto categories = QueryEnabledCategories(target);
         if (!Verify(categories, "categoryList")) return;
         for (const CategoryID category : fAcceptedAttrCategories) categories->AddCategory(category);
     }
@@ -410,7 +407,7 @@ public:
                                             const std::vector<CategoryID>* categories,
                                             CategoryNameMap& names) override {
         const auto data = QueryOptions(style);
-        if (!Verify(data && QueryEnabled(style), "textFrameOptData && categoryList")) return {};
+        if (!Verify(data && QueryEnabledCategories(style), "textFrameOptData && categoryList")) return {};
         return DescribeTextFrameOptions(*data, workspace,
                                         ComputeTextFrameOverrideMask(model, workspace, *data, categories), names);
     }

@@ -25,6 +25,12 @@ inline InterfacePtr<IObjStylesAttrCategoriesList> QueryEnabledCategories(const I
     return Query<IObjStylesAttrCategoriesList>(object, IID_IOBJSTYLESATTRCATEGORIESLIST);
 }
 
+/// Whether a style or an attribute target enables the category; false when it has no list.
+inline bool EnablesCategory(const IVoUnknown* object, CategoryID category) {
+    const auto categories = QueryEnabledCategories(object);
+    return categories && categories->HasCategory(category);
+}
+
 /// The full path by which commands find a style. The root group does not name the root style: it goes by its name.
 inline VoString StylePathOf(const UIDRef& style) {
     const auto node = Query<IStyleGroupHierarchy>(style);

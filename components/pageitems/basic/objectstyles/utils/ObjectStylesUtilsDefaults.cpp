@@ -215,6 +215,5 @@ bool ObjectStylesUtils::GetAppliedStyleWithCategory(const UIDRef& item, Category
     const UID applied = AppliedStyleOf(item);
     if (applied == kInvalidUID) return false;
     style = {item.database, applied};
-    const auto enabled = QueryEnabledCategories(style.FindBoss());
-    return enabled && enabled->HasCategory(category);
+    return EnablesCategory(style.FindBoss(), category);
 }
