@@ -29,14 +29,9 @@ public:
     void SetRootUID(UID root) { root_ = root; }
     void SetModified(bool modified) { modified_ = modified; }
 
-    /// Grows with every change of stored data, recorded or not, and every undo and redo: what was derived from the
-    /// data at one count holds while the count stays.
-    uint64_t GetEditCount() const { return edits_; }
-    void NoteEdit() {
-        ++edits_;
-        ++allEdits_;
-    }
-    /// The same count over every database of the process.
+    void NoteEdit() { ++allEdits_; }
+    /// Grows with every change of stored data in any database of the process, recorded or not, and every undo and
+    /// redo: what was derived from the data at one count holds while the count stays.
     static uint64_t GetEditCountOfAll() { return allEdits_; }
 
     /// False under a `DBChangesMonitorDisabler`.
@@ -76,7 +71,6 @@ private:
     UID last_;
     int disablers_ = 0;
     Undo undo_;
-    uint64_t edits_ = 0;
     static inline uint64_t allEdits_ = 0;
     bool modified_ = false;
 };

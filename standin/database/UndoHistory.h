@@ -86,7 +86,6 @@ public:
     const Step* Redo() { return Replay(undone_, done_, &Edit::Redo, &IInvalCookie::Redo, &Step::viewAfter); }
 
     int UndoCount() const { return static_cast<int>(done_.size()); }
-    int RedoCount() const { return static_cast<int>(undone_.size()); }
     bool IsRestoring() const { return restoring_; }
     void Clear();
 

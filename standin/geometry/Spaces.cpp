@@ -100,10 +100,6 @@ VoPoint TransformInnerPointToPasteboard(const IVoUnknown* item, VoPoint point) {
     return InnerToPasteboardMatrix(item).Transform(point);
 }
 
-VoPoint TransformPasteboardPointToParent(const IVoUnknown* item, VoPoint point) {
-    return MatrixBetween(nullptr, ParentOf(item)).Transform(point);
-}
-
 VoPolygon4 TransformPasteboardPolyToInner(const IVoUnknown* item, const VoPolygon4& polygon) {
     return polygon.Transformed(MatrixBetween(nullptr, item));
 }

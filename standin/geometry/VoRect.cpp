@@ -16,12 +16,6 @@ VoPoint VoRect::GetPoint(PointIndex index) const {
     }
 }
 
-VoRect::PointIndex VoRect::GetOppositePointIndex(PointIndex index) {
-    if (index < PointIndex::kTopCenter || index >= PointIndex::kCenter) return index;
-    // Sides and corners each go round in fours, so the opposite one is two steps on.
-    return IndexToPointIndex(static_cast<int32_t>(index) ^ 2);
-}
-
 void VoRect::ReadWrite(IVoStream& stream) {
     for (VoReal* edge : {&left, &top, &right, &bottom}) stream.XferReal(*edge);
 }

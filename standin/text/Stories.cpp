@@ -69,10 +69,6 @@ UIDRef Stories::AddText(const UIDRef& frame, StoryFlags flags) {
     return content;
 }
 
-void Stories::RemoveText(const UIDRef& frame) {
-    if (const UIDRef content = GetUIDRef(QueryContent(frame))) DeleteWithOwned(content);
-}
-
 bool Stories::Thread(const UIDRef& frame, const UIDRef& next) {
     const auto from = QueryContent(frame);
     const auto to = QueryContent(next);

@@ -10,9 +10,6 @@ namespace Stories {
 /// frame. The frame is marked as a graphic frame, which is what it becomes when the text is removed.
 UIDRef AddText(const UIDRef& frame, StoryFlags flags);
 
-/// Takes a frame out of its story. The story goes with its last frame, and so does all that is anchored in it.
-void RemoveText(const UIDRef& frame);
-
 /// Makes `next` the last frame of the story of `frame`, in place of the text it had. Refuses an item without text, and
 /// a story that would come to lie inside itself.
 bool Thread(const UIDRef& frame, const UIDRef& next);

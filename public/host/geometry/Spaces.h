@@ -31,7 +31,6 @@ inline VoMatrix InnerToOuterMatrix(const Transform::CoordinateSpace& space, cons
 }
 
 VoPoint TransformInnerPointToPasteboard(const IVoUnknown* item, VoPoint point);
-VoPoint TransformPasteboardPointToParent(const IVoUnknown* item, VoPoint point);
 VoPolygon4 TransformPasteboardPolyToInner(const IVoUnknown* item, const VoPolygon4& polygon);
 
 // Each of the following gives one entry per item, in list order.

@@ -58,8 +58,6 @@ struct VoRect {
     static constexpr bool IsCorner(PointIndex index) {
         return index >= PointIndex::kLeftTop && index <= PointIndex::kLeftBottom;
     }
-    /// Across the centre. The centre, and an index that names no point, stay as they are.
-    static PointIndex GetOppositePointIndex(PointIndex index);
 
     /// Whether it has no area: flat or inverted.
     constexpr bool IsEmpty() const { return !IsLess(left, right) || !IsLess(top, bottom); }

@@ -51,7 +51,6 @@ TEST(VoRect, NamesItsNinePointsInBothNumberings) {
         const auto handle = VoRect::IndexToPointIndex(handleOfGridPoint[grid]);
         EXPECT_EQ(PointOf(box, static_cast<ReferencePoint>(grid)), expected);
         EXPECT_EQ(box.GetPoint(handle), expected);
-        EXPECT_EQ(box.GetPoint(VoRect::GetOppositePointIndex(handle)), (VoPoint{40, 80} - expected));
     }
 }
 

@@ -45,7 +45,6 @@ TEST_F(Spaces, LeadFromAnItemToEachOfItsSurroundings) {
         EXPECT_THAT(ResolveLocation(item, Space::Pasteboard(), TransformOrigin::AtPoint(space, expected)),
                     ElementsAre(VoPoint{160, 1190}));
     }
-    EXPECT_EQ(TransformPasteboardPointToParent(item.FindBoss(), {160, 1190}), (VoPoint{90, 40}));
     EXPECT_EQ(TransformPasteboardPolyToInner(item.FindBoss(), VoPolygon4::FromRect(Bounds(item))).GetContainingRect(),
               (VoRect{0, 0, 40, 20}));
 }

@@ -1,8 +1,10 @@
 #include "text/Stories.h"
 
 #include "host/items/IFrameType.h"
+#include "host/items/IHierarchy.h"
 #include "host/text/IFrameList.h"
 #include "host/text/IPlacedItemAdapter.h"
+#include "structure/Ownership.h"
 #include "support/TextFixture.h"
 
 namespace {
@@ -24,6 +26,11 @@ protected:
         }
         return frames;
     }
+
+    /// Takes a frame out of its story by deleting its text content.
+    static void RemoveText(const UIDRef& frame) {
+        DeleteWithOwned({frame.database, Query<IHierarchy>(frame)->GetChildUID(0)});
+    }
 };
 
 TEST_F(Text, AShapeBecomesATextFrameAndThenAnEmptyGraphicFrame) {
@@ -35,7 +42,7 @@ TEST_F(Text, AShapeBecomesATextFrameAndThenAnEmptyGraphicFrame) {
     SetLength(StoryOf(frame), 2);
     EXPECT_EQ(TypeOf(frame), FrameType::kText);
 
-    ExpectUndoable([&] { InOneStep([&] { Stories::RemoveText(frame); }); });
+    ExpectUndoable([&] { InOneStep([&] { RemoveText(frame); }); });
     EXPECT_EQ(TypeOf(frame), FrameType::kEmptyGraphic);
 }
 
@@ -55,10 +62,10 @@ TEST_F(Text, AStoryAndWhatItHoldsGoWithItsLastFrame) {
     EXPECT_THAT(FramesOf(story), ElementsAre(first, second));
     EXPECT_FALSE(givenUp.Exists());
 
-    InOneStep([&] { Stories::RemoveText(first); });
+    InOneStep([&] { RemoveText(first); });
     EXPECT_EQ(Parent(Parent(Query<IPlacedItemAdapter>(Parent(nested))->GetOwner())), second);
 
-    ExpectUndoable([&] { InOneStep([&] { Stories::RemoveText(second); }); });
+    ExpectUndoable([&] { InOneStep([&] { RemoveText(second); }); });
     for (const UIDRef object : held) EXPECT_FALSE(object.Exists());
 }
 
