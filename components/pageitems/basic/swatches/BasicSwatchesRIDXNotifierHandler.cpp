@@ -8,24 +8,15 @@
 #include "host/objectmodel/Utils.h"
 #include "host/references/IRIDXNotifierHandler.h"
 #include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/basic/swatches/Paints.h"
 
 namespace {
 
 using enum ReferenceEvent;
 using enum ReferenceResult;
 
-/// The class of a swatch attribute, and of the tint that goes with it, if any.
-struct Paint {
-    ClassID swatchClass;
-    ClassID tintClass;
-};
-
 std::vector<Paint> AllPaints() {
-    std::vector<Paint> paints{
-        {kStrokeSwatchAttrBoss, kStrokeTintAttrBoss},
-        {kFillSwatchAttrBoss, kFillTintAttrBoss},
-        {kGapSwatchAttrBoss, kGapTintAttrBoss},
-    };
+    std::vector<Paint> paints(kGraphicPaints.begin(), kGraphicPaints.end());
     for (const ClassID effect : Utils<IXPUtils>()->GetSwatchAttributeClasses())
         paints.push_back({effect, kInvalidClass});
     return paints;

@@ -12,6 +12,7 @@
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
+#include "pageitems/basic/swatches/Paints.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
@@ -20,18 +21,6 @@ namespace {
 
 using enum ReferenceEvent;
 using enum ReferenceResult;
-
-/// The class of a swatch attribute of a style's graphic list, and of the tint that goes with it.
-struct Paint {
-    ClassID swatchClass;
-    ClassID tintClass;
-};
-
-constexpr std::array kPaints{
-    Paint{kStrokeSwatchAttrBoss, kStrokeTintAttrBoss},
-    Paint{kFillSwatchAttrBoss, kFillTintAttrBoss},
-    Paint{kGapSwatchAttrBoss, kGapTintAttrBoss},
-};
 
 UID SwatchOf(const IObjectAttributeList& list, ClassID swatchClass) {
     const auto attribute = list.QueryByClassID(swatchClass, IID_IATTRUIDDATA);
@@ -161,7 +150,7 @@ private:
         const auto into = QueryGraphicList(target);
         if (!graphics || !into) return false;
         bool changed = false;
-        for (const Paint& paint : kPaints) {
+        for (const Paint& paint : kGraphicPaints) {
             const UID swatch = SwatchOf(*graphics, paint.swatchClass);
             if (!swatch || !deleted.Contains(swatch)) continue;
             UID next = replacement;
@@ -238,7 +227,7 @@ private:
             changed = true;
         };
         if (isGraphic) {
-            for (const Paint& paint : kPaints) substitute(paint.swatchClass);
+            for (const Paint& paint : kGraphicPaints) substitute(paint.swatchClass);
         } else {
             // The drop shadow's colour is the one transparency attribute that a substitution reaches.
             substitute(kXPObjectObdsColorAttrBoss);
