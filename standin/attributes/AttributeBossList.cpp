@@ -36,11 +36,19 @@ const IGraphicAttributeInfo* AttributeBossList::At(int32_t index) const {
     return index >= 0 && index < CountBosses() ? attributes_[index].get() : nullptr;
 }
 
-const IGraphicAttributeInfo* AttributeBossList::Find(ClassID attributeClass) const {
-    for (const Attribute& attribute : attributes_) {
-        if (GetClass(attribute) == attributeClass) return attribute;
+std::ptrdiff_t AttributeBossList::IndexOf(ClassID attributeClass, std::size_t from) const {
+    from = std::min(from, classes_.size());
+    auto held = std::find(classes_.begin() + from, classes_.end(), attributeClass);
+    if (held == classes_.end()) {
+        held = std::find(classes_.begin(), classes_.begin() + from, attributeClass);
+        if (held == classes_.begin() + from) return -1;
     }
-    return nullptr;
+    return held - classes_.begin();
+}
+
+const IGraphicAttributeInfo* AttributeBossList::Find(ClassID attributeClass) const {
+    const std::ptrdiff_t index = IndexOf(attributeClass);
+    return index < 0 ? nullptr : attributes_[index].get();
 }
 
 const AttributeValue* AttributeBossList::FindValue(ClassID attributeClass) const {
@@ -57,12 +65,12 @@ void AttributeBossList::ApplyAttribute(const IVoUnknown* attribute) {
     Attribute applied = Query<IGraphicAttributeInfo>(attribute);
     if (!applied) return;
     applied->Share();
-    const auto held =
-        std::ranges::find(attributes_, GetClass(applied), [](const Attribute& other) { return GetClass(other); });
-    if (held == attributes_.end()) {
-        attributes_.push_back(std::move(applied));
+    const ClassID attributeClass = GetClass(applied);
+    if (const std::ptrdiff_t index = IndexOf(attributeClass); index >= 0) {
+        attributes_[index] = std::move(applied);
     } else {
-        *held = std::move(applied);
+        attributes_.push_back(std::move(applied));
+        classes_.push_back(attributeClass);
     }
 }
 
@@ -71,11 +79,18 @@ void AttributeBossList::ApplyAttributes(const AttributeBossList& attributes) {
 }
 
 void AttributeBossList::ClearOverride(ClassID attributeClass) {
-    std::erase_if(attributes_, [&](const Attribute& attribute) { return GetClass(attribute) == attributeClass; });
+    if (const std::ptrdiff_t index = IndexOf(attributeClass); index >= 0) {
+        attributes_.erase(attributes_.begin() + index);
+        classes_.erase(classes_.begin() + index);
+    }
 }
 
 void AttributeBossList::ClearOverrides(const AttributeBossList& attributes) {
-    if (&attributes == this) return attributes_.clear();
+    if (&attributes == this) {
+        attributes_.clear();
+        classes_.clear();
+        return;
+    }
     for (const Attribute& attribute : attributes) ClearOverride(GetClass(attribute));
 }
 
@@ -85,18 +100,23 @@ void AttributeBossList::ReadWrite(IVoStream& stream) {
         for (const Attribute& attribute : attributes_) WriteAttribute(stream, *attribute);
         return;
     }
-    attributes_.clear();
+    ClearOverrides(*this);
     for (std::size_t i = 0; i < count && !stream.HasFailed(); ++i) {
         const Attribute attribute = ReadAttribute(stream);
         if (!attribute) stream.Fail();
         ApplyAttribute(attribute);
     }
-    if (stream.HasFailed()) attributes_.clear();
+    if (stream.HasFailed()) ClearOverrides(*this);
 }
 
 bool AttributeBossList::operator==(const AttributeBossList& other) const {
-    return CountBosses() == other.CountBosses() &&
-           std::ranges::all_of(other, [&](const Attribute& attribute) { return ContainsExact(*attribute); });
+    if (CountBosses() != other.CountBosses()) return false;
+    std::size_t next = 0;
+    return std::ranges::all_of(other, [&](const Attribute& attribute) {
+        const std::ptrdiff_t index = IndexOf(GetClass(attribute), next);
+        next = index + 1;
+        return index >= 0 && AreSameValue(attributes_[index]->GetValue(), attribute->GetValue());
+    });
 }
 
 Attribute AttributeBossUtilities::AttrDuplicate(const IVoUnknown* attribute) {
@@ -110,8 +130,15 @@ Attribute AttributeBossUtilities::AttrDuplicate(const IVoUnknown* attribute) {
 AttributeBossList AttributeBossUtilities::FindUniqueAttributes(const AttributeBossList& first,
                                                                const AttributeBossList& second) {
     AttributeBossList unique;
+    std::size_t next = 0;
     for (const Attribute& attribute : first) {
-        if (!second.ContainsExact(*attribute)) unique.ApplyAttribute(attribute);
+        const std::ptrdiff_t index = second.IndexOf(GetClass(attribute), next);
+        if (index < 0 || !AreSameValue(second.attributes_[index]->GetValue(), attribute->GetValue())) {
+            // The classes of `first` are distinct, and its attributes shared already.
+            unique.attributes_.push_back(attribute);
+            unique.classes_.push_back(GetClass(attribute));
+        }
+        if (index >= 0) next = index + 1;
     }
     return unique;
 }

@@ -2,7 +2,9 @@
 
 #include <span>
 
-#include "host/attributes/Attribute.h"
+#include "host/attributes/AttributeBossList.h"
+
+class IDataBase;
 
 enum class AttributeFamily {
     kFill,           ///< With whatever else a placed graphic takes.
@@ -45,3 +47,10 @@ inline bool IsOfFamily(ClassID id, AttributeFamily family) {
 
 /// Whether `id` is a parameter of a gradient of the fill or the stroke.
 bool IsGradientAttribute(ClassID id);
+
+/// What a class holds where it was never applied, in `database`.
+AttributeValue DefaultValue(const AttributeClass& attributeClass, IDataBase* database);
+
+/// The defaults of every class that is present by default, in the order of the table. Kept for the rest of the session,
+/// for each None swatch and Solid stroke style that databases have.
+const AttributeBossList& DefaultAttributes(IDataBase* database);

@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -5,6 +6,9 @@
 #include "attributes/AttributeValues.h"
 #include "attributes/PrivateIDs.h"
 #include "database/MemoryStream.h"
+#include "host/attributes/IStrokeStyleList.h"
+#include "host/attributes/ISwatchUtils.h"
+#include "host/document/IDocument.h"
 #include "host/objectmodel/Utils.h"
 #include "objectmodel/HostImplementation.h"
 
@@ -29,6 +33,20 @@ public:
         return attribute;
     }
 
+    const AttributeBossList& Defaults(IDataBase* database) {
+        const UID none = Utils<ISwatchUtils>()->GetNoneSwatchUID(database);
+        const auto styles = QueryPreferences<IStrokeStyleList>(database);
+        const UID solid = styles ? styles->GetStrokeType(kSolidStrokeBoss).style : UID();
+        const auto [held, isNew] = defaults_.try_emplace({none, solid});
+        if (isNew) {
+            for (const AttributeClass& attributeClass : AllAttributeClasses()) {
+                if (attributeClass.IsAbsentByDefault()) continue;
+                held->second.ApplyAttribute(Intern(attributeClass.id, DefaultValue(attributeClass, database)));
+            }
+        }
+        return held->second;
+    }
+
 private:
     static constexpr std::size_t kCapacity = 4096;
 
@@ -42,6 +60,7 @@ private:
     }
 
     std::unordered_map<std::string, Attribute> byBytes_;
+    std::map<std::pair<UID, UID>, AttributeBossList> defaults_;
 };
 
 }  // namespace
@@ -53,3 +72,15 @@ Attribute MakeAttribute(ClassID attributeClass, const AttributeValue& value) {
     if (!described || described->initial.index() != value.index()) return nullptr;
     return Utils<AttributePool>()->Intern(attributeClass, value);
 }
+
+AttributeValue DefaultValue(const AttributeClass& attributeClass, IDataBase* database) {
+    if (std::holds_alternative<UID>(attributeClass.initial)) return Utils<ISwatchUtils>()->GetNoneSwatchUID(database);
+    if (std::holds_alternative<StrokeType>(attributeClass.initial)) {
+        if (const auto styles = QueryPreferences<IStrokeStyleList>(database)) {
+            return styles->GetStrokeType(kSolidStrokeBoss);
+        }
+    }
+    return attributeClass.initial;
+}
+
+const AttributeBossList& DefaultAttributes(IDataBase* database) { return Utils<AttributePool>()->Defaults(database); }

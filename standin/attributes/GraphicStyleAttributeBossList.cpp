@@ -1,25 +1,14 @@
+#include <algorithm>
+
 #include "attributes/AttributeClass.h"
 #include "attributes/AttributeValues.h"
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicStyleAttributeBossList.h"
-#include "host/attributes/IStrokeStyleList.h"
-#include "host/attributes/ISwatchUtils.h"
-#include "host/document/IDocument.h"
 #include "host/items/IPageItemCache.h"
 #include "host/objectmodel/Utils.h"
 #include "objectmodel/HostImplementation.h"
 
 namespace {
-
-AttributeValue DefaultValue(const AttributeClass& attributeClass, IDataBase* database) {
-    if (std::holds_alternative<UID>(attributeClass.initial)) return Utils<ISwatchUtils>()->GetNoneSwatchUID(database);
-    if (std::holds_alternative<StrokeType>(attributeClass.initial)) {
-        if (const auto styles = QueryPreferences<IStrokeStyleList>(database)) {
-            return styles->GetStrokeType(kSolidStrokeBoss);
-        }
-    }
-    return attributeClass.initial;
-}
 
 /// Stores only what was applied, so that a plain item costs an empty list.
 class GraphicStyleAttributeBossList final : public CVoUnknown<IGraphicStyleAttributeBossList> {
@@ -30,15 +19,16 @@ public:
         if (Attribute applied = attributes_.QueryByClassID(attributeClass)) return applied;
         const AttributeClass* described = FindAttributeClass(attributeClass);
         if (!described || described->IsAbsentByDefault()) return nullptr;
-        return MakeAttribute(attributeClass, DefaultValue(*described, GetDataBase(this)));
+        return DefaultAttributes(GetDataBase(this)).QueryByClassID(attributeClass);
     }
 
     const AttributeBossList& GetAttributes() const override { return attributes_; }
 
     void ApplyAttributes(const AttributeBossList& attributes) override {
+        const AttributeBossList* defaults = nullptr;
         AttributeBossList changed = attributes_;
         for (const Attribute& attribute : attributes) {
-            if (Accepts(*attribute) && !IsInEffect(*attribute)) changed.ApplyAttribute(attribute);
+            if (Accepts(*attribute) && !IsInEffect(*attribute, defaults)) changed.ApplyAttribute(attribute);
         }
         Become(changed);
     }
@@ -59,9 +49,17 @@ private:
         return !database || Verify(IsStorable(attribute.GetValue(), *database), "The attribute can't be stored");
     }
 
-    bool IsInEffect(const IGraphicAttributeInfo& attribute) const {
-        const Attribute current = QueryAttribute(GetClass(&attribute));
-        return current && AreSameValue(current->GetValue(), attribute.GetValue());
+    /// `defaults` is looked up at the first class that was never applied, and then kept.
+    bool IsInEffect(const IGraphicAttributeInfo& attribute, const AttributeBossList*& defaults) const {
+        const ClassID attributeClass = GetClass(&attribute);
+        const AttributeValue* current = attributes_.FindValue(attributeClass);
+        if (!current) {
+            const AttributeClass* described = FindAttributeClass(attributeClass);
+            if (!described || described->IsAbsentByDefault()) return false;
+            if (!defaults) defaults = &DefaultAttributes(GetDataBase(this));
+            current = defaults->FindValue(attributeClass);
+        }
+        return current && AreSameValue(*current, attribute.GetValue());
     }
 
     void Become(const AttributeBossList& attributes) {
@@ -80,6 +78,17 @@ public:
     }
 
     AttributeBossList GetAttributes() const override {
+        const auto* stored = Sibling<IGraphicStyleAttributeBossList>();
+        const AttributeBossList& applied = stored->GetAttributes();
+        // Mostly the defaults, with the few that were applied in their places.
+        if (std::ranges::all_of(applied, [](const Attribute& attribute) {
+                const AttributeClass* described = FindAttributeClass(GetClass(attribute));
+                return described && !described->IsAbsentByDefault();
+            })) {
+            AttributeBossList inEffect = DefaultAttributes(GetDataBase(this));
+            inEffect.ApplyAttributes(applied);
+            return inEffect;
+        }
         AttributeBossList inEffect;
         for (const AttributeClass& attributeClass : AllAttributeClasses()) {
             inEffect.ApplyAttribute(QueryAttribute(attributeClass.id));

@@ -7,6 +7,12 @@
 
 class IVoStream;
 
+class AttributeBossList;
+
+namespace AttributeBossUtilities {
+AttributeBossList FindUniqueAttributes(const AttributeBossList& first, const AttributeBossList& second);
+}  // namespace AttributeBossUtilities
+
 /// At most one attribute of each class, in the order in which the classes came. Copies share their attributes.
 class AttributeBossList {
 public:
@@ -63,8 +69,15 @@ public:
 private:
     const IGraphicAttributeInfo* At(int32_t index) const;
     const IGraphicAttributeInfo* Find(ClassID attributeClass) const;
+    /// -1 when the list lacks the class. The search starts at `from`: lists that are walked side by side mostly hold
+    /// their classes in the same order.
+    std::ptrdiff_t IndexOf(ClassID attributeClass, std::size_t from = 0) const;
+
+    friend AttributeBossList AttributeBossUtilities::FindUniqueAttributes(const AttributeBossList& first,
+                                                                          const AttributeBossList& second);
 
     std::vector<Attribute> attributes_;
+    std::vector<ClassID> classes_;  ///< Of each attribute: lists are searched far more often than changed.
 };
 
 namespace AttributeBossUtilities {
