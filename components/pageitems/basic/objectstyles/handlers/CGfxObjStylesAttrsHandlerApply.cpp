@@ -1,8 +1,8 @@
 // Overrides, and applying a style's attributes over those of the style applied before.
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
@@ -126,10 +126,12 @@ AttributeBossList CGfxObjStylesAttrsHandler::BuildAttrsToApply(IDataBase* databa
     }
     ResolveUIDAttrsForApply(database, toApply, applying, current, noOldAttrs);
 
-    const std::unordered_set<CategoryID> categories(applyingCategories.begin(), applyingCategories.end());
     AttributeBossList result;
     for (const Attribute& attribute : toApply) {
-        if (categories.contains(CategoryOf(GetClass(attribute)))) result.ApplyAttribute(attribute);
+        // A style enables a few categories: a search of them costs less than a set made for each item.
+        if (std::ranges::find(applyingCategories, CategoryOf(GetClass(attribute))) != applyingCategories.end()) {
+            result.ApplyAttribute(attribute);
+        }
     }
     return result;
 }
@@ -197,22 +199,38 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVo
         return at->second ? &*at->second : nullptr;
     };
 
-    const int32_t groupSize = allCleared ? targets.Length() : 1;
-    for (int32_t first = 0; first < targets.Length(); first += groupSize) {
-        const UIDRef item = targets.GetRef(first);
+    struct Inputs {
         AttributeBossList current;
-        if (const auto owner = Query<IGraphicAttributeOwner>(item)) current = owner->GetAttributes();
-
         UID oldStyle;
+        bool operator==(const Inputs&) const = default;
+    };
+    const auto inputsOf = [&](int32_t index) {
+        const UIDRef item = targets.GetRef(index);
+        Inputs inputs;
+        if (const auto owner = Query<IGraphicAttributeOwner>(item)) inputs.current = owner->GetAttributes();
         if (const auto styleData = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA);
             Verify(styleData, "objectStyleUIDData")) {
-            oldStyle = styleData->Get().uid;
+            inputs.oldStyle = styleData->Get().uid;
         }
-        const AttributeBossList* old = !allCleared && oldStyle ? oldListOf(oldStyle) : nullptr;
+        return inputs;
+    };
 
-        const AttributeBossList result = BuildAttrsToApply(database, current, applying, old, enabled->GetCategories());
-        const auto last = targets.UIDs().begin() + std::min(first + groupSize, targets.Length());
-        ApplyAttrsToUIDList(UIDList(database, {targets.UIDs().begin() + first, last}), result, database);
+    const std::vector<CategoryID>& applyingCategories = enabled->GetCategories();
+    std::optional<Inputs> next;
+    for (int32_t first = 0, end = 0; first < targets.Length(); first = end) {
+        const Inputs inputs = next ? std::move(*next) : inputsOf(first);
+        next.reset();
+        end = allCleared ? targets.Length() : first + 1;
+        // Items whose attributes and old style are those of the one before make its result: they are written with
+        // it, in one command in place of one each.
+        while (end < targets.Length() && (next = inputsOf(end)) == inputs) {
+            next.reset();
+            ++end;
+        }
+        const AttributeBossList* old = !allCleared && inputs.oldStyle ? oldListOf(inputs.oldStyle) : nullptr;
+        const AttributeBossList result = BuildAttrsToApply(database, inputs.current, applying, old, applyingCategories);
+        const auto begin = targets.UIDs().begin();
+        ApplyAttrsToUIDList(UIDList(database, {begin + first, begin + end}), result, database);
     }
 }
 

@@ -233,13 +233,23 @@ private:
         if (!xpUtils) return;
         const std::vector<ClassID> gradientClasses =
             gradientUtils ? gradientUtils->GetGradientAttributeClasses(toApply) : std::vector<ClassID>();
+        // Items that take the same changes take them in one command.
+        UIDList sharing(items.GetDataBase());
+        AttributeBossList shared;
+        const auto applyShared = [&] {
+            if (sharing.IsEmpty()) return;
+            const ErrorCode error = xpUtils->ApplyAttributes(shared, sharing);
+            Verify(error == kSuccess, "error == kSuccess");
+        };
         for (const UIDRef item : items) {
+            // The item's attributes are read once, in place of once for each attribute.
             const auto owner = Query<IGraphicAttributeOwner>(item);
+            const AttributeBossList inEffect = owner ? owner->GetAttributes() : AttributeBossList();
             AttributeBossList changes;
             for (const Attribute& attribute : toApply) {
                 const ClassID attributeClass = GetClass(attribute);
                 const int32_t key = xpUtils->GetKeyOfClass(attributeClass);
-                const Attribute current = owner ? owner->QueryAttribute(xpUtils->GetClassOfKey(key)) : nullptr;
+                const Attribute current = owner ? inEffect.QueryByClassID(xpUtils->GetClassOfKey(key)) : nullptr;
                 const auto wanted = xpUtils->ReadValue(attribute, key);
                 const auto held = current ? xpUtils->ReadValue(current, key) : std::nullopt;
                 if (wanted && held) {
@@ -251,9 +261,14 @@ private:
             if (gradientUtils) {
                 gradientUtils->AdjustForItem(item, gradientClasses, toApply, changes);
             }
-            const ErrorCode error = xpUtils->ApplyAttributes(changes, item);
-            Verify(error == kSuccess, "error == kSuccess");
+            if (sharing.IsEmpty() || changes != shared) {
+                applyShared();
+                sharing = UIDList(items.GetDataBase());
+                shared = std::move(changes);
+            }
+            sharing.Append(item);
         }
+        applyShared();
     }
 
     void AdjustGraphicFrameDefaults(IVoUnknown* workspace, IObjectAttributeList& attributes, bool) override {
