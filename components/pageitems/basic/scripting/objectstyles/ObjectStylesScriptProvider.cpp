@@ -107,6 +107,19 @@ class ObjectStylesScriptProvider final : public TableScriptProvider<RepresentScr
 public:
     explicit ObjectStylesScriptProvider(IVoUnknown* boss) : TableScriptProvider(boss, kProperties, kMethods) {}
 
+    // Applying a style to many items in one call of the facade fills its target once and writes the items whose
+    // attributes agree in one command. Targets of which one is unfit, and requests whose targets each keep their own
+    // outcome, are walked one by one, which reports each alone.
+    void HandleMethodOnObjects(ScriptID method, IScriptRequestData& request, const ScriptList& objects) override {
+        if (method == m_ApplyObjectStyle && objects.size() > 1 && request.GetObjectMode() == ObjectMode::kTogether &&
+            CanTakeStyles(objects, request)) {
+            ScriptCall call(method, request, objects);
+            request.SetErrorForObjects(objects, method, ApplyStyle(call));
+            return;
+        }
+        TableScriptProvider::HandleMethodOnObjects(method, request, objects);
+    }
+
 protected:
     int32_t GetNumObjects(const IScriptRequestData& request, IScript* parent) override {
         return CountTopStyles(parent, request.GetRequestContext());
@@ -141,6 +154,17 @@ protected:
         }
         request.AppendReturnData(parent, request.GetDesiredType(), ScriptData::Objects(std::move(found)));
         return kSuccess;
+    }
+
+private:
+    /// Live items of one database, each of which can carry a style.
+    static bool CanTakeStyles(const ScriptList& objects, const IScriptRequestData& request) {
+        const RequestContext& context = request.GetRequestContext();
+        IDataBase* database = objects.front() ? objects.front()->GetDataBase(context) : nullptr;
+        return database && std::ranges::all_of(objects, [&](const InterfacePtr<IScript>& object) {
+                   return object && !object->HasBeenDeleted(context) && object->GetDataBase(context) == database &&
+                          Has(object, IID_IOBJECTSTYLEUIDDATA);
+               });
     }
 };
 

@@ -240,7 +240,10 @@ ErrorCode ApplyStyle(ScriptCall& call) {
     const bool throughRoot = call.Optional(p_ClearingOverridesThroughRootObjectStyle, As::kBoolean).value_or(false);
     if (call.Failed()) return call.Error();
     // An item that cannot carry a style is refused, not answered with success.
-    if (!Has(call.Object(), IID_IOBJECTSTYLEUIDDATA)) return kScriptMissingObjectError;
+    const UIDList items = call.Items();
+    if (!std::ranges::all_of(items, [](const UIDRef& item) { return Has(item, IID_IOBJECTSTYLEUIDDATA); })) {
+        return kScriptMissingObjectError;
+    }
 
     const CmdUtils::SequenceContext sequence("Apply Object Style");
     std::vector<CategoryID> categories;
@@ -250,7 +253,7 @@ ErrorCode ApplyStyle(ScriptCall& call) {
         }
     }
     if (!StylesFacade()) return kFailure;
-    return StylesFacade()->ApplyObjectStyle(UIDList(call.Item()), WorkspaceOf(call), *style, categories, throughRoot);
+    return StylesFacade()->ApplyObjectStyle(items, WorkspaceOf(call), *style, categories, throughRoot);
 }
 
 ErrorCode CreateStyle(ScriptCall& call) {
