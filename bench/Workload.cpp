@@ -9,6 +9,7 @@
 
 #include "commands/CommandProcessor.h"
 #include "document/Documents.h"
+#include "host/attributes/ISwatchUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/document/IPageList.h"
 #include "host/geometry/IGraphicBounds.h"
@@ -16,6 +17,7 @@
 #include "host/items/IGraphicFrameData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IPageItemCache.h"
+#include "host/objectmodel/Utils.h"
 #include "host/scripting/IScript.h"
 #include "items/StoredImages.h"
 #include "objectmodel/Session.h"
@@ -53,6 +55,17 @@ public:
     }
     InterfacePtr<IScript> Create(const ScriptList& parent, ScriptID objectClass, Parameters parameters = {}) const {
         return Checked(engine_.Call(parent, m_Create, parameters, objectClass)).QueryObject();
+    }
+    /// Some collections answer a list of the one object.
+    InterfacePtr<IScript> Named(ScriptID objectClass, const char* name) const {
+        const auto found = Checked(engine_.GetByName(Document().front(), objectClass, ScriptData::String(name)));
+        const auto objects = found.GetObjectList();
+        return objects && objects->size() == 1 ? objects->front() : nullptr;
+    }
+    InterfacePtr<IScript> NewSwatch(RGBColor color) const {
+        const UID swatch = Utils<ISwatchUtils>()->CreateColorSwatch(document_.database, color);
+        Require(swatch != kInvalidUID, "no swatch");
+        return Query<IScript>(document_.database, swatch);
     }
     ScriptList AllItems() const {
         return Checked(engine_.GetAll(Document().front(), c_PageItem)).GetObjectList().value();
@@ -226,4 +239,107 @@ void FitByContent(IPlugIn* plugIn, int count, Meter& meter) {
     const UIDRef frame = GetUIDRef(frames.back());
     const auto picture = Query<ITransform>(frame.database, Query<IHierarchy>(frame)->GetChildUID(0));
     Require(!picture->GetInnerToParentMatrix().IsIdentity(), "the last picture was not fitted");
+}
+
+namespace {
+
+/// The style of the workload and the one that takes its place, in a group of their own: deleting the group with a
+/// replacement is how a script deletes a style and moves its items to another.
+struct Styles {
+    InterfacePtr<IScript> group;
+    InterfacePtr<IScript> style;
+    InterfacePtr<IScript> replacement;
+};
+
+void ExpectStyle(const Script& script, const ScriptList& items, const InterfacePtr<IScript>& style) {
+    for (const auto& item : items) {
+        const auto applied = script.Get(item, p_AppliedObjectStyle).QueryObject();
+        Require(applied && GetUIDRef(applied) == GetUIDRef(style), "an item has another style");
+    }
+}
+
+void ExpectStrokeWeight(const Script& script, IScript* item, VoReal weight) {
+    Require(script.Get(item, p_StrokeWeight).GetUnit(UnitType::kPoints, {}) == weight,
+            "an item does not follow its style");
+}
+
+/// A style that has what one item has, applied to each item in a request of its own.
+Styles MakeAndApply(const Script& script, const ScriptList& items, Meter& meter) {
+    const auto model = items.front();
+    script.Set(model, {{p_FillColor, ScriptData::Object(script.NewSwatch({0.8, 0.2, 0.1}))},
+                       {p_StrokeWeight, ScriptData::Real(3)}});
+    Styles styles;
+    styles.group = script.Create(script.Document(), c_ObjectStyleGroup, {{p_Name, ScriptData::String("Shapes")}});
+    styles.replacement = script.Create(script.Document(), c_ObjectStyle, {{p_Name, ScriptData::String("Plain")}});
+    Measure(meter, {"make a style from one item, apply to each", 13}, [&] {
+        styles.style = script.Create({styles.group}, c_ObjectStyle, {{p_Name, ScriptData::String("Tiles")}});
+        script.Set(styles.style, {{p_FillColor, script.Get(model, p_FillColor)},
+                                  {p_StrokeWeight, script.Get(model, p_StrokeWeight)}});
+        for (const auto& item : items) {
+            script.Call({item}, m_ApplyObjectStyle, {{p_Using, ScriptData::Object(styles.style)}});
+        }
+    });
+    ExpectStrokeWeight(script, items.back(), 3);
+    Measure(meter, {"apply the style to all in one request", 5}, [&] {
+        script.Call(items, m_ApplyObjectStyle, {{p_Using, ScriptData::Object(styles.style)}});
+    });
+    return styles;
+}
+
+void EditStyle(const Script& script, const ScriptList& items, const Styles& styles, Meter& meter) {
+    const auto fill = ScriptData::Object(script.NewSwatch({0.1, 0.3, 0.7}));
+    Measure(meter, {"edit the style's fill and stroke weight", 2.3}, [&] {
+        script.Set(styles.style, {{p_FillColor, fill}, {p_StrokeWeight, ScriptData::Real(5)}});
+    });
+    ExpectStrokeWeight(script, items.back(), 5);
+    Measure(meter, {"undo the style edit, and redo it", 2}, [&] {
+        script.Undo();
+        script.Redo();
+    });
+    ExpectStrokeWeight(script, items.back(), 5);
+}
+
+/// A property is put on one object at a time, so a sequence makes the one step.
+void TagAsArtifacts(const Script& script, const ScriptList& items, Meter& meter) {
+    Measure(meter, {"set one export option on all items", 5}, [&] {
+        const CmdUtils::SequenceContext step;
+        for (const auto& item : items) {
+            const auto options = script.Get(item, p_ObjectExportOptions).QueryObject();
+            script.Set(options, {{p_ApplyTagType, ScriptData::Enumeration(en_CodeTgAf)}});
+        }
+    });
+}
+
+void SaveAndOpenStyled(Script& script, int count, Meter& meter) {
+    const TemporaryFolder folder;
+    Measure(meter, {"save with the style applied", 12}, [&] { script.Save(folder / "styled"); });
+    script.Close();
+    Measure(meter, {"open and read every item's style", 30}, [&] {
+        script.Open(folder / "styled");
+        const ScriptList items = script.AllItems();
+        Require(std::ssize(items) == count, "the file lost items");
+        const auto style = script.Get(items.front(), p_AppliedObjectStyle).QueryObject();
+        Require(style && script.Get(style, p_Name).GetString() == VoString(u"Tiles"), "the file lost the style");
+        ExpectStyle(script, items, style);
+    });
+}
+
+}  // namespace
+
+void StyleRectangles(IPlugIn* plugIn, int count, Meter& meter) {
+    Script script(plugIn);
+    const ScriptList items = script.CreateRectangles(count);
+    const Styles styles = MakeAndApply(script, items, meter);
+    EditStyle(script, items, styles, meter);
+    TagAsArtifacts(script, items, meter);
+    SaveAndOpenStyled(script, count, meter);
+
+    const ScriptList opened = script.AllItems();
+    const auto group = script.Named(c_ObjectStyleGroup, "Shapes");
+    const auto replacement = script.Named(c_ObjectStyle, "Plain");
+    Require(group && replacement, "the file lost the styles");
+    Measure(meter, {"delete the style, items moving to another", 5}, [&] {
+        script.Call({group}, m_Delete, {{p_CodeRplc, ScriptData::Object(replacement)}});
+    });
+    ExpectStyle(script, opened, replacement);
 }

@@ -28,6 +28,10 @@ public:
 /// Makes, changes, saves, opens and deletes `count` rectangles on one page.
 void EditRectangles(IPlugIn* plugIn, int count, Meter& meter);
 
+/// Makes a style from one of `count` rectangles, applies it to all, edits it, tags the items, saves, opens, and deletes
+/// the style for another.
+void StyleRectangles(IPlugIn* plugIn, int count, Meter& meter);
+
 /// Makes every child of a wrapping flex container move.
 void LayOutFlexContainer(IPlugIn* plugIn, int count, Meter& meter);
 
