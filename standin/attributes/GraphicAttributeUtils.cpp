@@ -71,11 +71,10 @@ public:
         return classes;
     }
 
-    /// This host draws no gradients, so their parameters need no fitting to an item's bounds.
-    void AdjustForItem(const UIDRef&, const std::vector<ClassID>&, const AttributeBossList& attributes,
-                       AttributeBossList& adjusted) const override {
-        adjusted = attributes;
-    }
+    /// This host draws no gradients, so their parameters need no fitting to an item's bounds. The list stays as it is:
+    /// it may hold only some of the attributes, those that the item is to change.
+    void AdjustForItem(const UIDRef&, const std::vector<ClassID>&, const AttributeBossList&,
+                       AttributeBossList&) const override {}
 };
 
 }  // namespace

@@ -12,7 +12,8 @@ public:
 
     /// The classes of the list that are gradient attributes, in its order.
     virtual std::vector<ClassID> GetGradientAttributeClasses(const AttributeBossList& attributes) const = 0;
-    /// Fits the gradient attributes of `adjusted`, a copy of `attributes`, to the item's bounds.
+    /// Fits the gradient attributes of `adjusted`, which come from `attributes`, to the item's bounds. The other
+    /// attributes of `adjusted` stay, and it gains none.
     virtual void AdjustForItem(const UIDRef& item, const std::vector<ClassID>& gradientClasses,
                                const AttributeBossList& attributes, AttributeBossList& adjusted) const = 0;
 };

@@ -78,6 +78,24 @@ TEST_F(Attributes, AListReplacesInPlaceAndComparesByValue) {
     EXPECT_TRUE(list.IsEmpty());
 }
 
+TEST_F(Attributes, AClearedClassLeavesTheOthersFoundInAnyOrder) {
+    AttributeBossList list = EveryKind();
+    list.ClearOverride(kStrokeWeightAttrBoss);
+    ASSERT_EQ(list.CountBosses(), 7);
+    EXPECT_FALSE(list.ContainsAttribute(kStrokeWeightAttrBoss));
+    EXPECT_EQ(list.Get<UID>(kFillSwatchAttrBoss), UID(7));
+    list.ApplyAttribute(Weight(4));
+    EXPECT_EQ(list.GetClassN(7), kStrokeWeightAttrBoss);
+
+    AttributeBossList reversed;
+    for (int32_t index = list.CountBosses() - 1; index >= 0; --index) reversed.ApplyAttribute(list.QueryBossN(index));
+    EXPECT_TRUE(reversed == list);
+    EXPECT_TRUE(AttributeBossUtilities::FindUniqueAttributes(reversed, list).IsEmpty());
+    reversed.ApplyAttribute(Weight(5));
+    EXPECT_FALSE(reversed == list);
+    EXPECT_TRUE((AttributeBossUtilities::FindUniqueAttributes(list, reversed) == AttributeBossList{Weight(4)}));
+}
+
 TEST_F(Attributes, EveryKindSurvivesAStreamAndObjectsGoAsReferences) {
     struct ReferenceSpy final : ReadStream {
         using ReadStream::ReadStream;

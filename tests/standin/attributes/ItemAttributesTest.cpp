@@ -1,6 +1,9 @@
 #include <limits>
 
+#include "attributes/AttributeClass.h"
+#include "attributes/AttributeValues.h"
 #include "host/attributes/AttributeCmdData.h"
+#include "host/attributes/IGradientAttributeUtils.h"
 #include "host/attributes/IGraphicAttrValueUtils.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/IGraphicState.h"
@@ -32,6 +35,35 @@ protected:
     Utils<ISwatchUtils> swatches;
     UIDRef item = Rectangle({0, 0, 100, 50});
 };
+
+TEST_F(ItemAttributes, TheAttributesInEffectAreWhatEachClassAnswersInTheOrderOfTheClasses) {
+    const UIDRef fitted = Rectangle({0, 0, 10, 10});
+    ASSERT_EQ(Apply(UIDList(item), kStrokeWeightAttrBoss, 3.0), kSuccess);
+    ASSERT_EQ(Apply(UIDList(fitted), kFrameFittingTypeAttrBoss, 1), kSuccess);
+    for (const UIDRef& owner : {item, fitted}) {
+        const auto attributes = Query<IGraphicAttributeOwner>(owner);
+        const AttributeBossList inEffect = attributes->GetAttributes();
+        int32_t index = 0;
+        for (const AttributeClass& attributeClass : AllAttributeClasses()) {
+            const Attribute expected = attributes->QueryAttribute(attributeClass.id);
+            if (!expected) continue;
+            ASSERT_EQ(inEffect.GetClassN(index), attributeClass.id) << attributeClass.name;
+            EXPECT_TRUE(AreSameValue(inEffect.QueryBossN(index++)->GetValue(), expected->GetValue()));
+        }
+        EXPECT_EQ(inEffect.CountBosses(), index);
+    }
+    EXPECT_EQ(Value<VoReal>(item, kStrokeWeightAttrBoss), 3);
+    EXPECT_FALSE(Value<int32_t>(item, kFrameFittingTypeAttrBoss));
+    EXPECT_EQ(Value<int32_t>(fitted, kFrameFittingTypeAttrBoss), 1);
+}
+
+TEST_F(ItemAttributes, GradientsNeedNoFittingSoAnItemsListStaysAsItIs) {
+    const Attribute tint = MakeAttribute(kFillTintAttrBoss, 50.0);
+    AttributeBossList adjusted{tint};
+    const AttributeBossList style{MakeAttribute(kStrokeWeightAttrBoss, 2.0), tint};
+    Utils<IGradientAttributeUtils>()->AdjustForItem(item, {}, style, adjusted);
+    EXPECT_TRUE((adjusted == AttributeBossList{tint}));
+}
 
 TEST_F(ItemAttributes, ANewItemIsUnpaintedAndHasNoFittingOptions) {
     const auto owner = Query<IGraphicAttributeOwner>(item);
