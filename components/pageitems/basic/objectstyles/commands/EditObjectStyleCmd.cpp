@@ -11,6 +11,7 @@
 #include "pageitems/basic/objectstyles/commands/CObjectStyleBaseCmd.h"
 #include "pageitems/basic/objectstyles/commands/StyleUsageLog.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
+#include "pageitems/basic/objectstyles/upkeep/StyleUsersScope.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "pageitems/state/StateIDs.h"
@@ -57,7 +58,13 @@ private:
         if (notify && subNotify) subNotify->Set(notify->Get());
         if (const auto target = Query<IAttrTargetData>(targetCmd)) target->Set(Data<IAttrTargetData>().Get());
 
-        if (const Utils<IStyleUsageUtils> usage; usage) usage->NotifyStyleEdited(database, style.uid, this);
+        if (const Utils<IStyleUsageUtils> usage; usage) {
+            // The page items of the style take its new attributes together once all have been heard of, while the
+            // style still holds its old ones.
+            StyleUsersScope users;
+            usage->NotifyStyleEdited(database, style.uid, this);
+            users.ApplyAll();
+        }
         if (!ErrorUtils::HasFailed() && CmdUtils::ProcessCommand(targetCmd) == kSuccess) {
             CmdUtils::ProcessCommand(recordCmd);
         }

@@ -12,6 +12,7 @@
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/basic/objectstyles/upkeep/StyleRefillScope.h"
+#include "pageitems/basic/objectstyles/upkeep/StyleUsersScope.h"
 #include "pageitems/objectstyles/IObjectStyleCache.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
@@ -247,7 +248,10 @@ private:
         if (isItem) {
             if (refill) styleTarget = StyleRefillScope::TargetFor(changed, TargetFilledFrom);
             if (!Verify(styleTarget, "styleTarget")) return kHandled;
-            ReapplyToItem({database, source.object}, styleTarget.get(), workspace.get());
+            // Inside an edit the users are noted, and the edit re-applies the style to all of them in one call.
+            if (!StyleUsersScope::Note({database, source.object}, styleTarget.get(), workspace.get(), ReapplyToItems)) {
+                ReapplyToItems(UIDList(database, source.object), styleTarget.get(), workspace.get());
+            }
             return kHandled;
         }
         if (fromManager || (refill && IsTreeSource(source))) {
@@ -258,12 +262,12 @@ private:
         return kNotHandled;
     }
 
-    static void ReapplyToItem(const UIDRef& item, IVoUnknown* styleTarget, IVoUnknown* workspace) {
+    static void ReapplyToItems(const UIDList& items, IVoUnknown* styleTarget, IVoUnknown* workspace) {
         const Utils<IObjectStylesUtils> utils;
-        utils->ApplyStyleAttrsToItems(UIDList(item), styleTarget, workspace, {});
+        utils->ApplyStyleAttrsToItems(items, styleTarget, workspace, {});
         const auto applied = Query<IObjStylesAttrCategoriesList>(styleTarget, IID_IOBJSTYLESAPPLYCATEGORIESLIST);
         if (applied && (applied->HasCategory(kObjStylesObscCategory) || applied->HasCategory(kObjStylesObccCategory))) {
-            utils->NotifyHandlersAfterApply(UIDList(item), styleTarget, workspace, {});
+            utils->NotifyHandlersAfterApply(items, styleTarget, workspace, {});
         }
     }
 
