@@ -81,6 +81,93 @@ void AddLines(std::string& script, std::size_t step, int count, const std::strin
     }
 }
 
+// Budgets as for the steps above. Making the style and applying it to the items, setting the export option and reading
+// the styles after opening make a request for each item, and the export option two.
+const std::vector<Step> kStyleSteps{
+    {"make a style from one item, apply to each", 0}, {"apply the style to all in one request", 0},
+    {"edit the style's fill and stroke weight", 0},   {"undo the style edit, and redo it", 0},
+    {"set one export option on all items", 0},        {"save with the style applied", 0},
+    {"open and read every item's style", 0},          {"delete the style, items moving to another", 0},
+};
+
+/// The rectangles in a list.
+std::string AllItems(int count) {
+    std::string items = "[";
+    for (int index = 0; index < count; ++index) items += (index ? "," : "") + Item(index);
+    return items + "]";
+}
+
+/// The document and the rectangles are numbered first; the first rectangle has a fill and a stroke of its own.
+std::string StyleSetUp(int count) {
+    std::string script = "{\"op\":\"new\"}\n";
+    for (int index = 0; index < count; ++index) {
+        script += R"({"op":"call","on":"$page","id":"Create","class":"Rectangle"})"
+                  "\n";
+    }
+    script += R"({"op":"swatch","rgb":[204,51,25],"as":"red"}
+{"op":"swatch","rgb":[25,76,178],"as":"blue"}
+{"op":"set","on":"@2","values":{"FillColor":"$red","StrokeWeight":3}}
+{"op":"call","on":"$doc","id":"Create","class":"ObjectStyleGroup","with":{"Name":"Shapes"},"as":"shapes"}
+{"op":"call","on":"$doc","id":"Create","class":"ObjectStyle","with":{"Name":"Plain"},"as":"plain"}
+)";
+    return script;
+}
+
+void AddStyleLines(std::string& script, std::size_t step, int count, const std::string& file) {
+    const auto each = [&](auto line) {
+        for (int index = 0; index < count; ++index) script += line(index) + '\n';
+    };
+    switch (step) {
+        case 0:
+            script +=
+                R"({"op":"call","on":"$shapes","id":"Create","class":"ObjectStyle","with":{"Name":"Tiles"},"as":"tiles"}
+{"op":"get","on":"@2","id":"FillColor","as":"fill"}
+{"op":"get","on":"@2","id":"StrokeWeight","as":"weight"}
+{"op":"set","on":"$tiles","values":{"FillColor":"$fill","StrokeWeight":"$weight"}}
+)";
+            each([](int index) {
+                return R"({"op":"call","on":)" + Item(index) + R"(,"id":"ApplyObjectStyle","with":{"Using":"$tiles"}})";
+            });
+            break;
+        case 1:
+            script += R"({"op":"call","on":)" + AllItems(count) +
+                      R"(,"id":"ApplyObjectStyle","with":{"Using":"$tiles"}})"
+                      "\n";
+            break;
+        case 2:
+            script += R"({"op":"set","on":"$tiles","values":{"FillColor":"$blue","StrokeWeight":5}})"
+                      "\n";
+            break;
+        case 3: script += "{\"op\":\"undo\"}\n{\"op\":\"redo\"}\n"; break;
+        case 4:
+            each([](int index) {
+                return R"({"op":"get","on":)" + Item(index) +
+                       R"(,"id":"ObjectExportOptions","as":"options"})"
+                       "\n"
+                       R"({"op":"set","on":"$options","id":"ApplyTagType","value":"#tgAf"})";
+            });
+            break;
+        case 5: script += R"({"op":"save","file":")" + file + "\"}\n"; break;
+        case 6:
+            script += R"({"op":"open","file":")" + file +
+                      "\"}\n"
+                      R"({"op":"all","on":"$doc","class":"PageItem"})"
+                      "\n";
+            // After the rectangles and their export options, the document, the swatches and the three styles, and
+            // the opened document.
+            each([&](int index) {
+                return R"({"op":"get","on":"@)" + std::to_string(2 * count + 8 + index) +
+                       R"(","id":"AppliedObjectStyle"})";
+            });
+            break;
+        case 7:
+            // In the first document, which the runner keeps open.
+            script += R"({"op":"call","on":"$shapes","id":"Delete","with":{"CodeRplc":"$plain"}})"
+                      "\n";
+            break;
+    }
+}
+
 }  // namespace
 
 RunnerScripts::RunnerScripts(int count) : count_(count) {}
@@ -111,4 +198,14 @@ ProcessCost PlayThroughRunner(const std::string& runner, const std::string& scri
     const auto time = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("a request of " + script + " failed");
     return {time.count(), usage.ru_maxrss * 1024.0};
+}
+
+StyleScripts::StyleScripts(int count) : count_(count) {}
+
+const std::vector<Step>& StyleScripts::Steps() { return kStyleSteps; }
+
+std::string StyleScripts::Script(std::size_t steps, const std::string& file) const {
+    std::string script = StyleSetUp(count_);
+    for (std::size_t step = 0; step < steps; ++step) AddStyleLines(script, step, count_, file);
+    return script;
 }

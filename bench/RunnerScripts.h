@@ -29,5 +29,20 @@ private:
     int count_;
 };
 
+/// The steps of `StyleRectangles`, as lines for the runner, after a document with the rectangles, the swatches, the
+/// group of the style and the style that takes its place.
+class StyleScripts {
+public:
+    explicit StyleScripts(int count);
+
+    static const std::vector<Step>& Steps();
+
+    /// Starts the document, then plays the first `steps` steps.
+    std::string Script(std::size_t steps, const std::string& file) const;
+
+private:
+    int count_;
+};
+
 /// Plays a script through the runner at `runner`, its answers thrown away, and throws when a request fails.
 ProcessCost PlayThroughRunner(const std::string& runner, const std::string& script);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <type_traits>
 
 #include "CostTable.h"
 #include "RunnerScripts.h"
@@ -56,11 +57,12 @@ void Run(benchmark::State& state) {
 
 /// Each script is played once a round, and a step's cost is the difference between the median of the script that ends
 /// with it and that of the one before, which the load of the machine moves less than the runs one by one.
+template <class Scripts>
 void PlayScripts(benchmark::State& state) {
     const int count = static_cast<int>(state.range());
     const TemporaryFolder folder;
-    const RunnerScripts scripts(count);
-    const auto& steps = RunnerScripts::Steps();
+    const Scripts scripts(count);
+    const auto& steps = Scripts::Steps();
     std::vector<std::string> files;
     for (std::size_t length = 0; length <= steps.size(); ++length) {
         files.push_back(folder / ("steps" + std::to_string(length)));
@@ -71,7 +73,9 @@ void PlayScripts(benchmark::State& state) {
         for (std::size_t length = 0; length < files.size(); ++length) {
             const ProcessCost cost = PlayThroughRunner(RunnerPath(), files[length]);
             microseconds[length].push_back(cost.microseconds);
-            if (length == RunnerScripts::kMemoryStep) runnerTable.AddPeak(count, cost.peakBytes);
+            if constexpr (std::is_same_v<Scripts, RunnerScripts>) {
+                if (length == RunnerScripts::kMemoryStep) runnerTable.AddPeak(count, cost.peakBytes);
+            }
         }
     }
     for (std::size_t length = 1; length < files.size(); ++length) {
@@ -94,9 +98,12 @@ void StartRunner(benchmark::State& state) {
 }
 
 // The runner goes first: a new process's peak memory starts from its parent's peak, which must still be small.
-BENCHMARK(PlayScripts)->Name("runner")->Arg(1'000)->Iterations(21);
-BENCHMARK(PlayScripts)->Name("runner")->Arg(10'000)->Iterations(9);
-BENCHMARK(PlayScripts)->Name("runner")->Arg(100'000)->Iterations(5);
+BENCHMARK(PlayScripts<RunnerScripts>)->Name("runner")->Arg(1'000)->Iterations(21);
+BENCHMARK(PlayScripts<RunnerScripts>)->Name("runner")->Arg(10'000)->Iterations(9);
+BENCHMARK(PlayScripts<RunnerScripts>)->Name("runner")->Arg(100'000)->Iterations(5);
+BENCHMARK(PlayScripts<StyleScripts>)->Name("runner, styles")->Arg(1'000)->Iterations(21);
+BENCHMARK(PlayScripts<StyleScripts>)->Name("runner, styles")->Arg(10'000)->Iterations(9);
+BENCHMARK(PlayScripts<StyleScripts>)->Name("runner, styles")->Arg(100'000)->Iterations(5);
 // A round builds on its own steps, so it is timed step by step, and the table takes the median of the rounds.
 BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(1'000)->Iterations(21);
 BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(10'000)->Iterations(5);
