@@ -1,5 +1,6 @@
 #include "attributes/XPUtils.h"
 #include "host/attributes/IGraphicAttributeOwner.h"
+#include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/attributes/SwatchReferences.h"
 #include "host/commands/CmdUtils.h"
@@ -125,6 +126,19 @@ TEST_F(StyleUsers, AnEditReachesTheChildrenThatDoNotDepartAndTheItemsOfEach) {
     EXPECT_EQ(WeightOf({database, child}), 6);
     EXPECT_EQ(WeightOf(parentItem), 6);
     EXPECT_EQ(WeightOf(childItem), 6);
+}
+
+TEST_F(StyleUsers, AnEditReachesEveryItemOfTheStyleAndEachKeepsItsOwnOverrides) {
+    const UID style = NewStyle(VoString(u"Shared"), 2);
+    std::vector<UIDRef> items;
+    for (int n = 0; n < 4; ++n) items.push_back(StyledItem(style));
+    InOneStep([&] {
+        Utils<IGraphicAttributeUtils>()->ApplyAttributes({MakeAttribute(kStrokeWeightAttrBoss, 7.0)}, items[2]);
+    });
+    ExpectUndoable([&] { SetWeight(style, 5); });
+    for (std::size_t n = 0; n < items.size(); ++n) EXPECT_EQ(WeightOf(items[n]), n == 2 ? 7 : 5) << n;
+    Undo();
+    for (std::size_t n = 0; n < items.size(); ++n) EXPECT_EQ(WeightOf(items[n]), n == 2 ? 7 : 2) << n;
 }
 
 TEST_F(StyleUsers, AnEditOfAStyleInAStoredCycleEnds) {
