@@ -26,6 +26,11 @@ Attribute ReadAttribute(IVoStream& stream) {
     return IsFinite(value) ? MakeAttribute(attributeClass, value) : nullptr;
 }
 
+/// Equal values mostly share one attribute.
+bool IsSame(const IGraphicAttributeInfo& a, const IGraphicAttributeInfo& b) {
+    return &a == &b || AreSameValue(a.GetValue(), b.GetValue());
+}
+
 }  // namespace
 
 AttributeBossList::AttributeBossList(std::initializer_list<Attribute> attributes) {
@@ -57,8 +62,8 @@ const AttributeValue* AttributeBossList::FindValue(ClassID attributeClass) const
 }
 
 bool AttributeBossList::ContainsExact(const IGraphicAttributeInfo& attribute) const {
-    const AttributeValue* held = FindValue(GetClass(&attribute));
-    return held && AreSameValue(*held, attribute.GetValue());
+    const IGraphicAttributeInfo* held = Find(GetClass(&attribute));
+    return held && IsSame(*held, attribute);
 }
 
 void AttributeBossList::ApplyAttribute(const IVoUnknown* attribute) {
@@ -115,7 +120,7 @@ bool AttributeBossList::operator==(const AttributeBossList& other) const {
     return std::ranges::all_of(other, [&](const Attribute& attribute) {
         const std::ptrdiff_t index = IndexOf(GetClass(attribute), next);
         next = index + 1;
-        return index >= 0 && AreSameValue(attributes_[index]->GetValue(), attribute->GetValue());
+        return index >= 0 && IsSame(*attributes_[index], *attribute);
     });
 }
 
@@ -133,7 +138,7 @@ AttributeBossList AttributeBossUtilities::FindUniqueAttributes(const AttributeBo
     std::size_t next = 0;
     for (const Attribute& attribute : first) {
         const std::ptrdiff_t index = second.IndexOf(GetClass(attribute), next);
-        if (index < 0 || !AreSameValue(second.attributes_[index]->GetValue(), attribute->GetValue())) {
+        if (index < 0 || !IsSame(*second.attributes_[index], *attribute)) {
             // The classes of `first` are distinct, and its attributes shared already.
             unique.attributes_.push_back(attribute);
             unique.classes_.push_back(GetClass(attribute));

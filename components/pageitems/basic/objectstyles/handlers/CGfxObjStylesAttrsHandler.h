@@ -159,6 +159,13 @@ protected:
     /// Applies each attribute of `from`, in order, to the list.
     static void ApplyListToAttrs(const AttributeBossList& from, IObjectAttributeList& to);
 
+    /// Whether the lists hold the same attribute objects in the same order, so that every comparison of their values
+    /// comes out alike. Equal values mostly share one object; when they do not, the lists are merely not the same.
+    static bool HoldSameAttributes(const AttributeBossList& first, const AttributeBossList& second) {
+        return std::ranges::equal(first, second,
+                                  [](const Attribute& a, const Attribute& b) { return a.get() == b.get(); });
+    }
+
     std::vector<ClassID> fGraphicAttrList;
     std::vector<CategoryID> fGraphicAttrCategories;  ///< The category of each class of `fGraphicAttrList`.
     std::vector<CategoryID> fAcceptedAttrCategories;

@@ -202,7 +202,9 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVo
     struct Inputs {
         AttributeBossList current;
         UID oldStyle;
-        bool operator==(const Inputs&) const = default;
+        bool operator==(const Inputs& other) const {
+            return oldStyle == other.oldStyle && HoldSameAttributes(current, other.current);
+        }
     };
     const auto inputsOf = [&](int32_t index) {
         const UIDRef item = targets.GetRef(index);

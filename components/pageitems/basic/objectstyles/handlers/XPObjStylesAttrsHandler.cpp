@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "host/attributes/IGradientAttributeUtils.h"
@@ -241,10 +242,26 @@ private:
             const ErrorCode error = xpUtils->ApplyAttributes(shared, sharing);
             Verify(error == kSuccess, "error == kSuccess");
         };
+        const auto take = [&](const UIDRef& item, AttributeBossList changes) {
+            if (gradientUtils) gradientUtils->AdjustForItem(item, gradientClasses, toApply, changes);
+            if (sharing.IsEmpty() || changes != shared) {
+                applyShared();
+                sharing = UIDList(items.GetDataBase());
+                shared = std::move(changes);
+            }
+            sharing.Append(item);
+        };
+        // Items whose attributes are those of the item before take its changes, which depend on nothing else.
+        std::optional<AttributeBossList> before;
+        AttributeBossList changesBefore;
         for (const UIDRef item : items) {
             // The item's attributes are read once, in place of once for each attribute.
             const auto owner = Query<IGraphicAttributeOwner>(item);
-            const AttributeBossList inEffect = owner ? owner->GetAttributes() : AttributeBossList();
+            AttributeBossList inEffect = owner ? owner->GetAttributes() : AttributeBossList();
+            if (before && HoldSameAttributes(*before, inEffect)) {
+                take(item, changesBefore);
+                continue;
+            }
             AttributeBossList changes;
             for (const Attribute& attribute : toApply) {
                 const ClassID attributeClass = GetClass(attribute);
@@ -258,15 +275,9 @@ private:
                     changes.ApplyAttribute(attribute);
                 }
             }
-            if (gradientUtils) {
-                gradientUtils->AdjustForItem(item, gradientClasses, toApply, changes);
-            }
-            if (sharing.IsEmpty() || changes != shared) {
-                applyShared();
-                sharing = UIDList(items.GetDataBase());
-                shared = std::move(changes);
-            }
-            sharing.Append(item);
+            before = std::move(inEffect);
+            changesBefore = changes;
+            take(item, std::move(changes));
         }
         applyShared();
     }
