@@ -100,6 +100,20 @@ TEST_F(StyleUsers, ItemsOfADeletedStyleTakeTheReplacementWithItsAttributesOrKeep
     }
 }
 
+TEST_F(StyleUsers, EveryItemOfADeletedStyleTakesTheReplacementAndItsAttributes) {
+    const UID replacement = NewStyle(VoString(u"Heavy"), 9);
+    const UID deleted = NewStyle(VoString(u"Light"), 2);
+    const UID other = NewStyle(VoString(u"Other"), 4);
+    std::vector<UIDRef> items;
+    for (int n = 0; n < 5; ++n) items.push_back(StyledItem(n == 3 ? other : deleted));
+    ExpectUndoable(
+        [&] { EXPECT_EQ(facade->DeleteObjectStyles(ws, {VoString(u"Light")}, VoString(u"Heavy"), false), kSuccess); });
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        EXPECT_EQ(AppliedStyleOf(items[n]), n == 3 ? other : replacement) << n;
+        EXPECT_EQ(WeightOf(items[n]), n == 3 ? 4 : 9) << n;
+    }
+}
+
 TEST_F(StyleUsers, ADeletedDefaultGivesWayToItsReplacementOrToTheRootWhenTheNormalStyleIsGone) {
     const UID replacement = NewStyle(VoString(u"Replacement"), 9);
     const UID deleted = NewStyle(VoString(u"Default"), 2);

@@ -11,6 +11,7 @@
 #include "pageitems/basic/objectstyles/commands/CObjectStyleBaseCmd.h"
 #include "pageitems/basic/objectstyles/commands/CObjectStyleSequenceCmd.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
+#include "pageitems/basic/objectstyles/upkeep/StyleUsersScope.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "pageitems/objectstyles/ObjectStyleCmdData.h"
 #include "pageitems/state/StateIDs.h"
@@ -63,7 +64,10 @@ private:
         }
 
         if (auto* rebased = Sibling<IUIDListData>(IID_IREBASEDSTYLESLIST)) rebased->Set(UIDList(database));
-        if (const Utils<IStyleUsageUtils> usage; usage) usage->NotifyStyleDeleted(database, deleted_, this);
+        if (const Utils<IStyleUsageUtils> usage; usage) {
+            const AffectedItemsScope affected(Sibling<IUIDListData>(IID_IPAGEITEMSAFFECTEDBYDELETEDSTYLE));
+            usage->NotifyStyleDeleted(database, deleted_, this);
+        }
         if (!RelinkItems(workspace.get(), preserveFormatting)) {
             proceed_ = false;
             return;

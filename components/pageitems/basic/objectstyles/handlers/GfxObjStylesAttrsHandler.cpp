@@ -148,13 +148,26 @@ private:
         const Utils<IGradientAttributeUtils> gradientUtils;
         const std::vector<ClassID> gradientClasses =
             gradientUtils ? gradientUtils->GetGradientAttributeClasses(attributes) : std::vector<ClassID>();
+        // Items whose adjusted lists are the same take them in one command.
+        UIDList sharing(items.GetDataBase());
+        AttributeBossList shared;
+        const auto applyShared = [&] {
+            if (sharing.IsEmpty()) return;
+            const ErrorCode error = attributeUtils->ApplyAttributes(shared, sharing);
+            Verify(error == kSuccess, "error == kSuccess");
+        };
         for (const UIDRef item : items) {
             // The swatches go once more, inside each item's list.
             AttributeBossList adjusted = attributes;
             if (gradientUtils) gradientUtils->AdjustForItem(item, gradientClasses, attributes, adjusted);
-            const ErrorCode error = attributeUtils->ApplyAttributes(adjusted, item);
-            Verify(error == kSuccess, "error == kSuccess");
+            if (sharing.IsEmpty() || !HoldSameAttributes(adjusted, shared)) {
+                applyShared();
+                sharing = UIDList(items.GetDataBase());
+                shared = std::move(adjusted);
+            }
+            sharing.Append(item);
         }
+        applyShared();
     }
 
     void AdjustGraphicFrameDefaults(IVoUnknown* workspace, IObjectAttributeList& attributes,

@@ -120,7 +120,8 @@ private:
         } else if (source.implementation == kObjectStyleGroupManagerImpl) {
             ReplaceDeletedDefaults(*styles, workspace.get(), deleted, {database, replacement});
         } else if (IsAppliedStyleOf(deleted, source)) {
-            if (const auto affected = Query<IUIDListData>(command, IID_IPAGEITEMSAFFECTEDBYDELETEDSTYLE)) {
+            const auto affected = Query<IUIDListData>(command, IID_IPAGEITEMSAFFECTEDBYDELETEDSTYLE);
+            if (affected && !AffectedItemsScope::Add(affected.get(), {database, source.object})) {
                 UIDList items = affected->Get();
                 items.Append(UIDRef{database, source.object});
                 affected->Set(std::move(items));

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/commands/CommandData.h"
 #include "host/database/UIDList.h"
 
 /// While one lives on the thread, the style upkeep does not re-apply an edited style to each page item that uses it
@@ -61,4 +62,42 @@ private:
 
     StyleUsersScope* outer_;
     std::vector<Users> users_;
+};
+
+/// While one lives on the thread, the deletion upkeep adds the page items of a deleted style to it in place of the
+/// command's list of them, which then receives them all in one piece as the scope ends: setting the list anew for each
+/// item would copy it each time.
+class AffectedItemsScope {
+public:
+    explicit AffectedItemsScope(IUIDListData* list) : list_(list), outer_(Innermost()) {
+        if (list_) items_ = list_->Get();
+        Innermost() = this;
+    }
+    ~AffectedItemsScope() {
+        Innermost() = outer_;
+        if (list_) list_->Set(std::move(items_));
+    }
+    AffectedItemsScope(const AffectedItemsScope&) = delete;
+    AffectedItemsScope& operator=(const AffectedItemsScope&) = delete;
+
+    /// Adds the item to the innermost scope of `list`, and answers false when there is none.
+    static bool Add(const IUIDListData* list, const UIDRef& item) {
+        for (AffectedItemsScope* scope = Innermost(); scope; scope = scope->outer_) {
+            if (scope->list_ != list) continue;
+            if (scope->items_.IsEmpty()) scope->items_ = UIDList(item.database);
+            scope->items_.Append(item);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static AffectedItemsScope*& Innermost() {
+        thread_local AffectedItemsScope* innermost = nullptr;
+        return innermost;
+    }
+
+    IUIDListData* list_;
+    AffectedItemsScope* outer_;
+    UIDList items_;
 };
