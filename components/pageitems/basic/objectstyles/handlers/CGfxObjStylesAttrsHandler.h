@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -165,6 +166,32 @@ protected:
         return std::ranges::equal(first, second,
                                   [](const Attribute& a, const Attribute& b) { return a.get() == b.get(); });
     }
+
+    /// Items in a row that take the same list take it in one call of `apply` (list, items), in place of one each.
+    class ItemsSharingLists {
+    public:
+        using Apply = std::function<void(const AttributeBossList& list, const UIDList& items)>;
+
+        ItemsSharingLists(IDataBase* database, Apply apply) : items_(database), apply_(std::move(apply)) {}
+
+        void Add(const UIDRef& item, AttributeBossList list) {
+            if (!items_.IsEmpty() && !HoldSameAttributes(list, list_)) Flush();
+            if (items_.IsEmpty()) list_ = std::move(list);
+            items_.Append(item);
+        }
+
+        /// Applies what is gathered.
+        void Flush() {
+            if (items_.IsEmpty()) return;
+            apply_(list_, items_);
+            items_ = UIDList(items_.GetDataBase());
+        }
+
+    private:
+        UIDList items_;
+        AttributeBossList list_;
+        Apply apply_;
+    };
 
     std::vector<ClassID> fGraphicAttrList;
     std::vector<CategoryID> fGraphicAttrCategories;  ///< The category of each class of `fGraphicAttrList`.

@@ -149,25 +149,17 @@ private:
         const std::vector<ClassID> gradientClasses =
             gradientUtils ? gradientUtils->GetGradientAttributeClasses(attributes) : std::vector<ClassID>();
         // Items whose adjusted lists are the same take them in one command.
-        UIDList sharing(items.GetDataBase());
-        AttributeBossList shared;
-        const auto applyShared = [&] {
-            if (sharing.IsEmpty()) return;
-            const ErrorCode error = attributeUtils->ApplyAttributes(shared, sharing);
+        ItemsSharingLists sharing(items.GetDataBase(), [&](const AttributeBossList& list, const UIDList& sharers) {
+            const ErrorCode error = attributeUtils->ApplyAttributes(list, sharers);
             Verify(error == kSuccess, "error == kSuccess");
-        };
+        });
         for (const UIDRef item : items) {
             // The swatches go once more, inside each item's list.
             AttributeBossList adjusted = attributes;
             if (gradientUtils) gradientUtils->AdjustForItem(item, gradientClasses, attributes, adjusted);
-            if (sharing.IsEmpty() || !HoldSameAttributes(adjusted, shared)) {
-                applyShared();
-                sharing = UIDList(items.GetDataBase());
-                shared = std::move(adjusted);
-            }
-            sharing.Append(item);
+            sharing.Add(item, std::move(adjusted));
         }
-        applyShared();
+        sharing.Flush();
     }
 
     void AdjustGraphicFrameDefaults(IVoUnknown* workspace, IObjectAttributeList& attributes,

@@ -235,21 +235,13 @@ private:
         const std::vector<ClassID> gradientClasses =
             gradientUtils ? gradientUtils->GetGradientAttributeClasses(toApply) : std::vector<ClassID>();
         // Items that take the same changes take them in one command.
-        UIDList sharing(items.GetDataBase());
-        AttributeBossList shared;
-        const auto applyShared = [&] {
-            if (sharing.IsEmpty()) return;
-            const ErrorCode error = xpUtils->ApplyAttributes(shared, sharing);
+        ItemsSharingLists sharing(items.GetDataBase(), [&](const AttributeBossList& list, const UIDList& sharers) {
+            const ErrorCode error = xpUtils->ApplyAttributes(list, sharers);
             Verify(error == kSuccess, "error == kSuccess");
-        };
+        });
         const auto take = [&](const UIDRef& item, AttributeBossList changes) {
             if (gradientUtils) gradientUtils->AdjustForItem(item, gradientClasses, toApply, changes);
-            if (sharing.IsEmpty() || changes != shared) {
-                applyShared();
-                sharing = UIDList(items.GetDataBase());
-                shared = std::move(changes);
-            }
-            sharing.Append(item);
+            sharing.Add(item, std::move(changes));
         };
         // Items whose attributes are those of the item before take its changes, which depend on nothing else.
         std::optional<AttributeBossList> before;
@@ -279,7 +271,7 @@ private:
             changesBefore = changes;
             take(item, std::move(changes));
         }
-        applyShared();
+        sharing.Flush();
     }
 
     void AdjustGraphicFrameDefaults(IVoUnknown* workspace, IObjectAttributeList& attributes, bool) override {
