@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "runner/PlainJson.h"
+#include "runner/LineValues.h"
 #include "support/FuzzHost.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -18,12 +18,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view line(reinterpret_cast<const char*>(data), size);
-    const auto plain = ReadPlainJson(line);
-    if (!plain) return 0;
-    // The text tells a whole number from one with a fraction, and keeps the order of the keys.
+    LineValues plain;
+    if (!plain.ReadPlain(line)) return 0;
+    // Both tell a whole number from one with a fraction, and keep the order of the keys.
     const Json full = Json::parse(line, nullptr, false);
-    if (full.is_discarded() || full.dump() != plain->dump()) {
-        std::cerr << "the plain reader read " << plain->dump() << '\n';
+    LineValues parsed;
+    if (!full.is_discarded()) parsed.Take(full);
+    if (full.is_discarded() || !(plain.Root() == parsed.Root())) {
+        std::cerr << "the plain reader misread " << line << '\n';
         std::abort();
     }
     return 0;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "runner/LineValues.h"
 #include "runner/RequestError.h"
 #include "runner/ScriptNames.h"
 
@@ -16,9 +17,9 @@ bool FitsInteger(double number) {
     return number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max();
 }
 
-ScriptData ReadNumber(const Json& json) {
-    const double number = json.get<double>();
-    if (json.is_number_integer() && FitsInteger(number)) return ScriptData::Integer(static_cast<int32_t>(number));
+ScriptData ReadNumber(const LineValue& value) {
+    const double number = value.Number();
+    if (value.IsInteger() && FitsInteger(number)) return ScriptData::Integer(static_cast<int32_t>(number));
     return ScriptData::Real(number);
 }
 
@@ -57,25 +58,26 @@ void Base64(const ScriptStream& bytes, std::string& text) {
 
 }  // namespace
 
-ScriptData JsonValues::Read(const Json& json) const {
-    if (json.is_null()) return ScriptData::Object(nullptr);
-    if (json.is_boolean()) return ScriptData::Boolean(json.get<bool>());
-    if (json.is_number()) return ReadNumber(json);
-    if (json.is_string()) return ReadString(json.get_ref<const std::string&>());
-    if (json.is_array()) {
+ScriptData JsonValues::Read(const LineValue& value) const {
+    using Type = LineValue::Type;
+    if (value.type == Type::kNull) return ScriptData::Object(nullptr);
+    if (value.type == Type::kBoolean) return ScriptData::Boolean(value.boolean);
+    if (value.IsNumber()) return ReadNumber(value);
+    if (value.type == Type::kText) return ReadString(value.text);
+    if (value.type == Type::kList) {
         ScriptListData elements;
-        elements.reserve(json.size());
-        for (const Json& element : json) elements.push_back(Read(element));
+        elements.reserve(value.size);
+        for (const LineValue& element : value) elements.push_back(Read(element));
         return ScriptData::List(std::move(elements));
     }
-    const auto text = json.find("text");
-    if (json.size() != 1 || text == json.end() || !text->is_string()) {
+    const LineValue* text = value.Find("text");
+    if (value.size != 1 || !text || text->type != Type::kText) {
         throw RequestError(R"(the only value in braces is {"text":"..."})");
     }
-    return ScriptData::String(VoString::FromUTF8(text->get_ref<const std::string&>()));
+    return ScriptData::String(VoString::FromUTF8(text->text));
 }
 
-ScriptData JsonValues::ReadString(const std::string& text) const {
+ScriptData JsonValues::ReadString(std::string_view text) const {
     if (text.starts_with('#')) return ScriptData::Enumeration(ParseID(IDKind::kEnumeration, text.substr(1)));
     if (text.starts_with('$')) return Named(text.substr(1));
     if (!text.starts_with('@')) return ScriptData::String(VoString::FromUTF8(text));
@@ -83,15 +85,16 @@ ScriptData JsonValues::ReadString(const std::string& text) const {
     std::size_t number = 0;
     const char* end = text.data() + text.size();
     if (std::from_chars(text.data() + 1, end, number).ptr != end || number == 0 || number > numbered_.size()) {
-        throw RequestError("no answer has named the object " + text);
+        throw RequestError("no answer has named the object " + std::string(text));
     }
     return ScriptData::Object(numbered_[number - 1]);
 }
 
-const ScriptData& JsonValues::Named(const std::string& name) const {
+const ScriptData& JsonValues::Named(std::string_view name) const {
     const auto found = names_.find(name);
     if (found != names_.end()) return found->second;
-    throw RequestError("nothing is bound to $" + name + (names_.contains("doc") ? "" : R"(; begin with {"op":"new"})"));
+    throw RequestError("nothing is bound to $" + std::string(name) +
+                       (names_.contains("doc") ? "" : R"(; begin with {"op":"new"})"));
 }
 
 void JsonValues::WriteText(const std::string& string, std::string& text) {

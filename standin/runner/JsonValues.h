@@ -9,12 +9,14 @@
 
 using Json = nlohmann::ordered_json;
 
+struct LineValue;
+
 /// Translates between JSON and script values, and remembers what `$name` and `@12` stand for.
 class JsonValues {
 public:
     /// Both fail with a `RequestError`.
-    ScriptData Read(const Json& json) const;
-    const ScriptData& Named(const std::string& name) const;
+    ScriptData Read(const LineValue& value) const;
+    const ScriptData& Named(std::string_view name) const;
 
     /// Appends the value as JSON text, as `Json::dump` writes it.
     void Write(const ScriptData& value, std::string& text);
@@ -30,10 +32,10 @@ private:
     using Identity = std::tuple<const VoControllingUnknown*, ScriptID, VoString>;
 
     static Identity IdentityOf(const IScript& object);
-    ScriptData ReadString(const std::string& text) const;
+    ScriptData ReadString(std::string_view text) const;
     void WriteObject(IScript* object, std::string& text);
 
-    std::map<std::string, ScriptData> names_;
+    std::map<std::string, ScriptData, std::less<>> names_;
     std::map<Identity, std::size_t> numbers_;
     ScriptList numbered_;  ///< `@1` comes first.
 };

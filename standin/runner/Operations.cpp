@@ -135,17 +135,17 @@ ScriptAnswer Redo(const Request&) {
 }
 
 ScriptAnswer Save(const Request& request) {
-    const std::string& file = request.Text("file");
+    const std::string file(request.Text("file"));
     Documents::Save(CurrentDocument(request), file);
     return {};
 }
 
 ScriptAnswer Open(const Request& request) {
-    return BindDocument(request.Values(), Documents::Open(request.Text("file")));
+    return BindDocument(request.Values(), Documents::Open(std::string(request.Text("file"))));
 }
 
 ScriptAnswer Draw(const Request& request) {
-    const std::string& file = request.Text("file");
+    const std::string file(request.Text("file"));
     const auto spread = Bound<ISpread>(request, "spread");
     const auto port = RecordingPort::Create();
     port->Draw(GetUIDRef(spread), DrawFlags::kFrameEdges);
@@ -174,9 +174,9 @@ constexpr Operation kOperations[] = {
 
 }  // namespace
 
-const Operation& FindOperation(const std::string& name) {
+const Operation& FindOperation(std::string_view name) {
     const auto found = std::ranges::find(kOperations, name, &Operation::name);
     if (found == std::end(kOperations))
-        throw RequestError("there is no op \"" + name + "\"; pagehost --help lists them");
+        throw RequestError("there is no op \"" + std::string(name) + "\"; pagehost --help lists them");
     return *found;
 }

@@ -13,4 +13,4 @@ struct Operation {
 };
 
 /// Fails with a `RequestError`.
-const Operation& FindOperation(const std::string& name);
+const Operation& FindOperation(std::string_view name);

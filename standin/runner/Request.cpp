@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <nlohmann/json.hpp>
 
 #include "runner/RequestError.h"
 
@@ -27,55 +26,61 @@ ScriptVersion ParseVersion(std::string_view text) {
 
 }  // namespace
 
-Request::Request(const Json& json, JsonValues& values) : json_(json), values_(values) {
-    if (!json.is_object()) throw RequestError(R"(a request is a JSON object, such as {"op":"new"})");
+Request::Request(const LineValue& line, JsonValues& values) : line_(line), values_(values) {
+    if (line.type != LineValue::Type::kObject)
+        throw RequestError(R"(a request is a JSON object, such as {"op":"new"})");
     if (Has("version")) engine_.context.version = ParseVersion(Text("version"));
     if (!Has("fvx")) return;
-    if (!Field("fvx").is_boolean()) throw Misshapen("fvx", "true or false");
-    engine_.context.isFVX = Field("fvx").get<bool>();
+    if (Field("fvx").type != LineValue::Type::kBoolean) throw Misshapen("fvx", "true or false");
+    engine_.context.isFVX = Field("fvx").boolean;
 }
 
 void Request::ExpectOnly(std::span<const std::string_view> fields) const {
     static constexpr std::string_view kCommon[] = {"op", "as", "version", "fvx"};
-    for (const auto& field : json_.items()) {
-        const std::string_view name = field.key();
+    for (const LineValue& field : line_) {
+        const std::string_view name = field.key;
         if (!name.empty() && std::ranges::count(kCommon, name) + std::ranges::count(fields, name) > 0) continue;
-        throw RequestError("\"" + Text("op") + "\" has no field \"" + field.key() + "\"; pagehost --help lists them");
+        throw RequestError("\"" + std::string(Text("op")) + "\" has no field \"" + std::string(name) +
+                           "\"; pagehost --help lists them");
     }
 }
 
-bool Request::Has(const char* field) const { return json_.contains(field); }
+bool Request::Has(const char* field) const { return line_.Find(field) != nullptr; }
 
-const Json& Request::Field(const char* field) const {
-    const auto found = json_.find(field);
-    if (found == json_.end()) throw RequestError("the field \"" + std::string(field) + "\" is missing");
+const LineValue& Request::Field(const char* field) const {
+    const LineValue* found = line_.Find(field);
+    if (!found) throw RequestError("the field \"" + std::string(field) + "\" is missing");
     return *found;
 }
 
-const std::string& Request::Text(const char* field) const {
-    const Json& text = Field(field);
-    if (!text.is_string()) throw Misshapen(field, "a string");
-    return text.get_ref<const std::string&>();
+std::string_view Request::Text(const char* field) const {
+    const LineValue& text = Field(field);
+    if (text.type != LineValue::Type::kText) throw Misshapen(field, "a string");
+    return text.text;
 }
 
 std::vector<VoReal> Request::Numbers(const char* field, std::size_t count, int32_t least, int32_t most) const {
-    const Json& list = Field(field);
-    const auto fits = [&](const Json& number) {
-        return number.is_number() && number.get<VoReal>() >= least && number.get<VoReal>() <= most;
+    const LineValue& list = Field(field);
+    const auto fits = [&](const LineValue& number) {
+        return number.IsNumber() && number.Number() >= least && number.Number() <= most;
     };
-    if (list.is_array() && list.size() == count && std::all_of(list.begin(), list.end(), fits)) {
-        return list.get<std::vector<VoReal>>();
+    if (list.type == LineValue::Type::kList && list.size == count && std::ranges::all_of(list, fits)) {
+        std::vector<VoReal> numbers;
+        numbers.reserve(count);
+        for (const LineValue& number : list) numbers.push_back(number.Number());
+        return numbers;
     }
     throw Misshapen(field,
                     std::to_string(count) + " numbers from " + std::to_string(least) + " to " + std::to_string(most));
 }
 
 std::vector<ScriptParameter> Request::Parameters(const char* field) const {
-    const Json& object = Field(field);
-    if (!object.is_object()) throw Misshapen(field, "{id: value}");
+    const LineValue& object = Field(field);
+    if (object.type != LineValue::Type::kObject) throw Misshapen(field, "{id: value}");
     std::vector<ScriptParameter> parameters;
-    for (const auto& [id, value] : object.items())
-        parameters.push_back({ParseID(IDKind::kProperty, id), values_.Read(value)});
+    parameters.reserve(object.size);
+    for (const LineValue& value : object)
+        parameters.push_back({ParseID(IDKind::kProperty, value.key), values_.Read(value)});
     return parameters;
 }
 

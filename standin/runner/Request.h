@@ -1,13 +1,14 @@
 #pragma once
 
 #include "runner/JsonValues.h"
+#include "runner/LineValues.h"
 #include "runner/ScriptNames.h"
 #include "scripting/ScriptEngine.h"
 
 /// The fields of one line. Reading one that is missing or has the wrong form fails with a `RequestError`.
 class Request {
 public:
-    Request(const Json& json, JsonValues& values);
+    Request(const LineValue& line, JsonValues& values);
 
     JsonValues& Values() const { return values_; }
 
@@ -18,7 +19,7 @@ public:
     void ExpectOnly(std::span<const std::string_view> fields) const;
 
     bool Has(const char* field) const;
-    const std::string& Text(const char* field) const;
+    std::string_view Text(const char* field) const;
     ScriptID ID(const char* field, IDKind kind) const { return ParseID(kind, Text(field)); }
     ScriptData Value(const char* field) const { return values_.Read(Field(field)); }
 
@@ -33,9 +34,9 @@ public:
     ScriptList Targets() const;
 
 private:
-    const Json& Field(const char* field) const;
+    const LineValue& Field(const char* field) const;
 
-    const Json& json_;
+    const LineValue& line_;
     JsonValues& values_;
     ScriptEngine engine_;
 };

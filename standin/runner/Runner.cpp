@@ -6,11 +6,9 @@
 
 #include "host/automation/IAutomationManager.h"
 #include "host/objectmodel/ISession.h"
-#include "host/values/ScopedValue.h"
 #include "objectmodel/AssertionLog.h"
 #include "runner/ErrorMessages.h"
 #include "runner/Operations.h"
-#include "runner/PlainJson.h"
 #include "runner/RequestError.h"
 #include "scripting/PrivateScriptUtils.h"
 
@@ -19,8 +17,10 @@ namespace {
 /// Values are read, checked and freed recursively.
 constexpr int kDeepestNesting = 32;
 
-Json Parse(std::string_view line) {
-    if (auto plain = ReadPlainJson(line)) return *std::move(plain);
+/// Enough for most answers, such as bounds, so that the text grows at most once.
+constexpr std::size_t kRoomForAnAnswer = 128;
+
+Json ParseFully(std::string_view line) {
     try {
         return Json::parse(line, [](int depth, Json::parse_event_t, const Json&) {
             if (depth > kDeepestNesting) throw RequestError("the JSON is nested too deeply");
@@ -88,13 +88,13 @@ std::string Runner::AtThisLine(const std::string& message) const {
 }
 
 Runner::Opening Runner::Answer(std::string_view line) {
-    Json json = Parse(line);
-    const ScopeExit free([&] { FreeLeavesFirst(json); });
-    const Request request(json, values_);
+    Json full;
+    if (!line_.ReadPlain(line)) line_.Take(full = ParseFully(line));
+    const Request request(line_.Root(), values_);
     const Operation& operation = FindOperation(request.Text("op"));
     request.ExpectOnly(operation.fields);
     if (request.Has("file") && files_ == Files::kRefused) throw RequestError("this run may not touch files");
-    const std::string name = request.Has("as") ? request.Text("as") : "";
+    const std::string name(request.Has("as") ? request.Text("as") : "");
     if (name == "app") throw RequestError("$app cannot be bound again");
     if (name.starts_with('$')) throw RequestError(R"("as" takes the name without its $)");
 
@@ -106,7 +106,9 @@ Runner::Opening Runner::Answer(std::string_view line) {
         return Failure(failure);
     }
     if (!name.empty()) values_.Bind(name, answer.value);
-    Opening success{true, R"({"ok":true)"};
+    Opening success{true, {}};
+    success.text.reserve(kRoomForAnAnswer);
+    success.text = R"({"ok":true)";
     if (!answer.value.IsEmpty()) {
         success.text += R"(,"value":)";
         values_.Write(answer.value, success.text);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "runner/JsonValues.h"
+#include "runner/LineValues.h"
 
 /// Plays the lines of a script in the running session, which must outlive it. No line makes it throw.
 class Runner {
@@ -39,6 +40,7 @@ private:
     std::string AtThisLine(const std::string& message) const;
 
     JsonValues values_;
+    LineValues line_;
     Files files_;
     long lineNumber_ = 0;
 };

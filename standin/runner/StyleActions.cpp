@@ -74,20 +74,23 @@ constexpr Action kActions[] = {
                   const auto& request) { return facade.BreakLinkWithObjectStyles(workspace, StyleNames(request)); }},
     {"export",
      [](const auto& facade, auto* workspace, const auto& request) {
-         return facade.ExportObjectStyles(workspace, FvFile(request.Text("file")), StyleNames(request));
+         return facade.ExportObjectStyles(workspace, FvFile(std::string(request.Text("file"))), StyleNames(request));
      }},
-    {"import", [](const auto& facade, auto* workspace,
-                  const auto& request) { return facade.ImportObjectStyles(workspace, FvFile(request.Text("file"))); }},
+    {"import",
+     [](const auto& facade, auto* workspace, const auto& request) {
+         return facade.ImportObjectStyles(workspace, FvFile(std::string(request.Text("file"))));
+     }},
     {"load",
      [](const auto& facade, auto* workspace, const auto& request) {
-         return facade.LoadObjectStylesFromFile(workspace, 0, FvFile(request.Text("file")), {}, ClashStrategy(request));
+         return facade.LoadObjectStylesFromFile(workspace, 0, FvFile(std::string(request.Text("file"))), {},
+                                                ClashStrategy(request));
      }},
 };
 
 }  // namespace
 
 ScriptAnswer StyleAction(const Request& request) {
-    const std::string& name = request.Text("do");
+    const std::string_view name = request.Text("do");
     const auto action = std::ranges::find(kActions, name, &Action::name);
     if (action == std::end(kActions)) {
         throw RequestError("\"do\" must be sort, delete, replace, unlink, export, import or load");

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "Dial.h"
-#include "runner/PlainJson.h"
+#include "runner/LineValues.h"
 #include "runner/ScriptNames.h"
 #include "runner/Svg.h"
 #include "support/BuildPaths.h"
@@ -51,28 +51,20 @@ TEST_F(Running, NumbersAndStringsAreWrittenAsTheLibraryWritesThem) {
               Value("[\"a\\\"b\\\\c\\u0001\x7F\",\"tab\\tand\xC3\xA9\"]"));
 }
 
-/// Whether both have the same types throughout, unsigned and signed integers apart, and are equal.
-bool AreSame(const Json& one, const Json& other) {
-    if (one.type() != other.type() || one.size() != other.size()) return false;
-    if (one.is_object()) {
-        return std::ranges::equal(one.items(), other.items(), [](const auto& a, const auto& b) {
-            return a.key() == b.key() && AreSame(a.value(), b.value());
-        });
-    }
-    if (one.is_array()) return std::ranges::equal(one, other, AreSame);
-    return one == other;
-}
-
 TEST_F(Running, PlainLinesAreReadAsTheFullParserReadsThem) {
     for (const char* line : {
              R"({"op":"get","on":"@2","id":"GeometricBounds"})",
              " {\"a\" : [1, -0, 0, 2.5e3, 1E-2, -7.25, 18446744073709551615, -9223372036854775808] }\t\r",
              R"({"b":[true,false,null,{},[],""],"c":{"d":{"e":[[["x y ~!"]]]}}})",
              R"({"z":1,"a":2,"m":{"z":0,"a":1}})",
+             R"({"n":[0.1,-0.0,370.82,-581.27,1234567890.12345,0.0000000000000000000001,3.14159265358979,9.5e-3]})",
+             R"({"n":[0.00000000000000000000001,1234567890.123456,0.30000000000000004,1.7976931348623157e308]})",
          }) {
-        const auto plain = ReadPlainJson(line);
-        ASSERT_TRUE(plain) << line;
-        EXPECT_TRUE(AreSame(*plain, Json::parse(line))) << line;
+        LineValues plain, full;
+        ASSERT_TRUE(plain.ReadPlain(line)) << line;
+        const Json parsed = Json::parse(line);
+        full.Take(parsed);
+        EXPECT_EQ(plain.Root(), full.Root()) << line;
     }
     // What the plain reader leaves to the full parser, which reads it or tells what is wrong with it.
     for (const std::string& line : std::initializer_list<std::string>{
@@ -98,7 +90,7 @@ TEST_F(Running, PlainLinesAreReadAsTheFullParserReadsThem) {
              R"({"a":"b)",
              "{\"a\":" + std::string(16, '[') + std::string(16, ']') + "}",
          }) {
-        EXPECT_FALSE(ReadPlainJson(line)) << line;
+        EXPECT_FALSE(LineValues().ReadPlain(line)) << line;
     }
 }
 
@@ -108,7 +100,10 @@ TEST_F(Running, OnlyANumberWithoutFractionOrExponentIsAnInteger) {
                                      {"7.0", ScriptData::s_real},
                                      {"7e0", ScriptData::s_real},
                                      {"2147483648", ScriptData::s_real}}) {
-        EXPECT_EQ(values.Read(Json::parse(text)).GetType(), type) << text;
+        const Json number = Json::parse(text);
+        LineValues line;
+        line.Take(number);
+        EXPECT_EQ(values.Read(line.Root()).GetType(), type) << text;
     }
 }
 
