@@ -145,16 +145,25 @@ void JsonValues::WriteObject(IScript* object, std::string& text) {
         text += "null";
         return;
     }
-    const auto [entry, isNew] = numbers_.try_emplace(IdentityOf(*object), numbered_.size() + 1);
-    if (isNew) numbered_.emplace_back(object);
+    std::array<char, 24> digits;
+    char* end = std::to_chars(digits.begin(), digits.end(), NumberOf(*object)).ptr;
     text += "\"@";
-    text += std::to_string(entry->second);
+    text.append(digits.begin(), end);
     text += '"';
 }
 
-JsonValues::Identity JsonValues::IdentityOf(const IScript& object) {
-    if (GetUID(&object)) return {&object.GetBoss(), {}, {}};
+std::size_t JsonValues::NumberOf(IScript& object) {
+    const std::size_t next = numbered_.size() + 1;
+    if (GetUID(&object)) {
+        const auto [entry, isNew] = storedNumbers_.try_emplace(&object.GetBoss(), next);
+        if (isNew) numbered_.emplace_back(&object);
+        return entry->second;
+    }
     const ScriptObject specifier = object.GetScriptObject({});
     const auto parent = specifier.key.QueryObject();
-    return {parent ? &parent->GetBoss() : nullptr, specifier.type, specifier.key.GetString().value_or(VoString())};
+    const Identity identity{parent ? &parent->GetBoss() : nullptr, specifier.type,
+                            specifier.key.GetString().value_or(VoString())};
+    const auto [entry, isNew] = proxyNumbers_.try_emplace(identity, next);
+    if (isNew) numbered_.emplace_back(&object);
+    return entry->second;
 }

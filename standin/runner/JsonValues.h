@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "host/scripting/ScriptData.h"
 
@@ -28,14 +29,16 @@ public:
     bool Unbind(const std::string& name) { return names_.erase(name) > 0; }
 
 private:
-    /// A stored object is its boss. A proxy is its class, with its name or else its parent.
+    /// A proxy is its class, with its name or else its parent.
     using Identity = std::tuple<const VoControllingUnknown*, ScriptID, VoString>;
 
-    static Identity IdentityOf(const IScript& object);
+    /// The number that the object has, or gets now.
+    std::size_t NumberOf(IScript& object);
     ScriptData ReadString(std::string_view text) const;
     void WriteObject(IScript* object, std::string& text);
 
     std::map<std::string, ScriptData, std::less<>> names_;
-    std::map<Identity, std::size_t> numbers_;
+    std::unordered_map<const VoControllingUnknown*, std::size_t> storedNumbers_;  ///< By boss.
+    std::map<Identity, std::size_t> proxyNumbers_;
     ScriptList numbered_;  ///< `@1` comes first.
 };
