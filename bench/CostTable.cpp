@@ -4,11 +4,14 @@
 #include <cmath>
 #include <iomanip>
 #include <optional>
+#include <string>
 
 namespace {
 
 constexpr int kCounts[] = {1'000, 10'000, 100'000};
 constexpr double kMostGrowth = 3;
+/// A cost stands out of the noise when it is this many times the noise.
+constexpr double kClearly = 3;
 constexpr Step kMemory{"memory after create, move and rotate, KiB", 8};
 constexpr Step kPeak{"peak for each further item, KiB", 8};
 
@@ -37,10 +40,28 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void CostTable::AddTime(const Step& step, int count, double microsecondsEach) {
+double ErrorOfMedian(const std::vector<double>& values) {
+    // The median distance times 1.4826 estimates the standard deviation, and the median of n values strays by
+    // 1.2533 times that over the root of n.
+    constexpr double kToError = 1.4826 * 1.2533;
+    const double median = Median(values);
+    std::vector<double> distances;
+    for (const double value : values) distances.push_back(std::abs(value - median));
+    return kToError * Median(std::move(distances)) / std::sqrt(static_cast<double>(values.size()));
+}
+
+void CostTable::AddTime(const Step& step, int count, double microsecondsEach, double noiseEach) {
     auto row = std::ranges::find(rows_, step.name, [](const Row& known) { return known.step.name; });
-    if (row == rows_.end()) row = rows_.insert(row, {step, {}});
+    if (row == rows_.end()) row = rows_.insert(row, {step, {}, {}});
     row->samples[count].push_back(microsecondsEach);
+    row->noise[count].push_back(noiseEach);
+}
+
+bool CostTable::Row::ShowsGrowth() const {
+    const auto standsOut = [&](int count) {
+        return !samples.contains(count) || Median(samples.at(count)) > kClearly * Median(noise.at(count));
+    };
+    return standsOut(samples.begin()->first) && standsOut(samples.rbegin()->first);
 }
 
 void CostTable::AddMemory(int count, double bytesEach) { kibibytes_[count].push_back(bytesEach / 1024); }
@@ -71,8 +92,18 @@ bool CostTable::Print(std::ostream& out) const {
     out << "| microseconds for each item, of            |   1,000 |  10,000 | 100,000 |  growth |  budget |\n"
            "|-------------------------------------------|--------:|--------:|--------:|--------:|--------:|\n";
     bool isLinear = true;
-    for (const auto& [step, samples] : rows_) isLinear &= PrintRow(out, step, samples) <= kMostGrowth;
+    std::string unjudged;
+    for (const Row& row : rows_) {
+        const double growth = PrintRow(out, row.step, row.samples);
+        if (row.ShowsGrowth()) {
+            isLinear &= growth <= kMostGrowth;
+        } else {
+            unjudged += (unjudged.empty() ? "" : ", ") + std::string(row.step.name);
+        }
+    }
     if (!kibibytes_.empty()) PrintRow(out, kMemory, kibibytes_);
     if (const auto each = PeakEach()) PrintRow(out, kPeak, {{kCounts[2], {*each}}});
+    if (!unjudged.empty())
+        out << "\nLost in the noise of whole runs, so that their growth is not judged: " << unjudged << '\n';
     return isLinear;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <type_traits>
@@ -80,7 +81,8 @@ void PlayScripts(benchmark::State& state) {
     }
     for (std::size_t length = 1; length < files.size(); ++length) {
         const double cost = Median(microseconds[length]) - Median(microseconds[length - 1]);
-        runnerTable.AddTime(steps[length - 1], count, cost / count);
+        const double noise = std::hypot(ErrorOfMedian(microseconds[length]), ErrorOfMedian(microseconds[length - 1]));
+        runnerTable.AddTime(steps[length - 1], count, cost / count, noise / count);
     }
 }
 
