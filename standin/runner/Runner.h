@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -25,8 +26,8 @@ public:
     /// Nothing for a blank line or a comment.
     std::optional<Reply> Play(std::string_view line);
 
-    /// Writes an answer for each request, and tells whether all succeeded.
-    bool PlayAll(std::istream& script, std::ostream& answers);
+    /// Writes an answer for each request, and tells whether all succeeded. `afterEachLine` may be empty.
+    bool PlayAll(std::istream& script, std::ostream& answers, const std::function<void()>& afterEachLine = {});
 
 private:
     /// The answer's text so far: all but its closing brace, so that assertions can follow.
