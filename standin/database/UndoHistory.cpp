@@ -105,8 +105,8 @@ bool MayReferTo(const ICommand& command, const IDataBase& database) {
     return !target || target == &database || command.GetItemList().GetDataBase() == &database;
 }
 
-template <class T>
-void MoveAppend(std::vector<T>& to, std::vector<T>& from) {
+template <class List>
+void MoveAppend(List& to, List& from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
@@ -116,12 +116,18 @@ void RecordEdit(const IVoUnknown* implementation, std::unique_ptr<Edit> edit) {
     if (GetDataBase(implementation)) Session::Current().History().WillChange(*implementation, std::move(edit));
 }
 
+void UndoHistory::Step::SetView(SharedView Views::*which, SharedView view) {
+    if (!view && !views) return;
+    if (!views) views = std::make_unique<Views>();
+    (*views).*which = std::move(view);
+}
+
 void UndoHistory::Step::Touch(const IDataBase* database) {
     if (database && std::ranges::find(databases, database) == databases.end()) databases.push_back(database);
 }
 
 void UndoHistory::Step::Append(Step&& later) {
-    if (!later.entries.empty()) viewAfter = std::move(later.viewAfter);
+    if (!later.entries.empty()) SetView(&Views::after, later.View(&Views::after));
     MoveAppend(entries, later.entries);
     MoveAppend(commands, later.commands);
     MoveAppend(cookies, later.cookies);
@@ -129,7 +135,9 @@ void UndoHistory::Step::Append(Step&& later) {
 }
 
 void UndoHistory::Step::Forget(const IDataBase& database) {
-    if (std::erase(databases, &database) == 0) return;
+    const auto known = std::ranges::remove(databases, &database);
+    if (known.empty()) return;
+    databases.erase(known.begin(), known.end());
     // The places are kept, since open savepoints count them.
     for (auto& command : commands) {
         if (command && MayReferTo(*command, database)) command = nullptr;
@@ -224,7 +232,7 @@ void UndoHistory::OpenSavepoint() {
     EndCollecting();
     savepoints_.push_back({open_.entries.size(), open_.commands.size(), open_.cookies.size(), newlyModified_.size(),
                            epoch_, CaptureView()});
-    if (savepoints_.size() == 1) open_.viewBefore = savepoints_.front().view;
+    if (savepoints_.size() == 1) open_.SetView(&Step::Views::before, savepoints_.front().view);
     BeginEpoch();
 }
 
@@ -266,8 +274,11 @@ void UndoHistory::AddCommand(ICommand& command) {
 
 void UndoHistory::WithdrawCommand(const ICommand& command) {
     auto& commands = open_.commands;
-    const auto last = std::ranges::find(commands | std::views::reverse, &command, &InterfacePtr<ICommand>::get);
-    if (last != commands.rend()) commands.erase(std::next(last).base());
+    for (std::size_t index = commands.size(); index-- > 0;) {
+        if (commands[index].get() != &command) continue;
+        commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(index));
+        return;
+    }
 }
 
 bool UndoHistory::Collect(IDataBase& database, IInvalHandler& handler) {
@@ -294,7 +305,7 @@ void UndoHistory::Commit(std::optional<VoString> name) {
     const bool changedModel = !step.entries.empty();
     if (changedModel) {
         undone_.clear();
-        step.viewAfter = CaptureView();
+        step.SetView(&Step::Views::after, CaptureView());
     } else {
         step.commands.clear();
         step.databases.clear();
@@ -328,7 +339,7 @@ void UndoHistory::RestoreView(const SharedView& view) const {
 }
 
 const UndoHistory::Step* UndoHistory::Replay(Steps& from, Steps& to, void (Edit::*apply)(),
-                                             void (IInvalCookie::*applyCookie)(), SharedView Step::*view) {
+                                             void (IInvalCookie::*applyCookie)(), SharedView Step::Views::*view) {
     if (from.empty()) return nullptr;
     Step& step = to.emplace_back(std::move(from.back()));
     from.pop_back();
@@ -353,7 +364,7 @@ const UndoHistory::Step* UndoHistory::Replay(Steps& from, Steps& to, void (Edit:
         entry.database->NoteEdit();
     }
     TellRestored(step.entries);
-    RestoreView(step.*view);
+    RestoreView(step.View(view));
     for (const auto& cookie : step.cookies) (*cookie.*applyCookie)();
     return &step;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -37,14 +38,25 @@ public:
             DataBase* database;          ///< The object's, kept here so that a replay need not visit the object.
         };
 
+        /// Only where a view keeper captures them.
+        struct Views {
+            SharedView before;
+            SharedView after;
+        };
+
+        /// Most steps hold one of these, which then takes no room of its own.
+        template <class T>
+        using FewOf = boost::container::small_vector<T, 1>;
+
         VoString name;
         std::vector<Entry> entries;
-        std::vector<InterfacePtr<ICommand>> commands;  ///< Those that succeeded: they broadcast again on undo and redo.
-        std::vector<std::unique_ptr<IInvalCookie>> cookies;
-        std::vector<const IDataBase*> databases;
-        SharedView viewBefore;
-        SharedView viewAfter;
+        FewOf<InterfacePtr<ICommand>> commands;  ///< Those that succeeded: they broadcast again on undo and redo.
+        FewOf<std::unique_ptr<IInvalCookie>> cookies;
+        FewOf<const IDataBase*> databases;
+        std::unique_ptr<Views> views;
 
+        SharedView View(SharedView Views::*which) const { return views ? (*views).*which : nullptr; }
+        void SetView(SharedView Views::*which, SharedView view);
         void Touch(const IDataBase* database);
         void Append(Step&& later);
         void Forget(const IDataBase& database);
@@ -82,8 +94,8 @@ public:
     void Discard();
 
     /// The step that moved to the other stack, or nil when there was none.
-    const Step* Undo() { return Replay(done_, undone_, &Edit::Undo, &IInvalCookie::Undo, &Step::viewBefore); }
-    const Step* Redo() { return Replay(undone_, done_, &Edit::Redo, &IInvalCookie::Redo, &Step::viewAfter); }
+    const Step* Undo() { return Replay(done_, undone_, &Edit::Undo, &IInvalCookie::Undo, &Step::Views::before); }
+    const Step* Redo() { return Replay(undone_, done_, &Edit::Redo, &IInvalCookie::Redo, &Step::Views::after); }
 
     int UndoCount() const { return static_cast<int>(done_.size()); }
     bool IsRestoring() const { return restoring_; }
@@ -109,7 +121,7 @@ private:
     void EndCollecting();
     void TellRestored(std::span<const Step::Entry> entries);
     const Step* Replay(Steps& from, Steps& to, void (Edit::*apply)(), void (IInvalCookie::*applyCookie)(),
-                       SharedView Step::*view);
+                       SharedView Step::Views::*view);
     SharedView CaptureView() const { return viewKeeper_ ? viewKeeper_->CaptureView() : nullptr; }
     void RestoreView(const SharedView& view) const;
     void BeginEpoch() { epoch_ = ++lastEpoch_; }
