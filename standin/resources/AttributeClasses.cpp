@@ -4,6 +4,7 @@
 
 #include "attributes/AttributeClass.h"
 #include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/export/ExportIDs.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
 
@@ -199,18 +200,18 @@ const auto kClassesByID = [] {
     std::unordered_map<ClassID, const AttributeClass*> byID;
     for (const AttributeClass& row : kAttributeClasses) {
         const ClassID base = kBaseOfKind[row.initial.index()];
-        // Each class also tells object styles its category, and is listed for them before any handler is made.
+        // Each class is listed for object styles, which ask it its category before any handler is made.
         BossEntry entry = Boss(row.id, base,
                                {
                                    {IID_IGRAPHICATTRIBUTEINFO, "GraphicAttribute"_impl},
-                                   {IID_IOBJECTSTYLEATTRINFO, "AttributeStyleInfo"_impl},
-                                   {IID_IZ3SERVICEPROVIDER, "TableServiceProvider"_impl},
+                                   {IID_IZ3SERVICEPROVIDER, kProcessGfxAttrsObjStylesServiceProviderImpl},
                                });
-        // The module names the categories of export options.
-        if (row.family == kExportOptions) {
-            std::erase_if(entry.rows, [](const InterfaceRow& info) { return info.iid == IID_IOBJECTSTYLEATTRINFO; });
+        // The module names the categories of export options; the host those of its own attributes. A class that no
+        // style carries answers as unsupported.
+        if (row.family != kExportOptions) {
+            entry.rows.push_back(
+                {IID_IOBJECTSTYLEATTRINFO, row.styleCategory ? "AttributeStyleInfo"_impl : kObjectStyleAttrInfoImpl});
         }
-        entry.services = {kObjStylesAttrInfoService};
         const BossTable boss{entry};
         byID.emplace(row.id, &row);
     }

@@ -1,5 +1,7 @@
 #include "HeldAttributes.h"
 
+#include <map>
+
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/IStrokeStyleList.h"
@@ -11,9 +13,12 @@
 #include "host/session/WLocaleSetting.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleIDs.h"
+#include "objectmodel/ObjectModel.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
+#include "pageitems/objectstyles/IObjectStyleAttrInfo.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "support/SelectionFixture.h"
 
@@ -98,13 +103,37 @@ TEST_F(GraphicAttrsHandler, TakesTheClassesOfItsCategoriesFromTheirAttributeInfo
     handler->GetAttrCategory(kStrokeWeightAttrBoss, category);
     EXPECT_EQ(category, kStroke);
     handler->GetAttrCategory(kFrameFittingTypeAttrBoss, category);
-    EXPECT_EQ(category, kStroke) << "a class of another handler leaves the category alone";
+    EXPECT_EQ(category, CategoryID()) << "a class of another handler";
 
     const auto target = Target();
     handler->AddAcceptedCategories(target);
     Categories expected = kAccepted;
     expected.push_back(kObjStylesGfxHiddenCategory);
     EXPECT_EQ(Enabled(target)->GetCategories(), expected);
+}
+
+TEST_F(GraphicAttrsHandler, AnAttributeThatNoStyleCarriesIsUnsupportedAndNoHandlerTakesIt) {
+    std::map<ClassID, IObjectStyleAttrInfo::Category> listed;
+    for (const auto& info : QueryServices<IObjectStyleAttrInfo>(kObjStylesAttrInfoService)) {
+        const ClassID attributeClass = GetClass(info);
+        listed[attributeClass] = info->GetCategory();
+        if (attributeClass == kLayoutWidthAttrBoss) {
+            EXPECT_EQ(info->GetAttrName(), VoString("Unsupported attribute"));
+        }
+        // Whatever else the host's attribute bosses answer, the module's provider lists them.
+        const auto provider = std::ranges::find(ObjectModel::FindClass(attributeClass)->Rows(), IID_IZ3SERVICEPROVIDER,
+                                                &BossClass::Row::iid);
+        EXPECT_EQ(provider->implementation, kProcessGfxAttrsObjStylesServiceProviderImpl) << attributeClass.Get();
+    }
+    EXPECT_EQ(listed.at(kLayoutWidthAttrBoss).id, CategoryID());
+    EXPECT_EQ(listed.at(kLayoutWidthAttrBoss).name, VoString());
+    EXPECT_EQ(listed.at(kFillTintAttrBoss).id, kFill) << "the host's own information";
+
+    for (const auto& other : QueryServices<IObjStylesAttrHandler>(kObjStylesAttrHandlerService)) {
+        CategoryID category{};
+        other->GetAttrCategory(kLayoutWidthAttrBoss, category);
+        EXPECT_EQ(category, CategoryID()) << GetClass(other).Get();
+    }
 }
 
 TEST_F(GraphicAttrsHandler, CopiesByMode) {

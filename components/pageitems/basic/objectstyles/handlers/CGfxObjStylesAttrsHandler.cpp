@@ -63,7 +63,7 @@ void CGfxObjStylesAttrsHandler::ApplyListToAttrs(const AttributeBossList& from, 
 }
 
 void CGfxObjStylesAttrsHandler::GetAttrCategory(ClassID attributeClass, CategoryID& category) const {
-    if (const CategoryID found = CategoryOf(attributeClass)) category = found;
+    category = CategoryOf(attributeClass);
 }
 
 void CGfxObjStylesAttrsHandler::EnableAcceptedCategories(IVoUnknown* target) const {
