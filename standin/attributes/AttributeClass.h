@@ -3,6 +3,7 @@
 #include <span>
 
 #include "host/attributes/AttributeBossList.h"
+#include "objectmodel/BossTable.h"
 
 class IDataBase;
 
@@ -13,7 +14,11 @@ enum class AttributeFamily {
     kLayout,         ///< Absent until applied.
     kExportOptions,  ///< Criteria of the object search, which no item holds.
     kTransparency,   ///< The settings of transparency effects, which every item has.
+    kFlexLayout,     ///< Names the flexible layout of object styles, which keep it in records of their own.
 };
+
+/// The attribute under which object styles show their flexible layout settings.
+inline constexpr ClassID kFlexLayoutAttrBoss{HashName("FlexLayoutAttr")};
 
 /// One class of attribute bosses.
 struct AttributeClass {

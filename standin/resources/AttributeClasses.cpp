@@ -175,6 +175,9 @@ const AttributeClass kAttributeClasses[] = {
     {ClassID{0x1EBAC}, "Content Gradient Feather Setting 7", kTransparency, 0.0, kObjStylesXPContentObgfCategory},
     {ClassID{0x1EBAD}, "Content Gradient Feather Setting 8", kTransparency, 0.0, kObjStylesXPContentObgfCategory},
     {kXPObjectObdsColorAttrBoss, "Object Drop Shadow Color", kTransparency, UID(), kObjStylesXPPageItemObdsCategory},
+
+    // Whether a frame lays out its children.
+    {kFlexLayoutAttrBoss, "Flex Layout", kFlexLayout, false, CategoryID()},
 };
 
 /// What the attributes of each kind derive from, in the order of the kinds in `AttributeValue`.
@@ -206,9 +209,9 @@ const auto kClassesByID = [] {
                                    {IID_IGRAPHICATTRIBUTEINFO, "GraphicAttribute"_impl},
                                    {IID_IZ3SERVICEPROVIDER, kProcessGfxAttrsObjStylesServiceProviderImpl},
                                });
-        // The module names the categories of export options; the host those of its own attributes. A class that no
-        // style carries answers as unsupported.
-        if (row.family != kExportOptions) {
+        // The module names the categories of export options and flexible layout; the host those of its own
+        // attributes. A class that no style carries answers as unsupported.
+        if (row.family != kExportOptions && row.family != kFlexLayout) {
             entry.rows.push_back(
                 {IID_IOBJECTSTYLEATTRINFO, row.styleCategory ? "AttributeStyleInfo"_impl : kObjectStyleAttrInfoImpl});
         }

@@ -1,3 +1,4 @@
+#include "attributes/AttributeClass.h"
 #include "host/items/ItemIDs.h"
 #include "host/listeners/ListenerIDs.h"
 #include "host/objectmodel/ObjectModelIDs.h"
@@ -6,6 +7,7 @@
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
 #include "pageitems/flexlayout/FlexLayoutIDs.h"
+#include "pageitems/objectstyles/ObjectStyleIDs.h"
 #include "values/StringTable.h"
 
 namespace {
@@ -19,6 +21,7 @@ const BossTable kFlexBosses{
          {{IID_ISHAPE, kCFlexShapeImpl}, {IID_IPAGEITEMNAME, kFlexPageItemNameImpl}}),
     AddTo(kSplineItemBoss, {kContainerAttributes, kContentAttributes}),
     AddTo(kGroupItemBoss, {kContainerAttributes, kContentAttributes}),
+    AddTo(kFlexLayoutAttrBoss, {{IID_IOBJECTSTYLEATTRINFO, kFlexLayoutObjStyleAttrInfoImpl}}),
     Boss(kFlexLayoutOptionsDataBoss, {{IID_IFLEXLAYOUTOPTIONSDATA, kFlexLayoutOptionsDataImpl}}),
     Boss(kFlexContentDefaultsBoss, {kContentAttributes}),
     AddTo(kLayoutSelectionBoss, {{IID_IFLEXLAYOUTSUITE, "FlexLayoutSuite"_impl}}),

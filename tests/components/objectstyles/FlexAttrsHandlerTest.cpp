@@ -1,9 +1,13 @@
+#include "attributes/AttributeClass.h"
 #include "host/commands/CmdUtils.h"
 #include "host/styles/IStyleGroupManager.h"
+#include "objectmodel/BossTable.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
+#include "pageitems/objectstyles/IObjectStyleAttrInfo.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "session/SessionFacilities.h"
 #include "support/FlexFixture.h"
@@ -15,6 +19,10 @@ using testing::IsEmpty;
 using Categories = std::vector<CategoryID>;
 
 constexpr VoRect kBox{0, 0, 200, 100};
+
+const BossTable kBosses{
+    Boss("NamelessFlexAttr"_class, {{IID_IOBJECTSTYLEATTRINFO, kFlexLayoutObjStyleAttrInfoImpl}}),
+};
 
 /// A row with its own gaps and paddings, which clips.
 constexpr FlexContainerAttrs kStyleRow{.heightMode = FlexSizeMode::kFixed,
@@ -319,6 +327,22 @@ TEST_F(FlexAttrsHandler, AStyleMadeFromASelectionTakesItsContainerOrItsFlexChild
     const auto fromNothing = Target(kPlainRow, {}, false);
     handler->FillStyleAttrsFromModel(Model(Rectangle(kBox)), fromNothing, workspace.FindBoss());
     EXPECT_FALSE(Enabled(fromNothing)->HasCategory(kFlexLayoutCategory));
+}
+
+TEST_F(FlexAttrsHandler, StylesListTheFlexAttributeUnderItsCategoryByItsName) {
+    std::vector<ClassID> listed;
+    for (const auto& info : QueryServices<IObjectStyleAttrInfo>(kObjStylesAttrInfoService)) {
+        const auto [category, name] = info->GetCategory();
+        if (category != kFlexLayoutCategory) continue;
+        listed.push_back(GetClass(info));
+        EXPECT_EQ(name, "kFlexLayoutCategory");
+        EXPECT_EQ(info->GetAttrName(), "Flex Layout");
+    }
+    EXPECT_THAT(listed, ElementsAre(kFlexLayoutAttrBoss));
+
+    const auto nameless = CreateObject<IObjectStyleAttrInfo>("NamelessFlexAttr"_class);
+    EXPECT_EQ(nameless->GetAttrName(), VoString());
+    ExpectAssertion("Need to implement the IGraphicAttributeInfo.\n");
 }
 
 }  // namespace
