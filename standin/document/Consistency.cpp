@@ -132,6 +132,9 @@ public:
             }
             const auto info = Query<IObjectStyleInfo>(object);
             if (!info) continue;
+            if (const auto node = Query<IStyleGroupHierarchy>(object)) {
+                Expect(node->GetChildCount() == 0, object, "is a style that holds others");
+            }
             expectStyle(info->GetBasedOn(), object, "is based on");
             CheckBasedOnChain(*info);
             if (const auto grid = Query<IUIDData>(object, IID_INAMEDGRIDREF); grid && grid->Get().uid) {

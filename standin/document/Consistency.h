@@ -16,6 +16,6 @@ std::vector<std::string> FindStyleTreeFaults(IDataBase& database);
 
 /// Those faults or, when there are none, every dangling reference, all remembered bounds that differ from measured
 /// ones, every style named by an item, a default or a based-on link that is dead or no style, every cycle of
-/// based-on links, every remembered style description that its attributes no longer give, and every grid of a style
-/// that is no named grid. It fills caches, and changes nothing else.
+/// based-on links, every remembered style description that its attributes no longer give, every grid of a style
+/// that is no named grid, and every style that holds others as a group does. It fills caches, and changes nothing else.
 std::vector<std::string> FindInconsistencies(IDataBase& document);

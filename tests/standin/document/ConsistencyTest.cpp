@@ -116,6 +116,13 @@ TEST_F(Consistency, FindsEachFaultOfTheTreesOfStyles) {
     DamageStyleFamily(root, graphic.uid, stored);
     ExpectFaults({"is the root of a tree of styles, and has a parent"});
 
+    // A style that holds another as a group does, in a tree that is sound otherwise.
+    DamageStyleFamily(root, kInvalidUID, {graphic.uid, stored[2]});
+    DamageStyleFamily(graphic, root.uid, {text.uid});
+    DamageStyleFamily(text, graphic.uid, {});
+    EXPECT_THAT(FindStructureFaults(*database), testing::IsEmpty());
+    ExpectFaults({"is a style that holds others"});
+
     // Two styles that are each other's group, which the root no longer lists.
     DamageStyleFamily(root, kInvalidUID, {stored[2]});
     DamageStyleFamily(graphic, text.uid, {text.uid});
