@@ -1,26 +1,43 @@
 #include "host/styles/CCopyOneStyleCmd.h"
 
 #include "host/commands/CommandData.h"
+#include "host/objectmodel/Utils.h"
+#include "host/styles/IPrivateStyleUtils.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/IStyleMappingSession.h"
 #include "host/styles/StyleCmdData.h"
 #include "host/styles/StyleIDs.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
+#include "styles/StylePaths.h"
 
 namespace {
 
-/// The group of the path, made level by level when it is missing; the root group for an empty path.
+/// The group of the path, made level by level when it is missing; the root group for an empty path. Where a style
+/// holds the name of a level, " copy" is appended until the name is a group's or nobody's.
 InterfacePtr<IStyleGroupHierarchy> QueryGroup(IStyleGroupManager& styles, const IStylePositionData& position) {
-    if (position.GetPath().IsEmpty()) return styles.GetRootHierarchy();
-    UID group = styles.FindByName(position.GetPath());
-    if (!group) {
-        NewCommand make(kNewStyleSetCmdBoss, position.GetWorkspace());
-        make.With<IStylePositionData>([&](IStylePositionData& where) {
-            where.SetPath(position.GetPath(), position.GetWorkspace(), position.GetManagerIID());
-        });
-        if (make.Process() == kSuccess) group = styles.FindByName(position.GetPath());
+    IDataBase* database = position.GetWorkspace().database;
+    const Utils<IPrivateStyleUtils> nodes;
+    InterfacePtr<IStyleGroupHierarchy> group = styles.GetRootHierarchy();
+    for (VoString name : SplitStylePath(position.GetPath())) {
+        if (!group) return nullptr;
+        UID child = group->FindByName(name);
+        // A style is a leaf: a copy put under it would hang in no group.
+        while (child &&
+               nodes->GetHierarchyTypeOf({database, child}) != IStyleGroupHierarchy::kHierarchyTypeStyleGroup) {
+            name = VoString(name.Text()).Append(VoString(u" copy"));
+            child = group->FindByName(name);
+        }
+        if (!child) {
+            NewCommand make(kNewStyleSetCmdBoss, position.GetWorkspace());
+            make.Set<IStyleSetInfo>(name).With<IStylePositionData>([&](IStylePositionData& where) {
+                where.SetParent(group);
+                where.SetPosition(-1);
+            });
+            if (make.Process() == kSuccess) child = Query<IUIDData>(make.Get())->Get().uid;
+        }
+        group = Query<IStyleGroupHierarchy>(database, child);
     }
-    return Query<IStyleGroupHierarchy>(position.GetWorkspace().database, group);
+    return group;
 }
 
 }  // namespace

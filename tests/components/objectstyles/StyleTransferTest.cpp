@@ -227,6 +227,29 @@ TEST_F(CopiedStyles, AMissingStyleArrivesInItsGroupPathAndAGroupAtItsPathIsNever
     EXPECT_EQ(converter->LookUpReference(database, alsoMine, other.database), kInvalidUID);
 }
 
+TEST_F(CopiedStyles, AStyleThatHoldsTheNameOfAGroupOfThePathIsPassedByForAGroupOfACopyName) {
+    const UID outer = NewGroup(workspace, u"Outer");
+    const UID mine = NewStyle(workspace, u"Inner", 2, kInvalidUID, outer);
+    const UID alsoMine = NewStyle(workspace, u"Other", 3, kInvalidUID, outer);
+    const UID style = NewStyle(theirs, u"Outer", 4);
+
+    UID copy;
+    UID beside;
+    InOneStep([&] {
+        copy = Convert(mine);
+        beside = Convert(alsoMine);
+    });
+    EXPECT_EQ(Query<IStyleGroupHierarchy>(other.database, style)->GetChildCount(), 0) << "a style holds none";
+    const auto inCopyGroup = [](const char16_t* name) {
+        return VoString(u"Outer copy").Append(VoString(WideString(1, kStylePathSeparator))).Append(VoString(name));
+    };
+    EXPECT_EQ(PathOf({other.database, copy}), inCopyGroup(u"Inner"));
+    EXPECT_EQ(PathOf({other.database, beside}), inCopyGroup(u"Other")) << "in the same group";
+    const auto group = Query<IStyleGroupHierarchy>(other.database, TheirStyle(u"Outer copy"));
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->GetHierarchyType(), IStyleGroupHierarchy::kHierarchyTypeStyleGroup);
+}
+
 TEST_F(CopiedStyles, FromOutsideADocumentTheStyleOfTheSamePathIsTakenWhateverItHolds) {
     const UIDRef session = GetUIDRef(QuerySessionPreferences<IStyleGroupManager>().get());
     const UID mine = NewStyle({session.database, session.uid}, u"Anything", 1);
