@@ -1,4 +1,5 @@
 #include "document/Documents.h"
+#include "host/commands/CmdUtils.h"
 #include "host/commands/CommandData.h"
 #include "host/document/IDocument.h"
 #include "host/styles/IStyleGroupManager.h"
@@ -107,7 +108,8 @@ TEST_F(ShortcutClash, ACopyAnswersToItsShortcutUnlessAStyleOfTheTargetBesidesThe
     SetShortcut(Target(alike), {kKey, 0});
     EXPECT_EQ(ShortcutOfACopy(), kKept) << "and gave it up";
 
-    const UID deep = NewStyle(workspace, "Deep", kKept, NewGroup("Inner", NewGroup("Outer")));
+    const UID inner = NewGroup("Inner", NewGroup("Outer"));
+    const UID deep = NewStyle(workspace, "Deep", kKept, inner);
     EXPECT_EQ(ShortcutOfACopy(), kCleared) << "a style in a nested group answers to it";
     EXPECT_EQ(ShortcutOf(Target(deep)), kKept) << "the target's style keeps it";
 
@@ -117,6 +119,14 @@ TEST_F(ShortcutClash, ACopyAnswersToItsShortcutUnlessAStyleOfTheTargetBesidesThe
     const UIDRef second = Copy();
     EXPECT_EQ(ShortcutOf(second), kKept);
     EXPECT_EQ(ShortcutOfACopy(), kCleared) << "the copy before answers to it now";
+
+    // Copies within one document: each original answers to the shortcut already.
+    EXPECT_EQ(facade->DuplicateStyleGroup(UIDList(database, inner)), kSuccess);
+    const auto outer = Query<IStyleGroupHierarchy>(database, inner)->QueryParent();
+    const auto duplicate = Query<IStyleGroupHierarchy>(database, outer->FindByName(VoString(u"Inner copy")));
+    ASSERT_TRUE(duplicate);
+    EXPECT_EQ(ShortcutOf(Target(duplicate->GetChildUID(0))), kCleared);
+    EXPECT_EQ(ShortcutOf(Target(deep)), (Shortcut{VirtualKey{'D'}, kControl}));
 }
 
 TEST_F(ShortcutClash, TheClashFollowsUndoRedoDeletionAndReopening) {
@@ -132,6 +142,14 @@ TEST_F(ShortcutClash, TheClashFollowsUndoRedoDeletionAndReopening) {
     EXPECT_EQ(ShortcutOfACopy(), kKept) << "after its undo and redo";
     Undo();
     EXPECT_EQ(ShortcutOfACopy(), kCleared) << "after its undo";
+    {
+        CmdUtils::SequenceContext failing;
+        Query<IObjectStyleInfo>(database, holder)->SetKeyboardShortcut(VirtualKey{'H'}, kControl);
+        EXPECT_EQ(ShortcutOf(Copy()), kKept) << "before the step fails";
+        failing.End(kFailure);
+    }
+    ErrorUtils::VoSetGlobalErrorCode(kSuccess);
+    EXPECT_EQ(ShortcutOfACopy(), kCleared) << "after the failed step is rolled back";
 
     InOneStep([&] { Styles(workspace).Remove(holder); });
     EXPECT_EQ(ShortcutOfACopy(), kKept) << "the holder is out of the tree";
