@@ -175,5 +175,7 @@ inline constexpr ClassID kXPObjectObgfAttrBoss{0x1EB8A};
 inline constexpr ClassID kXPFillObgfAttrBoss{0x1EB9C};
 inline constexpr ClassID kXPStrokeObgfAttrBoss{0x1EB93};
 inline constexpr ClassID kXPContentObgfAttrBoss{0x1EBA5};
+/// Setting `n`, 1 to 8, of a gradient feather: the classes that follow its switch.
+constexpr ClassID GradientFeatherSetting(ClassID feather, int32_t n) { return ClassID(feather.Get() + n); }
 /// The colour of an object's drop shadow.
 inline constexpr ClassID kXPObjectObdsColorAttrBoss{0x10837};

@@ -84,8 +84,6 @@ int32_t FeatherOffset(ClassID attributeClass) {
     return -1;
 }
 
-ClassID InFeatherBlock(ClassID start, int32_t offset) { return ClassID(start.Get() + offset); }
-
 constexpr VoReal kRealTolerance = 1e-8;
 
 bool AreEqual(const XPValue& a, const XPValue& b) {
@@ -319,7 +317,7 @@ private:
     void AdjustOverrides(IDataBase*, const AttributeBossList&, const AttributeBossList&,
                          AttributeBossList& overrides) override {
         for (const ClassID start : kFeatherBlocks) {
-            for (const int32_t offset : {3, 5, 4}) overrides.ClearOverride(InFeatherBlock(start, offset));
+            for (const int32_t offset : {3, 5, 4}) overrides.ClearOverride(GradientFeatherSetting(start, offset));
         }
     }
 
