@@ -124,14 +124,6 @@ bool AttributeBossList::operator==(const AttributeBossList& other) const {
     });
 }
 
-Attribute AttributeBossUtilities::AttrDuplicate(const IVoUnknown* attribute) {
-    const Attribute original = Query<IGraphicAttributeInfo>(attribute);
-    if (!original) return nullptr;
-    Attribute copy = CreateObject<IGraphicAttributeInfo>(GetClass(original));
-    copy->SetValue(original->GetValue());
-    return copy;
-}
-
 AttributeBossList AttributeBossUtilities::FindUniqueAttributes(const AttributeBossList& first,
                                                                const AttributeBossList& second) {
     AttributeBossList unique;

@@ -82,9 +82,6 @@ private:
 
 namespace AttributeBossUtilities {
 
-/// A copy that can still be set; nil when `attribute` is none.
-Attribute AttrDuplicate(const IVoUnknown* attribute);
-
 /// The attributes of `first` whose class `second` lacks, or holds with another value.
 AttributeBossList FindUniqueAttributes(const AttributeBossList& first, const AttributeBossList& second);
 

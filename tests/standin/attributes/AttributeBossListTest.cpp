@@ -39,10 +39,6 @@ TEST_F(Attributes, CanBeSetOnlyUntilTheyAreShared) {
 
     weight->Set(4);
     ExpectAssertion("shared attribute");
-    const auto copy = Query<IAttrRealData>(AttributeBossUtilities::AttrDuplicate(weight));
-    EXPECT_EQ(copy->Get(), 3);
-    copy->Set(5);
-    EXPECT_EQ(copy->Get(), 5);
     EXPECT_EQ(list.Get<VoReal>(kStrokeWeightAttrBoss), 3);
 }
 
