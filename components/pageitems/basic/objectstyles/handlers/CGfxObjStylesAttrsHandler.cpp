@@ -67,9 +67,7 @@ void CGfxObjStylesAttrsHandler::GetAttrCategory(ClassID attributeClass, Category
 }
 
 void CGfxObjStylesAttrsHandler::EnableAcceptedCategories(IVoUnknown* target) const {
-    const auto categories = QueryEnabledCategories(target);
-    if (!Verify(categories, "categoryList")) return;
-    for (const CategoryID category : fAcceptedAttrCategories) categories->AddCategory(category);
+    EnableCategories(target, fAcceptedAttrCategories);
 }
 
 void CGfxObjStylesAttrsHandler::AddAcceptedCategories(IVoUnknown* target) {

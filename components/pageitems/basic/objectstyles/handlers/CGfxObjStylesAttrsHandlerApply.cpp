@@ -10,15 +10,12 @@
 #include "host/objectmodel/Utils.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "pageitems/basic/objectstyles/handlers/CGfxObjStylesAttrsHandler.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "pageitems/objectstyles/IObjectStylesSuite.h"
 
 namespace {
-
-InterfacePtr<IObjStylesAttrCategoriesList> QueryEnabled(const IVoUnknown* target) {
-    return Query<IObjStylesAttrCategoriesList>(target, IID_IOBJSTYLESATTRCATEGORIESLIST);
-}
 
 void ClearClassesWhere(AttributeBossList& attributes, const auto& shouldClear) {
     for (int32_t index = attributes.CountBosses() - 1; index >= 0; --index) {
@@ -55,7 +52,7 @@ AttributeBossList CGfxObjStylesAttrsHandler::QueryOverriddenAttrs(IVoUnknown* mo
                       [&](ClassID attributeClass) { return !modelAttributes.ContainsAttribute(attributeClass); });
     overrides.ApplyAttributes(mixed);
 
-    const auto enabled = QueryEnabled(&style);
+    const auto enabled = QueryEnabledCategories(&style);
     ClearClassesWhere(overrides, [&](ClassID attributeClass) {
         if (!modelAttributes.ContainsAttribute(attributeClass) && !mixed.ContainsAttribute(attributeClass)) {
             ASSERT_FUNC("modelList.ContainsAttribute(attrClass)");
@@ -92,7 +89,7 @@ CategoryAttrMap CGfxObjStylesAttrsHandler::GetOverridesDescription(IVoUnknown* m
 AttributeBossList CGfxObjStylesAttrsHandler::QueryOldStylesAttrs(const IObjectAttributeList& oldStyle,
                                                                  const std::vector<CategoryID>& clearCategories) const {
     AttributeBossList old = oldStyle.GetAttributeBossList();
-    const auto enabled = QueryEnabled(&oldStyle);
+    const auto enabled = QueryEnabledCategories(&oldStyle);
     if (!enabled || enabled->GetCategories().empty()) return old;
     ClearClassesWhere(old, [&](ClassID attributeClass) {
         const CategoryID category = CategoryOf(attributeClass);
@@ -150,7 +147,7 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInDefaultSelection(IVoUnknown* targ
     }
 
     const auto attributes = QueryAttrList(target);
-    const auto enabled = QueryEnabled(target);
+    const auto enabled = QueryEnabledCategories(target);
     if (!Verify(attributes && enabled, "attrs && styleTargetAttrCategoryInfo")) return;
 
     AttributeBossList values;
@@ -182,7 +179,7 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVo
     });
 
     const auto attributes = QueryAttrList(target);
-    const auto enabled = QueryEnabled(target);
+    const auto enabled = QueryEnabledCategories(target);
     if (!Verify(attributes && enabled, "attrs && styleTargetAttrCategoryInfo")) return;
     const AttributeBossList& applying = attributes->GetAttributeBossList();
     IDataBase* database = targets.GetDataBase();
@@ -239,7 +236,7 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVo
 void CGfxObjStylesAttrsHandler::FillStyleAttrsForApply(IVoUnknown* fill, IVoUnknown* apply, IVoUnknown* old,
                                                        bool ignoreOld) {
     const auto fillAttributes = QueryAttrList(fill);
-    const auto applyCategories = QueryEnabled(apply);
+    const auto applyCategories = QueryEnabledCategories(apply);
     const auto applyAttributes = QueryAttrList(apply);
     const auto oldAttributes = QueryAttrList(old);
     if (!Verify(fillAttributes && applyCategories && applyAttributes && oldAttributes,

@@ -175,11 +175,7 @@ public:
 
     bool IsSelectionMixed(IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>*) override { return false; }
 
-    void AddAcceptedCategories(IVoUnknown* target) override {
-        const auto categories = QueryEnabledCategories(target);
-        if (!Verify(categories, "categoryList")) return;
-        categories->AddCategory(kObjStylesExportTaggingCategory);
-    }
+    void AddAcceptedCategories(IVoUnknown* target) override { EnableCategories(target, fAcceptedAttrCategories); }
 
     std::vector<CategoryID> GetAcceptedAttrCategories() const override { return fAcceptedAttrCategories; }
 

@@ -613,11 +613,7 @@ public:
                });
     }
 
-    void AddAcceptedCategories(IVoUnknown* target) override {
-        const auto categories = QueryEnabledCategories(target);
-        if (!Verify(categories, "categoryList")) return;
-        for (const CategoryID category : fAcceptedAttrCategories) categories->AddCategory(category);
-    }
+    void AddAcceptedCategories(IVoUnknown* target) override { EnableCategories(target, fAcceptedAttrCategories); }
 
     std::vector<CategoryID> GetAcceptedAttrCategories() const override { return fAcceptedAttrCategories; }
 

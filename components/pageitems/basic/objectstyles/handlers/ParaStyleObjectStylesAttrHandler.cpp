@@ -245,11 +245,7 @@ public:
         return text && text->CountParagraphStyles() > 1;
     }
 
-    void AddAcceptedCategories(IVoUnknown* target) override {
-        const auto categories = QueryEnabledCategories(target);
-        if (!Verify(categories, "categoryList")) return;
-        categories->AddCategory(kParagraphStyleAttributeCategory);
-    }
+    void AddAcceptedCategories(IVoUnknown* target) override { EnableCategories(target, fAcceptedAttrCategories); }
 
     std::vector<CategoryID> GetAcceptedAttrCategories() const override { return fAcceptedAttrCategories; }
 

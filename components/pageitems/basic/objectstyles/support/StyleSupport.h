@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "host/objectmodel/Assert.h"
 #include "host/styles/IStyleGroupHierarchy.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
@@ -23,6 +26,13 @@ inline void CopyStyleRecord(const IObjectStyleInfo& from, IObjectStyleInfo& to) 
 /// The categories that a style or an attribute target enables; nil when it has no list.
 inline InterfacePtr<IObjStylesAttrCategoriesList> QueryEnabledCategories(const IVoUnknown* object) {
     return Query<IObjStylesAttrCategoriesList>(object, IID_IOBJSTYLESATTRCATEGORIESLIST);
+}
+
+/// Adds the categories to those that a style or an attribute target enables; reports one without a list.
+inline void EnableCategories(IVoUnknown* object, std::span<const CategoryID> categories) {
+    const auto enabled = QueryEnabledCategories(object);
+    if (!Verify(enabled, "categoryList")) return;
+    for (const CategoryID category : categories) enabled->AddCategory(category);
 }
 
 /// Whether a style or an attribute target enables the category; false when it has no list.
