@@ -4,6 +4,7 @@
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/IStyleLayoutUtils.h"
 #include "host/styles/StyleCmdData.h"
+#include "host/styles/StylePath.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/basic/objectstyles/commands/CObjectStyleBaseCmd.h"
 #include "pageitems/basic/objectstyles/commands/StyleUsageLog.h"
@@ -66,9 +67,7 @@ private:
         const VoString& name = Data<IObjectStyleInfo>().GetName();
         const auto position = Query<IStylePositionData>(this);
         const auto& parent = position ? position->GetParent() : nullptr;
-        VoString path = parent ? parent->GetFullPath(false) : VoString();
-        if (path.IsEmpty()) return name;
-        return path.Append(VoString(WideString(1, kStylePathSeparator))).Append(name);
+        return JoinStylePath(parent ? parent->GetFullPath(false) : VoString(), name);
     }
 
     static void StoreRecord(const IObjectStyleInfo& record, const UIDRef& style) {

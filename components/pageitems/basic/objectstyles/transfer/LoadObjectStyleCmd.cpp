@@ -11,6 +11,7 @@
 #include "host/styles/IPrivateStyleUtils.h"
 #include "host/styles/IStyleMappingSession.h"
 #include "host/styles/StyleCmdData.h"
+#include "host/styles/StylePath.h"
 #include "host/values/ScopedValue.h"
 #include "host/values/Translation.h"
 #include "libs/publiclib/plugins/Registration.h"
@@ -39,20 +40,10 @@ IStyleGroupHierarchy::HierarchyType TypeOf(IDataBase* database, UID node) {
     return hierarchy ? hierarchy->GetHierarchyType() : IStyleGroupHierarchy::HierarchyType{};
 }
 
-/// The names of a full path, outermost first.
-std::vector<VoString> SplitStylePath(const VoString& path) {
-    std::vector<VoString> names(1);
-    for (const char16_t letter : path.Text()) {
-        if (letter == kStylePathSeparator) {
-            names.emplace_back();
-        } else {
-            names.back().Append(VoString(WideString(1, letter)));
-        }
-    }
-    return names;
+VoString LastNameOf(const VoString& path) {
+    const std::vector<VoString> names = SplitStylePath(path);
+    return names.empty() ? VoString() : names.back();
 }
-
-VoString LastNameOf(const VoString& path) { return SplitStylePath(path).back(); }
 
 template <class Map>
 typename Map::mapped_type Lookup(const Map& map, const VoString& path) {
