@@ -96,6 +96,8 @@ private:
     static ErrorCode PutRecord(IScriptRequestData& request, const ScriptEngine& engine, IScript* object,
                                ScriptID property) {
         const Utils<IScriptErrorUtils> errors;
+        const RequestContext& context = request.GetRequestContext();
+        const ScriptID objectClass = object->GetObjectType(context);
         const ScriptData* value = request.ExtractRequestData(property);
         if (!value) return errors->SetExtractError(request, property);
         const ScriptListData* pairs = value->GetList();
@@ -105,6 +107,10 @@ private:
             const ScriptListData* elements = pair.GetList();
             const auto id = elements && elements->size() == 2 ? (*elements)[0].GetEnumeration() : std::nullopt;
             if (!id || *id == property) return errors->SetInvalidValueError(request, property);
+            // What the record reads can be put back whole: the entries that only read are passed by.
+            const ScriptBinding* binding =
+                ScriptTables::Find(ScriptBinding::Kind::kProperty, objectClass, *id, context.version);
+            if (binding && binding->readOnly) continue;
             values.push_back({*id, (*elements)[1]});
         }
         return engine.Set(object, values).error;

@@ -188,6 +188,17 @@ TEST_F(StyleProperties, TheRecordListsWhatReadsAndSetsWhatItHolds) {
     ExpectRefused(kScriptInvalidValueError, {}, [&] { return Set(Script(style), p_CodePrst, {{p_Name, "", 3}}); });
 }
 
+TEST_F(StyleProperties, TheRecordReadCanBePutBackWhole) {
+    const UID parent = NewStyle("Parent");
+    const UID style = NewStyle("Child");
+    ASSERT_THAT(Set(Script(style), p_BasedOn, Script(parent)), Succeeds());
+    const ScriptValue record = Get(Script(style), p_CodePrst);
+    ASSERT_THAT(Set(Script(style), p_Name, "Renamed"), Succeeds());
+    EXPECT_THAT(Set(Script(style), p_CodePrst, record), Succeeds());
+    EXPECT_EQ(NameOf(style), "Child");
+    EXPECT_THAT(Get(Script(style), p_CodePrst), Gives(record));
+}
+
 TEST_F(StyleProperties, TheNamedGridIsTakenByItsNameAndChangesOnlyInsideTheUndoableEdit) {
     const UID style = NewStyle("Grid");
     const auto reference = [&] { return Query<IUIDData>(Ref(style), IID_INAMEDGRIDREF)->Get().uid; };
