@@ -134,13 +134,6 @@ public:
     }
 
 private:
-    static VoRect MarginsOf(const UIDRef& page) {
-        if (!page) return {};
-        if (const auto margins = Query<IPageMargins>(page)) return margins->GetMargins();
-        const auto preferences = QuerySessionPreferences<IMarginPrefs>();
-        return preferences ? preferences->Get() : VoRect();
-    }
-
     UIDRef item_;
     const Options& style_;
 };

@@ -32,13 +32,6 @@ VoPoint SizeOf(const UIDRef& item) {
     return {size.widths.empty() ? 0 : size.widths.front(), size.heights.empty() ? 0 : size.heights.front()};
 }
 
-VoRect MarginsOf(const UIDRef& page) {
-    if (!page) return {};
-    if (const auto margins = Query<IPageMargins>(page)) return margins->GetMargins();
-    const auto preferences = QuerySessionPreferences<IMarginPrefs>();
-    return preferences ? preferences->Get() : VoRect();
-}
-
 /// Compares one item with its style. It measures nothing that the style leaves open.
 class OverrideUpdate {
 public:
