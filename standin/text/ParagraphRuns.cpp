@@ -29,12 +29,6 @@ UID ParagraphRuns::GetRunStyle(TextIndex index, int32_t* runLength) const {
     return paragraphs_[at].style;
 }
 
-int32_t ParagraphRuns::CountParagraphs() const {
-    const TextIndex length = Length();
-    return static_cast<int32_t>(
-        std::ranges::count_if(paragraphs_, [&](const Paragraph& p) { return p.start < length; }));
-}
-
 void ParagraphRuns::Inserted(TextIndex index, TextIndex count) {
     if (count <= 0 || std::ranges::none_of(paragraphs_, [&](const Paragraph& p) { return p.start > index; })) return;
     PreDirty();

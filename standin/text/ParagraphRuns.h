@@ -26,7 +26,6 @@ public:
     using CVoUnknown::CVoUnknown;
 
     UID GetRunStyle(TextIndex index, int32_t* runLength = nullptr) const override;
-    int32_t CountParagraphs() const override;
 
     /// The paragraphs after `index` move along with the text that goes in before the character at `index`.
     void Inserted(TextIndex index, TextIndex count);

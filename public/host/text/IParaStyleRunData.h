@@ -12,6 +12,4 @@ public:
     /// The style of the paragraph at `index`, and in `runLength` the characters from `index` to the end of that
     /// paragraph. Outside the story, `kInvalidUID` and 0.
     virtual UID GetRunStyle(TextIndex index, int32_t* runLength = nullptr) const = 0;
-
-    virtual int32_t CountParagraphs() const = 0;
 };

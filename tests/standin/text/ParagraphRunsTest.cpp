@@ -22,7 +22,6 @@ protected:
             const UID style = runs->GetRunStyle(index, &run);
             found.emplace_back(style, run);
         }
-        EXPECT_EQ(runs->CountParagraphs(), std::ssize(found));
         return found;
     }
 
