@@ -8,6 +8,7 @@
 #include "database/MemoryStream.h"
 #include "database/StoredData.h"
 #include "host/commands/CommandData.h"
+#include "host/document/DocumentIDs.h"
 #include "host/document/IDocument.h"
 #include "host/document/ILayerList.h"
 #include "host/document/ISpread.h"
@@ -18,6 +19,7 @@
 #include "host/geometry/Spaces.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IShape.h"
+#include "host/objectmodel/ObjectModelIDs.h"
 #include "host/styles/IStyleGroupHierarchy.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleIDs.h"
@@ -203,8 +205,13 @@ private:
     void CheckOwnership() {
         std::unordered_map<UID, std::vector<UID>> owned;
         for (VoControllingUnknown* object : objects_) {
+            // Copying an object copies what it owns: a style that an item owned would be copied out of its tree.
+            const bool mayOwnStyles = Has<IStyleGroupHierarchy>(object) || IsWorkspace(object->GetClassID());
             ForEachLink(*object, [&](UID uid, Link link) {
-                if (link == Link::kOwned) owned[object->GetUID()].push_back(uid);
+                if (link != Link::kOwned) return;
+                owned[object->GetUID()].push_back(uid);
+                if (!mayOwnStyles && Has<IStyleGroupHierarchy>(UIDRef{&database_, uid}))
+                    Report(object, "owns a style, which only its tree and its workspace may");
             });
         }
         enum class Mark { kOnTheWay, kDone };
@@ -336,6 +343,8 @@ private:
         }
         Expect(AreAlike(painted, Query<IShape>(group)->GetPaintedBBox({}, space)), group, "has stale painted bounds");
     }
+
+    static bool IsWorkspace(ClassID of) { return of == kDocumentWorkspaceBoss || of == kSessionWorkspaceBoss; }
 
     static bool AllCarry(const UIDList& objects, VoIID iid) {
         return std::ranges::all_of(objects, [&](const UIDRef& object) { return Has(object, iid); });

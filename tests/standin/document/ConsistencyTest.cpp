@@ -96,6 +96,14 @@ TEST_F(Consistency, FindsEachFaultOfStructure) {
         stream.XferObject(owner);
     });
     ExpectFaults({"owns itself through what it owns"});
+
+    // Or keeps a style as its metadata, which each copy of the image would copy out of the tree of styles.
+    const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+    Damage(image, IID_IMETADATAREFERENCE, [&](IVoStream& stream) {
+        UID style = styles->GetDefaultStyleUID();
+        stream.XferObject(style);
+    });
+    ExpectFaults({"owns a style, which only its tree and its workspace may"});
 }
 
 TEST_F(Consistency, FindsEachFaultOfTheTreesOfStyles) {
