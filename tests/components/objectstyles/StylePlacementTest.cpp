@@ -5,17 +5,20 @@
 
 #include "host/styles/IPageItemOverrides.h"
 #include "host/styles/IStyleGroupManager.h"
+#include "host/text/IAnchoredObjectData.h"
+#include "host/text/IStandOffData.h"
 #include "host/text/IStoryOptions.h"
 #include "host/text/IStyleStoryOptions.h"
 #include "host/text/StoryCmdData.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
+#include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
 #include "pageitems/state/IGfxLayoutAttributeOptions.h"
-#include "support/TextFixture.h"
+#include "support/SelectionFixture.h"
 
 namespace {
 
@@ -37,9 +40,9 @@ const BossTable kTestBosses{
          }),
 };
 
-/// What a style gives its items of their size and position, and of the options of their stories. The page's top
-/// left is (-306, -396), and its margins are 36.
-class StylePlacement : public TextFixture {
+/// What a style gives its items of their size and position, of the options of their stories, of their text wrap and
+/// anchored settings. The page's top left is (-306, -396), and its margins are 36.
+class StylePlacement : public SelectionFixture {
 protected:
     IStyleGroupManager& Styles() const { return *Query<IStyleGroupManager>(workspace); }
 
@@ -265,6 +268,154 @@ TEST_F(StyleStoryOptions, AFrameHasItsStylesStoryOptionsUntilItsStoryChangesOne)
     SetKeepsFrameSizes(frame);
     EXPECT_FALSE(utils->IsItemTextAttrOverridden(frame, kObjStyleStoryOptionsCategory))
         << "a switch left open counts as off";
+}
+
+const Categories kWrap{kStandOffDataAttributeCategory, kStandOffContourAttributeCategory};
+
+Edit Wrap(WrapMode mode, VoReal margin, ContourKind kind = ContourKind::kOwnPath, VoIID iid = IID_ISTANDOFFDATA) {
+    return [=](const IVoUnknown* target) {
+        const auto wrap = Query<IStandOffData>(target, iid);
+        wrap->SetWrapMode(mode);
+        ContourOptions options = wrap->GetContourOptions();
+        options.margins.fill(margin);
+        options.kind = kind;
+        wrap->SetContourOptions(options);
+    };
+}
+
+Edit Anchored(AnchoredPosition position) {
+    return [=](const IVoUnknown* target) { Query<IAnchoredObjectData>(target)->SetPosition(position); };
+}
+
+class StyleItemSettings : public StylePlacement {
+protected:
+    static InterfacePtr<IStandOffData> WrapOf(const UIDRef& item) { return Query<IStandOffData>(item); }
+    static InterfacePtr<IAnchoredObjectData> AnchorOf(const UIDRef& item) {
+        return Query<IAnchoredObjectData>(GetParentRef(item));
+    }
+
+    static void SetMargins(const UIDRef& item, VoReal margin) {
+        InOneStep([&] {
+            ContourOptions options = WrapOf(item)->GetContourOptions();
+            options.margins.fill(margin);
+            WrapOf(item)->SetContourOptions(options);
+        });
+    }
+
+    static InterfacePtr<IObjStylesAttrHandler> Handler(ClassID handlerClass) {
+        return Utils<IObjectStylesUtils>()->QueryHandlerByClass(handlerClass);
+    }
+};
+
+TEST_F(StyleItemSettings, AStyleGivesItsItemsTheTextWrapOfTheCategoriesThatItEnables) {
+    const UID style = NewStyle(u"Wrapped", Wrap(WrapMode::kContour, 6, ContourKind::kPlacedGraphic));
+    const UIDRef item = Rectangle({0, 0, 30, 40});
+    ExpectUndoable([&] { EXPECT_EQ(Apply(item, style), kSuccess); });
+    EXPECT_EQ(WrapOf(item)->GetWrapMode(), WrapMode::kContour);
+    EXPECT_EQ(WrapOf(item)->GetContourOptions().margins, (std::array<VoReal, 4>{6, 6, 6, 6}));
+    EXPECT_EQ(WrapOf(item)->GetContourKind(), ContourKind::kPlacedGraphic);
+
+    const UID wrapOnly = NewStyle(u"Box", Then(Wrap(WrapMode::kBoundingBox, 2, ContourKind::kOwnPath),
+                                               Disable({kStandOffContourAttributeCategory})));
+    EXPECT_EQ(Apply(item, wrapOnly, kWrap), kSuccess);
+    EXPECT_EQ(WrapOf(item)->GetWrapMode(), WrapMode::kBoundingBox);
+    EXPECT_EQ(WrapOf(item)->GetContourOptions().margins[0], 2);
+    EXPECT_EQ(WrapOf(item)->GetContourKind(), ContourKind::kPlacedGraphic) << "the contour's category is off";
+
+    // The items of this host carry one text wrap, which the second form does not reach.
+    const UID second = NewStyle(
+        u"Second", Then(Wrap(WrapMode::kContour, 9, ContourKind::kOwnPath, IID_ITEXTWRAPSETTINGS), Disable(kWrap)));
+    EXPECT_EQ(Apply(item, second, kWrap), kSuccess);
+    EXPECT_EQ(WrapOf(item)->GetWrapMode(), WrapMode::kBoundingBox);
+    EXPECT_EQ(WrapOf(item)->GetContourOptions().margins[0], 2);
+}
+
+TEST_F(StyleItemSettings, ItemsKeepTheWrapTheySetApartThroughEditsAndBasedOnChangesUntilItIsCleared) {
+    const UID parent = NewStyle(u"Parent", Wrap(WrapMode::kBoundingBox, 4));
+    const UID child = NewStyle(
+        u"Child", [](const IVoUnknown*) {}, parent);
+    const UIDRef own = Rectangle({0, 0, 30, 40}), following = Rectangle({0, 50, 30, 90});
+    for (const UIDRef item : {own, following}) ASSERT_EQ(Apply(item, child), kSuccess);
+    SetMargins(own, 10);
+
+    ExpectUndoable([&] { EditStyle(parent, Wrap(WrapMode::kContour, 8)); });
+    EXPECT_EQ(Query<IStandOffData>(database, child)->GetWrapMode(), WrapMode::kContour);
+    for (const UIDRef item : {own, following}) EXPECT_EQ(WrapOf(item)->GetWrapMode(), WrapMode::kContour);
+    EXPECT_EQ(WrapOf(following)->GetContourOptions().margins[0], 8);
+    EXPECT_EQ(WrapOf(own)->GetContourOptions().margins[0], 10) << "the margins it set apart from its style";
+
+    EXPECT_EQ(Apply(own, child, kWrap), kSuccess);
+    EXPECT_EQ(WrapOf(own)->GetContourOptions().margins[0], 8);
+}
+
+TEST_F(StyleItemSettings, AnchoredItemsTakeTheAnchoredSettingsAndOtherItemsArePassedOver) {
+    const UID style = NewStyle(u"Above", Anchored(AnchoredPosition::kAboveLine));
+    const UIDRef frame = TextFrame({0, 0, 200, 100});
+    const UIDRef anchored = Anchor(Rectangle({0, 0, 10, 10}), frame);
+    const UIDRef custom = Anchor(Rectangle({0, 0, 10, 10}), frame, AnchoredPosition::kCustom);
+    const UIDRef free = Rectangle({0, 0, 10, 10});
+    ExpectUndoable([&] {
+        EXPECT_EQ(facade->ApplyObjectStyle({anchored, custom, free}, ws, style, {}, false), kSuccess);
+    });
+    for (const UIDRef item : {anchored, custom}) EXPECT_EQ(AnchorOf(item)->GetPosition(), AnchoredPosition::kAboveLine);
+    EXPECT_EQ(Query<IUIDData>(free, IID_IOBJECTSTYLEUIDDATA)->Get().uid, style);
+
+    InOneStep([&] { AnchorOf(custom)->SetPosition(AnchoredPosition::kCustom); });
+    EditStyle(style, Anchored(AnchoredPosition::kInline));
+    EXPECT_EQ(AnchorOf(anchored)->GetPosition(), AnchoredPosition::kInline);
+    EXPECT_EQ(AnchorOf(custom)->GetPosition(), AnchoredPosition::kCustom) << "it set its position apart";
+
+    const UID off =
+        NewStyle(u"Off", Then(Anchored(AnchoredPosition::kAboveLine), Disable({kAnchoredObjectSettingsCategory})));
+    EXPECT_EQ(Apply(anchored, off, {kAnchoredObjectSettingsCategory}), kSuccess);
+    EXPECT_EQ(AnchorOf(anchored)->GetPosition(), AnchoredPosition::kInline) << "a style that leaves them off";
+}
+
+TEST_F(StyleItemSettings, TheSelectionDepartsOrIsMixedInTheSettingsThatTheStyleEnables) {
+    const UID style =
+        NewStyle(u"Wrapped", Then(Wrap(WrapMode::kBoundingBox, 4), Anchored(AnchoredPosition::kAboveLine)));
+    const UIDRef frame = TextFrame({0, 0, 200, 100});
+    const UIDRef first = Anchor(Rectangle({0, 0, 10, 10}), frame), second = Anchor(Rectangle({0, 0, 10, 10}), frame);
+    for (const UIDRef item : {first, second}) ASSERT_EQ(Apply(item, style), kSuccess);
+    const auto wrap = Handler(kTextWrapObjStylesAttrsHandlerBoss);
+    const auto anchored = Handler(kAnchoredSettingsObjStylesAttrsHandlerBoss);
+    ASSERT_TRUE(wrap && anchored);
+    const auto styleBoss = InterfacePtr<IVoUnknown>(UIDRef(database, style).FindBoss());
+    Select({first, second});
+    auto model = Suite<IVoUnknown>();
+    for (const auto& handler : {wrap, anchored}) {
+        EXPECT_FALSE(handler->HasOverrides(model, ws, styleBoss, nullptr));
+        EXPECT_FALSE(handler->IsSelectionMixed(model, model, nullptr));
+    }
+
+    SetMargins(second, 5);
+    InOneStep([&] { AnchorOf(first)->SetPosition(AnchoredPosition::kCustom); });
+    Select({first, second});
+    model = Suite<IVoUnknown>();
+    for (const auto& handler : {wrap, anchored}) {
+        EXPECT_TRUE(handler->HasOverrides(model, ws, styleBoss, nullptr));
+        EXPECT_TRUE(handler->IsSelectionMixed(model, model, nullptr));
+    }
+    const Categories contour{kStandOffContourAttributeCategory};
+    EXPECT_FALSE(wrap->HasOverrides(model, ws, styleBoss, &contour)) << "the margins are of the wrap's category";
+    EXPECT_FALSE(wrap->IsSelectionMixed(model, model, &contour));
+    InOneStep(
+        [&] { Query<IObjStylesAttrCategoriesList>(database, style)->RemoveCategory(kStandOffDataAttributeCategory); });
+    EXPECT_FALSE(wrap->HasOverrides(model, ws, styleBoss, nullptr)) << "the style leaves the margins off";
+}
+
+TEST_F(StyleItemSettings, AStyleMadeFromASelectionTakesTheWrapAndTheAnchoredSettingsOfItsItems) {
+    const UIDRef frame = TextFrame({0, 0, 200, 100});
+    const UIDRef free = Rectangle({0, 0, 10, 10});
+    const UIDRef anchored = Anchor(Rectangle({0, 0, 10, 10}), frame, AnchoredPosition::kCustom);
+    SetMargins(free, 3);
+    SetMargins(anchored, 7);
+    Select({free, anchored});
+    const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
+    utils->FillTargetFromModel(Suite<IVoUnknown>(), target, ws, true);
+    EXPECT_EQ(Query<IStandOffData>(target)->GetContourOptions().margins[0], 3) << "the first item's";
+    EXPECT_EQ(Query<IAnchoredObjectData>(target)->GetPosition(), AnchoredPosition::kCustom);
+    EXPECT_TRUE(Query<IObjStylesAttrCategoriesList>(target)->HasCategory(kAnchoredObjectSettingsCategory));
 }
 
 }  // namespace

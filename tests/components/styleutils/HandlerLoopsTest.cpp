@@ -217,16 +217,22 @@ protected:
         return Query<TestCategories>(target, IID_IOBJSTYLESAPPLYCATEGORIESLIST)->list;
     }
     /// Without the categories of the module's own graphic, transparency, export-options, export-tagging and
-    /// text-frame handlers, and of the host's size-and-position and story-options handlers, which take part in every
-    /// walk too.
+    /// text-frame handlers, and of the host's size-and-position, story-options, text-wrap and anchored-settings
+    /// handlers, which take part in every walk too.
     static std::vector<CategoryID> Ours(std::vector<CategoryID> categories) {
+        static const ClassID kOthers[]{kGfxObjStylesAttrsHandlerBoss,
+                                       kXPObjStylesAttrsHandlerBoss,
+                                       kOEObjectStylesAttrsHandlerBoss,
+                                       kExportTaggingObjectStylesAttrsHandlerBoss,
+                                       kTFObjectStylesAttrsHandlerBoss,
+                                       "SizeAndPositionStyleHandlerBoss"_class,
+                                       kStoryOptionsObjStylesAttrsHandlerBoss,
+                                       kTextWrapObjStylesAttrsHandlerBoss,
+                                       kSecondTextWrapObjStylesAttrsHandlerBoss,
+                                       kAnchoredSettingsObjStylesAttrsHandlerBoss};
         std::vector<CategoryID> theirs;
         for (const auto& handler : QueryServices<IObjStylesAttrHandler>(kObjStylesAttrHandlerService)) {
-            const ClassID id = GetClass(handler);
-            if (id == kGfxObjStylesAttrsHandlerBoss || id == kXPObjStylesAttrsHandlerBoss ||
-                id == kOEObjectStylesAttrsHandlerBoss || id == kExportTaggingObjectStylesAttrsHandlerBoss ||
-                id == kTFObjectStylesAttrsHandlerBoss || id == "SizeAndPositionStyleHandlerBoss"_class ||
-                id == kStoryOptionsObjStylesAttrsHandlerBoss) {
+            if (std::ranges::find(kOthers, GetClass(handler)) != std::end(kOthers)) {
                 std::ranges::copy(handler->GetAcceptedAttrCategories(), std::back_inserter(theirs));
             }
         }
