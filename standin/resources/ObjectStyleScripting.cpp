@@ -7,14 +7,6 @@
 #include "pageitems/scripting/ScriptIDs.h"
 #include "scripting/ScriptTable.h"
 
-namespace {
-
-BossEntry HostHandlerBoss(ClassID id, ImplementationID handler) {
-    return Boss(id, {{IID_IZ3SERVICEPROVIDER, kObjStylesServiceProviderImpl}, {IID_IOBJSTYLESATTRHANDLER, handler}});
-}
-
-}  // namespace
-
 // Object styles as scripts see them.
 const BossTable kObjectStyleScriptBosses{
     AddTo(kObjectStyleBoss, {{IID_ISCRIPT, kObjectStyleScriptImpl}}),
@@ -22,7 +14,7 @@ const BossTable kObjectStyleScriptBosses{
     Boss(kNamedGridRefHolderBoss, {{IID_INAMEDGRIDREF, "UIDData"_impl}}),
 
     // The settings of the host's own that a style carries: the named grid, the two text wraps, the anchored settings
-    // and the story options, each with the host's handler that carries it between styles and targets.
+    // and the story options. The host's handlers carry them between styles and targets.
     AddTo(kObjectStyleBoss,
           {
               {IID_INAMEDGRIDREF, kObjStyleNamedGridRefImpl},
@@ -39,11 +31,6 @@ const BossTable kObjectStyleScriptBosses{
               {IID_IANCHOREDOBJECTDATA, "AnchoredObjectData"_impl},
               {IID_IOBJSTYLESTORYOPTIONS, "StyleStoryOptions"_impl},
           }),
-    HostHandlerBoss(kNamedGridObjStylesAttrsHandlerBoss, "NamedGridObjStylesAttrsHandler"_impl),
-    HostHandlerBoss(kTextWrapObjStylesAttrsHandlerBoss, "TextWrapObjStylesAttrsHandler"_impl),
-    HostHandlerBoss(kSecondTextWrapObjStylesAttrsHandlerBoss, "SecondTextWrapObjStylesAttrsHandler"_impl),
-    HostHandlerBoss(kAnchoredSettingsObjStylesAttrsHandlerBoss, "AnchoredSettingsObjStylesAttrsHandler"_impl),
-    HostHandlerBoss(kStoryOptionsObjStylesAttrsHandlerBoss, "StoryOptionsObjStylesAttrsHandler"_impl),
 };
 
 const ScriptTable kObjectStyleScripting{
