@@ -70,11 +70,6 @@ void FollowChange(Options& fill, const Options& apply, const Options& old) {
     }
 }
 
-Geometry::BoundsKind PreferredBoundsKind() {
-    const auto preferences = QuerySessionPreferences<ITransformSessionPrefs>();
-    return preferences ? preferences->GetDimensionsKind() : Geometry::BoundsKind::kPath;
-}
-
 VoReal ValueOf(const Options& style, LayoutAttribute attribute) { return style.GetAttribute(attribute)->value; }
 
 /// What a style prescribes of one item, measured as the item's overrides measure it: the width and the height along
@@ -108,13 +103,13 @@ public:
 
     VoPoint Size() const {
         const auto size = Utils<Facade::IGeometryFacade>()->GetDimensions(
-            UIDList(item_), CoordinateSpace::Inner(), PreferredBoundsKind(), CoordinateSpace::Spread());
+            UIDList(item_), CoordinateSpace::Inner(), PreferredDimensionsKind(), CoordinateSpace::Spread());
         return {size.widths.empty() ? 0 : size.widths.front(), size.heights.empty() ? 0 : size.heights.front()};
     }
 
     VoPoint Location() const {
         return Utils<IReferencePointUtils>()->GetLocation(UIDList(item_), style_.GetReferencePoint(),
-                                                          PreferredBoundsKind());
+                                                          PreferredDimensionsKind());
     }
 
     /// On the pasteboard: the style's offset from the top left of the item's page, or of its margins.
@@ -155,7 +150,7 @@ ErrorCode Resize(const UIDRef& item, VoPoint size, VoPoint wanted, const Options
     // An item without extent on an axis cannot be scaled to one.
     const VoPoint factor{IsZero(size.x) ? 1 : wanted.x / size.x, IsZero(size.y) ? 1 : wanted.y / size.y};
     if (AreEqual(factor.x, 1) && AreEqual(factor.y, 1)) return kSuccess;
-    const Geometry::BoundsKind kind = PreferredBoundsKind();
+    const Geometry::BoundsKind kind = PreferredDimensionsKind();
     const auto origin = Transform::TransformOrigin::InBounds(CoordinateSpace::Pasteboard(), kind,
                                                              FractionsOf(style.GetReferencePoint()));
     Geometry::ResizeValue value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/geometry/BoundsKind.h"
+#include "host/objectmodel/ISession.h"
 #include "host/objectmodel/IVoUnknown.h"
 #include "host/session/SessionIDs.h"
 
@@ -31,6 +32,12 @@ public:
     virtual CoordinateMode GetCoordinateMode() const = 0;
     virtual void SetCoordinateMode(CoordinateMode mode) = 0;
 };
+
+/// The bounds that the session measures an item's size by; those of the path in a session without preferences.
+inline Geometry::BoundsKind PreferredDimensionsKind() {
+    const auto preferences = QuerySessionPreferences<ITransformSessionPrefs>();
+    return preferences ? preferences->GetDimensionsKind() : Geometry::BoundsKind::kPath;
+}
 
 /// The data of `kSetTransformPrefsCmdBoss`.
 class ITransformPrefsCmdData : public IVoUnknown {

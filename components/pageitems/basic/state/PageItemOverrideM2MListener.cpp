@@ -19,16 +19,11 @@ namespace {
 
 using enum LayoutAttribute;
 
-Geometry::BoundsKind PreferredBoundsKind() {
-    const auto preferences = QuerySessionPreferences<ITransformSessionPrefs>();
-    return preferences ? preferences->GetDimensionsKind() : Geometry::BoundsKind::kPath;
-}
-
 /// The width and the height, along the item's own edges.
 VoPoint SizeOf(const UIDRef& item) {
     using Transform::CoordinateSpace;
-    const auto size = Utils<Facade::IGeometryFacade>()->GetDimensions(item, CoordinateSpace::Inner(),
-                                                                      PreferredBoundsKind(), CoordinateSpace::Spread());
+    const auto size = Utils<Facade::IGeometryFacade>()->GetDimensions(
+        item, CoordinateSpace::Inner(), PreferredDimensionsKind(), CoordinateSpace::Spread());
     return {size.widths.empty() ? 0 : size.widths.front(), size.heights.empty() ? 0 : size.heights.front()};
 }
 
@@ -52,8 +47,8 @@ public:
         VoPoint location;
         if (PrescribesEither(kX, kY)) {
             wanted = WantedLocation();
-            location =
-                Utils<IReferencePointUtils>()->GetLocation(item_, style_.GetReferencePoint(), PreferredBoundsKind());
+            location = Utils<IReferencePointUtils>()->GetLocation(item_, style_.GetReferencePoint(),
+                                                                  PreferredDimensionsKind());
         }
         Record(kX, AreEqual(location.x, wanted.x), location.x);
         Record(kY, AreEqual(location.y, wanted.y), location.y);
