@@ -256,16 +256,11 @@ private:
     static CategoryAttrMap BuildDescription(const IStyleExportTags& style, int32_t flags, CategoryNameMap& names) {
         names.clear();
         const StyleExportTag entry = style.GetTag(kEPUBKey);
-        const auto literal = [](VoString text) {
-            text.SetTranslatable(false);
-            return text;
-        };
         std::vector<AttributeDescription> lines;
-        if (flags & kTagFlag) lines.push_back({"ObjStylesExportTag", literal(entry.tag)});
-        if (flags & kClassFlag) lines.push_back({"ObjStylesExportClass", literal(entry.cssClass)});
+        if (flags & kTagFlag) lines.push_back({"ObjStylesExportTag", Untranslated(entry.tag)});
+        if (flags & kClassFlag) lines.push_back({"ObjStylesExportClass", Untranslated(entry.cssClass)});
         if (flags & kEmitCSSFlag) {
-            lines.push_back(
-                {"ObjStylesExportEmitCSS", style.GetEmitCss() ? "ObjStylesAttrDataYes" : "ObjStylesAttrDataNo"});
+            lines.push_back({"ObjStylesExportEmitCSS", YesNoText(style.GetEmitCss())});
         }
         if (lines.empty()) return {};
         names.push_back({kObjStylesExportTaggingCategory, "kObjStylesExportTaggingCategory"});

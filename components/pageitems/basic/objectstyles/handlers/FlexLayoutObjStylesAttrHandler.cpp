@@ -204,9 +204,6 @@ double FieldValue(FieldMask bit, const FlexContainerAttrs& container, const Flex
 
 bool EnablesFlex(const IVoUnknown* target) { return EnablesCategory(target, kFlexLayoutCategory); }
 
-/// Where the facade can reach it: a page item, or a style of a document.
-UIDRef RefOf(const IVoUnknown* object) { return {GetDataBase(object), GetUID(object)}; }
-
 bool HasUID(const IVoUnknown* object) { return GetUID(object) != kInvalidUID; }
 
 /// The layout selection's items without locked ones; none for a model that is no layout selection.
@@ -397,7 +394,7 @@ public:
         const auto applyContainer = Query<ContainerAttrs>(apply);
         if (fillContainer && applyContainer) {
             if (HasUID(fill)) {
-                Utils<Facade::IFlexLayoutFacade>()->SetContainerAttributes(RefOf(fill),
+                Utils<Facade::IFlexLayoutFacade>()->SetContainerAttributes(GetUIDRef(fill),
                                                                            applyContainer->GetAttributes());
             } else {
                 fillContainer->SetAttributes(applyContainer->GetAttributes());
@@ -432,7 +429,7 @@ public:
 
     bool HasOverrides(IVoUnknown* model, IVoUnknown*, IVoUnknown* style, const std::vector<CategoryID>*) override {
         const std::optional<UIDList> items = SelectedItems(model);
-        return items && GetOverriddenFields(*items, RefOf(style), style) != 0;
+        return items && GetOverriddenFields(*items, GetUIDRef(style), style) != 0;
     }
 
     bool IsSelectionMixed(IVoUnknown* model, IVoUnknown*, const std::vector<CategoryID>*) override {
@@ -463,7 +460,7 @@ public:
                                             const std::vector<CategoryID>*, CategoryNameMap& names) override {
         const std::optional<UIDList> items = SelectedItems(model);
         if (!Has(style, ContainerAttrs::kIID) || !QueryEnabledCategories(style) || !items) return {};
-        return DescribeFlexAttrs(style, workspace, GetOverriddenFields(*items, RefOf(style), style), names);
+        return DescribeFlexAttrs(style, workspace, GetOverriddenFields(*items, GetUIDRef(style), style), names);
     }
 
     CategoryAttrMap GetStyleDescription(IVoUnknown* style, IVoUnknown* workspace, CategoryNameMap& names) override {
@@ -528,7 +525,7 @@ private:
         if (!HasUID(destination)) {
             destinationContainer->SetAttributes(record);
         } else {
-            Utils<Facade::IFlexLayoutFacade>()->SetContainerAttributes(RefOf(destination), record);
+            Utils<Facade::IFlexLayoutFacade>()->SetContainerAttributes(GetUIDRef(destination), record);
         }
     }
 
@@ -544,7 +541,7 @@ private:
             destinationContent->SetAttributes(record);
             return;
         }
-        const UIDRef ref = RefOf(destination);
+        const UIDRef ref = GetUIDRef(destination);
         const Utils<Facade::IFlexLayoutFacade> facade;
         const auto destinationContainer = Query<ContainerAttrs>(destination);
         if (destinationContainer && Utils<IFlexLayoutUtils>()->IsNestedFlexContainer(ref)) {

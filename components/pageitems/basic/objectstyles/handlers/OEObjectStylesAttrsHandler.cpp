@@ -437,18 +437,10 @@ VoString Key(const Words& words, Enum value) {
     return found == words.end() ? VoString() : VoString(found->second);
 }
 
-VoString YesNo(bool on) { return on ? "ObjStylesAttrDataYes" : "ObjStylesAttrDataNo"; }
-
-/// Text that the user typed, shown as it stands.
-VoString Literal(VoString text) {
-    text.SetTranslatable(false);
-    return text;
-}
-
-VoString Literal(const XMPPropertyName& property) {
+VoString Untranslated(const XMPPropertyName& property) {
     VoString text = property.nameSpace;
     text.Append(VoString::FromUTF8(":")).Append(property.property);
-    return Literal(std::move(text));
+    return Untranslated(std::move(text));
 }
 
 /// The export options of a style: alternative text, tagged PDF and the conversion of images for EPUB and HTML. Items
@@ -773,9 +765,9 @@ private:
         const TextSource altSource = style.GetAltTextSource();
         line(0x1, "ObjStylesObjectExportAltTextSourceType", Key(kAltTextSourceWords, altSource));
         if (altSource == TextSource::kCustom) {
-            line(0x2, "ObjStylesObjectExportCustomAltText", Literal(style.GetCustomAltText()));
+            line(0x2, "ObjStylesObjectExportCustomAltText", Untranslated(style.GetCustomAltText()));
         } else if (altSource == TextSource::kXMPOther) {
-            line(0x4, "ObjStylesObjectExportAltTextMetaData", Literal(style.GetAltTextMetadata()));
+            line(0x4, "ObjStylesObjectExportAltTextMetaData", Untranslated(style.GetAltTextMetadata()));
         }
         close(kOEOptionsAltTextDataAttributeCategory, "kOEOptionsAltTextDataAttributeCategory");
 
@@ -783,10 +775,10 @@ private:
         line(0x10, "ObjStylesObjectExportActualTextSourceType", Key(kActualTextSourceWords, actualSource));
         line(0x8, "ObjStylesObjectExportTagType", Key(kTagTypeWords, style.GetTagType()));
         if (actualSource == TextSource::kXMPOther) {
-            line(0x40, "ObjStylesObjectExportActualTextMetaData", Literal(style.GetActualTextMetadata()));
+            line(0x40, "ObjStylesObjectExportActualTextMetaData", Untranslated(style.GetActualTextMetadata()));
         }
         if (actualSource == TextSource::kCustom) {
-            line(0x20, "ObjStylesObjectExportCustomActualText", Literal(style.GetCustomActualText()));
+            line(0x20, "ObjStylesObjectExportCustomActualText", Untranslated(style.GetCustomActualText()));
         }
         close(kOEOptionsTaggedPDFDataAttributeCategory, "kOEOptionsTaggedPDFDataAttributeCategory");
 
@@ -798,19 +790,19 @@ private:
         line(0x800, "ObjStylesObjectExportJPEGEncoding", Key(kJPEGEncodingWords, style.GetJPEGEncoding()));
         line(0x1000, "ObjStylesObjectExportJPEGQuality", Key(kJPEGQualityWords, style.GetJPEGQuality()));
         line(0x2000, "ObjStylesObjectExportGIFPaletteType", Key(kGIFPaletteWords, style.GetGIFPaletteType()));
-        line(0x4000, "ObjStylesObjectExportGIFInterlaced", YesNo(style.GetGIFInterlaced()));
-        line(0x8000, "ObjStylesObjectExportCustomLayout", YesNo(style.GetCustomLayout()));
+        line(0x4000, "ObjStylesObjectExportGIFInterlaced", YesNoText(style.GetGIFInterlaced()));
+        line(0x8000, "ObjStylesObjectExportCustomLayout", YesNoText(style.GetCustomLayout()));
         line(0x10000, "ObjStylesObjectExportCustomLayoutType",
              Key(kCustomLayoutTypeWords, style.GetCustomLayoutType()));
         line(0x20000, "ObjStylesObjectExportImageAlignment", Key(kImageAlignmentWords, style.GetImageAlignment()));
         line(0x40000, "ObjStylesObjectExportImageSpaceBefore", length(style.GetImageSpaceBefore()));
         line(0x80000, "ObjStylesObjectExportImageSpaceAfter", length(style.GetImageSpaceAfter()));
-        line(0x100000, "ObjStylesObjectExportUseImagePageBreak", YesNo(style.GetUseImagePageBreak()));
+        line(0x100000, "ObjStylesObjectExportUseImagePageBreak", YesNoText(style.GetUseImagePageBreak()));
         line(0x200000, "ObjStylesObjectExportImagePageBreak", Key(kImagePageBreakWords, style.GetImagePageBreak()));
         const CustomSizeType sizeType = style.GetCustomSizeType();
         line(0x800000, "ObjStylesObjectExportCustomSizeType", Key(kCustomSizeTypeWords, sizeType));
         if (sizeType == CustomSizeType::kWidthValue || sizeType == CustomSizeType::kHeightValue) {
-            line(0x1000000, "ObjStylesObjectExportCustomSizeValue", Literal(style.GetEditBoxCustomSize()));
+            line(0x1000000, "ObjStylesObjectExportCustomSizeValue", Untranslated(style.GetEditBoxCustomSize()));
         }
         close(kOEOptionsEPUBAndHTMLDataAttributeCategory, "kOEOptionsEPUBAndHTMLDataAttributeCategory");
         return described;

@@ -400,8 +400,7 @@ private:
         std::vector<AttributeDescription> lines;
         if (flags & kStyleLine) lines.push_back({"ObjStylesParaStyleAttr", StyleName(style, workspace)});
         if (flags & kApplyNextLine) {
-            lines.push_back({"ObjStylesParaStyleApplyNextStyle",
-                             applyNext->Get() ? "ObjStylesAttrDataYes" : "ObjStylesAttrDataNo"});
+            lines.push_back({"ObjStylesParaStyleApplyNextStyle", YesNoText(applyNext->Get())});
         }
         if (lines.empty()) return {};
         names.push_back({kParagraphStyleAttributeCategory, "kParagraphStyleAttributeCategory"});
@@ -416,8 +415,7 @@ private:
         if (paragraphStyle.uid && GetClass(paragraphStyle) == kParaStyleBoss) {
             name = Utils<IPrivateStyleUtils>()->GetStyleDisplayNameByRef(paragraphStyle, false);
         }
-        name.SetTranslatable(false);
-        return name;
+        return Untranslated(std::move(name));
     }
 
     std::vector<CategoryID> fAcceptedAttrCategories{kParagraphStyleAttributeCategory};

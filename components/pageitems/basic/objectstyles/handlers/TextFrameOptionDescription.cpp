@@ -9,6 +9,7 @@
 #include "host/objectmodel/Utils.h"
 #include "host/selection/IPathSelectionModeUtils.h"
 #include "host/session/IMeasurementPrefs.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 
 namespace tfo {
@@ -22,8 +23,6 @@ constexpr bool kVertical = false;
 struct Describer {
     const ITextFrameOptionsData& data;
     IVoUnknown* workspace;
-
-    static VoString YesNo(bool value) { return value ? "ObjStylesAttrDataYes" : "ObjStylesAttrDataNo"; }
 
     static VoString Number(int64_t value) { return VoString().AppendNumber(value); }
 
@@ -124,10 +123,10 @@ const std::vector<CategoryLines> kDescription{
     {kTextFrameOptionsDataAttributeCategory, "kTextFrameOptionsDataAttributeCategory", {
         {kNumberOfColumnsBit, "ColumnsNumber", [](const D& d) { return D::Number(d.data.GetNumberOfColumns()); }},
         {kGutterWidthBit, "ColumnsGutter", [](const D& d) { return d.Measure(d.data.GetGutterWidth(), kHorizontal); }},
-        {kUseFixedWidthColumnsBit, "FixedColumnsWidth", [](const D& d) { return D::YesNo(d.data.GetUseFixedWidthColumns()); }},
+        {kUseFixedWidthColumnsBit, "FixedColumnsWidth", [](const D& d) { return YesNoText(d.data.GetUseFixedWidthColumns()); }},
         {kColumnWidthBit, "ColumnsWidth", [](const D& d) { return d.Measure(d.data.GetColumnWidth(), kHorizontal); },
          kUseFixedWidthColumnsBit},
-        {kUseFlexibleWidthColumnsBit, "FlexibleColumnsWidth", [](const D& d) { return D::YesNo(d.data.GetUseFlexibleWidthColumns()); }},
+        {kUseFlexibleWidthColumnsBit, "FlexibleColumnsWidth", [](const D& d) { return YesNoText(d.data.GetUseFlexibleWidthColumns()); }},
         {kFlexibleColumnWidthMaxBit, "MaxColumnsWidth", [](const D& d) {
              const VoReal maximum = d.data.GetFlexibleColumnWidthMax();
              return Differ(maximum, 0.0) ? d.Measure(maximum, kHorizontal) : VoString("IgnoreColumnsWidth");
@@ -138,13 +137,13 @@ const std::vector<CategoryLines> kDescription{
         {kInsetRightBit, "InsetSpacingRight", [](const D& d) { return d.Measure(d.data.GetInsets().right, kHorizontal); }},
         {kVerticalJustifyBit, "VerticalJustificationAlign", [](const D& d) { return D::Key(d.data.GetVerticalJustify(), kVerticalJustifications); }},
         {kMaxVJInterParaSpaceBit, "VerticalJustificationParaSpacingLimit", [](const D& d) { return d.Measure(d.data.GetMaxVJInterParaSpace(), kVertical); }},
-        {kVJBalanceColumnsBit, "VerticalJustificationBalanceColumns", [](const D& d) { return D::YesNo(d.data.GetVJBalanceColumns()); }},
-        {kIgnoreWrapBit, "IgnoreTextWrap", [](const D& d) { return D::YesNo(d.data.GetIgnoreWrap()); }},
+        {kVJBalanceColumnsBit, "VerticalJustificationBalanceColumns", [](const D& d) { return YesNoText(d.data.GetVJBalanceColumns()); }},
+        {kIgnoreWrapBit, "IgnoreTextWrap", [](const D& d) { return YesNoText(d.data.GetIgnoreWrap()); }},
     }},
     {kBaselineFrameGridDataAttributeCategory, "kBaselineFrameGridDataAttributeCategory", {
         {kFirstLineOffsetBit, "FirstBaselineOffset", [](const D& d) { return D::Key(d.data.GetFirstLineOffset(), kFirstBaselineOffsets); }},
         {kMinFirstLineOffsetBit, "FirstBaselineMinimum", [](const D& d) { return d.Measure(d.data.GetMinFirstLineOffset(), kHorizontal); }},
-        {kUseCustomBaselineGridFlagBit, "UseCustomBaselineGridAttr", [](const D& d) { return D::YesNo(d.data.GetUseCustomBaselineGridFlag()); }},
+        {kUseCustomBaselineGridFlagBit, "UseCustomBaselineGridAttr", [](const D& d) { return YesNoText(d.data.GetUseCustomBaselineGridFlag()); }},
         {kStartingOffsetBit, "StartingOffsetAttr", [](const D& d) { return d.Measure(d.data.GetStartingOffset(), kHorizontal); }},
         {kRelativeOptionBit, "RelativeToAttr", [](const D& d) { return D::Key(d.data.GetRelativeOption(), kRelativeOptions); }},
         {kIncrementBit, "IncrementEveryAttr", [](const D& d) { return d.Measure(d.data.GetIncrement(), kHorizontal); }},
@@ -153,21 +152,21 @@ const std::vector<CategoryLines> kDescription{
     {kTextFrameAutoSizeDataAttributeCategory, "kTextFrameAutoSizeDataAttributeCategory", {
         {kAutoSizeDimensionBit, "ASDimensionAttr", [](const D& d) { return D::Key(d.data.GetAutoSizeDimension(), kAutoSizeDimensions); }},
         {kAutoSizeRefPointBit, "ASRefPointAttr", [](const D& d) { return D::Key(d.data.GetAutoSizeRefPoint(), kReferencePoints); }},
-        {kAutoSizeHasMinHeightBit, "ASHasMinHeightAttr", [](const D& d) { return D::YesNo(d.data.GetAutoSizeHasMinHeight()); }},
+        {kAutoSizeHasMinHeightBit, "ASHasMinHeightAttr", [](const D& d) { return YesNoText(d.data.GetAutoSizeHasMinHeight()); }},
         {kAutoSizeMinHeightValueBit, "ASMinHeightValueAttr", [](const D& d) { return d.Measure(d.data.GetAutoSizeMinHeightValue(), kHorizontal); }},
-        {kAutoSizeHasMinWidthBit, "ASHasMinWidthAttr", [](const D& d) { return D::YesNo(d.data.GetAutoSizeHasMinWidth()); }},
+        {kAutoSizeHasMinWidthBit, "ASHasMinWidthAttr", [](const D& d) { return YesNoText(d.data.GetAutoSizeHasMinWidth()); }},
         {kAutoSizeMinWidthValueBit, "ASMinWidthValueAttr", [](const D& d) { return d.Measure(d.data.GetAutoSizeMinWidthValue(), kHorizontal); }},
-        {kAutoSizeNoLineBreakBit, "ASNoLineBreakAttr", [](const D& d) { return D::YesNo(d.data.GetAutoSizeNoLineBreak()); }},
+        {kAutoSizeNoLineBreakBit, "ASNoLineBreakAttr", [](const D& d) { return YesNoText(d.data.GetAutoSizeNoLineBreak()); }},
     }},
     {kTextFrameFootnoteOptionsDataAttributeCategory, "kTextFrameFootnoteOptionsDataAttributeCategory", {
-        {kFootnoteOptionsHasEnableOverridesBit, "EnableOverridesAttr", [](const D& d) { return D::YesNo(d.data.GetFootnoteOptionsHasEnableOverrides()); }},
-        {kFootnoteOptionsHasSpanFootnotesAcrossBit, "SpanFootnotesAttr", [](const D& d) { return D::YesNo(d.data.GetFootnoteOptionsHasSpanFootnotesAcross()); }},
+        {kFootnoteOptionsHasEnableOverridesBit, "EnableOverridesAttr", [](const D& d) { return YesNoText(d.data.GetFootnoteOptionsHasEnableOverrides()); }},
+        {kFootnoteOptionsHasSpanFootnotesAcrossBit, "SpanFootnotesAttr", [](const D& d) { return YesNoText(d.data.GetFootnoteOptionsHasSpanFootnotesAcross()); }},
         {kFootnoteOptionsMinimumSpacingValueBit, "MinimumSpaceBeforeAttr", [](const D& d) { return d.Measure(d.data.GetFootnoteOptionsMinimumSpacingValue(), kHorizontal); }},
         {kFootnoteOptionsSpaceBetweenFootnotesValueBit, "SpaceBetweenFootnotesAttr", [](const D& d) { return d.Measure(d.data.GetFootnoteOptionsSpaceBetweenFootnotesValue(), kHorizontal); }},
     }},
     // The inset chain of the rules is described by no line.
     {kColumnRuleDataAttributeCategory, "kColumnRuleDataAttributeCategory", {
-        {kUseVerticalRuleBit, "UseVerticalRuleAttr", [](const D& d) { return D::YesNo(d.data.GetUseVerticalRule()); }},
+        {kUseVerticalRuleBit, "UseVerticalRuleAttr", [](const D& d) { return YesNoText(d.data.GetUseVerticalRule()); }},
         {kVerticalRuleOffsetBit, "VerticalRuleOffsetAttr", [](const D& d) { return d.Measure(d.data.GetVerticalRuleOffset(), kHorizontal); }},
         {kVerticalRuleTopInsetBit, "VerticalRuleTopInsetAttr", [](const D& d) { return d.Measure(d.data.GetVerticalRuleTopInset(), kHorizontal); }},
         {kVerticalRuleBottomInsetBit, "VerticalRuleBottomInsetAttr", [](const D& d) { return d.Measure(d.data.GetVerticalRuleBottomInset(), kHorizontal); }},
@@ -175,7 +174,7 @@ const std::vector<CategoryLines> kDescription{
         {kVerticalRuleStrokeColorBit, "VerticalRuleStrokeColorAttr", [](const D& d) { return d.RuleColor(); }},
         {kVerticalRuleStrokeTypeBit, "VerticalRuleStrokeTypeAttr", [](const D& d) { return d.StrokeTypeName(); }},
         {kVerticalRuleTintBit, "VerticalRuleTintAttr", [](const D& d) { return d.Tint(); }},
-        {kVerticalRuleOverprintBit, "VerticalRuleOverprintAttr", [](const D& d) { return D::YesNo(d.data.GetVerticalRuleOverprint()); }},
+        {kVerticalRuleOverprintBit, "VerticalRuleOverprintAttr", [](const D& d) { return YesNoText(d.data.GetVerticalRuleOverprint()); }},
     }},
 };
 // clang-format on

@@ -41,6 +41,15 @@ inline bool EnablesCategory(const IVoUnknown* object, CategoryID category) {
     return categories && categories->HasCategory(category);
 }
 
+/// The words by which a description shows a switch.
+inline VoString YesNoText(bool on) { return on ? "ObjStylesAttrDataYes" : "ObjStylesAttrDataNo"; }
+
+/// Text that the user gave, which a description or a script shows as it stands.
+inline VoString Untranslated(VoString text) {
+    text.SetTranslatable(false);
+    return text;
+}
+
 /// The full path by which commands find a style. The root group does not name the root style: it goes by its name.
 inline VoString StylePathOf(const UIDRef& style) {
     const auto node = Query<IStyleGroupHierarchy>(style);

@@ -8,6 +8,7 @@
 #include "host/styles/IPrivateStyleUtils.h"
 #include "host/styles/IStyleScriptUtils.h"
 #include "host/values/Translation.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/basic/scripting/objectstyles/StyleAccess.h"
 #include "pageitems/basic/scripting/objectstyles/StyleEdit.h"
 #include "pageitems/basic/scripting/objectstyles/StyleTrees.h"
@@ -26,11 +27,6 @@ ErrorCode Edit(const StyleTarget& style, const RecordChange& changeRecord, const
 VoString RootName(const StyleTarget& style) {
     const auto root = Query<IObjectStyleInfo>(style.style.database, style.manager->GetRootStyleUID());
     return root ? root->GetName() : VoString();
-}
-
-VoString NotTranslatable(VoString name) {
-    name.SetTranslatable(false);
-    return name;
 }
 
 }  // namespace
@@ -108,7 +104,7 @@ std::optional<UID> BasedOnCandidate(ScriptCall& call, const StyleTarget& style) 
     if (const auto name = value->GetString()) {
         const VoString lower = LowerCased(*name);
         if (lower.Text() == u"none" || lower.Text() == LowerCased(RootName(style)).Text()) return root;
-        if (const UID found = style.manager->FindByName(NotTranslatable(*name))) return found;
+        if (const UID found = style.manager->FindByName(Untranslated(*name))) return found;
         VoString translated = *name;
         translated.SetTranslatable(true);
         if (const UID found = style.manager->FindByName(translated)) return found;
