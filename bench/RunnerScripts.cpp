@@ -84,10 +84,10 @@ void AddLines(std::string& script, std::size_t step, int count, const std::strin
 // Budgets as for the steps above. Making the style and applying it to the items, setting the export option and reading
 // the styles after opening make a request for each item, and the export option two.
 const std::vector<Step> kStyleSteps{
-    {"make a style from one item, apply to each", 0}, {"apply the style to all in one request", 0},
-    {"edit the style's fill and stroke weight", 0},   {"undo the style edit, and redo it", 0},
-    {"set one export option on all items", 0},        {"save with the style applied", 0},
-    {"open and read every item's style", 0},          {"delete the style, items moving to another", 0},
+    {"make a style from one item, apply to each", 79}, {"apply the style to all in one request", 11.2},
+    {"edit the style's fill and stroke weight", 16.3}, {"undo the style edit, and redo it", 1.8},
+    {"set one export option on all items", 5.4},       {"save with the style applied", 12.4},
+    {"open and read every item's style", 29.6},        {"delete the style, items moving to another", 22.3},
 };
 
 /// The rectangles in a list.
