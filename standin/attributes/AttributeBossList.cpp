@@ -38,22 +38,23 @@ AttributeBossList::AttributeBossList(std::initializer_list<Attribute> attributes
 }
 
 const IGraphicAttributeInfo* AttributeBossList::At(int32_t index) const {
-    return index >= 0 && index < CountBosses() ? attributes_[index].get() : nullptr;
+    return index >= 0 && index < CountBosses() ? entries_[index].attribute.get() : nullptr;
 }
 
 std::ptrdiff_t AttributeBossList::IndexOf(ClassID attributeClass, std::size_t from) const {
-    from = std::min(from, classes_.size());
-    auto held = std::find(classes_.begin() + from, classes_.end(), attributeClass);
-    if (held == classes_.end()) {
-        held = std::find(classes_.begin(), classes_.begin() + from, attributeClass);
-        if (held == classes_.begin() + from) return -1;
+    const auto isOfClass = [&](const Entry& entry) { return entry.attributeClass == attributeClass; };
+    from = std::min(from, entries_.size());
+    auto held = std::find_if(entries_.begin() + from, entries_.end(), isOfClass);
+    if (held == entries_.end()) {
+        held = std::find_if(entries_.begin(), entries_.begin() + from, isOfClass);
+        if (held == entries_.begin() + from) return -1;
     }
-    return held - classes_.begin();
+    return held - entries_.begin();
 }
 
 const IGraphicAttributeInfo* AttributeBossList::Find(ClassID attributeClass) const {
     const std::ptrdiff_t index = IndexOf(attributeClass);
-    return index < 0 ? nullptr : attributes_[index].get();
+    return index < 0 ? nullptr : entries_[index].attribute.get();
 }
 
 const AttributeValue* AttributeBossList::FindValue(ClassID attributeClass) const {
@@ -72,37 +73,45 @@ void AttributeBossList::ApplyAttribute(const IVoUnknown* attribute) {
     applied->Share();
     const ClassID attributeClass = GetClass(applied);
     if (const std::ptrdiff_t index = IndexOf(attributeClass); index >= 0) {
-        attributes_[index] = std::move(applied);
+        entries_[index].attribute = std::move(applied);
     } else {
-        attributes_.push_back(std::move(applied));
-        classes_.push_back(attributeClass);
+        entries_.push_back({std::move(applied), attributeClass});
     }
 }
 
 void AttributeBossList::ApplyAttributes(const AttributeBossList& attributes) {
-    for (const Attribute& attribute : attributes) ApplyAttribute(attribute);
+    // The other list's attributes are shared already, and its classes distinct.
+    std::size_t next = 0;
+    for (const Attribute& attribute : attributes) {
+        const ClassID attributeClass = GetClass(attribute);
+        if (const std::ptrdiff_t index = IndexOf(attributeClass, next); index >= 0) {
+            entries_[index].attribute = attribute;
+            next = index + 1;
+        } else {
+            entries_.push_back({attribute, attributeClass});
+            next = entries_.size();
+        }
+    }
 }
 
 void AttributeBossList::ClearOverride(ClassID attributeClass) {
     if (const std::ptrdiff_t index = IndexOf(attributeClass); index >= 0) {
-        attributes_.erase(attributes_.begin() + index);
-        classes_.erase(classes_.begin() + index);
+        entries_.erase(entries_.begin() + index);
     }
 }
 
 void AttributeBossList::ClearOverrides(const AttributeBossList& attributes) {
     if (&attributes == this) {
-        attributes_.clear();
-        classes_.clear();
+        entries_.clear();
         return;
     }
     for (const Attribute& attribute : attributes) ClearOverride(GetClass(attribute));
 }
 
 void AttributeBossList::ReadWrite(IVoStream& stream) {
-    const std::size_t count = stream.XferCount(attributes_.size(), sizeof(ClassID));
+    const std::size_t count = stream.XferCount(entries_.size(), sizeof(ClassID));
     if (stream.IsWriting()) {
-        for (const Attribute& attribute : attributes_) WriteAttribute(stream, *attribute);
+        for (const Entry& entry : entries_) WriteAttribute(stream, *entry.attribute);
         return;
     }
     ClearOverrides(*this);
@@ -120,7 +129,7 @@ bool AttributeBossList::operator==(const AttributeBossList& other) const {
     return std::ranges::all_of(other, [&](const Attribute& attribute) {
         const std::ptrdiff_t index = IndexOf(GetClass(attribute), next);
         next = index + 1;
-        return index >= 0 && IsSame(*attributes_[index], *attribute);
+        return index >= 0 && IsSame(*entries_[index].attribute, *attribute);
     });
 }
 
@@ -130,10 +139,9 @@ AttributeBossList AttributeBossUtilities::FindUniqueAttributes(const AttributeBo
     std::size_t next = 0;
     for (const Attribute& attribute : first) {
         const std::ptrdiff_t index = second.IndexOf(GetClass(attribute), next);
-        if (index < 0 || !IsSame(*second.attributes_[index], *attribute)) {
+        if (index < 0 || !IsSame(*second.entries_[index].attribute, *attribute)) {
             // The classes of `first` are distinct, and its attributes shared already.
-            unique.attributes_.push_back(attribute);
-            unique.classes_.push_back(GetClass(attribute));
+            unique.entries_.push_back({attribute, GetClass(attribute)});
         }
         if (index >= 0) next = index + 1;
     }

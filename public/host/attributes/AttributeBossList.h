@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "host/attributes/Attribute.h"
@@ -19,8 +20,8 @@ public:
     AttributeBossList() = default;
     AttributeBossList(std::initializer_list<Attribute> attributes);
 
-    int32_t CountBosses() const { return static_cast<int32_t>(attributes_.size()); }
-    bool IsEmpty() const { return attributes_.empty(); }
+    int32_t CountBosses() const { return static_cast<int32_t>(entries_.size()); }
+    bool IsEmpty() const { return entries_.empty(); }
 
     /// No class, and nil, outside the list.
     ClassID GetClassN(int32_t index) const { return GetClass(At(index)); }
@@ -60,8 +61,9 @@ public:
     /// or a real that is not finite fails the stream, and a failed read leaves the list empty.
     void ReadWrite(IVoStream& stream);
 
-    auto begin() const { return attributes_.begin(); }
-    auto end() const { return attributes_.end(); }
+    class Iterator;
+    Iterator begin() const;
+    Iterator end() const;
 
     /// The same classes with the same values, in any order.
     bool operator==(const AttributeBossList& other) const;
@@ -76,9 +78,44 @@ private:
     friend AttributeBossList AttributeBossUtilities::FindUniqueAttributes(const AttributeBossList& first,
                                                                           const AttributeBossList& second);
 
-    std::vector<Attribute> attributes_;
-    std::vector<ClassID> classes_;  ///< Of each attribute: lists are searched far more often than changed.
+    /// The class beside each attribute: lists are searched far more often than changed.
+    struct Entry {
+        Attribute attribute;
+        ClassID attributeClass;
+    };
+
+    std::vector<Entry> entries_;
 };
+
+/// Over the attributes, in their order.
+class AttributeBossList::Iterator {
+public:
+    using iterator_concept = std::forward_iterator_tag;
+    using value_type = Attribute;
+    using difference_type = std::ptrdiff_t;
+
+    Iterator() = default;
+    explicit Iterator(std::vector<Entry>::const_iterator at) : at_(at) {}
+
+    const Attribute& operator*() const { return at_->attribute; }
+    const Attribute* operator->() const { return &at_->attribute; }
+    Iterator& operator++() {
+        ++at_;
+        return *this;
+    }
+    Iterator operator++(int) {
+        Iterator before = *this;
+        ++at_;
+        return before;
+    }
+    bool operator==(const Iterator&) const = default;
+
+private:
+    std::vector<Entry>::const_iterator at_;
+};
+
+inline AttributeBossList::Iterator AttributeBossList::begin() const { return Iterator(entries_.begin()); }
+inline AttributeBossList::Iterator AttributeBossList::end() const { return Iterator(entries_.end()); }
 
 namespace AttributeBossUtilities {
 
