@@ -243,11 +243,22 @@ public:
     std::vector<VoIID> GetAttrDataIIDs() const override { return {Family::kIID}; }
 
 private:
+    /// Setting by setting, as the mode says of the setting's own category: a style may enable a wrap without its
+    /// contour.
     void Copy(const IVoUnknown* source, IVoUnknown* destination, CopyMode mode) override {
         const auto from = Query<Data>(source, Family::kIID);
         const auto to = Query<Data>(destination, Family::kIID);
-        if (!from || !to || !CopiesByMode(source, destination, mode)) return;
-        for (const Setting& setting : Family::kSettings) setting.copy(*from, *to);
+        if (!from || !to) return;
+        const auto sourceEnabled = Query<IObjStylesAttrCategoriesList>(source);
+        const auto destinationEnabled = Query<IObjStylesAttrCategoriesList>(destination);
+        for (const Setting& setting : Family::kSettings) {
+            const CategoryID category = CategoryOf(setting);
+            if (mode == CopyMode::kReplaceAll ||
+                (mode == CopyMode::kSourceEnabled && Enables(sourceEnabled, category)) ||
+                (mode == CopyMode::kDestinationDisabled && !Enables(destinationEnabled, category))) {
+                setting.copy(*from, *to);
+            }
+        }
     }
 
     static CategoryID CategoryOf(const Setting& setting) { return Family::kCategories[setting.part]; }

@@ -167,6 +167,16 @@ TEST_F(StylePlacement, AnItemThatTracksItsDeparturesFromItsStyleMeasuresThemAgai
     EXPECT_EQ(overrides->GetOverride(kWidth), std::nullopt) << "a style that prescribes nothing has no departures";
 }
 
+TEST_F(StylePlacement, LockedItemsStayPutWhileTheOthersArePlaced) {
+    const UID style = NewStyle(u"Placed", Then(Prescribe(kWidth, 50), Prescribe(kX, 0)));
+    const UIDRef locked = Lock(Rectangle({0, 0, 30, 40}));
+    const UIDRef free = Rectangle({0, 50, 30, 90});
+    EXPECT_EQ(facade->ApplyObjectStyle({locked, free}, ws, style, {}, false), kSuccess);
+    EXPECT_EQ(Bounds(locked), (VoRect{0, 0, 30, 40}));
+    EXPECT_EQ(Bounds(free), (VoRect{-306, 50, -256, 90}));
+    EXPECT_EQ(Query<IUIDData>(locked, IID_IOBJECTSTYLEUIDDATA)->Get().uid, style);
+}
+
 Edit Story(Switch first, Switch second) {
     return [=](const IVoUnknown* target) {
         const auto options = Query<IStyleStoryOptions>(target, IID_IOBJSTYLESTORYOPTIONS);
@@ -402,6 +412,31 @@ TEST_F(StyleItemSettings, TheSelectionDepartsOrIsMixedInTheSettingsThatTheStyleE
     InOneStep(
         [&] { Query<IObjStylesAttrCategoriesList>(database, style)->RemoveCategory(kStandOffDataAttributeCategory); });
     EXPECT_FALSE(wrap->HasOverrides(model, ws, styleBoss, nullptr)) << "the style leaves the margins off";
+}
+
+TEST_F(StyleItemSettings, TheWrapGoesBetweenStylesAndTargetsCategoryByCategory) {
+    const UID wrapOnly = NewStyle(u"Wrap only", Then(Wrap(WrapMode::kContour, 6, ContourKind::kOwnPath),
+                                                     Disable({kStandOffContourAttributeCategory})));
+    const UID fallback = NewStyle(u"Fallback", Wrap(WrapMode::kBoundingBox, 2, ContourKind::kPlacedGraphic));
+    // The target enables the wrap, so only the contour, which it leaves off, comes from the fallback.
+    const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
+    utils->FillTargetFromStyle({database, wrapOnly}, target, fallback);
+    const auto filled = Query<IStandOffData>(target);
+    EXPECT_EQ(filled->GetWrapMode(), WrapMode::kContour);
+    EXPECT_EQ(filled->GetContourOptions().margins[0], 6);
+    EXPECT_EQ(filled->GetContourKind(), ContourKind::kPlacedGraphic);
+
+    // Stored by what the source enables: the style takes the wrap, and keeps its own contour.
+    const auto source = CreateBoss(kObjectStyleAttrTargetBoss);
+    utils->FillTargetFromStyle({database, wrapOnly}, source, kInvalidUID);
+    Wrap(WrapMode::kNone, 9, ContourKind::kOwnPath)(source);
+    InOneStep([&] {
+        utils->StoreTargetInStyle({database, fallback}, source, IObjectStylesUtils::CopyMode::kSourceEnabled);
+    });
+    const auto stored = Query<IStandOffData>(database, fallback);
+    EXPECT_EQ(stored->GetWrapMode(), WrapMode::kNone);
+    EXPECT_EQ(stored->GetContourOptions().margins[0], 9);
+    EXPECT_EQ(stored->GetContourKind(), ContourKind::kPlacedGraphic);
 }
 
 TEST_F(StyleItemSettings, AStyleMadeFromASelectionTakesTheWrapAndTheAnchoredSettingsOfItsItems) {
