@@ -30,14 +30,17 @@ bool Prescribes(Switch value) { return value == StyleOptions::kOn || value == St
 
 bool AlignsMargins(ClassID alignment) { return alignment == kOpticalMarginBoss; }
 
-/// One of the story options: how a story departs from a style in it, how one style takes it from another, and the
-/// command that gives stories the style's value.
+/// One of the story options: how a story departs from a style in it, how one style takes it from another, the
+/// command that gives stories the style's value, and how a style takes it from a story.
 struct StoryField {
     bool (*departs)(const IStoryOptions& story, const StyleOptions& style);
     bool (*same)(const StyleOptions& one, const StyleOptions& other);
     void (*copy)(const StyleOptions& from, StyleOptions& to);
     ErrorCode (*give)(const UIDList& stories, const StyleOptions& style);
+    void (*take)(const IStoryOptions& story, StyleOptions& style);
 };
+
+Switch SwitchOf(bool on) { return on ? StyleOptions::kOn : StyleOptions::kOff; }
 
 ErrorCode SetFlag(ClassID command, const UIDList& stories, bool on) {
     return NewCommand(command, stories).Set<IBoolData>(on).Process();
@@ -61,7 +64,8 @@ constexpr StoryField kFields[]{
      [](const StyleOptions& from, StyleOptions& to) { to.SetMarginAlignment(from.GetMarginAlignment()); },
      [](const UIDList& stories, const StyleOptions& style) {
          return SetFlag(kSetStoryOptionFlagCmdBoss, stories, AlignsMargins(style.GetMarginAlignment()));
-     }},
+     },
+     [](const IStoryOptions& story, StyleOptions& style) { style.SetMarginAlignment(story.GetMarginAlignment()); }},
     {[](const IStoryOptions& story, const StyleOptions& style) {
          return !AreEqual(story.GetMarginSize(), style.GetMarginSize());
      },
@@ -71,7 +75,8 @@ constexpr StoryField kFields[]{
      [](const StyleOptions& from, StyleOptions& to) { to.SetMarginSize(from.GetMarginSize()); },
      [](const UIDList& stories, const StyleOptions& style) {
          return NewCommand(kSetStoryOptionValueCmdBoss, stories).Set<IRealData>(style.GetMarginSize()).Process();
-     }},
+     },
+     [](const IStoryOptions& story, StyleOptions& style) { style.SetMarginSize(story.GetMarginSize()); }},
     {[](const IStoryOptions& story, const StyleOptions& style) {
          return Prescribes(style.GetFirstSwitch()) && story.IsRightToLeft() != IsOn(style.GetFirstSwitch());
      },
@@ -79,7 +84,8 @@ constexpr StoryField kFields[]{
      [](const StyleOptions& from, StyleOptions& to) { to.SetFirstSwitch(from.GetFirstSwitch()); },
      [](const UIDList& stories, const StyleOptions& style) {
          return SetDirection(stories, IsOn(style.GetFirstSwitch()));
-     }},
+     },
+     [](const IStoryOptions& story, StyleOptions& style) { style.SetFirstSwitch(SwitchOf(story.IsRightToLeft())); }},
     {[](const IStoryOptions& story, const StyleOptions& style) {
          return Prescribes(style.GetSecondSwitch()) && story.KeepsFrameSizes() != IsOn(style.GetSecondSwitch());
      },
@@ -89,7 +95,8 @@ constexpr StoryField kFields[]{
      [](const StyleOptions& from, StyleOptions& to) { to.SetSecondSwitch(from.GetSecondSwitch()); },
      [](const UIDList& stories, const StyleOptions& style) {
          return SetFlag(kSetStoryOptionFlag2CmdBoss, stories, IsOn(style.GetSecondSwitch()));
-     }},
+     },
+     [](const IStoryOptions& story, StyleOptions& style) { style.SetSecondSwitch(SwitchOf(story.KeepsFrameSizes())); }},
 };
 
 /// The story inside a frame, else the one along a path; nil for an item without text.
@@ -133,6 +140,20 @@ std::vector<StyledStory> StoriesOf(const UIDList& items) {
 class StoryOptionsObjStylesAttrsHandler final : public CHostStyleHandler {
 public:
     using CHostStyleHandler::CHostStyleHandler;
+
+    /// The options of the first selected story: a style left at the defaults would take the margin alignment away from
+    /// the story that it was made from, once given back to it.
+    void FillStyleAttrsFromModel(IVoUnknown* model, IVoUnknown* target, IVoUnknown*) override {
+        const auto into = Query<StyleOptions>(target);
+        const auto selection = Query<ILayoutTarget>(model);
+        if (!into || !selection) return;
+        for (const StyledStory& story : StoriesOf(selection->GetItemList(StandOffFilter::kStrip, LockFilter::kKeep))) {
+            if (const auto current = Query<IStoryOptions>(story.story)) {
+                for (const StoryField& field : kFields) field.take(*current, *into);
+                return;
+            }
+        }
+    }
 
     void SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown*,
                                 const std::vector<CategoryID>& clearCategories) override {

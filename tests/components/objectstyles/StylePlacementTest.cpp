@@ -177,6 +177,14 @@ TEST_F(StylePlacement, LockedItemsStayPutWhileTheOthersArePlaced) {
     EXPECT_EQ(Query<IUIDData>(locked, IID_IOBJECTSTYLEUIDDATA)->Get().uid, style);
 }
 
+TEST_F(StylePlacement, AnItemAnchoredInTextTakesTheSizeAndKeepsItsPlace) {
+    const UID style = NewStyle(u"Placed", Then(Prescribe(kWidth, 50), Then(Prescribe(kX, 0), Prescribe(kY, 0))));
+    const UIDRef anchored = Anchor(Rectangle({0, 0, 10, 10}), TextFrame({0, 0, 200, 100}));
+    const VoRect before = Bounds(anchored);
+    ExpectUndoable([&] { EXPECT_EQ(Apply(anchored, style), kSuccess); });
+    EXPECT_EQ(Bounds(anchored), (VoRect{before.left, before.top, before.left + 50, before.bottom}));
+}
+
 Edit Story(Switch first, Switch second) {
     return [=](const IVoUnknown* target) {
         const auto options = Query<IStyleStoryOptions>(target, IID_IOBJSTYLESTORYOPTIONS);
@@ -278,6 +286,36 @@ TEST_F(StyleStoryOptions, AFrameHasItsStylesStoryOptionsUntilItsStoryChangesOne)
     SetKeepsFrameSizes(frame);
     EXPECT_FALSE(utils->IsItemTextAttrOverridden(frame, kObjStyleStoryOptionsCategory))
         << "a switch left open counts as off";
+}
+
+TEST_F(StyleStoryOptions, AStyleMadeFromASelectionTakesTheStoryOptionsOfItsFirstStory) {
+    const UIDRef plain = Rectangle({0, 0, 10, 10});
+    const UIDRef frame = NewFrame(), other = NewFrame();
+    SetDirection(frame, true);
+    InOneStep([&] {
+        EXPECT_EQ(NewCommand(kSetStoryOptionFlagCmdBoss, UIDList(StoryOf(frame))).Set<IBoolData>(true).Process(),
+                  kSuccess);
+        EXPECT_EQ(NewCommand(kSetStoryOptionValueCmdBoss, UIDList(StoryOf(frame))).Set<IRealData>(9).Process(),
+                  kSuccess);
+    });
+    SetKeepsFrameSizes(other);
+    Select({plain, frame, other});
+    const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
+    utils->FillTargetFromModel(Suite<IVoUnknown>(), target, ws, true);
+    const auto options = Query<IStyleStoryOptions>(target);
+    EXPECT_EQ(options->GetMarginAlignment(), kOpticalMarginBoss);
+    EXPECT_EQ(options->GetMarginSize(), 9);
+    EXPECT_EQ(options->GetFirstSwitch(), IStyleStoryOptions::kOn);
+    EXPECT_EQ(options->GetSecondSwitch(), IStyleStoryOptions::kOff) << "the first story's, not the other's";
+
+    // Given back to the frame it came from, the style changes nothing of its story.
+    EXPECT_EQ(facade->NewObjectStyle(target, ws, VoString(u"From the frame"), Styles().GetRootStyleUID(), false,
+                                     kVirtualNullKey, 0, kInvalidUID, -1),
+              kSuccess);
+    EXPECT_EQ(Apply(frame, Styles().FindByName(VoString(u"From the frame"))), kSuccess);
+    EXPECT_EQ(OptionsOf(frame)->GetMarginAlignment(), kOpticalMarginBoss);
+    EXPECT_EQ(OptionsOf(frame)->GetMarginSize(), 9);
+    EXPECT_TRUE(OptionsOf(frame)->IsRightToLeft());
 }
 
 const Categories kWrap{kStandOffDataAttributeCategory, kStandOffContourAttributeCategory};
