@@ -810,7 +810,7 @@ private:
         const auto set = [&](const char* id, Json value) {
             return Json{{"op", "set"}, {"on", on}, {"id", id}, {"value", std::move(value)}};
         };
-        switch (Below(16)) {
+        switch (Below(17)) {
             case 0:
                 return set(Bit() ? "AltTextSourceType" : "ActualTextSourceType",
                            Enum({"sTCm", "sTXt", "sTXd", "sTXh", "sTXo", "sTXs", "sTXa", "sTXe", "bDci", "ANct"}));
@@ -846,6 +846,12 @@ private:
             case 14:
                 return Bit() ? set(OneOf<const char*>({"EpubType", "EpubARIARole", "EpubARIALabel"}), text())
                              : set("EpubARIALabelSourceType", Enum({"ALAu", "ALCu", "ALNo", "ANct"}));
+            case 15:
+                // How a placed SVG graphic is exported.
+                return {{"op", "set"},
+                        {"on", Recent()},
+                        {"id", "UseSVGAs"},
+                        {"value", Enum({"embc", "objt", "imtg", "ANct"})}};
             default:
                 return set(OneOf<const char*>({"AltTextGenerationError", "SpaceUnit", "CodePISz", "CodeUoim"}),
                            Chance(0.8) ? Json(Bit()) : Number());
