@@ -782,10 +782,13 @@ private:
                               : Bit()     ? Json("role")
                                           : Enum({"ALAu", "ALCu", "ALNo"})}};
         }
+        // All four are required, and now and then one is missing.
         Json with{{"ExportType", OneOf<std::string>({"HTML", "PDF", "EPUB", ""})},
-                  {"ExportTag", OneOf<std::string>({"section", "div", "", "p"})}};
-        if (Bit()) with["ExportClass"] = "c" + std::to_string(Below(3));
-        if (Bit()) with["ExportTagAttributes"] = "";
+                  {"ExportTag", OneOf<std::string>({"section", "div", "", "p"})},
+                  {"ExportClass", "c" + std::to_string(Below(3))},
+                  {"ExportTagAttributes", Bit() ? "" : "role=\"note\""}};
+        if (Chance(0.1))
+            with.erase(OneOf<std::string>({"ExportType", "ExportTag", "ExportClass", "ExportTagAttributes"}));
         return Answer({{"op", "call"},
                        {"on", StyleObject()},
                        {"id", "Create"},
