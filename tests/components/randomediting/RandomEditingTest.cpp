@@ -134,8 +134,8 @@ private:
         if (!styles.empty() && Chance(0.05)) return "$" + OneOf(styles);
         if (!items.empty() && Chance(0.85)) return "$" + OneOf(items);
         if (!lists.empty() && Chance(0.2)) return "$" + OneOf(lists);
-        return "$" + OneOf<std::string>(
-                         {"page", "page2", "spread", "layer", "doc", "app", "other0", "other1", "None", "otherpage"});
+        return "$" + OneOf<std::string>({"page", "page2", "spread", "layer", "doc", "app", "other0", "other1", "None",
+                                         "otherpage", "otherdoc"});
     }
     Json Object() {
         if (Chance(0.05)) return Number();
@@ -510,11 +510,11 @@ private:
         return OneOf<std::string>({"[None]", "[Normal Graphics Frame]", "[Normal Text Frame]", "[Normal Grid]",
                                    "nobody", "", "Object Style 1"});
     }
-    /// A place for styles: the document mostly, a group of styles, or something else.
+    /// A place for styles: the document mostly, a group of styles, the other document, or something else.
     Json StyleParent() {
         if (!styleGroups.empty() && Chance(0.3)) return "$" + OneOf(styleGroups);
-        if (Chance(0.85)) return "$doc";
-        return Bit() ? Json("$app") : Object();
+        if (Chance(0.8)) return "$doc";
+        return OneOf<Json>({"$app", "$otherdoc", "$otherdoc", Object()});
     }
     /// A new name mostly, an empty one, one that a style has, or no string.
     Json NewStyleName(const std::string& stem) {
@@ -930,6 +930,7 @@ protected:
             {{"op", "call"}, {"on", "$page"}, {"id", "Create"}, {"class", "Rectangle"}, {"as", "other0"}},
             {{"op", "call"}, {"on", "$page"}, {"id", "Create"}, {"class", "Oval"}, {"as", "other1"}},
             {{"op", "get"}, {"on", "$other0"}, {"id", "ParentPage"}, {"as", "otherpage"}},
+            {{"op", "get"}, {"on", "$spread"}, {"id", "Parent"}, {"as", "otherdoc"}},
             {{"op", "new"}, {"pages", 2}},
         };
         // Checked as the others are, their steps are among those that a random undo may reach.
