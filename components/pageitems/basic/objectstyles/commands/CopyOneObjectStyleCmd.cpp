@@ -3,7 +3,7 @@
 #include "host/styles/CCopyOneStyleCmd.h"
 #include "host/styles/IStyleMappingSession.h"
 #include "libs/publiclib/plugins/Registration.h"
-#include "pageitems/basic/objectstyles/ObjectStyleNames.h"
+#include "pageitems/basic/objectstyles/support/ObjectStyleNames.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"

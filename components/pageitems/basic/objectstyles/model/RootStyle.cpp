@@ -2,7 +2,7 @@
 
 #include "host/commands/CmdUtils.h"
 #include "host/objectmodel/Utils.h"
-#include "pageitems/basic/objectstyles/ObjectStyleNames.h"
+#include "pageitems/basic/objectstyles/support/ObjectStyleNames.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 

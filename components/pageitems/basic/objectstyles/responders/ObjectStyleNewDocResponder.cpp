@@ -10,8 +10,8 @@
 #include "host/styles/IStyleMappingSession.h"
 #include "host/styles/StyleCmdData.h"
 #include "libs/publiclib/plugins/Registration.h"
-#include "pageitems/basic/objectstyles/ObjectStyleNames.h"
 #include "pageitems/basic/objectstyles/support/GridLocale.h"
+#include "pageitems/basic/objectstyles/support/ObjectStyleNames.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 

@@ -3,7 +3,7 @@
 #include "host/objectmodel/Utils.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "libs/publiclib/plugins/Registration.h"
-#include "pageitems/basic/objectstyles/ObjectStyleNames.h"
+#include "pageitems/basic/objectstyles/support/ObjectStyleNames.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"

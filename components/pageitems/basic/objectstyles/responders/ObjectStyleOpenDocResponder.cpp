@@ -5,8 +5,8 @@
 #include "host/document/IDocumentSignalData.h"
 #include "host/notify/Signals.h"
 #include "libs/publiclib/plugins/Registration.h"
-#include "pageitems/basic/objectstyles/ObjectStyleNames.h"
 #include "pageitems/basic/objectstyles/support/GridLocale.h"
+#include "pageitems/basic/objectstyles/support/ObjectStyleNames.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "host/styles/IPrivateStyleUtils.h"
 #include "host/styles/StyleIDs.h"
 #include "host/text/TextIDs.h"
-#include "pageitems/basic/objectstyles/ObjectStyleNames.h"
+#include "pageitems/basic/objectstyles/support/ObjectStyleNames.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"

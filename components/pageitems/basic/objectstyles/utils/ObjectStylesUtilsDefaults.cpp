@@ -9,7 +9,7 @@
 #include "host/styles/IPrivateStyleUtils.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/IStyleNameTable.h"
-#include "pageitems/basic/objectstyles/ObjectStyleNames.h"
+#include "pageitems/basic/objectstyles/support/ObjectStyleNames.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/basic/objectstyles/utils/ObjectStylesUtils.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
