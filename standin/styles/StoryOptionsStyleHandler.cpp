@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ranges>
 #include <unordered_set>
 
@@ -112,6 +113,28 @@ InterfacePtr<ITextModel> QueryStory(const UIDRef& item) {
     return nullptr;
 }
 
+/// What a style takes of a story, so that two stories compare as a style would see them.
+struct StoryValues {
+    ClassID alignment;
+    VoReal size;
+    bool rightToLeft;
+    bool keepsFrameSizes;
+};
+
+StoryValues ValuesOf(const IStoryOptions& story) {
+    return {story.GetMarginAlignment(), story.GetMarginSize(), story.IsRightToLeft(), story.KeepsFrameSizes()};
+}
+
+bool Agree(const StoryValues& one, const StoryValues& other) {
+    return one.alignment == other.alignment && AreEqual(one.size, other.size) && one.rightToLeft == other.rightToLeft &&
+           one.keepsFrameSizes == other.keepsFrameSizes;
+}
+
+/// A nil list restricts nothing.
+bool Concerns(const std::vector<CategoryID>* categories) {
+    return !categories || std::ranges::find(*categories, kObjStyleStoryOptionsCategory) != categories->end();
+}
+
 /// The stories of the items, each once, with the style that the first item to reach it has.
 struct StyledStory {
     UIDRef story;
@@ -195,16 +218,31 @@ public:
                       const std::vector<CategoryID>* categories) override {
         const auto target = Query<ILayoutTarget>(model);
         const auto options = Query<StyleOptions>(style);
-        if (!target || !options || !EnablesAny(style)) return false;
-        if (categories && std::ranges::find(*categories, kObjStyleStoryOptionsCategory) == categories->end()) {
-            return false;
-        }
+        if (!target || !options || !EnablesAny(style) || !Concerns(categories)) return false;
         const auto stories = StoriesOf(target->GetItemList(StandOffFilter::kStrip, LockFilter::kKeep));
         return std::ranges::any_of(stories, [&](const StyledStory& story) {
             const auto current = Query<IStoryOptions>(story.story);
             return current && std::ranges::any_of(
                                   kFields, [&](const StoryField& field) { return field.departs(*current, *options); });
         });
+    }
+
+    /// Whether two of the selected stories differ in one of the options.
+    bool IsSelectionMixed(IVoUnknown* model, IVoUnknown*, const std::vector<CategoryID>* categories) override {
+        const auto target = Query<ILayoutTarget>(model);
+        if (!target || !Concerns(categories)) return false;
+        std::optional<StoryValues> first;
+        for (const StyledStory& story : StoriesOf(target->GetItemList(StandOffFilter::kStrip, LockFilter::kKeep))) {
+            const auto current = Query<IStoryOptions>(story.story);
+            if (!current) continue;
+            const StoryValues values = ValuesOf(*current);
+            if (!first) {
+                first = values;
+            } else if (!Agree(*first, values)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     std::vector<CategoryID> GetAcceptedAttrCategories() const override { return {kObjStyleStoryOptionsCategory}; }

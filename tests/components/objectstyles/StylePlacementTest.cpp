@@ -318,6 +318,22 @@ TEST_F(StyleStoryOptions, AStyleMadeFromASelectionTakesTheStoryOptionsOfItsFirst
     EXPECT_TRUE(OptionsOf(frame)->IsRightToLeft());
 }
 
+TEST_F(StyleStoryOptions, TheSelectionIsMixedWhereItsStoriesDisagree) {
+    const auto handler = Utils<IObjectStylesUtils>()->QueryHandlerByClass(kStoryOptionsObjStylesAttrsHandlerBoss);
+    ASSERT_TRUE(handler);
+    const UIDRef first = NewFrame(), same = NewFrame(), other = NewFrame();
+    SetDirection(other, true);
+    const auto mixed = [&](const UIDList& items, const Categories* categories = nullptr) {
+        Select(items);
+        const auto model = Suite<IVoUnknown>();
+        return handler->IsSelectionMixed(model, model, categories);
+    };
+    EXPECT_FALSE(mixed({first, same, Rectangle({0, 0, 10, 10})}));
+    EXPECT_TRUE(mixed({first, same, other}));
+    const Categories wrap{kStandOffDataAttributeCategory};
+    EXPECT_FALSE(mixed({first, other}, &wrap)) << "not among the categories";
+}
+
 const Categories kWrap{kStandOffDataAttributeCategory, kStandOffContourAttributeCategory};
 
 Edit Wrap(WrapMode mode, VoReal margin, ContourKind kind = ContourKind::kOwnPath, VoIID iid = IID_ISTANDOFFDATA) {
