@@ -5,6 +5,7 @@
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 #include "support/SelectionFixture.h"
+#include "support/StyleDescriptions.h"
 
 namespace {
 
@@ -68,17 +69,9 @@ protected:
         return Suite<IVoUnknown>();
     }
 
-    /// Every line as "name=value", in order.
-    static std::vector<std::string> Lines(const CategoryAttrMap& described) {
-        std::vector<std::string> lines;
-        for (const auto& entry : described) {
-            for (const auto& pair : entry.attributes) lines.push_back(pair.name.ToUTF8() + "=" + pair.value.ToUTF8());
-        }
-        return lines;
-    }
     static std::vector<std::string> LinesOf(const CategoryAttrMap& described, CategoryID category) {
         for (const auto& entry : described) {
-            if (entry.categoryID == category) return Lines({entry});
+            if (entry.categoryID == category) return DescribedLines({entry});
         }
         return {};
     }

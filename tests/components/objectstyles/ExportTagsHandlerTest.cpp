@@ -4,6 +4,7 @@
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 #include "support/SelectionFixture.h"
+#include "support/StyleDescriptions.h"
 
 namespace {
 
@@ -55,14 +56,6 @@ protected:
             const CmdUtils::SequenceContext sequence("Apply Object Style");
             handler->SetStyleAttrsInUIDList(items, const_cast<IVoUnknown*>(target), workspace.FindBoss(), clear);
         });
-    }
-
-    static std::vector<std::string> Lines(const CategoryAttrMap& described) {
-        std::vector<std::string> lines;
-        for (const auto& entry : described) {
-            for (const auto& pair : entry.attributes) lines.push_back(pair.name.ToUTF8() + "=" + pair.value.ToUTF8());
-        }
-        return lines;
     }
 
     static InterfacePtr<IObjStylesAttrHandler> TagsHandler() {
@@ -126,8 +119,8 @@ TEST_F(ExportTagsHandler, OverridesAreDescribedButNeverReported) {
     EXPECT_FALSE(handler->IsSelectionMixed(first.FindBoss(), nullptr, nullptr));
     CategoryNameMap names;
     const Categories tagging{kObjStylesExportTaggingCategory};
-    EXPECT_THAT(Lines(handler->GetOverridesDescription(first.FindBoss(), workspace.FindBoss(), style.FindBoss(),
-                                                       &tagging, names)),
+    EXPECT_THAT(DescribedLines(handler->GetOverridesDescription(first.FindBoss(), workspace.FindBoss(),
+                                                                style.FindBoss(), &tagging, names)),
                 ElementsAre("ObjStylesExportTag=figure"))
         << "the style's value";
     const Categories none;
@@ -137,8 +130,8 @@ TEST_F(ExportTagsHandler, OverridesAreDescribedButNeverReported) {
     EXPECT_THAT(names, IsEmpty());
 
     const CategoryAttrMap described = handler->GetStyleDescription(style.FindBoss(), workspace.FindBoss(), names);
-    EXPECT_THAT(Lines(described), ElementsAre("ObjStylesExportTag=figure", "ObjStylesExportClass=wide",
-                                              "ObjStylesExportEmitCSS=ObjStylesAttrDataYes"));
+    EXPECT_THAT(DescribedLines(described), ElementsAre("ObjStylesExportTag=figure", "ObjStylesExportClass=wide",
+                                                       "ObjStylesExportEmitCSS=ObjStylesAttrDataYes"));
     EXPECT_FALSE(described[0].attributes[0].value.IsTranslatable());
     EXPECT_TRUE(described[0].attributes[2].value.IsTranslatable());
     EXPECT_THAT(names,

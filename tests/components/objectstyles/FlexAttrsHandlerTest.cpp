@@ -11,6 +11,7 @@
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "session/SessionFacilities.h"
 #include "support/FlexFixture.h"
+#include "support/StyleDescriptions.h"
 
 namespace {
 
@@ -97,14 +98,6 @@ protected:
         return Suite<IVoUnknown>();
     }
 
-    /// The names of the described fields, in order.
-    static std::vector<std::string> Names(const CategoryAttrMap& described) {
-        std::vector<std::string> names;
-        for (const auto& entry : described) {
-            for (const auto& pair : entry.attributes) names.push_back(pair.name.ToUTF8());
-        }
-        return names;
-    }
     static std::string ValueOf(const CategoryAttrMap& described, const std::string& name) {
         for (const auto& entry : described) {
             for (const auto& pair : entry.attributes) {
@@ -255,7 +248,7 @@ TEST_F(FlexAttrsHandler, DescriptionsNameTheFieldsInWords) {
     CategoryNameMap names{{kObjStylesObfcCategory, "left over"}};
     const CategoryAttrMap described = handler->GetStyleDescription(style.FindBoss(), workspace.FindBoss(), names);
     EXPECT_THAT(
-        Names(described),
+        DescribedNames(described),
         ElementsAre("kFlexWidthMode", "kFlexHeightMode", "kFlexDirection", "kFlexWrap", "kJustifyContent",
                     "kFlexAlignment", "kFlexTopPadding", "kFlexRightPadding", "kFlexBottomPadding", "kFlexLeftPadding",
                     "kFlexGapRow", "kFlexGapColumn", "kFlexContentWidthMode", "kFlexContentHeightMode"));
@@ -279,7 +272,7 @@ TEST_F(FlexAttrsHandler, DescriptionsNameTheFieldsInWords) {
     EXPECT_TRUE(handler->HasOverrides(model, workspace.FindBoss(), style.FindBoss(), nullptr));
     const CategoryAttrMap overrides =
         handler->GetOverridesDescription(model, workspace.FindBoss(), style.FindBoss(), nullptr, names);
-    EXPECT_THAT(Names(overrides), ElementsAre("kFlexGapRow", "kFlexGapColumn"));
+    EXPECT_THAT(DescribedNames(overrides), ElementsAre("kFlexGapRow", "kFlexGapColumn"));
     EXPECT_EQ(ValueOf(overrides, "kFlexGapColumn"), gap.ToUTF8());
 
     const UIDRef same = FlexFixture::Container(kBox, row);

@@ -18,6 +18,7 @@
 #include "pageitems/objectstyles/IObjectStylesSuite.h"
 #include "styles/ParagraphStyles.h"
 #include "support/SelectionFixture.h"
+#include "support/StyleDescriptions.h"
 
 namespace {
 
@@ -26,14 +27,6 @@ using testing::IsEmpty;
 using Categories = std::vector<CategoryID>;
 
 const Categories kParagraphs{kParagraphStyleAttributeCategory};
-
-std::vector<std::string> Lines(const CategoryAttrMap& described) {
-    std::vector<std::string> lines;
-    for (const auto& entry : described) {
-        for (const auto& pair : entry.attributes) lines.push_back(pair.name.ToUTF8() + "=" + pair.value.ToUTF8());
-    }
-    return lines;
-}
 
 class ParaStyleAttrsHandler : public SelectionFixture {
 protected:
@@ -183,7 +176,7 @@ TEST_F(ParaStyleAttrsHandler, NoStyleOfItsOwnAppliesNormalParagraphStyleOrElseTh
     EXPECT_THAT(Paragraphs(frame), ElementsAre(normal));
 
     CategoryNameMap names;
-    EXPECT_THAT(Lines(handler->GetStyleDescription(target, workspace.FindBoss(), names)),
+    EXPECT_THAT(DescribedLines(handler->GetStyleDescription(target, workspace.FindBoss(), names)),
                 ElementsAre("ObjStylesParaStyleAttr=", "ObjStylesParaStyleApplyNextStyle=ObjStylesAttrDataNo"));
     EXPECT_EQ(names.size(), 1u);
 }
@@ -362,11 +355,12 @@ TEST_F(ParaStyleAttrsHandler, TwoParagraphStylesOverrideUnlessTheyFollowTheChain
     EXPECT_TRUE(handler->IsSelectionMixed(model, model, &kParagraphs));
 
     CategoryNameMap names;
-    EXPECT_THAT(Lines(handler->GetOverridesDescription(model, workspace.FindBoss(), plain.FindBoss(), nullptr, names)),
-                ElementsAre("ObjStylesParaStyleAttr=Heading"));
     EXPECT_THAT(
-        Lines(handler->GetOverridesDescription(model, workspace.FindBoss(), chained.FindBoss(), nullptr, names)),
-        IsEmpty());
+        DescribedLines(handler->GetOverridesDescription(model, workspace.FindBoss(), plain.FindBoss(), nullptr, names)),
+        ElementsAre("ObjStylesParaStyleAttr=Heading"));
+    EXPECT_THAT(DescribedLines(
+                    handler->GetOverridesDescription(model, workspace.FindBoss(), chained.FindBoss(), nullptr, names)),
+                IsEmpty());
     EXPECT_THAT(names, IsEmpty());
 }
 

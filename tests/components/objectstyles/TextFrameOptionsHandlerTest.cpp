@@ -20,6 +20,7 @@
 #include "session/FlexRecorders.h"
 #include "session/SessionFacilities.h"
 #include "support/FlexFixture.h"
+#include "support/StyleDescriptions.h"
 
 namespace {
 
@@ -101,14 +102,6 @@ protected:
     static InterfacePtr<IVoUnknown> Model(const UIDList& items) {
         Select(items);
         return Suite<IVoUnknown>();
-    }
-
-    static std::vector<std::string> Names(const CategoryAttrMap& described) {
-        std::vector<std::string> names;
-        for (const auto& entry : described) {
-            for (const auto& pair : entry.attributes) names.push_back(pair.name.ToUTF8());
-        }
-        return names;
     }
 
     static const AttributeDescription* Line(const CategoryAttrMap& described, const std::string& name) {
@@ -424,7 +417,7 @@ TEST_F(TextFrameOptionsHandler, AStyleIsDescribedLineByLineUnderItsCategories) {
                                    CategoryNameEntry{kFootnotes, "kTextFrameFootnoteOptionsDataAttributeCategory"},
                                    CategoryNameEntry{kRules, "kColumnRuleDataAttributeCategory"}));
     EXPECT_THAT(
-        Names({described[0]}),
+        DescribedNames({described[0]}),
         ElementsAre("ColumnsNumber", "ColumnsGutter", "FixedColumnsWidth", "ColumnsWidth", "FlexibleColumnsWidth",
                     "MaxColumnsWidth", "InsetSpacingTop", "InsetSpacingBottom", "InsetSpacingLeft", "InsetSpacingRight",
                     "VerticalJustificationAlign", "VerticalJustificationParaSpacingLimit",
