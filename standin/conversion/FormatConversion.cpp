@@ -1,6 +1,7 @@
 #include "conversion/FormatConversion.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "database/FileError.h"
 #include "database/MemoryStream.h"
@@ -92,11 +93,25 @@ void RunStep(DataBaseImage::Object& object, const IConversionProvider& provider,
     std::erase_if(object.records, [](const Record& record) { return !record.implementation; });
 }
 
-void Renumber(DataBaseImage::Object& object, const RenumberedImplementation& renumbered) {
+/// Those that apply to files of the stored formats.
+std::vector<RenumberedImplementation> RenumberingsFor(const FormatVersions& stored) {
+    std::vector<RenumberedImplementation> renumberings;
+    for (const RenumberedImplementation& renumbered : RenumberedImplementations()) {
+        if (!renumbered.since || Predates(stored, *renumbered.since)) renumberings.push_back(renumbered);
+    }
+    return renumberings;
+}
+
+bool IsRenumbered(const RenumberedImplementation& renumbered, ClassID owner, VoIID iid,
+                  ImplementationID implementation) {
     const bool anyRecord = renumbered.owner == kInvalidClass;
-    if (!anyRecord && object.classID != renumbered.owner) return;
+    return (anyRecord || owner == renumbered.owner) && implementation == renumbered.from &&
+           (anyRecord || iid == renumbered.iid);
+}
+
+void Renumber(DataBaseImage::Object& object, const RenumberedImplementation& renumbered) {
     for (Record& record : object.records) {
-        if (record.implementation == renumbered.from && (anyRecord || record.iid == renumbered.iid)) {
+        if (IsRenumbered(renumbered, object.classID, record.iid, record.implementation)) {
             record.implementation = renumbered.to;
         }
     }
@@ -109,9 +124,35 @@ void ConvertRecords(DataBaseImage& image) {
     for (const Step& step : StepsFor(image.versions, providers)) {
         for (auto& object : image.objects) RunStep(object, *step.provider, step.index);
     }
-    for (const RenumberedImplementation& renumbered : RenumberedImplementations()) {
-        if (renumbered.since && !Predates(image.versions, *renumbered.since)) continue;
+    for (const RenumberedImplementation& renumbered : RenumberingsFor(image.versions)) {
         for (auto& object : image.objects) Renumber(object, renumbered);
+    }
+}
+
+bool NeedsConversionSteps(const FormatVersions& stored) {
+    return !StepsFor(stored, QueryServices<IConversionProvider>(kConversionService)).empty();
+}
+
+void RenumberRecords(StoredImage& image) {
+    const std::vector<RenumberedImplementation> renumberings = RenumberingsFor(image.versions);
+    const auto mayApply = [&](ClassID classID) {
+        return std::ranges::any_of(renumberings, [&](const RenumberedImplementation& renumbered) {
+            return renumbered.owner == kInvalidClass || renumbered.owner == classID;
+        });
+    };
+    for (StoredObject& object : image.objects) {
+        if (!mayApply(object.classID)) continue;
+        ForEachStoredRecord(object.records, [&](const StoredRecord& record) {
+            ImplementationID implementation = record.implementation;
+            // One after the other, as `ConvertRecords` takes them.
+            for (const RenumberedImplementation& renumbered : renumberings) {
+                if (IsRenumbered(renumbered, object.classID, record.iid, implementation))
+                    implementation = renumbered.to;
+            }
+            if (implementation != record.implementation) {
+                std::memcpy(object.records.data() + record.implementationAt, &implementation, sizeof implementation);
+            }
+        });
     }
 }
 

@@ -24,5 +24,11 @@ std::span<const RenumberedImplementation> RenumberedImplementations();
 /// stored. Throws a `FileError` for a record that a step cannot read.
 void ConvertRecords(DataBaseImage& image);
 
+/// Whether any provider has a step for the stored formats. Without one, `ConvertRecords` only renumbers.
+bool NeedsConversionSteps(const FormatVersions& stored);
+
+/// What `ConvertRecords` does to an image that needs no step, done in place on the stored form.
+void RenumberRecords(StoredImage& image);
+
 /// Lets the responders bring a document up to date, if any of its stored formats is an older one.
 ErrorCode SignalPhase2Conversion(const UIDRef& document, const FormatVersions& stored);

@@ -36,11 +36,11 @@ uint32_t Crc(uint32_t crc, std::initializer_list<int64_t> numbers) {
     return Crc(crc, std::as_bytes(std::span(numbers)));
 }
 
-uint32_t ObjectChecksum(const DataBaseImage::Object& object, std::string_view records) {
+uint32_t ObjectChecksum(const StoredObject& object, std::string_view records) {
     return Crc(Crc(0, {object.uid.Get(), object.classID.Get()}), std::as_bytes(std::span(records)));
 }
 
-uint32_t DocumentChecksum(const DataBaseImage& image, int64_t objectCount) {
+uint32_t DocumentChecksum(const auto& image, int64_t objectCount) {
     uint32_t crc = Crc(0, {image.root.Get(), image.lastUID.Get(), objectCount});
     for (const auto& [plugIn, format] : image.versions) crc = Crc(crc, {plugIn.Get(), format.major, format.minor});
     return crc;
@@ -62,12 +62,8 @@ void WriteTables(const DataBaseImage& summary, const auto& objects, const Path& 
     for (const auto& [plugIn, format] : summary.versions) addVersion.Run(plugIn.Get(), format.major, format.minor);
 
     Sqlite::Statement addObject(file, "INSERT INTO objects VALUES (?, ?, ?, ?)");
-    std::string records;
-    for (const auto& object : objects) {
-        records.clear();
-        WriteStream stream(records);
-        XferRecords(stream, const_cast<DataBaseImage::Object&>(object).records);
-        addObject.Run(object.uid.Get(), object.classID.Get(), ObjectChecksum(object, records), records);
+    for (const StoredObject& object : objects) {
+        addObject.Run(object.uid.Get(), object.classID.Get(), ObjectChecksum(object, object.records), object.records);
     }
     file.Execute("COMMIT");
 }
@@ -102,23 +98,23 @@ void CheckHeader(const Path& path) {
     }
 }
 
-DataBaseImage::Object ReadObject(const Sqlite::Statement& row) {
-    DataBaseImage::Object object{UID(row.Integer(0)), ClassID(row.Integer(1)), {}};
+/// Checks the records' checksum and their form, and keeps them in the stored form, in the memory of `object`.
+void ReadObject(const Sqlite::Statement& row, StoredObject& object) {
+    object.uid = UID(row.Integer(0));
+    object.classID = ClassID(row.Integer(1));
     const auto damaged = [&](const char* fault) {
         return FileError(kDamaged, "object " + std::to_string(object.uid.Get()) + fault);
     };
 
     const std::string_view records = row.Bytes(3);
     if (row.Integer(2) != ObjectChecksum(object, records)) throw damaged(" fails its checksum");
-    ReadStream stream(records);
-    XferRecords(stream, object.records);
-    if (stream.HasFailed() || stream.GetRemainingLength() > 0) throw damaged(" has malformed data");
-    return object;
+    if (!ForEachStoredRecord(records, [](const StoredRecord&) {})) throw damaged(" has malformed data");
+    object.records = records;
 }
 
-DataBaseImage ReadTables(const Path& path) {
+StoredImage ReadTables(const Path& path) {
     Sqlite::Connection file(path, Sqlite::Connection::Access::kRead);
-    DataBaseImage image;
+    StoredImage image;
 
     for (Sqlite::Statement row(file, "SELECT plug_in, major, minor FROM versions"); row.Next();) {
         image.versions[PluginID(row.Integer(0))] = {int32_t(row.Integer(1)), int32_t(row.Integer(2))};
@@ -132,9 +128,11 @@ DataBaseImage ReadTables(const Path& path) {
     if (document.Integer(3) != DocumentChecksum(image, count))
         throw FileError(kDamaged, "its summary fails its checksum");
 
+    // The count is only believed once the objects are there.
+    image.objects.reserve(std::clamp<int64_t>(count, 0, 1 << 20));
     for (Sqlite::Statement row(file, "SELECT uid, class, checksum, records FROM objects ORDER BY uid"); row.Next();) {
         const UID previous = image.objects.empty() ? kInvalidUID : image.objects.back().uid;
-        image.objects.push_back(ReadObject(row));
+        ReadObject(row, image.objects.emplace_back());
         if (image.objects.back().uid <= previous) throw FileError(kDamaged, "its objects are out of order");
     }
     if (std::ssize(image.objects) != count) throw FileError(kDamaged, "it has the wrong number of objects");
@@ -180,22 +178,37 @@ void WriteFile(const DataBaseImage& summary, const auto& objects, const Path& pa
     });
 }
 
-}  // namespace
-
-void WriteImage(const DataBaseImage& image, const Path& path) { WriteFile(image, image.objects, path); }
-
-DataBaseImage ReadImage(const Path& path) {
+StoredImage ReadStoredImage(const Path& path) {
     return NamingTheFile(path, [&] {
         CheckHeader(path);
         return ReadTables(path);
     });
 }
 
+}  // namespace
+
+void WriteImage(const DataBaseImage& image, const Path& path) {
+    StoredObject object;
+    const auto stored = [&](const DataBaseImage::Object& decoded) -> const StoredObject& {
+        object.uid = decoded.uid;
+        object.classID = decoded.classID;
+        object.records.clear();
+        WriteStream stream(object.records);
+        XferRecords(stream, const_cast<DataBaseImage::Object&>(decoded).records);
+        return object;
+    };
+    WriteFile(image, image.objects | std::views::transform(stored), path);
+}
+
+DataBaseImage ReadImage(const Path& path) { return ImageOf(ReadStoredImage(path)); }
+
 void SaveDataBase(DataBase& database, const Path& path) {
     // One object at a time, so that saving needs no second copy of the document.
-    DataBaseImage::Object object;
-    const auto captured = [&](VoControllingUnknown* boss) -> const DataBaseImage::Object& {
-        Capture(*boss, object);
+    StoredObject object;
+    const auto captured = [&](VoControllingUnknown* boss) -> const StoredObject& {
+        object.uid = boss->GetUID();
+        object.classID = boss->GetClassID();
+        CaptureRecords(*boss, object.records);
         return object;
     };
     const std::vector<VoControllingUnknown*> bosses = database.Objects();
@@ -204,13 +217,22 @@ void SaveDataBase(DataBase& database, const Path& path) {
 }
 
 OpenedDataBase OpenDataBase(const Path& path) {
-    DataBaseImage image = ReadImage(path);
-    return NamingTheFile(path, [&] { return OpenImage(std::move(image)); });
+    StoredImage stored = ReadStoredImage(path);
+    return NamingTheFile(path, [&] {
+        RefuseNewerFormats(stored.versions);
+        if (NeedsConversionSteps(stored.versions)) return OpenImage(ImageOf(std::move(stored)));
+        // Records that need no step are decoded once, straight into their objects.
+        RenumberRecords(stored);
+        OpenedDataBase opened{nullptr, stored.versions, {}};
+        opened.database = DataBaseFrom(stored, &opened.owned);
+        return opened;
+    });
 }
 
 OpenedDataBase OpenImage(DataBaseImage image) {
     RefuseNewerFormats(image.versions);
-    const FormatVersions stored = image.versions;
+    OpenedDataBase opened{nullptr, image.versions, {}};
     ConvertRecords(image);
-    return OpenedDataBase{DataBaseFrom(image), stored};
+    opened.database = DataBaseFrom(image, &opened.owned);
+    return opened;
 }

@@ -14,6 +14,7 @@ void SaveDataBase(DataBase& database, const std::filesystem::path& path);
 struct OpenedDataBase {
     std::unique_ptr<DataBase> database;  ///< Not yet adopted by the session.
     FormatVersions storedVersions;       ///< As the file had them.
+    OwnedObjects owned;                  ///< As reading found them, for the structure check.
 };
 
 /// Reads the whole file, which is not needed afterwards, and converts the records of older formats. No other database

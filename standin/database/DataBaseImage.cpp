@@ -1,5 +1,6 @@
 #include "database/DataBaseImage.h"
 
+#include <cstring>
 #include <limits>
 
 #include "database/DataBase.h"
@@ -21,8 +22,9 @@ FileError Damaged(UID uid, const std::string& fault) {
 /// Reads one record, and tells the watchers of the references that go by.
 class RecordStream final : public ReadStream {
 public:
-    RecordStream(VoControllingUnknown& boss, const DataBaseImage::Record& record)
-        : ReadStream(record.bytes), boss_(boss), implementation_(record.implementation) {}
+    RecordStream(VoControllingUnknown& boss, ImplementationID implementation, std::string_view bytes,
+                 std::vector<std::pair<UID, UID>>* owned)
+        : ReadStream(bytes), boss_(boss), implementation_(implementation), owned_(owned) {}
 
     void XferReference(UID& target) override {
         XferID(target);
@@ -32,21 +34,91 @@ public:
         }
     }
 
+    void XferObject(UID& target) override {
+        XferID(target);
+        if (owned_ && target) owned_->emplace_back(boss_.GetUID(), target);
+    }
+
 private:
     VoControllingUnknown& boss_;
     ImplementationID implementation_;
+    std::vector<std::pair<UID, UID>>* owned_;
 };
 
-void ReadRecord(VoControllingUnknown& boss, const DataBaseImage::Record& record) {
-    const BossClass& bossClass = BossAccess::ClassOf(boss);
-    const int index = bossClass.FindRow(record.iid);
-    const BossClass::Row* row = index < 0 ? nullptr : &bossClass.Rows()[index];
-    const bool isStored = row && row->implementation == record.implementation && row->hooks->readWrite;
-    IVoUnknown* implementation = isStored ? boss.Find(record.iid) : nullptr;
+/// Reads the records of one object, and notes what it owns as writing its stored parts would show it.
+class ObjectReader {
+public:
+    explicit ObjectReader(OwnedObjects* owned) : owned_(owned) {}
 
-    if (!implementation) throw Damaged(boss.GetUID(), "has data that its class does not store");
-    RecordStream stream(boss, record);
-    if (!StoredPart{*row, *implementation}.Read(stream)) throw Damaged(boss.GetUID(), "has malformed data");
+    void Start(VoControllingUnknown& boss) {
+        boss_ = &boss;
+        bossClass_ = &BossAccess::ClassOf(boss);
+        if (!owned_) return;
+        ownedBefore_ = owned_->links.size();
+        timesRead_.assign(bossClass_->Rows().size(), 0);
+    }
+
+    void Read(ImplementationID implementation, VoIID iid, std::string_view bytes) {
+        const int index = bossClass_->FindRow(iid);
+        const BossClass::Row* row = index < 0 ? nullptr : &bossClass_->Rows()[index];
+        const bool isStored = row && row->implementation == implementation && row->hooks->readWrite;
+        IVoUnknown* part = isStored ? boss_->Find(iid) : nullptr;
+
+        if (!part) throw Damaged(boss_->GetUID(), "has data that its class does not store");
+        // The links of a cache are no ownership: the structure check passes over them.
+        const bool notesLinks = owned_ && row->storage != Storage::kCache;
+        RecordStream stream(*boss_, implementation, bytes, notesLinks ? &owned_->links : nullptr);
+        if (!StoredPart{*row, *part}.Read(stream)) throw Damaged(boss_->GetUID(), "has malformed data");
+        if (owned_) ++timesRead_[index];
+    }
+
+    void Finish() {
+        if (!owned_ || IsEachPartReadOnce()) return;
+        owned_->links.resize(ownedBefore_);
+        owned_->unread.push_back(boss_->GetUID());
+    }
+
+private:
+    /// As writing the object would find them: each installed part that is stored, and no cache.
+    bool IsEachPartReadOnce() const {
+        const auto rows = bossClass_->Rows();
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const BossClass::Row& row = rows[index];
+            if (!row.hooks->readWrite || row.storage == Storage::kCache || !row.hooks->create) continue;
+            if (timesRead_[index] != 1) return false;
+        }
+        return true;
+    }
+
+    OwnedObjects* owned_;
+    VoControllingUnknown* boss_ = nullptr;
+    const BossClass* bossClass_ = nullptr;
+    std::size_t ownedBefore_ = 0;
+    std::vector<int> timesRead_;
+};
+
+/// Makes every object before any implementation, since constructors look at other objects, then reads the records of
+/// each through `readRecords(object, reader)`.
+std::unique_ptr<DataBase> Build(UID root, UID lastUID, const auto& objects, OwnedObjects* owned, auto readRecords) {
+    if (lastUID > kHighestStoredUID) throw Damaged(lastUID, "is out of range");
+    auto database = std::make_unique<DataBase>();
+    const DBChangesMonitorDisabler unmonitored(database.get());
+    database->ReserveUIDsUpTo(lastUID);
+    database->SetRootUID(root);
+
+    for (const auto& object : objects) {
+        if (object.uid > lastUID) throw Damaged(object.uid, "is out of range");
+        if (!database->Recreate(object.uid, object.classID)) throw Damaged(object.uid, "is of no known class");
+    }
+    if (root && !database->IsValidUID(root)) throw Damaged(root, "is the root, and is missing");
+
+    ObjectReader reader(owned);
+    for (const auto& object : objects) {
+        reader.Start(*database->FindBoss(object.uid));
+        readRecords(object, reader);
+        reader.Finish();
+    }
+    return database;
 }
 
 // Each holds an interface, an implementation and a length at least.
@@ -84,6 +156,68 @@ void XferImage(IVoStream& stream, DataBaseImage& image) {
     });
 }
 
+bool ForEachStoredRecord(std::string_view records, const std::function<void(const StoredRecord&)>& visit) {
+    // The checks of `XferRecords` on reading, in the same order.
+    std::string_view rest = records;
+    const auto take = [&](auto& value) {
+        if (rest.size() < sizeof value) return false;
+        std::memcpy(&value, rest.data(), sizeof value);
+        rest.remove_prefix(sizeof value);
+        return true;
+    };
+    int32_t count = 0;
+    if (!take(count) || count < 0 || static_cast<std::size_t>(count) * kRecordHeadSize > rest.size()) return false;
+    for (int32_t index = 0; index < count; ++index) {
+        StoredRecord record{};
+        int32_t length = 0;
+        if (!take(record.iid)) return false;
+        record.implementationAt = records.size() - rest.size();
+        if (!take(record.implementation) || !take(length)) return false;
+        if (length < 0 || static_cast<std::size_t>(length) > rest.size()) return false;
+        record.bytes = rest.substr(0, length);
+        rest.remove_prefix(length);
+        visit(record);
+    }
+    return rest.empty();
+}
+
+void CaptureRecords(VoControllingUnknown& boss, std::string& records) {
+    // The count and each length go in once they are known.
+    const auto patch = [&](std::size_t at, std::size_t number) {
+        const auto stored = static_cast<int32_t>(number);
+        std::memcpy(records.data() + at, &stored, sizeof stored);
+    };
+    records.assign(sizeof(int32_t), '\0');
+    std::size_t count = 0;
+    ForEachStoredPart(boss, [&](const StoredPart& part) {
+        WriteStream head(records);
+        VoIID iid = part.row.iid;
+        ImplementationID implementation = part.row.implementation;
+        head.XferID(iid);
+        head.XferID(implementation);
+        const std::size_t lengthAt = records.size();
+        records.append(sizeof(int32_t), '\0');
+        WriteStream stream(records);
+        part.Transfer(stream);
+        patch(lengthAt, records.size() - lengthAt - sizeof(int32_t));
+        ++count;
+    });
+    patch(0, count);
+}
+
+DataBaseImage ImageOf(StoredImage stored) {
+    DataBaseImage image{std::move(stored.versions), stored.root, stored.lastUID, {}};
+    image.objects.reserve(stored.objects.size());
+    for (StoredObject& object : stored.objects) {
+        auto& decoded = image.objects.emplace_back(DataBaseImage::Object{object.uid, object.classID, {}});
+        ForEachStoredRecord(object.records, [&](const StoredRecord& record) {
+            decoded.records.push_back({record.iid, record.implementation, std::string(record.bytes)});
+        });
+        object.records = {};
+    }
+    return image;
+}
+
 DataBaseImage SummaryOf(const DataBase& database) {
     return {CurrentFormatVersions(), database.GetRootUID(), database.GetLastUID(), {}};
 }
@@ -110,22 +244,20 @@ DataBaseImage ImageOf(const DataBase& database) {
     return image;
 }
 
-std::unique_ptr<DataBase> DataBaseFrom(const DataBaseImage& image) {
-    if (image.lastUID > kHighestStoredUID) throw Damaged(image.lastUID, "is out of range");
-    auto database = std::make_unique<DataBase>();
-    const DBChangesMonitorDisabler unmonitored(database.get());
-    database->ReserveUIDsUpTo(image.lastUID);
-    database->SetRootUID(image.root);
+std::unique_ptr<DataBase> DataBaseFrom(const DataBaseImage& image, OwnedObjects* owned) {
+    return Build(image.root, image.lastUID, image.objects, owned,
+                 [](const DataBaseImage::Object& object, ObjectReader& reader) {
+                     for (const auto& record : object.records) {
+                         reader.Read(record.implementation, record.iid, record.bytes);
+                     }
+                 });
+}
 
-    // Every object exists before any implementation does, since constructors look at other objects.
-    for (const auto& object : image.objects) {
-        if (object.uid > image.lastUID) throw Damaged(object.uid, "is out of range");
-        if (!database->Recreate(object.uid, object.classID)) throw Damaged(object.uid, "is of no known class");
-    }
-    if (image.root && !database->IsValidUID(image.root)) throw Damaged(image.root, "is the root, and is missing");
-
-    for (const auto& object : image.objects) {
-        for (const auto& record : object.records) ReadRecord(*database->FindBoss(object.uid), record);
-    }
-    return database;
+std::unique_ptr<DataBase> DataBaseFrom(const StoredImage& image, OwnedObjects* owned) {
+    return Build(image.root, image.lastUID, image.objects, owned, [](const StoredObject& object, ObjectReader& reader) {
+        const bool isWhole = ForEachStoredRecord(object.records, [&](const StoredRecord& record) {
+            reader.Read(record.implementation, record.iid, record.bytes);
+        });
+        if (!isWhole) throw Damaged(object.uid, "has malformed data");
+    });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/database/VersionID.h"
@@ -45,6 +47,49 @@ struct DataBaseImage {
 
 DataBaseImage ImageOf(const DataBase& database);
 
+/// An object as a file keeps it: its records still in the stored form that `XferRecords` gives.
+struct StoredObject {
+    UID uid;
+    ClassID classID;
+    std::string records;
+};
+
+/// A whole file's database with its objects in their stored form, which are decoded only once, into the objects that
+/// they make.
+struct StoredImage {
+    FormatVersions versions;
+    UID root;
+    UID lastUID;
+    std::vector<StoredObject> objects;  ///< In the order of their UIDs.
+};
+
+/// One record of a `StoredObject`, which it points into.
+struct StoredRecord {
+    VoIID iid;
+    ImplementationID implementation;
+    std::string_view bytes;
+    std::size_t implementationAt;  ///< Where the implementation's ID lies in the stored form.
+};
+
+/// Calls `visit(StoredRecord)` for each record of a stored form, in order. False, after the records before the fault,
+/// when the bytes are not exactly what `XferRecords` reads without failing.
+bool ForEachStoredRecord(std::string_view records, const std::function<void(const StoredRecord&)>& visit);
+
+/// What `XferRecords` would write of `boss`'s stored parts, to `records`, which it replaces.
+void CaptureRecords(VoControllingUnknown& boss, std::string& records);
+
+/// The decoded form, for the conversion of older formats.
+DataBaseImage ImageOf(StoredImage stored);
+
+/// The objects that reading found each object to own, for the structure check, which need not then write the stored
+/// data again to find them. Owners come in the order of their UIDs, and what each owns in the order of its records.
+struct OwnedObjects {
+    std::vector<std::pair<UID, UID>> links;  ///< An owner and what it owns.
+    /// Objects that the file did not give exactly one record for each stored part, whose defaults or doubles only
+    /// writing them shows.
+    std::vector<UID> unread;
+};
+
 /// The records of an object as a count, then for each its interface, implementation, length and bytes.
 void XferRecords(IVoStream& stream, std::vector<DataBaseImage::Record>& records);
 
@@ -57,5 +102,7 @@ DataBaseImage SummaryOf(const DataBase& database);
 void Capture(VoControllingUnknown& boss, DataBaseImage::Object& object);
 
 /// An unmodified database with the objects of an image in the current formats. An implementation without a record
-/// keeps its defaults. Throws a `FileError` rather than drop a record or read it in part.
-std::unique_ptr<DataBase> DataBaseFrom(const DataBaseImage& image);
+/// keeps its defaults. Throws a `FileError` rather than drop a record or read it in part. Notes in `owned`, if given,
+/// what each object owns.
+std::unique_ptr<DataBase> DataBaseFrom(const DataBaseImage& image, OwnedObjects* owned = nullptr);
+std::unique_ptr<DataBase> DataBaseFrom(const StoredImage& image, OwnedObjects* owned = nullptr);

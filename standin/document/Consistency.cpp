@@ -1,10 +1,12 @@
 #include "document/Consistency.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "database/DataBase.h"
+#include "database/DataBaseImage.h"
 #include "database/MemoryStream.h"
 #include "database/StoredData.h"
 #include "host/commands/CommandData.h"
@@ -60,7 +62,8 @@ public:
 
 class Inspection {
 public:
-    explicit Inspection(IDataBase& database) : database_(database), objects_(DataBase::Of(database).Objects()) {}
+    explicit Inspection(IDataBase& database, const OwnedObjects* owned = nullptr)
+        : database_(database), objects_(DataBase::Of(database).Objects()), read_(owned) {}
 
     void CheckStructure() {
         for (const IVoUnknown* object : objects_) {
@@ -204,15 +207,22 @@ private:
     /// Deleting an object deletes what it owns, and what that owns: no object may own itself on the way.
     void CheckOwnership() {
         std::unordered_map<UID, std::vector<UID>> owned;
+        ReadOwnership read(read_);
         for (VoControllingUnknown* object : objects_) {
             // Copying an object copies what it owns: a style that an item owned would be copied out of its tree.
             const bool mayOwnStyles = Has<IStyleGroupHierarchy>(object) || IsWorkspace(object->GetClassID());
-            ForEachLink(*object, [&](UID uid, Link link) {
-                if (link != Link::kOwned) return;
+            const auto note = [&](UID uid) {
                 owned[object->GetUID()].push_back(uid);
                 if (!mayOwnStyles && Has<IStyleGroupHierarchy>(UIDRef{&database_, uid}))
                     Report(object, "owns a style, which only its tree and its workspace may");
-            });
+            };
+            if (read.Knows(object->GetUID())) {
+                read.ForEachOwned(object->GetUID(), note);
+            } else {
+                ForEachLink(*object, [&](UID uid, Link link) {
+                    if (link == Link::kOwned) note(uid);
+                });
+            }
         }
         enum class Mark { kOnTheWay, kDone };
         std::unordered_map<UID, Mark> marks;
@@ -350,14 +360,42 @@ private:
         return std::ranges::all_of(objects, [&](const UIDRef& object) { return Has(object, iid); });
     }
 
+    /// What reading found, taken in the order of the owners' UIDs.
+    class ReadOwnership {
+    public:
+        explicit ReadOwnership(const OwnedObjects* owned) {
+            // Links out of order come from no file, and are found again by writing.
+            if (owned && std::ranges::is_sorted(owned->links, {}, &std::pair<UID, UID>::first)) owned_ = owned;
+        }
+
+        bool Knows(UID owner) const { return owned_ && !std::ranges::binary_search(owned_->unread, owner); }
+
+        void ForEachOwned(UID owner, const auto& visit) {
+            const auto& links = owned_->links;
+            while (next_ < links.size() && links[next_].first < owner) ++next_;
+            for (; next_ < links.size() && links[next_].first == owner; ++next_) visit(links[next_].second);
+        }
+
+    private:
+        const OwnedObjects* owned_ = nullptr;
+        std::size_t next_ = 0;
+    };
+
     IDataBase& database_;
     const std::vector<VoControllingUnknown*> objects_;
+    const OwnedObjects* read_;
 };
 
 }  // namespace
 
 std::vector<std::string> FindStructureFaults(IDataBase& document) {
     Inspection inspection(document);
+    inspection.CheckStructure();
+    return inspection.faults;
+}
+
+std::vector<std::string> FindStructureFaults(IDataBase& document, const OwnedObjects& owned) {
+    Inspection inspection(document, &owned);
     inspection.CheckStructure();
     return inspection.faults;
 }

@@ -4,11 +4,14 @@
 #include <vector>
 
 class IDataBase;
+struct OwnedObjects;
 
 /// What is wrong with the shape of a document, a line for each fault: a parent and a child that
 /// disagree, a cycle, in the items or in the trees of styles, a spread whose layers are not the document's, a matrix
 /// that is not finite. Safe on any data, and repairs nothing.
 std::vector<std::string> FindStructureFaults(IDataBase& document);
+/// The same for a database just read, with what reading found each object to own.
+std::vector<std::string> FindStructureFaults(IDataBase& document, const OwnedObjects& owned);
 
 /// Those of the trees of styles and their groups alone, a parent and a child that disagree or a cycle, for a database
 /// that holds styles without pages.

@@ -122,10 +122,11 @@ void Documents::Save(const UIDRef& document, const std::filesystem::path& file) 
 }
 
 UIDRef Documents::Open(const std::filesystem::path& file) {
-    auto [read, storedVersions] = OpenDataBase(file);
-    if (const auto faults = FindStructureFaults(*read); !faults.empty()) {
+    auto [read, storedVersions, owned] = OpenDataBase(file);
+    if (const auto faults = FindStructureFaults(*read, owned); !faults.empty()) {
         throw FileError(FileError::Reason::kDamaged, file.string() + " is damaged: " + faults.front());
     }
+    owned = {};
     const UIDRef document = GetRootRef(&Session::Current().Adopt(std::move(read)));
     SessionFacilities::Current().documentFiles[document.database] = file;
     // These are not stored, and take their copy of the session's as they are made.

@@ -1,4 +1,6 @@
+#include "database/DataBaseFile.h"
 #include "database/FileError.h"
+#include "database/MemoryStream.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentSignalData.h"
 #include "host/document/IGuideData.h"
@@ -9,14 +11,20 @@
 #include "host/document/ISpread.h"
 #include "host/document/ISpreadLayer.h"
 #include "host/document/ISpreadList.h"
+#include "host/metadata/MetadataIDs.h"
 #include "host/notify/Signals.h"
+#include "host/styles/IStyleGroupManager.h"
+#include "host/styles/StyleIDs.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
+#include "structure/Ownership.h"
 #include "support/DocumentFixture.h"
 #include "support/GeometryMatchers.h"
 #include "support/TemporaryFolder.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -135,6 +143,88 @@ TEST_F(TwoPages, AFileWithABrokenHierarchyIsRefused) {
     EXPECT_THAT([&] { Documents::Open(folder / "broken"); },
                 testing::ThrowsMessage<FileError>(testing::HasSubstr("lists a missing child")));
     EXPECT_EQ(session->DataBases().size(), open);
+}
+
+/// Items that own others, and styles that their tree owns.
+class OwningItems : public DocumentFixture {
+protected:
+    OwningItems() { Group({frame, Rectangle({30, 0, 40, 10})}); }
+
+    /// Writes `graphic`'s metadata reference as owning `owned`, in the file alone.
+    void SaveOwning(UID owned, const std::filesystem::path& file) {
+        ForEachStoredPart(*graphic.FindBoss(), [&](const StoredPart& part) {
+            if (part.row.iid != IID_IMETADATAREFERENCE) return;
+            const std::string sound = part.Write();
+            std::string bytes;
+            WriteStream stream(bytes);
+            stream.XferObject(owned);
+            ASSERT_TRUE(part.Read(bytes));
+            Documents::Save(document, file);
+            ASSERT_TRUE(part.Read(sound));
+        });
+    }
+
+    const TemporaryFolder folder;
+    const UIDRef frame = Frame({0, 0, 20, 20});
+    const UIDRef graphic = Graphic(frame, {0, 0, 10, 10});
+};
+
+TEST_F(OwningItems, ReadingFindsWhatEachObjectOwnsAsWritingItWould) {
+    Documents::Save(document, folder / "sound");
+    const OpenedDataBase opened = OpenDataBase(folder / "sound");
+
+    std::vector<std::pair<UID, UID>> written;
+    for (VoControllingUnknown* object : opened.database->Objects()) {
+        ForEachLink(*object, [&](UID uid, Link link) {
+            if (link == Link::kOwned) written.emplace_back(object->GetUID(), uid);
+        });
+    }
+    EXPECT_GT(written.size(), 3u);
+    EXPECT_EQ(opened.owned.links, written);
+    EXPECT_THAT(opened.owned.unread, testing::IsEmpty());
+}
+
+TEST_F(OwningItems, AFileWhoseObjectsOwnWhatTheyMayNotIsRefused) {
+    const auto styles = Query<IStyleGroupManager>(workspace, IID_IOBJECTSTYLEGROUPMANAGER);
+    for (const auto& [owned, fault] : {std::pair(frame.uid, "owns itself through what it owns"),
+                                       std::pair(styles->GetDefaultStyleUID(), "owns a style")}) {
+        SCOPED_TRACE(fault);
+        SaveOwning(owned, folder / "damaged");
+        const auto open = session->DataBases().size();
+        EXPECT_THAT([&] { Documents::Open(folder / "damaged"); }, ThrowsMessage<FileError>(HasSubstr(fault)));
+        EXPECT_EQ(session->DataBases().size(), open);
+    }
+}
+
+/// A record read twice leaves the second in effect, and the check judges that one.
+TEST_F(OwningItems, ARecordReadTwiceIsJudgedByWhatItLeaves) {
+    SaveOwning(frame.uid, folder / "damaged");
+    DataBaseImage image = ReadImage(folder / "damaged");
+    Documents::Save(document, folder / "sound");
+    const DataBaseImage sound = ReadImage(folder / "sound");
+    const auto records = [&](const DataBaseImage& of) -> const std::vector<DataBaseImage::Record>& {
+        return std::ranges::find(of.objects, graphic.uid, &DataBaseImage::Object::uid)->records;
+    };
+    const auto reference = [](const std::vector<DataBaseImage::Record>& list) {
+        return *std::ranges::find(list, IID_IMETADATAREFERENCE, &DataBaseImage::Record::iid);
+    };
+    auto& damaged = const_cast<std::vector<DataBaseImage::Record>&>(records(image));
+    const DataBaseImage::Record owningItself = reference(damaged);
+
+    for (const auto& [first, second, isSound] : {std::tuple(owningItself, reference(records(sound)), true),
+                                                 std::tuple(reference(records(sound)), owningItself, false)}) {
+        SCOPED_TRACE(isSound ? "sound last" : "damaged last");
+        std::erase(damaged, owningItself);
+        std::erase(damaged, reference(records(sound)));
+        damaged.push_back(first);
+        damaged.push_back(second);
+        WriteImage(image, folder / "twice");
+        if (isSound) {
+            Documents::Close(Documents::Open(folder / "twice"));
+        } else {
+            EXPECT_THAT([&] { Documents::Open(folder / "twice"); }, ThrowsMessage<FileError>(HasSubstr("owns itself")));
+        }
+    }
 }
 
 }  // namespace

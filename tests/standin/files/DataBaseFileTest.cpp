@@ -121,7 +121,7 @@ TEST_F(DocumentFile, ObjectsSurviveAndDeadUIDsStayDead) {
     SaveDataBase(database, path);
     EXPECT_FALSE(database.IsModified());
 
-    const auto [opened, versions] = OpenDataBase(path);
+    const auto [opened, versions, owned] = OpenDataBase(path);
     EXPECT_EQ(versions, CurrentFormatVersions());
     EXPECT_FALSE(opened->IsModified());
     EXPECT_EQ(opened->GetClass(opened->GetRootUID()), "NothingStored"_class);
@@ -137,7 +137,7 @@ TEST_F(DocumentFile, AnOlderFileTellsItsVersionsAndLeavesNewDataAtTheDefaults) {
         image.versions = older;
         image.objects.back().records.clear();
     });
-    const auto [opened, versions] = OpenDataBase(path);
+    const auto [opened, versions, owned] = OpenDataBase(path);
     EXPECT_EQ(versions, older);
     EXPECT_THAT(Query<Series>(opened.get(), item, kFirst)->values, ElementsAre(-1));
 }
