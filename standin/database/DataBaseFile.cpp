@@ -1,13 +1,12 @@
 #include "database/DataBaseFile.h"
 
-#include <zlib.h>
-
 #include <cstring>
 #include <fstream>
 #include <ranges>
 #include <span>
 
 #include "conversion/FormatConversion.h"
+#include "database/Checksum.h"
 #include "database/MemoryStream.h"
 #include "database/ReplacementFile.h"
 #include "database/Sqlite.h"
@@ -28,12 +27,10 @@ constexpr const char* kTables = R"(
     CREATE TABLE objects (uid INTEGER PRIMARY KEY, class INTEGER, checksum INTEGER, records BLOB);
 )";
 
-uint32_t Crc(uint32_t crc, std::span<const std::byte> bytes) {
-    return bytes.empty() ? crc : crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
-}
+uint32_t Crc(uint32_t crc, std::span<const std::byte> bytes) { return Crc32(crc, bytes); }
 
 uint32_t Crc(uint32_t crc, std::initializer_list<int64_t> numbers) {
-    return Crc(crc, std::as_bytes(std::span(numbers)));
+    return Crc32(crc, std::as_bytes(std::span(numbers)));
 }
 
 uint32_t ObjectChecksum(const StoredObject& object, std::string_view records) {

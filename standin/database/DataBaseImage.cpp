@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 
 #include "database/DataBase.h"
 #include "database/FileError.h"
@@ -55,7 +56,9 @@ public:
         bossClass_ = &BossAccess::ClassOf(boss);
         if (!owned_) return;
         ownedBefore_ = owned_->links.size();
-        timesRead_.assign(bossClass_->Rows().size(), 0);
+        previous_ = {};
+        linked_ = 0;
+        inOrder_ = true;
     }
 
     void Read(ImplementationID implementation, VoIID iid, std::string_view bytes) {
@@ -69,32 +72,39 @@ public:
         const bool notesLinks = owned_ && row->storage != Storage::kCache;
         RecordStream stream(*boss_, implementation, bytes, notesLinks ? &owned_->links : nullptr);
         if (!StoredPart{*row, *part}.Read(stream)) throw Damaged(boss_->GetUID(), "has malformed data");
-        if (owned_) ++timesRead_[index];
+        if (!notesLinks) return;
+        inOrder_ = inOrder_ && previous_ < iid;
+        previous_ = iid;
+        ++linked_;
     }
 
     void Finish() {
-        if (!owned_ || IsEachPartReadOnce()) return;
+        if (!owned_ || (inOrder_ && linked_ == LinkedParts(*bossClass_))) return;
         owned_->links.resize(ownedBefore_);
         owned_->unread.push_back(boss_->GetUID());
     }
 
 private:
     /// As writing the object would find them: each installed part that is stored, and no cache.
-    bool IsEachPartReadOnce() const {
-        const auto rows = bossClass_->Rows();
-        for (std::size_t index = 0; index < rows.size(); ++index) {
-            const BossClass::Row& row = rows[index];
-            if (!row.hooks->readWrite || row.storage == Storage::kCache || !row.hooks->create) continue;
-            if (timesRead_[index] != 1) return false;
+    int LinkedParts(const BossClass& bossClass) {
+        const auto [counted, isNew] = linkedParts_.try_emplace(&bossClass, 0);
+        if (isNew) {
+            for (const BossClass::Row& row : bossClass.Rows()) {
+                counted->second += row.hooks->readWrite && row.hooks->create && row.storage != Storage::kCache;
+            }
         }
-        return true;
+        return counted->second;
     }
 
     OwnedObjects* owned_;
     VoControllingUnknown* boss_ = nullptr;
     const BossClass* bossClass_ = nullptr;
     std::size_t ownedBefore_ = 0;
-    std::vector<int> timesRead_;
+    // Records in the order of their interfaces, each once, as saving writes them; any other file is read once more.
+    VoIID previous_;
+    int linked_ = 0;
+    bool inOrder_ = true;
+    std::unordered_map<const BossClass*, int> linkedParts_;
 };
 
 /// Makes every object before any implementation, since constructors look at other objects, then reads the records of
@@ -154,31 +164,6 @@ void XferImage(IVoStream& stream, DataBaseImage& image) {
         stream.XferID(object.classID);
         XferRecords(stream, object.records);
     });
-}
-
-bool ForEachStoredRecord(std::string_view records, const std::function<void(const StoredRecord&)>& visit) {
-    // The checks of `XferRecords` on reading, in the same order.
-    std::string_view rest = records;
-    const auto take = [&](auto& value) {
-        if (rest.size() < sizeof value) return false;
-        std::memcpy(&value, rest.data(), sizeof value);
-        rest.remove_prefix(sizeof value);
-        return true;
-    };
-    int32_t count = 0;
-    if (!take(count) || count < 0 || static_cast<std::size_t>(count) * kRecordHeadSize > rest.size()) return false;
-    for (int32_t index = 0; index < count; ++index) {
-        StoredRecord record{};
-        int32_t length = 0;
-        if (!take(record.iid)) return false;
-        record.implementationAt = records.size() - rest.size();
-        if (!take(record.implementation) || !take(length)) return false;
-        if (length < 0 || static_cast<std::size_t>(length) > rest.size()) return false;
-        record.bytes = rest.substr(0, length);
-        rest.remove_prefix(length);
-        visit(record);
-    }
-    return rest.empty();
 }
 
 void CaptureRecords(VoControllingUnknown& boss, std::string& records) {

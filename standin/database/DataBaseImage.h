@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,7 +73,32 @@ struct StoredRecord {
 
 /// Calls `visit(StoredRecord)` for each record of a stored form, in order. False, after the records before the fault,
 /// when the bytes are not exactly what `XferRecords` reads without failing.
-bool ForEachStoredRecord(std::string_view records, const std::function<void(const StoredRecord&)>& visit);
+template <class Visit>
+bool ForEachStoredRecord(std::string_view records, Visit visit) {
+    // The checks of `XferRecords` on reading, in the same order: a count, then each record's head and its bytes.
+    constexpr std::size_t kRecordHeadSize = 12;
+    std::string_view rest = records;
+    const auto take = [&](auto& value) {
+        if (rest.size() < sizeof value) return false;
+        std::memcpy(&value, rest.data(), sizeof value);
+        rest.remove_prefix(sizeof value);
+        return true;
+    };
+    int32_t count = 0;
+    if (!take(count) || count < 0 || static_cast<std::size_t>(count) * kRecordHeadSize > rest.size()) return false;
+    for (int32_t index = 0; index < count; ++index) {
+        StoredRecord record{};
+        int32_t length = 0;
+        if (!take(record.iid)) return false;
+        record.implementationAt = records.size() - rest.size();
+        if (!take(record.implementation) || !take(length)) return false;
+        if (length < 0 || static_cast<std::size_t>(length) > rest.size()) return false;
+        record.bytes = rest.substr(0, length);
+        rest.remove_prefix(length);
+        visit(record);
+    }
+    return rest.empty();
+}
 
 /// What `XferRecords` would write of `boss`'s stored parts, to `records`, which it replaces.
 void CaptureRecords(VoControllingUnknown& boss, std::string& records);
