@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,13 @@ public:
             std::fill_n(static_cast<char*>(bytes), length, '\0');
             return;
         }
-        std::copy_n(rest_.data(), length, static_cast<char*>(bytes));
+        // Most fields are numbers: copies of a known size need no call.
+        switch (length) {
+            case 2: std::memcpy(bytes, rest_.data(), 2); break;
+            case 4: std::memcpy(bytes, rest_.data(), 4); break;
+            case 8: std::memcpy(bytes, rest_.data(), 8); break;
+            default: std::copy_n(rest_.data(), length, static_cast<char*>(bytes));
+        }
         rest_.remove_prefix(length);
     }
 

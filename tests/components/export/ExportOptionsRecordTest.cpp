@@ -236,6 +236,31 @@ TEST_F(ExportOptionsRecord, KeyedRecordsTakeTheKeysTheyKnow) {
     EXPECT_EQ(options->GetEpubARIALabel(), Text(u"x"));
 }
 
+// A number is the decimal that leads the text, read into 64 bits and kept to its low 32; anything else is 0.
+TEST_F(ExportOptionsRecord, KeyedNumbersAreTheDecimalThatLeadsTheText) {
+    const auto options = Options();
+    for (const auto& [text, number] : std::initializer_list<std::pair<std::u16string_view, int32_t>>{
+             {u"12", 12},
+             {u"0012px", 12},
+             {u"-7", -7},
+             {u"00000000000000000000000001", 1},
+             {u"", 0},
+             {u"-", 0},
+             {u"+5", 0},
+             {u" 5", 0},
+             {u"\u0661\u0662", 0},
+             {u"4294967298", 2},
+             {u"-2147483649", 2147483647},
+             {u"9223372036854775807", -1},
+             {u"9223372036854775808", 0},
+             {u"99999999999999999999", 0},
+         }) {
+        SCOPED_TRACE(VoString(WideString(text)));
+        ASSERT_TRUE(Read(item, IID_IOBJECTEXPORTOPTIONS_2, Bytes().Int(1).Pair(u"CustomSizeType", text).Get()));
+        EXPECT_EQ(static_cast<int32_t>(options->GetCustomSizeType()), number);
+    }
+}
+
 TEST_F(ExportOptionsRecord, ACountThatTheBytesCannotHoldIsRefused) {
     const auto options = Options();
     const std::string pair = Bytes().Pair(u"CustomSizeType", u"4").Get();
