@@ -131,6 +131,14 @@ std::unique_ptr<DataBase> Build(UID root, UID lastUID, const auto& objects, Owne
     return database;
 }
 
+/// Replaces `records` with those of a stored form that is known to be whole.
+void Decode(std::string_view stored, std::vector<DataBaseImage::Record>& records) {
+    records.clear();
+    ForEachStoredRecord(stored, [&](const StoredRecord& record) {
+        records.push_back({record.iid, record.implementation, std::string(record.bytes)});
+    });
+}
+
 // Each holds an interface, an implementation and a length at least.
 constexpr std::size_t kRecordHeadSize = 12;
 // A format is a plug-in and two numbers; an object a UID, a class and a count of records.
@@ -195,9 +203,7 @@ DataBaseImage ImageOf(StoredImage stored) {
     image.objects.reserve(stored.objects.size());
     for (StoredObject& object : stored.objects) {
         auto& decoded = image.objects.emplace_back(DataBaseImage::Object{object.uid, object.classID, {}});
-        ForEachStoredRecord(object.records, [&](const StoredRecord& record) {
-            decoded.records.push_back({record.iid, record.implementation, std::string(record.bytes)});
-        });
+        Decode(object.records, decoded.records);
         object.records = {};
     }
     return image;
@@ -210,17 +216,9 @@ DataBaseImage SummaryOf(const DataBase& database) {
 void Capture(VoControllingUnknown& boss, DataBaseImage::Object& object) {
     object.uid = boss.GetUID();
     object.classID = boss.GetClassID();
-    std::size_t count = 0;
-    ForEachStoredPart(boss, [&](const StoredPart& part) {
-        if (count == object.records.size()) object.records.emplace_back();
-        DataBaseImage::Record& record = object.records[count++];
-        record.iid = part.row.iid;
-        record.implementation = part.row.implementation;
-        record.bytes.clear();
-        WriteStream stream(record.bytes);
-        part.Transfer(stream);
-    });
-    object.records.resize(count);
+    std::string stored;
+    CaptureRecords(boss, stored);
+    Decode(stored, object.records);
 }
 
 DataBaseImage ImageOf(const DataBase& database) {

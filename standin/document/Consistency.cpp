@@ -193,14 +193,17 @@ private:
 
     /// Where parents and children agree, whatever no root reaches lies on a cycle or hangs from one.
     void CheckForCycles() {
-        std::unordered_set<UID> reached;
+        std::vector<UID> reached;
         for (const IVoUnknown* object : objects_) {
             const auto node = Query<IHierarchy>(object);
             if (!node || node->GetParentUID()) continue;
-            for (const UIDRef descendant : node->GetDescendents()) reached.insert(descendant.uid);
+            const UIDList descendants = node->GetDescendents();
+            reached.insert(reached.end(), descendants.UIDs().begin(), descendants.UIDs().end());
         }
+        std::ranges::sort(reached);
         for (const IVoUnknown* object : objects_) {
-            Expect(!Has<IHierarchy>(object) || reached.contains(GetUID(object)), object, "has a cycle of ancestors");
+            Expect(!Has<IHierarchy>(object) || std::ranges::binary_search(reached, GetUID(object)), object,
+                   "has a cycle of ancestors");
         }
     }
 
@@ -211,8 +214,10 @@ private:
         for (VoControllingUnknown* object : objects_) {
             // Copying an object copies what it owns: a style that an item owned would be copied out of its tree.
             const bool mayOwnStyles = Has<IStyleGroupHierarchy>(object) || IsWorkspace(object->GetClassID());
+            std::vector<UID>* itsOwn = nullptr;
             const auto note = [&](UID uid) {
-                owned[object->GetUID()].push_back(uid);
+                if (!itsOwn) itsOwn = &owned[object->GetUID()];
+                itsOwn->push_back(uid);
                 if (!mayOwnStyles && Has<IStyleGroupHierarchy>(UIDRef{&database_, uid}))
                     Report(object, "owns a style, which only its tree and its workspace may");
             };
@@ -227,6 +232,8 @@ private:
         enum class Mark { kOnTheWay, kDone };
         std::unordered_map<UID, Mark> marks;
         for (const IVoUnknown* object : objects_) {
+            // An object that owns nothing lies on no cycle, and leads to none.
+            if (!owned.contains(GetUID(object))) continue;
             // Depth first, each step the next of an owner's objects to look at.
             std::vector<std::pair<UID, std::size_t>> way{{GetUID(object), 0}};
             if (!marks.emplace(way.back().first, Mark::kOnTheWay).second) continue;
@@ -239,6 +246,7 @@ private:
                     continue;
                 }
                 const UID uid = found->second[next++];
+                if (!owned.contains(uid)) continue;
                 const auto [mark, isNew] = marks.emplace(uid, Mark::kOnTheWay);
                 if (isNew) {
                     way.emplace_back(uid, 0);

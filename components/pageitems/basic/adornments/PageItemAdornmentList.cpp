@@ -51,13 +51,22 @@ void XferBuckets(IVoStream& stream, AdornmentBuckets& buckets, Priorities priori
                  void (AdornmentBuckets::*insert)(const Entry&)) {
     const bool withPriorities = priorities == Priorities::kStored;
     const std::size_t recordSize = sizeof(int32_t) + sizeof(ClassID) + (withPriorities ? sizeof(VoReal) : 0);
-    std::vector<Entry> records = buckets.Entries();
-    stream.XferList(records, recordSize, [&](Entry& record) {
+    const auto xfer = [&](Entry& record) {
         stream.XferInt32(record.bucket);
         stream.XferID(record.adornment);
         if (withPriorities) stream.XferReal(record.priority);
-    });
-    if (stream.IsWriting()) return;
+    };
+    if (stream.IsWriting()) {
+        // As `XferList` writes them, without a copy of the list.
+        stream.XferCount(buckets.Entries().size(), recordSize);
+        for (Entry record : buckets.Entries()) {
+            if (stream.HasFailed()) break;
+            xfer(record);
+        }
+        return;
+    }
+    std::vector<Entry> records;
+    stream.XferList(records, recordSize, xfer);
     // Priorities compare in single precision: one without such a value would have no steady place.
     const auto comparable = [](const Entry& record) {
         return std::abs(record.priority) <= std::numeric_limits<float>::max();
