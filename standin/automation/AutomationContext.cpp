@@ -40,11 +40,18 @@ InterfacePtr<IScriptRequestData> AutomationContext::CreateRequest() const {
     return ShouldRecord() ? CreateObject<IScriptRequestData>(kScriptRequestDataBoss) : nullptr;
 }
 
+void AutomationContext::AddEventAtom(AutomationTargetingData targeting, RequestFill fill) {
+    if (!ShouldRecord()) return;
+    atoms_.push_back({targeting, nullptr});
+    fills_.resize(atoms_.size());
+    fills_.back() = std::move(fill);
+}
+
 void AutomationContext::SetResultItems(const UIDList& items) { items_.after = FingerprintOf(items); }
 
 void AutomationContext::RecordUserEvent() {
     if (!ShouldRecord() || atoms_.empty()) return;
     auto action = CreateObject<IRecordedAction>(kRecordedActionBoss);
-    action->Set(category_, items_, std::exchange(atoms_, {}));
+    action->Set(category_, items_, std::exchange(atoms_, {}), std::exchange(fills_, {}));
     Utils<IRecordedTransformActions>()->PushAction(std::move(action));
 }

@@ -12,20 +12,37 @@ class RecordedAction final : public CVoUnknown<IRecordedAction> {
 public:
     using CVoUnknown::CVoUnknown;
 
-    void Set(UserActionCategory category, ActionItems items, std::vector<AutomationEventAtom> atoms) override {
+    void Set(UserActionCategory category, ActionItems items, std::vector<AutomationEventAtom> atoms,
+             std::vector<RequestFill> fills) override {
         category_ = category;
         items_ = items;
         atoms_ = std::move(atoms);
+        fills_ = std::move(fills);
     }
     UserActionCategory GetCategory() const override { return category_; }
     ActionItems GetItems() const override { return items_; }
-    std::span<const AutomationEventAtom> GetEventAtoms() const override { return atoms_; }
-    void Discard() override { atoms_.clear(); }
+
+    std::span<const AutomationEventAtom> GetEventAtoms() const override {
+        for (std::size_t atom = 0; atom < fills_.size(); ++atom) {
+            if (!fills_[atom]) continue;
+            auto request = CreateObject<IScriptRequestData>(kScriptRequestDataBoss);
+            fills_[atom](*request);
+            atoms_[atom].request = std::move(request);
+        }
+        fills_.clear();
+        return atoms_;
+    }
+
+    void Discard() override {
+        atoms_.clear();
+        fills_.clear();
+    }
 
 private:
     UserActionCategory category_;
     ActionItems items_;
-    std::vector<AutomationEventAtom> atoms_;
+    mutable std::vector<AutomationEventAtom> atoms_;
+    mutable std::vector<RequestFill> fills_;  ///< Of the atoms whose requests are not made yet.
 };
 
 class RecordedTransformActions final : public CVoUnknown<IRecordedTransformActions> {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "host/automation/AutomationIDs.h"
 #include "host/scripting/IScriptRequestData.h"
 
@@ -25,6 +27,9 @@ struct AutomationEventAtom {
     InterfacePtr<IScriptRequestData> request;
 };
 
+/// Gives a recorded request its tag and parameters.
+using RequestFill = std::function<void(IScriptRequestData&)>;
+
 /// Fingerprints of the items that an action began with, and of those that it left the user with.
 struct ActionItems {
     uint64_t before = 0;
@@ -49,6 +54,10 @@ public:
 
     void AddEventAtom(AutomationEventAtom atom) { atoms_.push_back(std::move(atom)); }
 
+    /// An atom whose request is made and filled only when its action is first read, as most are never replayed. For
+    /// a `fill` that cannot fail and reads nothing but the values that it holds. Nothing unless the context records.
+    void AddEventAtom(AutomationTargetingData targeting, RequestFill fill);
+
     /// For an action on copies: its sequence goes on with them.
     void SetResultItems(const UIDList& items);
 
@@ -60,6 +69,7 @@ private:
     UserActionCategory category_;
     ActionItems items_;
     std::vector<AutomationEventAtom> atoms_;
+    std::vector<RequestFill> fills_;  ///< Of the atoms so far whose requests are yet to be made; may be shorter.
 };
 
 /// What a facade opens around one of its operations.

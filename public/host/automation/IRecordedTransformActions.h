@@ -10,9 +10,13 @@ class IRecordedAction : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IRECORDEDACTION;
 
-    virtual void Set(UserActionCategory category, ActionItems items, std::vector<AutomationEventAtom> atoms) = 0;
+    /// `fills` may be shorter than `atoms`: an atom with a fill has no request yet, and gets it from its fill.
+    virtual void Set(UserActionCategory category, ActionItems items, std::vector<AutomationEventAtom> atoms,
+                     std::vector<RequestFill> fills = {}) = 0;
     virtual UserActionCategory GetCategory() const = 0;
     virtual ActionItems GetItems() const = 0;
+
+    /// Each with its request, which is made and filled now if it has not been yet.
     virtual std::span<const AutomationEventAtom> GetEventAtoms() const = 0;
 
     /// Lets go of the requests of an action that will never be replayed.

@@ -93,6 +93,24 @@ TEST_F(TransformAgain, EveryKindOfOriginIsWrittenAsAScriptWould) {
     }
 }
 
+TEST_F(TransformAgain, ARecordedRequestIsTheOneThatTheFacadeBuildsAndStaysTheSame) {
+    const Origin origin = Origin::OnRuler({3, 4}, Origin::InBounds(Space::Inner(), BoundsKind::kStroke, {1, 0}), true);
+    const Value value = Value::To({1, 2, 3, 4, 5, 6}, MatrixContent::kRotation);
+    {
+        RecordAutomationContext context(kTransformActionCategory);
+        const Origin passing = origin;
+        const Value passed = value;
+        ASSERT_EQ(facade->RecordTransformEventDefault(context, Space::Page(), passing, passed), kSuccess);
+    }
+    ASSERT_EQ(actions->GetActionCount(), 1);
+    const auto atoms = actions->QueryAction(0)->GetEventAtoms();
+    ASSERT_EQ(atoms.size(), 1u);
+    EXPECT_EQ(atoms[0].request->GetTag(), kTransformRequestTag);
+    EXPECT_THAT(atoms[0].request->GetParameters(),
+                testing::ElementsAreArray(ParametersOf(Space::Page(), origin, value)));
+    EXPECT_EQ(actions->QueryAction(0)->GetEventAtoms()[0].request, atoms[0].request);
+}
+
 TEST_F(TransformAgain, OnlySuccessesAreRecordedAndOnlyWhileRecordingIsOn) {
     EXPECT_EQ(ExpectUndoable([&] { MoveBy(1); }), "TransformMoveItem");
     EXPECT_EQ(MoveBy(1e4), kOutOfBoundsError);

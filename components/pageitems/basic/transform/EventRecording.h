@@ -25,6 +25,15 @@ ErrorCode AddEventAtom(AutomationContext& context, const AutomationTargetingData
     return kSuccess;
 }
 
+/// As `AddEventAtom`, for a `fill(IScriptRequestData&)` that cannot fail and reads only the values that it holds: the
+/// request is made and filled when the action is first read.
+template <class Fill>
+ErrorCode AddDeferredEventAtom(AutomationContext& context, const AutomationTargetingData* targeting, Fill fill) {
+    if (!context.ShouldRecord()) return kFailure;
+    context.AddEventAtom(targeting ? *targeting : AutomationTargetingData{}, RequestFill(std::move(fill)));
+    return kSuccess;
+}
+
 /// Records one whole action around `addAtom`, which is given the targeting data for its `AddEventAtom`.
 ErrorCode RecordEvent(AutomationContext& context, RecordingMode mode,
                       const std::function<ErrorCode(const AutomationTargetingData*)>& addAtom);

@@ -66,8 +66,9 @@ ErrorCode TransformFacade::BuildTransformScriptData(IScriptRequestData& request,
 ErrorCode TransformFacade::AddTransformEventAtom(AutomationContext& context, const CoordinateSpace& space,
                                                  const TransformOrigin& origin, const TransformValue& value,
                                                  const AutomationTargetingData* targeting) const {
-    return AddEventAtom(context, targeting, [&](IScriptRequestData& request) {
-        return BuildTransformScriptData(request, space, origin, value);
+    // The request is filled when the action is first read, which most never are: its fill cannot fail.
+    return AddDeferredEventAtom(context, targeting, [space, origin, value](IScriptRequestData& request) {
+        Utils<ITransformFacade>()->BuildTransformScriptData(request, space, origin, value);
     });
 }
 
