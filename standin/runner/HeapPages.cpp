@@ -1,30 +1,20 @@
-#include "runner/HeapPages.h"
+// Asks the runner's heap to back what it takes from the system with huge pages, where the system offers them: the
+// kernel then clears and maps 2 MiB at a time, rather than stopping at each page of 4 KiB that new items take first.
+// Under the sanitizers, whose allocator keeps a heap of its own, the runner asks nothing.
+#ifdef RUNNER_HEAP_MIMALLOC
 
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
+#include <mimalloc.h>
 
 namespace {
 
-/// How much further than it must the heap grows each time.
-constexpr int kGrowth = 64 << 20;
+void AskForHugePages(int, char**, char**) {
+    // Without huge pages the advice fails, and the heap takes pages of the usual size.
+    mi_option_enable(mi_option_large_os_pages);
+}
 
-constexpr uintptr_t kPage = 4096;
-
-uintptr_t HeapEnd() { return reinterpret_cast<uintptr_t>(sbrk(0)); }
+// The heap reads its options when it starts, which is before any constructor of the program or of its libraries runs.
+[[gnu::section(".preinit_array"), gnu::used]] void (*const kAskForHugePages)(int, char**, char**) = AskForHugePages;
 
 }  // namespace
 
-HeapPages::HeapPages() {
-    mallopt(M_TOP_PAD, kGrowth);
-    advised_ = HeapEnd();
-}
-
-void HeapPages::Follow() {
-    const uintptr_t end = HeapEnd();
-    if (end <= advised_) return;
-    const uintptr_t from = advised_ & ~(kPage - 1);
-    // Without huge pages the advice fails, and the heap stays as it is.
-    madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
-    advised_ = end;
-}
+#endif

@@ -69,14 +69,13 @@ Runner::Opening Runner::Failure(const Json& failure) const {
     return {false, std::move(text)};
 }
 
-bool Runner::PlayAll(std::istream& script, std::ostream& answers, const std::function<void()>& afterEachLine) {
+bool Runner::PlayAll(std::istream& script, std::ostream& answers) {
     bool allSucceeded = true;
     for (std::string line; std::getline(script, line);) {
         if (const auto reply = Play(line)) {
             answers << reply->json << '\n';
             allSucceeded &= reply->ok;
         }
-        if (afterEachLine) afterEachLine();
         // Before a read that may wait, since a program at the other end of a pipe may be waiting for the answers.
         if (script.rdbuf()->in_avail() <= 0) answers.flush();
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -26,8 +25,8 @@ public:
     /// Nothing for a blank line or a comment.
     std::optional<Reply> Play(std::string_view line);
 
-    /// Writes an answer for each request, and tells whether all succeeded. `afterEachLine` may be empty.
-    bool PlayAll(std::istream& script, std::ostream& answers, const std::function<void()>& afterEachLine = {});
+    /// Writes an answer for each request, and tells whether all succeeded.
+    bool PlayAll(std::istream& script, std::ostream& answers);
 
 private:
     /// The answer's text so far: all but its closing brace, so that assertions can follow.

@@ -8,7 +8,6 @@
 
 #include "objectmodel/Module.h"
 #include "objectmodel/Session.h"
-#include "runner/HeapPages.h"
 #include "runner/Listing.h"
 #include "runner/Runner.h"
 #include "runner/ScriptNames.h"
@@ -96,8 +95,7 @@ int Play(const std::string& path) {
     if (path != "-") file.open(path);
     std::istream& script = path == "-" ? std::cin : file;
     const bool wasOpened = !script.fail();
-    HeapPages heap;
-    const bool allSucceeded = Runner().PlayAll(script, std::cout, [&] { heap.Follow(); });
+    const bool allSucceeded = Runner().PlayAll(script, std::cout);
     if (!wasOpened || script.bad()) throw std::runtime_error("cannot read " + path);
     return allSucceeded ? 0 : kRequestFailed;
 }
