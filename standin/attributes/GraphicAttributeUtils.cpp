@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <functional>
 #include <unordered_set>
+#include <vector>
 
 #include "attributes/AttributeClass.h"
 #include "host/attributes/AttributeCmdData.h"
@@ -11,25 +14,45 @@
 
 namespace {
 
+/// Leaves each UID where it first stands, and removes the others.
+void KeepFirstOfEach(std::vector<UID>& uids) {
+    // Lists of items are mostly in the order of their UIDs, and hold each once.
+    if (std::ranges::adjacent_find(uids, std::greater_equal<>()) == uids.end()) return;
+    std::vector<std::pair<UID, std::size_t>> places;
+    places.reserve(uids.size());
+    for (std::size_t index = 0; index < uids.size(); ++index) places.emplace_back(uids[index], index);
+    std::ranges::sort(places);
+    std::vector<bool> isFirst(uids.size());
+    for (std::size_t at = 0; at < places.size(); ++at) {
+        if (at == 0 || places[at].first != places[at - 1].first) isFirst[places[at].second] = true;
+    }
+    std::size_t index = 0;
+    std::erase_if(uids, [&](UID) { return !isFirst[index++]; });
+}
+
 class GraphicAttributeUtils final : public CVoUnknown<IGraphicAttributeUtils> {
 public:
     using CVoUnknown::CVoUnknown;
 
     UIDList ExpandItemList(const UIDList& items, VoIID iid) const override {
-        UIDList expanded(items.GetDataBase());
-        std::unordered_set<UID> seen;
+        IDataBase* database = items.GetDataBase();
+        UIDList expanded(database);
+        expanded.UIDs().reserve(items.Length());
+        // Only groups are remembered as they are walked, which stops a cycle; the items found are made unique after,
+        // as a set of every item would cost a node each.
+        std::unordered_set<UID> groups;
         std::vector<UID> pending(items.UIDs().rbegin(), items.UIDs().rend());
         while (!pending.empty()) {
-            const UIDRef item{items.GetDataBase(), pending.back()};
+            const UIDRef item{database, pending.back()};
             pending.pop_back();
-            if (!seen.insert(item.uid).second) continue;
             if (Has(item, iid)) {
-                expanded.Append(item);
-            } else if (GetClass(item) == kGroupItemBoss) {
+                expanded.Append(item.uid);
+            } else if (GetClass(item) == kGroupItemBoss && groups.insert(item.uid).second) {
                 const UIDList members = GetChildren(item);
                 pending.insert(pending.end(), members.UIDs().rbegin(), members.UIDs().rend());
             }
         }
+        KeepFirstOfEach(expanded.UIDs());
         return expanded;
     }
 

@@ -124,6 +124,9 @@ TEST_F(ItemAttributes, GroupsStandForTheirMembersButFramesNotForTheirContent) {
 
     EXPECT_EQ(utils->ExpandItemList({outer, item, layer, image}), (UIDList{item, frame, last, image}));
     EXPECT_EQ(utils->ExpandItemList(outer, IID_IHIERARCHY), UIDList(outer));
+    // Each stays where it first stands, whatever the order of the UIDs.
+    EXPECT_EQ(utils->ExpandItemList({last, item, last, frame, item}), (UIDList{last, item, frame}));
+    EXPECT_EQ(utils->ExpandItemList({last, frame, item}), (UIDList{last, frame, item}));
 
     ExpectNoChange([&] { EXPECT_EQ(Apply(image, kStrokeWeightAttrBoss, 1.0), kSuccess); });
     ExpectUndoable([&] { Apply(image, kFillTintAttrBoss, 40.0); });
