@@ -25,7 +25,11 @@ public:
 
     void Notify(ReferenceEvent event, const UIDList& targets, const ICommand* command) override {
         for (const auto& handler : QueryHandlers()) {
-            for (const auto& [source, referred] : TargetsBySource(*handler, event, targets)) {
+            const auto pairs = ReferencesBySource(*handler, event, targets);
+            for (auto run = pairs.begin(); run != pairs.end();) {
+                const ReferenceSource source = run->first;
+                UIDList referred(targets.GetDataBase());
+                for (; run != pairs.end() && run->first == source; ++run) referred.Append(run->second);
                 if (handler->HandlesLists()) {
                     handler->HandleReferences(event, referred, source, command);
                 } else {
@@ -60,16 +64,21 @@ private:
         return entry->second;
     }
 
-    std::map<ReferenceSource, UIDList> TargetsBySource(const IRIDXNotifierHandler& handler, ReferenceEvent event,
-                                                       const UIDList& targets) {
-        std::map<ReferenceSource, UIDList> bySource;
+    /// Each reference as a source and its target, in the order of the sources; a source's targets keep their order.
+    /// Sorted pairs, where a map of each source to its targets would cost a node and a list for each of a style's
+    /// many users.
+    std::vector<std::pair<ReferenceSource, UID>> ReferencesBySource(const IRIDXNotifierHandler& handler,
+                                                                    ReferenceEvent event, const UIDList& targets) {
+        std::vector<std::pair<ReferenceSource, UID>> pairs;
         for (const UIDRef target : targets) {
             if (!handler.HandlesClass(event, GetClass(target))) continue;
             std::vector<ReferenceSource> sources = GetSources(target);
             if (sources.empty() && handler.HandlesUnreferencedTargets()) sources.emplace_back();
-            for (const ReferenceSource& source : sources) bySource[source].Append(target);
+            for (const ReferenceSource& source : sources) pairs.emplace_back(source, target.uid);
         }
-        return bySource;
+        constexpr auto kSource = &std::pair<ReferenceSource, UID>::first;
+        if (!std::ranges::is_sorted(pairs, {}, kSource)) std::ranges::stable_sort(pairs, {}, kSource);
+        return pairs;
     }
 
     std::map<const IDataBase*, ReferenceTable> tables_;

@@ -108,17 +108,20 @@ private:
         const auto workspace = Utils<IObjectStylesUtils>()->QueryWorkspaceOfDataBase(database);
         const auto styles = QueryObjectStyles(workspace);
         if (!Verify(styles, "sgm")) return;
-        const auto name = Query<IStringData>(command, IID_IREPLACESTYLENAMEDATA);
-        const UID replacement = name && !name->Get().IsEmpty() ? styles->FindByName(name->Get()) : kInvalidUID;
+        // Looked up only for the sources that take it: a style's many page items have no use for it.
+        const auto replacement = [&] {
+            const auto name = Query<IStringData>(command, IID_IREPLACESTYLENAMEDATA);
+            return name && !name->Get().IsEmpty() ? styles->FindByName(name->Get()) : kInvalidUID;
+        };
 
         if (source.implementation == kObjectStyleInfoImpl) {
-            RebaseChildStyle(*styles, workspace.get(), deleted, source.object, replacement, command);
+            RebaseChildStyle(*styles, workspace.get(), deleted, source.object, replacement(), command);
         } else if (source.implementation == kWorkspaceObjectStyleRefImpl) {
             if (const auto reference = Query<IUIDData>(workspace, IID_IWORKSPACEOBJECTSTYLEREF)) {
-                reference->Set({database, replacement});
+                reference->Set({database, replacement()});
             }
         } else if (source.implementation == kObjectStyleGroupManagerImpl) {
-            ReplaceDeletedDefaults(*styles, workspace.get(), deleted, {database, replacement});
+            ReplaceDeletedDefaults(*styles, workspace.get(), deleted, {database, replacement()});
         } else if (IsAppliedStyleOf(deleted, source)) {
             const auto affected = Query<IUIDListData>(command, IID_IPAGEITEMSAFFECTEDBYDELETEDSTYLE);
             if (affected && !AffectedItemsScope::Add(affected.get(), {database, source.object})) {
