@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "attributes/AttributeClass.h"
 #include "attributes/AttributeValues.h"
@@ -26,17 +27,20 @@ public:
 
     void ApplyAttributes(const AttributeBossList& attributes) override {
         const AttributeBossList* defaults = nullptr;
-        AttributeBossList changed = attributes_;
+        // Copied at the first attribute that changes anything: many items are given lists that they hold already.
+        std::optional<AttributeBossList> changed;
         for (const Attribute& attribute : attributes) {
-            if (Accepts(*attribute) && !IsInEffect(*attribute, defaults)) changed.ApplyAttribute(attribute);
+            if (!Accepts(*attribute) || IsInEffect(*attribute, defaults)) continue;
+            if (!changed) changed = attributes_;
+            changed->ApplyAttribute(attribute);
         }
-        Become(changed);
+        if (changed) Become(std::move(*changed));
     }
 
     void RemoveAttributes(std::span<const ClassID> attributeClasses) override {
         AttributeBossList changed = attributes_;
         for (const ClassID attributeClass : attributeClasses) changed.ClearOverride(attributeClass);
-        Become(changed);
+        Become(std::move(changed));
     }
 
     void ReadWrite(IVoStream& stream) { attributes_.ReadWrite(stream); }
@@ -62,8 +66,12 @@ private:
         return current && AreSameValue(*current, attribute.GetValue());
     }
 
-    void Become(const AttributeBossList& attributes) {
-        if (Store(attributes_, attributes)) InvalidateCachesOf(this);
+    /// As `Store` does, but takes the list in place of a copy of it.
+    void Become(AttributeBossList attributes) {
+        if (attributes_ == attributes) return;
+        PreDirty();
+        attributes_ = std::move(attributes);
+        InvalidateCachesOf(this);
     }
 
     AttributeBossList attributes_;
