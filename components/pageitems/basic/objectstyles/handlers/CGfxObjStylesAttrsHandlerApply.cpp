@@ -6,6 +6,7 @@
 
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
+#include "host/attributes/IGraphicStyleAttributeBossList.h"
 #include "host/commands/CommandData.h"
 #include "host/objectmodel/Utils.h"
 #include "host/styles/IStyleGroupManager.h"
@@ -196,18 +197,37 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVo
         return at->second ? &*at->second : nullptr;
     };
 
+    // The attributes in effect are made from the stored ones: items of a class whose stored lists hold the same
+    // objects have the same attributes in effect, which are then not made for each of them.
     struct Inputs {
-        AttributeBossList current;
+        UIDRef item;
+        ClassID itemClass;
+        InterfacePtr<IGraphicStyleAttributeBossList> stored;
+        std::optional<AttributeBossList> current;
         UID oldStyle;
-        bool operator==(const Inputs& other) const {
-            return oldStyle == other.oldStyle && HoldSameAttributes(current, other.current);
+
+        const AttributeBossList& Current() {
+            if (!current) {
+                const auto owner = Query<IGraphicAttributeOwner>(item);
+                current = owner ? owner->GetAttributes() : AttributeBossList();
+            }
+            return *current;
+        }
+        bool IsLike(Inputs& other) {
+            if (oldStyle != other.oldStyle) return false;
+            if (stored && other.stored && itemClass == other.itemClass &&
+                HoldSameAttributes(stored->GetAttributes(), other.stored->GetAttributes())) {
+                return true;
+            }
+            return HoldSameAttributes(Current(), other.Current());
         }
     };
     const auto inputsOf = [&](int32_t index) {
-        const UIDRef item = targets.GetRef(index);
         Inputs inputs;
-        if (const auto owner = Query<IGraphicAttributeOwner>(item)) inputs.current = owner->GetAttributes();
-        if (const auto styleData = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA);
+        inputs.item = targets.GetRef(index);
+        inputs.itemClass = GetClass(inputs.item);
+        inputs.stored = Query<IGraphicStyleAttributeBossList>(inputs.item);
+        if (const auto styleData = Query<IUIDData>(inputs.item, IID_IOBJECTSTYLEUIDDATA);
             Verify(styleData, "objectStyleUIDData")) {
             inputs.oldStyle = styleData->Get().uid;
         }
@@ -217,17 +237,18 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVo
     const std::vector<CategoryID>& applyingCategories = enabled->GetCategories();
     std::optional<Inputs> next;
     for (int32_t first = 0, end = 0; first < targets.Length(); first = end) {
-        const Inputs inputs = next ? std::move(*next) : inputsOf(first);
+        Inputs inputs = next ? std::move(*next) : inputsOf(first);
         next.reset();
         end = allCleared ? targets.Length() : first + 1;
         // Items whose attributes and old style are those of the one before make its result: they are written with
         // it, in one command in place of one each.
-        while (end < targets.Length() && (next = inputsOf(end)) == inputs) {
+        while (end < targets.Length() && (next = inputsOf(end))->IsLike(inputs)) {
             next.reset();
             ++end;
         }
         const AttributeBossList* old = !allCleared && inputs.oldStyle ? oldListOf(inputs.oldStyle) : nullptr;
-        const AttributeBossList result = BuildAttrsToApply(database, inputs.current, applying, old, applyingCategories);
+        const AttributeBossList result =
+            BuildAttrsToApply(database, inputs.Current(), applying, old, applyingCategories);
         const auto begin = targets.UIDs().begin();
         ApplyAttrsToUIDList(UIDList(database, {begin + first, begin + end}), result, database);
     }
