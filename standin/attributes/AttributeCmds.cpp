@@ -1,14 +1,18 @@
 #include <algorithm>
 
 #include "attributes/AttributeValues.h"
+#include "database/DataBase.h"
 #include "host/attributes/AttributeCmdData.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/IGraphicStyleAttributeBossList.h"
 #include "host/commands/Command.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IPageItemCache.h"
 #include "host/notify/ISubject.h"
 #include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
 #include "objectmodel/HostImplementation.h"
+#include "objectmodel/ObjectModel.h"
 
 namespace {
 
@@ -18,10 +22,21 @@ public:
     using Command::Command;
 
 protected:
-    std::vector<InterfacePtr<IGraphicStyleAttributeBossList>> Lists() const {
+    /// Calls `change(list)` with the stored list of each item, a group standing for its members.
+    template <class Change>
+    void ForEachList(Change change) const {
         const UIDList owners =
             Utils<IGraphicAttributeUtils>()->ExpandItemList(Items(), IID_IGRAPHICSTYLEATTRIBUTEBOSSLIST);
-        return ::ItemsWith<IGraphicStyleAttributeBossList>(owners);
+        if (!owners.GetDataBase()) return;
+        const DataBase& objects = DataBase::Of(*owners.GetDataBase());
+        const auto& uids = owners.UIDs();
+        // Many items lie all over memory: a change reads the item's target, and tells its cache and its parent's.
+        constexpr VoIID kUsed[] = {IID_IGRAPHICSTYLEATTRIBUTEBOSSLIST, IID_IGRAPHICATTRIBUTETARGET, IID_IPAGEITEMCACHE,
+                                   IID_IHIERARCHY};
+        for (std::size_t index = 0; index < uids.size(); ++index) {
+            PrefetchAhead(index, uids.size(), kUsed, [&](std::size_t at) { return objects.FindBoss(uids[at]); });
+            if (const auto list = Query<IGraphicStyleAttributeBossList>(owners.GetRef(index))) change(*list);
+        }
     }
 
 private:
@@ -49,7 +64,7 @@ private:
             return IsStorable(attribute->GetValue(), *database);
         };
         if (!std::ranges::all_of(attributes, isStorable)) return Fail();
-        for (const auto& list : Lists()) list->ApplyAttributes(attributes);
+        ForEachList([&](IGraphicStyleAttributeBossList& list) { list.ApplyAttributes(attributes); });
     }
     VoString CreateName() const override { return "Apply Attributes"; }
 };
@@ -61,7 +76,7 @@ public:
 
 private:
     void Do() override {
-        for (const auto& list : Lists()) list->RemoveAttributes(Data<Classes>().Get());
+        ForEachList([&](IGraphicStyleAttributeBossList& list) { list.RemoveAttributes(Data<Classes>().Get()); });
     }
     VoString CreateName() const override { return "Clear Attributes"; }
 };

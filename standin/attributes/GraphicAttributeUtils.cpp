@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "attributes/AttributeClass.h"
+#include "database/DataBase.h"
 #include "host/attributes/AttributeCmdData.h"
 #include "host/attributes/IGradientAttributeUtils.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
@@ -11,6 +12,7 @@
 #include "host/document/IDocument.h"
 #include "host/items/IHierarchy.h"
 #include "objectmodel/HostImplementation.h"
+#include "objectmodel/ObjectModel.h"
 
 namespace {
 
@@ -37,20 +39,31 @@ public:
     UIDList ExpandItemList(const UIDList& items, VoIID iid) const override {
         IDataBase* database = items.GetDataBase();
         UIDList expanded(database);
+        if (!database) return expanded;
         expanded.UIDs().reserve(items.Length());
         // Only groups are remembered as they are walked, which stops a cycle; the items found are made unique after,
         // as a set of every item would cost a node each.
         std::unordered_set<UID> groups;
-        std::vector<UID> pending(items.UIDs().rbegin(), items.UIDs().rend());
-        while (!pending.empty()) {
-            const UIDRef item{database, pending.back()};
-            pending.pop_back();
-            if (Has(item, iid)) {
-                expanded.Append(item.uid);
-            } else if (GetClass(item) == kGroupItemBoss && groups.insert(item.uid).second) {
-                const UIDList members = GetChildren(item);
-                pending.insert(pending.end(), members.UIDs().rbegin(), members.UIDs().rend());
+        std::vector<UID> pending;
+        const auto visit = [&](UID uid) {
+            pending.push_back(uid);
+            while (!pending.empty()) {
+                const UIDRef item{database, pending.back()};
+                pending.pop_back();
+                if (Has(item, iid)) {
+                    expanded.Append(item.uid);
+                } else if (GetClass(item) == kGroupItemBoss && groups.insert(item.uid).second) {
+                    const UIDList members = GetChildren(item);
+                    pending.insert(pending.end(), members.UIDs().rbegin(), members.UIDs().rend());
+                }
             }
+        };
+        const auto& uids = items.UIDs();
+        const DataBase& objects = DataBase::Of(*database);
+        for (std::size_t index = 0; index < uids.size(); ++index) {
+            // Many items lie all over memory, and only their bosses are asked here.
+            PrefetchAhead(index, uids.size(), {}, [&](std::size_t at) { return objects.FindBoss(uids[at]); });
+            visit(uids[index]);
         }
         KeepFirstOfEach(expanded.UIDs());
         return expanded;

@@ -10,6 +10,7 @@
 #include "host/text/IStandOffData.h"
 #include "host/text/TextIDs.h"
 #include "objectmodel/HostImplementation.h"
+#include "objectmodel/ObjectModel.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/ObjectStyleIDs.h"
 #include "styles/CHostStyleHandler.h"
@@ -170,7 +171,13 @@ public:
         const auto style = Query<Data>(target, Family::kIID);
         const auto enabled = Query<IObjStylesAttrCategoriesList>(target);
         if (!style || !enabled) return;
-        for (const UIDRef item : items) {
+        const auto& uids = items.UIDs();
+        // Many items lie all over memory; an anchored item's settings are its parent's.
+        constexpr VoIID kUsed[] = {Family::kIID, IID_IHIERARCHY, IID_IOBJECTSTYLEUIDDATA};
+        for (std::size_t index = 0; index < uids.size(); ++index) {
+            PrefetchAhead(index, uids.size(), kUsed,
+                          [&](std::size_t at) { return items.GetRef(static_cast<int32_t>(at)).FindBoss(); });
+            const UIDRef item = items.GetRef(static_cast<int32_t>(index));
             const auto carried = Family::QueryCarried(item);
             if (!carried) continue;
             const UIDRef oldStyle = OldStyleOf(item);
