@@ -1,21 +1,44 @@
 #include "references/ReferenceTable.h"
 
 #include <algorithm>
+#include <span>
 
+#include "objectmodel/ObjectModel.h"
 #include "structure/Ownership.h"
 
 namespace {
 
-/// Calls `visit(StoredPart)`. An implementation that has not been made refers to nothing, and stays unmade.
-template <class Visit>
-void ForEachMadePart(const VoControllingUnknown* object, Visit visit) {
+/// Calls `visit(StoredPart)` for the parts that `isWanted(row)` picks. An implementation that has not been made refers
+/// to nothing, and stays unmade. The rows are judged before the object's slots are read, which may lie far in memory.
+template <class Visit, class IsWanted>
+void ForEachMadePart(const VoControllingUnknown* object, Visit visit, IsWanted isWanted) {
     if (!object) return;
     const auto rows = BossAccess::ClassOf(*object).Rows();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const BossClass::Row& row = rows[index];
-        IVoUnknown* implementation = BossAccess::SlotOf(*object, index).implementation;
-        if (implementation && row.hooks->readWrite && row.storage != Storage::kCache) {
+        if (!row.hooks->readWrite || row.storage == Storage::kCache || !isWanted(row)) continue;
+        if (IVoUnknown* implementation = BossAccess::SlotOf(*object, index).implementation) {
             visit(StoredPart{row, *implementation});
+        }
+    }
+}
+
+template <class Visit>
+void ForEachMadePart(const VoControllingUnknown* object, Visit visit) {
+    ForEachMadePart(object, visit, [](const BossClass::Row&) { return true; });
+}
+
+/// The boss of the source, then the slot of its implementation, a few sources ahead.
+void PrefetchSource(const IDataBase& database, std::span<const ReferenceSource> sources, std::size_t index) {
+    const auto bossOf = [&](std::size_t at) { return database.FindBoss(sources[at].object); };
+    if (index + 2 * kPrefetchTurns < sources.size()) PrefetchLine(bossOf(index + 2 * kPrefetchTurns));
+    if (index + kPrefetchTurns >= sources.size()) return;
+    const VoControllingUnknown* boss = bossOf(index + kPrefetchTurns);
+    if (!boss) return;
+    const auto rows = BossAccess::ClassOf(*boss).Rows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].implementation == sources[index + kPrefetchTurns].implementation) {
+            PrefetchLine(&BossAccess::SlotOf(*boss, row));
         }
     }
 }
@@ -53,7 +76,12 @@ std::vector<ReferenceSource> ReferenceTable::GetSources(UID target) {
     if (listed == sources_.end()) return {};
     Sources& sources = listed->second;
     sources.Order();
-    sources.ordered -= std::erase_if(sources.all, [&](const auto& source) { return !StillRefers(source, target); });
+    std::size_t index = 0;
+    sources.ordered -= std::erase_if(sources.all, [&](const ReferenceSource& source) {
+        // A style's many users lie all over memory.
+        PrefetchSource(database_, sources.all, index++);
+        return !StillRefers(source, target);
+    });
     if (!sources.all.empty()) return sources.all;
     sources_.erase(listed);
     return {};
@@ -71,9 +99,9 @@ void ReferenceTable::ReadUnread() {
 
 bool ReferenceTable::StillRefers(const ReferenceSource& source, UID target) const {
     bool refers = false;
-    ForEachMadePart(database_.FindBoss(source.object), [&](const StoredPart& part) {
-        if (part.row.implementation != source.implementation) return;
-        ForEachReference(part, [&](UID linked) { refers |= linked == target; });
-    });
+    ForEachMadePart(
+        database_.FindBoss(source.object),
+        [&](const StoredPart& part) { ForEachReference(part, [&](UID linked) { refers |= linked == target; }); },
+        [&](const BossClass::Row& row) { return row.implementation == source.implementation; });
     return refers;
 }
