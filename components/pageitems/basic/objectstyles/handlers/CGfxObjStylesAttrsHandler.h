@@ -174,9 +174,15 @@ protected:
 
         ItemsSharingLists(IDataBase* database, Apply apply) : items_(database), apply_(std::move(apply)) {}
 
-        void Add(const UIDRef& item, AttributeBossList list) {
+        void Add(const UIDRef& item, AttributeBossList&& list) {
             if (!items_.IsEmpty() && !HoldSameAttributes(list, list_)) Flush();
             if (items_.IsEmpty()) list_ = std::move(list);
+            items_.Append(item);
+        }
+        /// Copies the list only when it starts a row.
+        void Add(const UIDRef& item, const AttributeBossList& list) {
+            if (!items_.IsEmpty() && !HoldSameAttributes(list, list_)) Flush();
+            if (items_.IsEmpty()) list_ = list;
             items_.Append(item);
         }
 

@@ -154,6 +154,11 @@ private:
             Verify(error == kSuccess, "error == kSuccess");
         });
         for (const UIDRef item : items) {
+            // The host leaves all but gradient attributes as they are: without them no item needs a copy of its own.
+            if (gradientClasses.empty()) {
+                sharing.Add(item, attributes);
+                continue;
+            }
             // The swatches go once more, inside each item's list.
             AttributeBossList adjusted = attributes;
             if (gradientUtils) gradientUtils->AdjustForItem(item, gradientClasses, attributes, adjusted);
