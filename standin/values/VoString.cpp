@@ -99,7 +99,8 @@ VoString& VoString::StripWhiteSpace(Strip strip) {
 
 void ReadWrite(IVoStream& stream, WideString& text) {
     text.resize(stream.XferCount(text.size(), sizeof(char16_t)));
-    stream.XferBytes(text.data(), text.size() * sizeof(char16_t));
+    // Most stored texts are empty, and no bytes need no call.
+    if (!text.empty()) stream.XferBytes(text.data(), text.size() * sizeof(char16_t));
 }
 
 VoString& VoString::AppendNumber(double number, int32_t decimals) {
