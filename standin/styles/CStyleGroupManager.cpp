@@ -42,8 +42,18 @@ struct CStyleGroupManager::ShortcutIndex {
     }
 };
 
+namespace {
+
+/// Stamps are counted over all directories of the process, so that none gives one that another gave.
+uint64_t NextChangeStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
 CStyleGroupManager::CStyleGroupManager(IVoUnknown* boss, VoIID managerIID, ClassID rootGroupClass)
-    : CVoUnknown(boss), managerIID_(managerIID), rootGroupClass_(rootGroupClass) {}
+    : CVoUnknown(boss), managerIID_(managerIID), rootGroupClass_(rootGroupClass), changeStamp_(NextChangeStamp()) {}
 
 CStyleGroupManager::~CStyleGroupManager() = default;
 
@@ -138,6 +148,7 @@ VirtualKey CStyleGroupManager::GetStyleShortcut(UID, int16_t& modifiers) const {
 }
 
 void CStyleGroupManager::NodeChanged(UID node) const {
+    changeStamp_ = NextChangeStamp();
     if (!shortcuts_) return;
     const auto changed = Query<IStyleGroupHierarchy>(GetDataBase(this), node);
     if (changed && changed->GetHierarchyType() != IStyleGroupHierarchy::kHierarchyTypeStyle &&
@@ -151,7 +162,10 @@ void CStyleGroupManager::NodeChanged(UID node) const {
     shortcuts_->changed.insert(node);
 }
 
-void CStyleGroupManager::ForgetShortcuts() const { shortcuts_.reset(); }
+void CStyleGroupManager::ForgetShortcuts() const {
+    shortcuts_.reset();
+    changeStamp_ = NextChangeStamp();
+}
 
 void CStyleGroupManager::SetupRootHierarchyLink(UID rootGroup) {
     Store(rootGroup_, rootGroup);

@@ -35,6 +35,7 @@ public:
     void Remove(UID) override { Unexpected(); }
     bool IsHierarchyMember(UID) const override { return false; }
     UID FindByShortcut(VirtualKey, int16_t, UID) const override { return kInvalidUID; }
+    uint64_t GetChangeStamp() const override { return 0; }
     void SetDefaultTextFrameStyleUID(UID) override { Unexpected(); }
     UID GetDefaultTextFrameStyleUID() const override { return kInvalidUID; }
     void SetDefaultGridStyleUID(UID) override { Unexpected(); }

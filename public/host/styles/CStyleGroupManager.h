@@ -27,6 +27,7 @@ public:
     void Remove(UID node) override;
     bool IsHierarchyMember(UID node) const override;
     UID FindByShortcut(VirtualKey key, int16_t modifiers, UID except) const override;
+    uint64_t GetChangeStamp() const override { return changeStamp_; }
     void SetRootStyleUID(UID style) override { Store(rootStyle_, style); }
     void SetupRootHierarchyLink(UID rootGroup) override;
 
@@ -36,7 +37,7 @@ public:
     /// For the host's change watcher and the tree: a node of the tree has changed, joined it or left it, and with it
     /// perhaps the shortcut of a style. A group that holds others brings or takes them all.
     void NodeChanged(UID node) const;
-    /// The shortcut index is made again at its next use.
+    /// The shortcut index is made again at its next use, and the change stamp moves on.
     void ForgetShortcuts() const;
 
 protected:
@@ -62,4 +63,5 @@ private:
     UID rootStyle_;
     UID defaultStyle_;
     mutable std::unique_ptr<ShortcutIndex> shortcuts_;
+    mutable uint64_t changeStamp_;
 };

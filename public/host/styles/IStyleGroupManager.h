@@ -43,6 +43,10 @@ public:
     /// `kInvalidUID` when there is none, and for the null key. Which of several is answered is left open. Found without
     /// a walk over the tree.
     virtual UID FindByShortcut(VirtualKey key, int16_t modifiers, UID except) const = 0;
+    /// A number that changes whenever a node of the tree or the stored data of one of its styles changes, be it by a
+    /// setter, undo, redo, a rollback or a read, and that no other directory of the process ever gives: what was made
+    /// from the styles under one number still holds while the number stays. 0 for a directory that cannot tell.
+    virtual uint64_t GetChangeStamp() const = 0;
 
     virtual void SetDefaultTextFrameStyleUID(UID style) = 0;
     virtual UID GetDefaultTextFrameStyleUID() const = 0;

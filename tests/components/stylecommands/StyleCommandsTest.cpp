@@ -154,6 +154,62 @@ TEST_F(StyleCommands, ApplyingGivesTheItemsTheAttributesAndTheStyleInOneStep) {
     });
 }
 
+TEST_F(StyleCommands, EachApplyGivesWhatTheStyleHoldsThenAfterEditsUndoRedoAndRollbacks) {
+    const InterfacePtr<IVoUnknown> heavy = DefaultsTarget();
+    Give(heavy, MakeAttribute(kStrokeWeightAttrBoss, VoReal(3)));
+    const UID style = NewStyle(VoString(u"Weighted"), kInvalidUID, -1, heavy);
+    const auto setWeight = [&](UID edited, VoReal weight) {
+        const InterfacePtr<IVoUnknown> target = CreateBoss(kObjectStyleAttrTargetBoss);
+        utils->FillTargetFromStyle({database, edited}, target, kInvalidUID);
+        Give(target, MakeAttribute(kStrokeWeightAttrBoss, weight));
+        const InterfacePtr<IObjectStyleInfo> record = Query<IObjectStyleInfo>(target);
+        record->SetName(Record(edited).GetName(), false);
+        record->SetBasedOn(Record(edited).GetBasedOn());
+        ASSERT_EQ(facade->EditObjectStyle(target, record, ws, Record(edited).GetName(), 0, true), kSuccess);
+    };
+    const auto applied = [&](const UIDRef& item, UID applying) {
+        EXPECT_EQ(facade->ApplyObjectStyle(item, ws, applying, {}, false), kSuccess);
+        EXPECT_EQ(AppliedStyleOf(item), applying);
+        return WeightOf(item);
+    };
+    // Made first, so that each undo below takes back one edit or one apply.
+    std::vector<UIDRef> items;
+    for (int i = 0; i < 8; ++i) items.push_back(Rectangle({0, 0, 10, 10}));
+    auto fresh = [&, next = items.begin()]() mutable { return *next++; };
+
+    EXPECT_EQ(applied(fresh(), style), 3);
+    setWeight(style, 5);
+    EXPECT_EQ(applied(fresh(), style), 5) << "after an edit";
+    Undo();
+    Undo();
+    const UIDRef afterUndo = fresh();
+    EXPECT_EQ(applied(afterUndo, style), 3) << "after undo";
+
+    setWeight(style, 6);
+    Undo();
+    // Applied again with what it has, the item changes nothing, and the edit can still be redone.
+    ExpectNoChange([&] { EXPECT_EQ(applied(afterUndo, style), 3); });
+    Redo();
+    EXPECT_EQ(applied(fresh(), style), 6) << "after redo";
+
+    {
+        CmdUtils::AbortableSequence step(VoString(u"Abandoned"));
+        setWeight(style, 8);
+        EXPECT_EQ(applied(fresh(), style), 8);
+        step.Abort();
+    }
+    EXPECT_EQ(applied(fresh(), style), 6) << "after a rollback";
+
+    const UID child = NewStyle(VoString(u"Child"), style, -1, [&] {
+        auto target = DefaultsTarget();
+        Give(target, MakeAttribute(kStrokeWeightAttrBoss, VoReal(6)));
+        return target;
+    }());
+    EXPECT_EQ(applied(fresh(), child), 6);
+    setWeight(style, 2);
+    EXPECT_EQ(applied(fresh(), child), 2) << "after the based-on style changed";
+}
+
 TEST_F(StyleCommands, WhatIsNoStyleIsNeitherAppliedNorRecorded) {
     const UIDRef item = Rectangle({0, 0, 10, 10}), notAStyle = Rectangle({20, 0, 30, 10});
     ExpectNoChange([&] {

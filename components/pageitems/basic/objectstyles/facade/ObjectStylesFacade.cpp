@@ -1,4 +1,5 @@
 #include <unordered_map>
+#include <utility>
 
 #include "pageitems/basic/objectstyles/facade/ObjectStylesFacade.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
@@ -64,13 +65,31 @@ ErrorCode ObjectStylesFacade::ApplyObjectStyle(const UIDList& items, IVoUnknown*
     CmdUtils::SequenceContext sequence("Apply Object Style");
     const auto styles = QueryObjectStyles(workspace);
     const UID fallback = resetThroughRoot && styles ? styles->GetRootStyleUID() : kInvalidUID;
-    const auto target = TargetFilledFrom(styleRef, fallback);
-    Utils<IObjectStylesUtils>()->ApplyStyleAttrsToItems(items, target, workspace, clearCategories);
+    FilledTarget filled = TakeFilledTarget(styles, styleRef, fallback);
+    Utils<IObjectStylesUtils>()->ApplyStyleAttrsToItems(items, filled.target, workspace, clearCategories);
+    KeepFilledTarget(std::move(filled));
     if (ErrorUtils::HasFailed()) return sequence.End();
     Verify(Has<IStyleGroupHierarchy>(styleRef), "styleHier");
     NewCommand apply(kApplyObjectStyleCmdBoss, items);
     if (!Verify(Query<IUIDData>(apply.Get()), "uidData")) return sequence.End(kFailure);
     return sequence.End(apply.Set<IUIDData>(styleRef).Process());
+}
+
+ObjectStylesFacade::FilledTarget ObjectStylesFacade::TakeFilledTarget(const IStyleGroupManager* styles,
+                                                                      const UIDRef& style, UID fallback) const {
+    FilledTarget filled{style.database, style.uid, fallback, styles ? styles->GetChangeStamp() : 0, nullptr};
+    // Taken out while it is in use, so that an apply within this one fills a target of its own.
+    FilledTarget last = std::exchange(lastFilled_, {});
+    if (filled.stamp && last.target && last.stamp == filled.stamp && last.database == filled.database &&
+        last.style == filled.style && last.fallback == filled.fallback) {
+        return last;
+    }
+    filled.target = TargetFilledFrom(style, fallback);
+    return filled;
+}
+
+void ObjectStylesFacade::KeepFilledTarget(FilledTarget filled) const {
+    if (filled.stamp && filled.target) lastFilled_ = std::move(filled);
 }
 
 ErrorCode ObjectStylesFacade::EditObjectStyle(IVoUnknown* target, const IObjectStyleInfo* record, IVoUnknown* workspace,

@@ -3,6 +3,8 @@
 #include "host/objectmodel/CVoUnknown.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 
+class IStyleGroupManager;
+
 class ObjectStylesFacade final : public CVoUnknown<Facade::IObjectStylesFacade> {
 public:
     using CVoUnknown::CVoUnknown;
@@ -57,4 +59,22 @@ public:
                                        const StyleLoadMaps& maps, int32_t globalStrategy) const override;
     ErrorCode LoadObjectStylesFromFile(IVoUnknown* workspace, int16_t ignored, const FvFile& file,
                                        const StyleLoadMaps& maps, int32_t globalStrategy) const override;
+
+private:
+    /// A target filled from a style, and what it was filled from: it holds while the directory's stamp stays.
+    struct FilledTarget {
+        IDataBase* database = nullptr;
+        UID style;
+        UID fallback;
+        uint64_t stamp = 0;
+        InterfacePtr<IVoUnknown> target;
+    };
+
+    /// The target filled from the style, taken from the last apply when nothing of the styles changed since.
+    FilledTarget TakeFilledTarget(const IStyleGroupManager* styles, const UIDRef& style, UID fallback) const;
+    /// Keeps the target for the next apply, unless the directory cannot tell when it goes stale.
+    void KeepFilledTarget(FilledTarget filled) const;
+
+    // Applying a style to items one request at a time fills the same target each time: the last one is kept.
+    mutable FilledTarget lastFilled_;
 };
