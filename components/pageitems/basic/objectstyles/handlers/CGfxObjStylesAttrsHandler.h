@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -209,8 +210,37 @@ private:
     /// The old style's list, with the consistency step that both apply operations share.
     AttributeBossList OldListFor(const IObjectAttributeList& oldStyle,
                                  const std::vector<CategoryID>& clearCategories) const;
+    /// `applying` without what `current` changed after `old` was applied, and, unless the handler writes all, without
+    /// what `current` holds already. `old` is nil when there was no old style, or it gave nothing.
+    AttributeBossList ReduceForApply(const AttributeBossList& current, const AttributeBossList& applying,
+                                     const AttributeBossList* old);
+    /// The attributes of `toApply` whose category `categories` holds, in their order.
+    AttributeBossList OfCategories(const AttributeBossList& toApply, const std::vector<CategoryID>& categories);
 
     std::unordered_map<ClassID, CategoryID> categoryOfClass_;
+
+    // A style applied to items one request at a time meets the same inputs in each request. Attributes never change
+    // once a list holds them, so the same objects give the same results, which are kept from the call before.
+    struct LastOldList {
+        AttributeBossList stored;
+        std::vector<CategoryID> enabled;
+        std::vector<CategoryID> cleared;
+        AttributeBossList result;
+    };
+    struct LastReduction {
+        AttributeBossList current;
+        AttributeBossList applying;
+        std::optional<AttributeBossList> old;
+        AttributeBossList result;
+    };
+    struct LastSelection {
+        AttributeBossList toApply;
+        std::vector<CategoryID> categories;
+        AttributeBossList result;
+    };
+    mutable std::optional<LastOldList> lastOldList_;
+    std::optional<LastReduction> lastReduction_;
+    std::optional<LastSelection> lastSelection_;
 };
 
 /// The object of the target document that stands for `uid` of the source one: what this transfer has already mapped

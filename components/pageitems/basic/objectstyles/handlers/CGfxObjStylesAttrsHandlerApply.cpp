@@ -101,37 +101,71 @@ AttributeBossList CGfxObjStylesAttrsHandler::QueryOldStylesAttrs(const IObjectAt
 
 AttributeBossList CGfxObjStylesAttrsHandler::OldListFor(const IObjectAttributeList& oldStyle,
                                                         const std::vector<CategoryID>& clearCategories) const {
+    const AttributeBossList& stored = oldStyle.GetAttributeBossList();
+    const auto enabled = QueryEnabledCategories(&oldStyle);
+    const std::vector<CategoryID> enabledNow = enabled ? enabled->GetCategories() : std::vector<CategoryID>();
+    if (lastOldList_ && lastOldList_->cleared == clearCategories && lastOldList_->enabled == enabledNow &&
+        HoldSameAttributes(lastOldList_->stored, stored)) {
+        return lastOldList_->result;
+    }
     AttributeBossList old = QueryOldStylesAttrs(oldStyle, clearCategories);
+    bool isSound = true;
     ClearClassesWhere(old, [&](ClassID attributeClass) {
         const CategoryID category = CategoryOf(attributeClass);
-        return !Verify(std::ranges::find(clearCategories, category) == clearCategories.end(),
-                       "oldStyleAttrs holds no attribute of a cleared category");
+        const bool holds = Verify(std::ranges::find(clearCategories, category) == clearCategories.end(),
+                                  "oldStyleAttrs holds no attribute of a cleared category");
+        isSound = isSound && holds;
+        return !holds;
     });
+    // A list that was reported is made, and reported, again each time.
+    if (isSound) lastOldList_ = LastOldList{stored, enabledNow, clearCategories, old};
     return old;
+}
+
+AttributeBossList CGfxObjStylesAttrsHandler::ReduceForApply(const AttributeBossList& current,
+                                                            const AttributeBossList& applying,
+                                                            const AttributeBossList* old) {
+    if (lastReduction_ && (old != nullptr) == lastReduction_->old.has_value() &&
+        HoldSameAttributes(lastReduction_->applying, applying) &&
+        HoldSameAttributes(lastReduction_->current, current) &&
+        (!old || HoldSameAttributes(*lastReduction_->old, *old))) {
+        return lastReduction_->result;
+    }
+    AttributeBossList toApply = applying;
+    if (old) {
+        // What the current list changed after the old style was applied is its own, and stays.
+        toApply.ClearOverrides(FindChangedAttrs(*old, current));
+        if (ReduceToChangedAttrs()) toApply = FindChangedAttrs(toApply, current);
+    }
+    lastReduction_ = LastReduction{current, applying, old ? std::optional(*old) : std::nullopt, toApply};
+    return toApply;
+}
+
+AttributeBossList CGfxObjStylesAttrsHandler::OfCategories(const AttributeBossList& toApply,
+                                                          const std::vector<CategoryID>& categories) {
+    if (lastSelection_ && lastSelection_->categories == categories &&
+        HoldSameAttributes(lastSelection_->toApply, toApply)) {
+        return lastSelection_->result;
+    }
+    AttributeBossList result;
+    for (const Attribute& attribute : toApply) {
+        // A style enables a few categories: a search of them costs less than a set made for each item.
+        if (std::ranges::find(categories, CategoryOf(GetClass(attribute))) != categories.end()) {
+            result.ApplyAttribute(attribute);
+        }
+    }
+    lastSelection_ = LastSelection{toApply, categories, result};
+    return result;
 }
 
 AttributeBossList CGfxObjStylesAttrsHandler::BuildAttrsToApply(IDataBase* database, const AttributeBossList& current,
                                                                const AttributeBossList& applying,
                                                                const AttributeBossList* old,
                                                                const std::vector<CategoryID>& applyingCategories) {
-    AttributeBossList toApply = applying;
-    bool noOldAttrs = true;
-    if (old && !old->IsEmpty()) {
-        // What the current list changed after the old style was applied is its own, and stays.
-        toApply.ClearOverrides(FindChangedAttrs(*old, current));
-        if (ReduceToChangedAttrs()) toApply = FindChangedAttrs(toApply, current);
-        noOldAttrs = false;
-    }
+    const bool noOldAttrs = !old || old->IsEmpty();
+    AttributeBossList toApply = ReduceForApply(current, applying, noOldAttrs ? nullptr : old);
     ResolveUIDAttrsForApply(database, toApply, applying, current, noOldAttrs);
-
-    AttributeBossList result;
-    for (const Attribute& attribute : toApply) {
-        // A style enables a few categories: a search of them costs less than a set made for each item.
-        if (std::ranges::find(applyingCategories, CategoryOf(GetClass(attribute))) != applyingCategories.end()) {
-            result.ApplyAttribute(attribute);
-        }
-    }
-    return result;
+    return OfCategories(toApply, applyingCategories);
 }
 
 void CGfxObjStylesAttrsHandler::SetStyleAttrsInDefaultSelection(IVoUnknown* target, IVoUnknown* workspace,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "host/attributes/IGradientAttributeUtils.h"
 #include "host/attributes/IGraphicAttributeOwner.h"
@@ -230,8 +231,16 @@ private:
         const Utils<IGradientAttributeUtils> gradientUtils;
         const Utils<IXPUtils> xpUtils;
         if (!xpUtils) return;
-        const std::vector<ClassID> gradientClasses =
-            gradientUtils ? gradientUtils->GetGradientAttributeClasses(toApply) : std::vector<ClassID>();
+        // What the items of the call before met is kept: a style applied one request at a time meets it again. It is
+        // taken out meanwhile, so that a call within this one keeps its own.
+        std::optional<Last> last = std::exchange(last_, std::nullopt);
+        if (!last || !HoldSameAttributes(last->toApply, toApply)) {
+            last = Last{toApply,
+                        gradientUtils ? gradientUtils->GetGradientAttributeClasses(toApply) : std::vector<ClassID>(),
+                        std::nullopt,
+                        {}};
+        }
+        const std::vector<ClassID>& gradientClasses = last->gradientClasses;
         // Items that take the same changes take them in one command.
         ItemsSharingLists sharing(items.GetDataBase(), [&](const AttributeBossList& list, const UIDList& sharers) {
             const ErrorCode error = xpUtils->ApplyAttributes(list, sharers);
@@ -242,8 +251,8 @@ private:
             sharing.Add(item, std::move(changes));
         };
         // Items whose attributes are those of the item before take its changes, which depend on nothing else.
-        std::optional<AttributeBossList> before;
-        AttributeBossList changesBefore;
+        std::optional<AttributeBossList>& before = last->inEffect;
+        AttributeBossList& changesBefore = last->changes;
         for (const UIDRef item : items) {
             // The item's attributes are read once, in place of once for each attribute.
             const auto owner = Query<IGraphicAttributeOwner>(item);
@@ -270,6 +279,7 @@ private:
             take(item, std::move(changes));
         }
         sharing.Flush();
+        last_ = std::move(last);
     }
 
     void AdjustGraphicFrameDefaults(IVoUnknown* workspace, IObjectAttributeList& attributes, bool) override {
@@ -323,6 +333,15 @@ private:
 
     VoIID GetAttrListIID() const override { return IID_IXPOBJECTATTRIBUTELIST; }
     bool ReduceToChangedAttrs() const override { return false; }
+
+    /// The last list that items were given, and the changes that it made to the last attributes in effect.
+    struct Last {
+        AttributeBossList toApply;
+        std::vector<ClassID> gradientClasses;
+        std::optional<AttributeBossList> inEffect;
+        AttributeBossList changes;
+    };
+    std::optional<Last> last_;
 };
 
 }  // namespace
