@@ -202,6 +202,8 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInDefaultSelection(IVoUnknown* targ
 }
 
 UIDList CGfxObjStylesAttrsHandler::FilterTargetItems(const UIDList& items) {
+    // One item that can carry a style is what the expansion would give: the one-item apply is spared its sets.
+    if (items.Length() == 1 && Has(items.GetRef(0), IID_IOBJECTSTYLEUIDDATA)) return items;
     return Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
 }
 
