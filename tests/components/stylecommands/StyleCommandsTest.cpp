@@ -210,6 +210,43 @@ TEST_F(StyleCommands, EachApplyGivesWhatTheStyleHoldsThenAfterEditsUndoRedoAndRo
     EXPECT_EQ(applied(fresh(), child), 2) << "after the based-on style changed";
 }
 
+TEST_F(StyleCommands, WhetherAnItemOverridesItsOldStyleIsJudgedByWhatThatStyleEnablesAtEachApply) {
+    const Utils<ISwatchUtils> swatches;
+    const UID red = swatches->CreateColorSwatch(database, {0.8, 0.1, 0.1});
+    const UID green = swatches->CreateColorSwatch(database, {0.1, 0.8, 0.1});
+    const UID blue = swatches->CreateColorSwatch(database, {0.1, 0.1, 0.8});
+    const auto filled = [&](UID swatch) {
+        auto target = DefaultsTarget();
+        Give(target, MakeAttribute(kFillSwatchAttrBoss, swatch));
+        return target;
+    };
+    const UID old = NewStyle(VoString(u"Old"), kInvalidUID, -1, filled(red));
+    const UID applying = NewStyle(VoString(u"New"), kInvalidUID, -1, filled(green));
+    const auto fillOf = [](const UIDRef& item) {
+        return Query<IGraphicAttributeOwner>(item)->Get<UID>(kFillSwatchAttrBoss).value_or(kInvalidUID);
+    };
+    // Two items alike: the old style, and a fill of their own over it.
+    const UIDRef first = Rectangle({0, 0, 10, 10}), second = Rectangle({20, 0, 30, 10});
+    ASSERT_EQ(facade->ApplyObjectStyle({first, second}, ws, old, {}, false), kSuccess);
+    ASSERT_EQ(Utils<IGraphicAttributeUtils>()->ApplyAttributes({MakeAttribute(kFillSwatchAttrBoss, blue)},
+                                                               UIDList(database, {first.uid, second.uid})),
+              kSuccess);
+
+    ASSERT_EQ(facade->ApplyObjectStyle(first, ws, applying, {}, false), kSuccess);
+    EXPECT_EQ(fillOf(first), blue) << "a fill that the old style enables, set apart from it, stays";
+
+    const InterfacePtr<IVoUnknown> target = CreateBoss(kObjectStyleAttrTargetBoss);
+    utils->FillTargetFromStyle({database, old}, target, kInvalidUID);
+    Query<IObjStylesAttrCategoriesList>(target)->RemoveCategory(kObjStylesObfcCategory);
+    const InterfacePtr<IObjectStyleInfo> record = Query<IObjectStyleInfo>(target);
+    record->SetName(Record(old).GetName(), false);
+    record->SetBasedOn(Record(old).GetBasedOn());
+    ASSERT_EQ(facade->EditObjectStyle(target, record, ws, Record(old).GetName(), 0, true), kSuccess);
+
+    ASSERT_EQ(facade->ApplyObjectStyle(second, ws, applying, {}, false), kSuccess);
+    EXPECT_EQ(fillOf(second), green) << "the old style no longer holds the fill, so the item has no fill of its own";
+}
+
 TEST_F(StyleCommands, WhatIsNoStyleIsNeitherAppliedNorRecorded) {
     const UIDRef item = Rectangle({0, 0, 10, 10}), notAStyle = Rectangle({20, 0, 30, 10});
     ExpectNoChange([&] {
