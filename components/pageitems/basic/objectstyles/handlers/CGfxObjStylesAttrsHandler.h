@@ -65,6 +65,9 @@ protected:
                                               IDataBase* database) = 0;
     /// Writes `toApply` onto every item, by undoable commands.
     virtual void ApplyAttrsToUIDList(const UIDList& items, const AttributeBossList& toApply, IDataBase* database) = 0;
+    /// During `ApplyAttrsToUIDList` from `SetStyleAttrsInUIDList`: the attributes in effect on each of its items, which
+    /// are the same objects on all of them, as read just before. Nil at any other time.
+    const AttributeBossList* InEffectOnItems() const { return inEffectOnItems_; }
     /// Corrects a built-in style's list, just filled from the graphic defaults.
     virtual void AdjustGraphicFrameDefaults(IVoUnknown* workspace, IObjectAttributeList& attributes,
                                             bool isRootStyle) = 0;
@@ -218,6 +221,7 @@ private:
     AttributeBossList OfCategories(const AttributeBossList& toApply, const std::vector<CategoryID>& categories);
 
     std::unordered_map<ClassID, CategoryID> categoryOfClass_;
+    const AttributeBossList* inEffectOnItems_ = nullptr;
 
     // A style applied to items one request at a time meets the same inputs in each request. Attributes never change
     // once a list holds them, so the same objects give the same results, which are kept from the call before.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
@@ -101,9 +102,10 @@ AttributeBossList CGfxObjStylesAttrsHandler::QueryOldStylesAttrs(const IObjectAt
 
 AttributeBossList CGfxObjStylesAttrsHandler::OldListFor(const IObjectAttributeList& oldStyle,
                                                         const std::vector<CategoryID>& clearCategories) const {
+    static const std::vector<CategoryID> kNone;
     const AttributeBossList& stored = oldStyle.GetAttributeBossList();
     const auto enabled = QueryEnabledCategories(&oldStyle);
-    const std::vector<CategoryID> enabledNow = enabled ? enabled->GetCategories() : std::vector<CategoryID>();
+    const std::vector<CategoryID>& enabledNow = enabled ? enabled->GetCategories() : kNone;
     if (lastOldList_ && lastOldList_->cleared == clearCategories && lastOldList_->enabled == enabledNow &&
         HoldSameAttributes(lastOldList_->stored, stored)) {
         return lastOldList_->result;
@@ -286,7 +288,10 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVo
         const AttributeBossList result =
             BuildAttrsToApply(database, inputs.Current(), applying, old, applyingCategories);
         const auto begin = targets.UIDs().begin();
+        // The handler that reads the items' attributes again is spared that: nothing has changed them since.
+        const AttributeBossList* outer = std::exchange(inEffectOnItems_, &inputs.Current());
         ApplyAttrsToUIDList(UIDList(database, {begin + first, begin + end}), result, database);
+        inEffectOnItems_ = outer;
     }
 }
 

@@ -253,10 +253,13 @@ private:
         // Items whose attributes are those of the item before take its changes, which depend on nothing else.
         std::optional<AttributeBossList>& before = last->inEffect;
         AttributeBossList& changesBefore = last->changes;
+        const AttributeBossList* alike = InEffectOnItems();
         for (const UIDRef item : items) {
             // The item's attributes are read once, in place of once for each attribute.
             const auto owner = Query<IGraphicAttributeOwner>(item);
-            AttributeBossList inEffect = owner ? owner->GetAttributes() : AttributeBossList();
+            AttributeBossList read;
+            if (!alike && owner) read = owner->GetAttributes();
+            const AttributeBossList& inEffect = alike ? *alike : read;
             if (before && HoldSameAttributes(*before, inEffect)) {
                 take(item, changesBefore);
                 continue;
@@ -274,7 +277,7 @@ private:
                     changes.ApplyAttribute(attribute);
                 }
             }
-            before = std::move(inEffect);
+            before = inEffect;
             changesBefore = changes;
             take(item, std::move(changes));
         }
