@@ -167,8 +167,12 @@ protected:
     /// Whether the lists hold the same attribute objects in the same order, so that every comparison of their values
     /// comes out alike. Equal values mostly share one object; when they do not, the lists are merely not the same.
     static bool HoldSameAttributes(const AttributeBossList& first, const AttributeBossList& second) {
-        return std::ranges::equal(first, second,
-                                  [](const Attribute& a, const Attribute& b) { return a.get() == b.get(); });
+        if (first.CountBosses() != second.CountBosses()) return false;
+        auto other = second.begin();
+        for (const Attribute& attribute : first) {
+            if (attribute.get() != (other++)->get()) return false;
+        }
+        return true;
     }
 
     /// Items in a row that take the same list take it in one call of `apply` (list, items), in place of one each.
