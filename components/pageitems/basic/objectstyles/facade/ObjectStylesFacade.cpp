@@ -62,7 +62,8 @@ ErrorCode ObjectStylesFacade::ApplyObjectStyle(const UIDList& items, IVoUnknown*
     const UIDRef styleRef = StyleRef(workspace, style);
     // Tested first: a style that is not there must leave the items as they are.
     if (!Has<IObjectStyleInfo>(styleRef)) return kFailure;
-    CmdUtils::SequenceContext sequence("Apply Object Style");
+    static const VoString kStepName("Apply Object Style");
+    CmdUtils::SequenceContext sequence(kStepName);
     const auto styles = QueryObjectStyles(workspace);
     const UID fallback = resetThroughRoot && styles ? styles->GetRootStyleUID() : kInvalidUID;
     FilledTarget filled = TakeFilledTarget(styles, styleRef, fallback);

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "host/attributes/IGraphicAttributeOwner.h"
-#include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/IGraphicStyleAttributeBossList.h"
 #include "host/commands/CommandData.h"
 #include "host/objectmodel/Utils.h"
@@ -203,11 +202,7 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInDefaultSelection(IVoUnknown* targ
     ApplyAttrsToDefaultSelection(workspace, result, values, old ? &*old : nullptr, database);
 }
 
-UIDList CGfxObjStylesAttrsHandler::FilterTargetItems(const UIDList& items) {
-    // One item that can carry a style is what the expansion would give: the one-item apply is spared its sets.
-    if (items.Length() == 1 && Has(items.GetRef(0), IID_IOBJECTSTYLEUIDDATA)) return items;
-    return Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
-}
+UIDList CGfxObjStylesAttrsHandler::FilterTargetItems(const UIDList& items) { return StyledItemsOf(items); }
 
 void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown*,
                                                        const std::vector<CategoryID>& clearCategories) {

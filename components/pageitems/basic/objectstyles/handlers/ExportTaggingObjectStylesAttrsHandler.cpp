@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/CommandData.h"
 #include "host/items/IHierarchy.h"
@@ -108,7 +107,7 @@ public:
         if (!clearCategories.empty() && CheckCategories()) {
             inClear = std::ranges::find(clearCategories, kObjStylesExportTaggingCategory) != clearCategories.end();
         }
-        const UIDList targets = Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
+        const UIDList targets = StyledItemsOf(items);
         const auto source = Query<IStyleExportTags>(target);
         if (!Verify(source, "iObjExpOptsData")) return;
         const bool targetEnables = EnablesTagging(target);

@@ -4,7 +4,6 @@
 #include <span>
 #include <variant>
 
-#include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/CommandData.h"
 #include "host/objectmodel/CVoUnknown.h"
@@ -527,7 +526,7 @@ public:
             clearAll = std::ranges::all_of(kGroupCategories,
                                            [&](CategoryID category) { return Names(clearCategories, category); });
         }
-        const UIDList targets = Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
+        const UIDList targets = StyledItemsOf(items);
         const auto source = Query<Options>(target);
         if (!Verify(source, "iObjExpOptsData")) return;
         const Flags enabled = EnabledGroups(target);

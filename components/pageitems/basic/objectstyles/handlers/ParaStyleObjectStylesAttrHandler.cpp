@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/CommandData.h"
 #include "host/objectmodel/CVoUnknown.h"
@@ -155,7 +154,7 @@ public:
         const auto applying = ApplyingFrom(target, workspace);
         if (!applying) return;
 
-        const UIDList targets = Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
+        const UIDList targets = StyledItemsOf(items);
         PreviousStyles<IUIDData, PreviousParagraphs> previous(
             [](const IVoUnknown* old) { return PreviousParagraphsOf(old); }, IID_IPARASTYLEUIDDATA,
             {.missingStyleData = "oldObjStyleUIDData", .missingRecord = "oldParaStyleData && oldCategoryList"});

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/ISwatchList.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentLayer.h"
@@ -294,7 +293,7 @@ public:
             CheckCategoryCount();
             cleared = GroupsIn(&clearCategories);
         }
-        const UIDList styled = Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
+        const UIDList styled = StyledItemsOf(items);
         if (!Verify(QueryOptions(target), "tfoData")) return;
         const TextFrames textFrames = FindTextFrames(styled);
 

@@ -2,11 +2,20 @@
 
 #include <span>
 
+#include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/objectmodel/Assert.h"
+#include "host/objectmodel/Utils.h"
 #include "host/styles/IStyleGroupHierarchy.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
+
+/// The items that can carry a style, a group that cannot standing for its members, each once.
+inline UIDList StyledItemsOf(const UIDList& items) {
+    // One item that can carry a style is what the expansion gives: an apply to one item is spared its sets.
+    if (items.Length() == 1 && Has(items.GetRef(0), IID_IOBJECTSTYLEUIDDATA)) return items;
+    return Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
+}
 
 /// The directory of the workspace's object styles; nil when it has none.
 inline InterfacePtr<IStyleGroupManager> QueryObjectStyles(const IVoUnknown* workspace) {
