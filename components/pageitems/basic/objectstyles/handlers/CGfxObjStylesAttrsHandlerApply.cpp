@@ -220,14 +220,26 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVo
 
     // Items mostly share a few styles: each one's list is read once in a call.
     std::unordered_map<UID, std::optional<AttributeBossList>> oldLists;
+    // The first style is kept apart: a call for one item, or for items of one style, makes no map.
+    std::optional<std::pair<UID, std::optional<AttributeBossList>>> firstOld;
     const auto oldListOf = [&](UID style) -> const AttributeBossList* {
-        auto [at, isNew] = oldLists.try_emplace(style);
+        std::optional<AttributeBossList>* held = nullptr;
+        bool isNew = false;
+        if (!firstOld || firstOld->first == style) {
+            isNew = !firstOld;
+            if (isNew) firstOld.emplace(style, std::nullopt);
+            held = &firstOld->second;
+        } else {
+            const auto [at, added] = oldLists.try_emplace(style);
+            held = &at->second;
+            isNew = added;
+        }
         if (isNew) {
             if (const auto oldStyle = QueryAttrList(UIDRef{database, style})) {
-                at->second = OldListFor(*oldStyle, clearCategories);
+                *held = OldListFor(*oldStyle, clearCategories);
             }
         }
-        return at->second ? &*at->second : nullptr;
+        return *held ? &**held : nullptr;
     };
 
     // The attributes in effect are made from the stored ones: items of a class whose stored lists hold the same
