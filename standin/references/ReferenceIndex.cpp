@@ -91,7 +91,11 @@ class ReferenceWatcher final : public CVoUnknown<IChangeWatcher> {
 public:
     using CVoUnknown::CVoUnknown;
 
-    void WillChange(VoControllingUnknown& object, VoIID) override { MarkUnread(object); }
+    void WillChange(VoControllingUnknown& object, VoIID iid) override {
+        if (const IDataBase* database = object.GetDataBase()) {
+            index_.TableOf(*database).MarkPartUnread(object.GetUID(), iid);
+        }
+    }
     void Created(VoControllingUnknown& object) override { MarkUnread(object); }
     void Restored(std::span<VoControllingUnknown* const> objects) override {
         // A long undo restores objects that are no longer in cache.

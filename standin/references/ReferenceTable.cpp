@@ -67,7 +67,24 @@ void ReferenceTable::MarkUnread(UID object) {
     if (object.Get() >= isUnread_.size()) isUnread_.resize(object.Get() + std::size_t{1});
     if (isUnread_[object.Get()]) return;
     isUnread_[object.Get()] = true;
-    unread_.push_back(object);
+    unread_.push_back({object, VoIID()});
+}
+
+void ReferenceTable::MarkPartUnread(UID object, VoIID part) {
+    if (object.Get() < isUnread_.size() && isUnread_[object.Get()]) return;
+    // A change of many objects changes each one's few parts in turn.
+    if (!unread_.empty() && unread_.back() == Unread{object, part}) return;
+    unread_.push_back({object, part});
+    if (unread_.size() >= compactAt_) Compact();
+}
+
+void ReferenceTable::Compact() {
+    std::ranges::sort(unread_);
+    unread_.erase(std::ranges::unique(unread_).begin(), unread_.end());
+    std::erase_if(unread_, [&](const Unread& entry) {
+        return entry.part && entry.object.Get() < isUnread_.size() && isUnread_[entry.object.Get()];
+    });
+    compactAt_ = std::max(kFirstCompaction, 2 * unread_.size());
 }
 
 std::vector<ReferenceSource> ReferenceTable::GetSources(UID target) {
@@ -88,12 +105,21 @@ std::vector<ReferenceSource> ReferenceTable::GetSources(UID target) {
 }
 
 void ReferenceTable::ReadUnread() {
-    for (const UID object : std::exchange(unread_, {})) {
-        isUnread_[object.Get()] = false;
-        ForEachMadePart(database_.FindBoss(object), [&](const StoredPart& part) {
-            // Past the lists of owned objects: a tree's long lists of children would be read again after each change.
-            ForEachReference(part, [&](UID target) { Add({object, part.row.implementation}, target); });
-        });
+    // In the order of the objects, each part once.
+    if (unread_.size() > 1) Compact();
+    compactAt_ = kFirstCompaction;
+    for (const auto& [object, changed] : std::exchange(unread_, {})) {
+        if (!changed) isUnread_[object.Get()] = false;
+        ForEachMadePart(
+            database_.FindBoss(object),
+            [&](const StoredPart& part) {
+                // Past the lists of owned objects: a tree's long lists of children would be read again after each
+                // change.
+                ForEachReference(part, [&, object = object](UID target) {
+                    Add({object, part.row.implementation}, target);
+                });
+            },
+            [&, changed = changed](const BossClass::Row& row) { return !changed || row.iid == changed; });
     }
 }
 

@@ -6,8 +6,9 @@
 
 #include "host/references/IRIDXNotifierHandler.h"
 
-/// The references within one database. A change costs one flag: changed objects are read when somebody asks. Nothing
-/// leads back from a source to its targets, so a reference that has gone stays listed until its target is asked for.
+/// The references within one database. A change costs one entry: changed parts of objects are read when somebody asks.
+/// Nothing leads back from a source to its targets, so a reference that has gone stays listed until its target is asked
+/// for.
 class ReferenceTable {
 public:
     using ClassFilter = std::function<bool(ClassID)>;
@@ -17,7 +18,10 @@ public:
 
     /// Passes over a target of a class that the filter refuses.
     void Add(const ReferenceSource& source, UID target);
+    /// Every part of the object is to be read again.
     void MarkUnread(UID object);
+    /// The part that carries `part` is to be read again.
+    void MarkPartUnread(UID object, VoIID part);
 
     std::vector<ReferenceSource> GetSources(UID target);
 
@@ -29,12 +33,24 @@ private:
         void Order();
     };
 
+    /// No part stands for every part.
+    struct Unread {
+        UID object;
+        VoIID part;
+
+        auto operator<=>(const Unread&) const = default;
+    };
+    static constexpr std::size_t kFirstCompaction = 1024;
+
     void ReadUnread();
+    /// Lists each part once, and no part of an object whose every part is listed.
+    void Compact();
     bool StillRefers(const ReferenceSource& source, UID target) const;
 
     const IDataBase& database_;
     ClassFilter isTargetClass_;
-    std::vector<UID> unread_;
-    std::vector<bool> isUnread_;
+    std::vector<Unread> unread_;
+    std::vector<bool> isUnread_;  ///< By UID: every part of the object is listed.
+    std::size_t compactAt_ = kFirstCompaction;
     std::unordered_map<UID, Sources> sources_;
 };

@@ -6,6 +6,7 @@
 #include "host/document/IDocument.h"
 #include "host/items/ItemIDs.h"
 #include "host/references/IReferenceIndex.h"
+#include "host/styles/StyleIDs.h"
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
 #include "support/DocumentFixture.h"
@@ -32,7 +33,14 @@ struct CountedData : CVoUnknown<IIntData> {
 
 DEFINE_HOST_IMPLEMENTATION(CountedData);
 
-const BossTable kBosses{Boss("Bystander"_class, {{IID_IINTDATA, "CountedData"_impl}})};
+struct OtherCountedData : CountedData {
+    using CountedData::CountedData;
+};
+
+DEFINE_HOST_IMPLEMENTATION(OtherCountedData);
+
+const BossTable kBosses{
+    Boss("Bystander"_class, {{IID_IINTDATA, "CountedData"_impl}, {IID_ILOADCANCELLEDDATA, "OtherCountedData"_impl}})};
 
 class Swatches : public DocumentFixture {
 protected:
@@ -112,6 +120,41 @@ TEST_F(Swatches, TheIndexOfAnOpenedDocumentReadsOnlyWhatHasChanged) {
     data->transfers = 0;
     for (const UID swatch : {red, blue}) Users(swatch);
     EXPECT_EQ(data->transfers, 1);
+}
+
+TEST_F(Swatches, TheIndexReadsAgainOnlyThePartsThatChangedEachOnce) {
+    const UIDRef item = Painted(Rectangle(kBox), kFill, red);
+    UID bystanders[2];
+    InOneStep([&] {
+        for (UID& bystander : bystanders) bystander = database->NewUID("Bystander"_class);
+    });
+    const auto changed = [&](UID bystander) { return Query<CountedData>(database, bystander); };
+    const auto left = [&](UID bystander) { return Query<CountedData>(database, bystander, IID_ILOADCANCELLEDDATA); };
+    EXPECT_THAT(Users(red), ElementsAre(item.uid));
+
+    // Changes of two objects in turn, more than the index lists before it makes its list of them shorter.
+    InOneStep([&] {
+        for (int32_t round = 0; round < 1500; ++round) {
+            for (const UID bystander : bystanders) changed(bystander)->Set(round);
+        }
+    });
+    for (const UID bystander : bystanders) changed(bystander)->transfers = left(bystander)->transfers = 0;
+    EXPECT_THAT(Users(red), ElementsAre(item.uid));
+    for (const UID bystander : bystanders) {
+        EXPECT_EQ(changed(bystander)->transfers, 1);
+        EXPECT_EQ(left(bystander)->transfers, 0);
+    }
+
+    // A new object is read whole, whatever changes in it before anyone asks.
+    UID fresh;
+    InOneStep([&] {
+        fresh = database->NewUID("Bystander"_class);
+        changed(fresh)->Set(1);
+    });
+    changed(fresh)->transfers = left(fresh)->transfers = 0;
+    Users(red);
+    EXPECT_EQ(changed(fresh)->transfers, 1);
+    EXPECT_EQ(left(fresh)->transfers, 1);
 }
 
 TEST_F(Swatches, DeletingRepaintsItemsAndDefaultsInOneStep) {
