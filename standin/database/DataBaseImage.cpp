@@ -141,6 +141,7 @@ void Decode(std::string_view stored, std::vector<DataBaseImage::Record>& records
 
 // Each holds an interface, an implementation and a length at least.
 constexpr std::size_t kRecordHeadSize = 12;
+static_assert(sizeof(VoIID) + sizeof(ImplementationID) + sizeof(int32_t) == kRecordHeadSize);
 // A format is a plug-in and two numbers; an object a UID, a class and a count of records.
 constexpr std::size_t kFormatSize = 12;
 constexpr std::size_t kObjectHeadSize = 12;
@@ -183,13 +184,12 @@ void CaptureRecords(VoControllingUnknown& boss, std::string& records) {
     records.assign(sizeof(int32_t), '\0');
     std::size_t count = 0;
     ForEachStoredPart(boss, [&](const StoredPart& part) {
-        WriteStream head(records);
-        VoIID iid = part.row.iid;
-        ImplementationID implementation = part.row.implementation;
-        head.XferID(iid);
-        head.XferID(implementation);
-        const std::size_t lengthAt = records.size();
-        records.append(sizeof(int32_t), '\0');
+        // The interface, the implementation and room for the length, in one go.
+        char head[kRecordHeadSize] = {};
+        std::memcpy(head, &part.row.iid, sizeof(VoIID));
+        std::memcpy(head + sizeof(VoIID), &part.row.implementation, sizeof(ImplementationID));
+        records.append(head, sizeof head);
+        const std::size_t lengthAt = records.size() - sizeof(int32_t);
         WriteStream stream(records);
         part.Transfer(stream);
         patch(lengthAt, records.size() - lengthAt - sizeof(int32_t));
