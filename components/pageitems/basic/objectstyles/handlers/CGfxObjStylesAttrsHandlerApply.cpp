@@ -18,6 +18,9 @@
 
 namespace {
 
+/// So many items' inputs are read in one go.
+constexpr int32_t kReadTogether = 64;
+
 void ClearClassesWhere(AttributeBossList& attributes, const auto& shouldClear) {
     for (int32_t index = attributes.CountBosses() - 1; index >= 0; --index) {
         const ClassID attributeClass = attributes.GetClassN(index);
@@ -279,18 +282,28 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVo
         return inputs;
     };
 
+    // The inputs of a few items at a time are read in a loop of their own, so that the reads of one item do not wait
+    // for those of the one before: many items lie all over memory. A command changes only the items of its own row.
+    std::vector<Inputs> window;
+    int32_t windowStart = 0;
+    const auto inputsAt = [&](int32_t index) -> Inputs& {
+        if (index >= windowStart + std::ssize(window)) {
+            window.clear();
+            windowStart = index;
+            for (int32_t at = index; at < std::min(index + kReadTogether, targets.Length()); ++at) {
+                window.push_back(inputsOf(at));
+            }
+        }
+        return window[index - windowStart];
+    };
+
     const std::vector<CategoryID>& applyingCategories = enabled->GetCategories();
-    std::optional<Inputs> next;
     for (int32_t first = 0, end = 0; first < targets.Length(); first = end) {
-        Inputs inputs = next ? std::move(*next) : inputsOf(first);
-        next.reset();
+        Inputs inputs = std::move(inputsAt(first));
         end = allCleared ? targets.Length() : first + 1;
         // Items whose attributes and old style are those of the one before make its result: they are written with
         // it, in one command in place of one each.
-        while (end < targets.Length() && (next = inputsOf(end))->IsLike(inputs)) {
-            next.reset();
-            ++end;
-        }
+        while (end < targets.Length() && inputsAt(end).IsLike(inputs)) ++end;
         const AttributeBossList* old = !allCleared && inputs.oldStyle ? oldListOf(inputs.oldStyle) : nullptr;
         const AttributeBossList result =
             BuildAttrsToApply(database, inputs.Current(), applying, old, applyingCategories);
