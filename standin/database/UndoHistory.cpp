@@ -190,6 +190,7 @@ void UndoHistory::Forget(IDataBase& database) {
     for (const auto& watcher : watchers_) watcher->WillClose(database);
     std::erase_if(collecting_, [&](const auto& collector) { return collector.first == &database; });
     std::ranges::replace(newlyModified_, &DataBase::Of(database), nullptr);
+    std::erase_if(snapshots_, [&](const auto& known) { return known.second.object->GetDataBase() == &database; });
     open_.Forget(database);
     for (Steps* steps : {&done_, &undone_}) {
         for (Step& step : *steps) step.Forget(database);
@@ -219,12 +220,30 @@ void UndoHistory::Record(VoControllingUnknown& object, std::unique_ptr<Edit> edi
 }
 
 void UndoHistory::Snapshot(VoControllingUnknown& object, std::size_t row) {
-    auto& slot = BossAccess::SlotOf(object, row);
+    const auto& slot = BossAccess::SlotOf(object, row);
     const BossClass::Row& described = BossAccess::ClassOf(object).Rows()[row];
-    if (slot.snapshotEpoch >= epoch_ || BossAccess::BirthEpoch(object) >= epoch_) return;
-    if (!SnapshotEdit::HookOf(described)) return;
-    slot.snapshotEpoch = epoch_;
-    Record(object, std::make_unique<SnapshotEdit>(*slot.implementation, described));
+    if (BossAccess::BirthEpoch(object) >= epoch_) return;
+    const auto [known, isNew] = snapshots_.try_emplace(&slot, Snapshotted{&object, 0});
+    if (known->second.epoch >= epoch_) return;
+    if (!SnapshotEdit::HookOf(described)) {
+        if (isNew) snapshots_.erase(known);
+        return;
+    }
+    known->second.epoch = epoch_;
+    Record(object, std::make_unique<SnapshotEdit>(*slot.Implementation(), described));
+}
+
+void UndoHistory::BeginEpoch() {
+    epoch_ = ++lastEpoch_;
+    // No savepoint can bring back an epoch as old as those of the snapshots so far.
+    if (savepoints_.empty()) snapshots_.clear();
+}
+
+void UndoHistory::ForgetSnapshots(VoControllingUnknown& object) {
+    if (snapshots_.empty()) return;
+    for (std::size_t row = 0; row < BossAccess::ClassOf(object).Rows().size(); ++row) {
+        snapshots_.erase(&BossAccess::SlotOf(object, row));
+    }
 }
 
 void UndoHistory::OpenSavepoint() {
@@ -250,9 +269,7 @@ void UndoHistory::RollBack() {
         if (!entry.edit) continue;
         entry.edit->Undo();
         // Its snapshots are about to go, so it needs new ones.
-        for (std::size_t row = 0; row < BossAccess::ClassOf(*entry.object).Rows().size(); ++row) {
-            BossAccess::SlotOf(*entry.object, row).snapshotEpoch = 0;
-        }
+        ForgetSnapshots(*entry.object);
     }
     TellRestored(undone);
     RestoreView(savepoint.view);
@@ -319,6 +336,8 @@ void UndoHistory::Commit(std::optional<VoString> name) {
 }
 
 void UndoHistory::Discard() {
+    // The objects of the step may go with it, and others be made where they were.
+    snapshots_.clear();
     open_ = {};
     changed_ = false;
     BeginEpoch();
@@ -370,6 +389,7 @@ const UndoHistory::Step* UndoHistory::Replay(Steps& from, Steps& to, void (Edit:
 }
 
 void UndoHistory::Clear() {
+    snapshots_.clear();
     open_ = {};
     done_.clear();
     undone_.clear();

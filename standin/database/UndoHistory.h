@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "database/IChangeWatcher.h"
@@ -124,7 +125,8 @@ private:
                        SharedView Step::Views::*view);
     SharedView CaptureView() const { return viewKeeper_ ? viewKeeper_->CaptureView() : nullptr; }
     void RestoreView(const SharedView& view) const;
-    void BeginEpoch() { epoch_ = ++lastEpoch_; }
+    void BeginEpoch();
+    void ForgetSnapshots(VoControllingUnknown& object);
 
     Step open_;
     Steps done_;
@@ -138,6 +140,14 @@ private:
     // Every savepoint begins a new epoch. What was snapshotted or made in or after the current one is safe already.
     uint64_t epoch_ = 1;
     uint64_t lastEpoch_ = 1;
+
+    struct Snapshotted {
+        VoControllingUnknown* object;
+        uint64_t epoch;
+    };
+    /// By slot, the epoch of its last snapshot, for the slots that the open step has snapshotted (it holds their
+    /// objects). Kept here rather than in every slot of every boss: few are snapshotted in any one step.
+    std::unordered_map<const void*, Snapshotted> snapshots_;
     bool changed_ = false;
     bool restoring_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -81,10 +83,21 @@ int LiveBossCount();
 
 }  // namespace ObjectModel
 
+/// A boss has a slot for every interface of its class, and most are never made, so each is one word. When a slot was
+/// last snapshotted the undo history keeps apart.
 struct VoControllingUnknown::Slot {
-    IVoUnknown* implementation = nullptr;
-    uint64_t snapshotEpoch : 63 = 0;
-    bool closed : 1 = false;  ///< No implementation may be made now: one is under way, or the boss is dying.
+    IVoUnknown* Implementation() const { return std::bit_cast<IVoUnknown*>(bits_ & ~kClosed); }
+    void SetImplementation(IVoUnknown* implementation) {
+        bits_ = std::bit_cast<uintptr_t>(implementation) | (bits_ & kClosed);
+    }
+
+    /// No implementation may be made now: one is under way, or the boss is dying.
+    bool IsClosed() const { return bits_ & kClosed; }
+    void SetClosed(bool closed) { bits_ = (bits_ & ~kClosed) | (closed ? kClosed : 0); }
+
+private:
+    static constexpr uintptr_t kClosed = 1;  ///< An implementation holds pointers, so its lowest address bit is free.
+    uintptr_t bits_ = 0;
 };
 
 /// Asks memory for the line that holds `address`, ahead of its use. The optimiser drops a plain prefetch that it
@@ -120,7 +133,7 @@ public:
         if (const int row = boss.class_->FindRow(iid); row >= 0) PrefetchLine(&boss.slots_[row]);
     }
     static void PrefetchImplementation(const VoControllingUnknown& boss, VoIID iid) {
-        if (const int row = boss.class_->FindRow(iid); row >= 0) PrefetchLine(boss.slots_[row].implementation);
+        if (const int row = boss.class_->FindRow(iid); row >= 0) PrefetchLine(boss.slots_[row].Implementation());
     }
 };
 

@@ -18,6 +18,7 @@ const BossClass& ClassOrEmpty(ClassID id) {
 
 VoControllingUnknown::VoControllingUnknown(ClassID classID)
     : class_(&ClassOrEmpty(classID)), slots_(new Slot[class_->Rows().size()]), classID_(classID) {
+    static_assert(sizeof(Slot) == sizeof(void*), "a slot for each interface of the class, made or not");
     JoinBoss(*this);
     ++liveBosses;
 }
@@ -26,9 +27,10 @@ VoControllingUnknown::~VoControllingUnknown() {
     // A destructor that queries a sibling must not bring the count to zero a second time.
     references_ = 1;
     const auto rows = class_->Rows();
-    for (std::size_t row = 0; row < rows.size(); ++row) slots_[row].closed = true;
+    for (std::size_t row = 0; row < rows.size(); ++row) slots_[row].SetClosed(true);
     for (std::size_t row = rows.size(); row-- > 0;) {
-        if (IVoUnknown* implementation = std::exchange(slots_[row].implementation, nullptr)) {
+        if (IVoUnknown* implementation = slots_[row].Implementation()) {
+            slots_[row].SetImplementation(nullptr);
             rows[row].hooks->destroy(implementation);
         }
     }
@@ -40,7 +42,7 @@ VoControllingUnknown::~VoControllingUnknown() {
 IVoUnknown* VoControllingUnknown::Find(VoIID iid) {
     const int row = class_->FindRow(iid);
     if (row < 0) return IsBossItself(iid) ? this : nullptr;
-    if (IVoUnknown* made = slots_[row].implementation) [[likely]] {
+    if (IVoUnknown* made = slots_[row].Implementation()) [[likely]] {
         return made;
     }
     return MakeImplementation(row);
@@ -53,15 +55,16 @@ void VoControllingUnknown::LastReferenceReleased() { delete this; }
 IVoUnknown* VoControllingUnknown::MakeImplementation(std::size_t row) {
     Slot& slot = slots_[row];
     const auto create = class_->Rows()[row].hooks->create;
-    if (!create || slot.closed) return nullptr;
+    if (!create || slot.IsClosed()) return nullptr;
 
     // The constructor may query its siblings, and theirs may query back, before anyone holds the boss.
-    slot.closed = true;
+    slot.SetClosed(true);
     ++references_;
-    slot.implementation = create(this);
+    IVoUnknown* made = create(this);
     --references_;
-    slot.closed = false;
-    return slot.implementation;
+    slot.SetImplementation(made);
+    slot.SetClosed(false);
+    return made;
 }
 
 InterfacePtr<IVoUnknown> CreateBoss(ClassID classID) {
@@ -74,7 +77,7 @@ InterfacePtr<IVoUnknown> CreateBoss(ClassID classID) {
 std::optional<std::size_t> BossAccess::RowOf(const IVoUnknown& implementation) {
     const VoControllingUnknown& boss = implementation.GetBoss();
     for (std::size_t row = 0, count = boss.class_->Rows().size(); row < count; ++row) {
-        if (boss.slots_[row].implementation == &implementation) return row;
+        if (boss.slots_[row].Implementation() == &implementation) return row;
     }
     return std::nullopt;
 }

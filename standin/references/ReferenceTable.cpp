@@ -17,7 +17,7 @@ void ForEachMadePart(const VoControllingUnknown* object, Visit visit, IsWanted i
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const BossClass::Row& row = rows[index];
         if (!row.hooks->readWrite || row.storage == Storage::kCache || !isWanted(row)) continue;
-        if (IVoUnknown* implementation = BossAccess::SlotOf(*object, index).implementation) {
+        if (IVoUnknown* implementation = BossAccess::SlotOf(*object, index).Implementation()) {
             visit(StoredPart{row, *implementation});
         }
     }
