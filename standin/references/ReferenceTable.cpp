@@ -79,7 +79,24 @@ void ReferenceTable::MarkPartUnread(UID object, VoIID part) {
 }
 
 void ReferenceTable::Compact() {
-    std::ranges::sort(unread_);
+    // A change of many objects lists them in their order, so the list is a few ascending runs, which are merged.
+    std::vector<std::size_t> runs{0};
+    for (std::size_t at = 1; at < unread_.size(); ++at) {
+        if (unread_[at] < unread_[at - 1]) runs.push_back(at);
+    }
+    runs.push_back(unread_.size());
+    while (runs.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        for (std::size_t run = 2; run < runs.size(); run += 2) {
+            const auto begin = unread_.begin();
+            std::inplace_merge(begin + static_cast<std::ptrdiff_t>(runs[run - 2]),
+                               begin + static_cast<std::ptrdiff_t>(runs[run - 1]),
+                               begin + static_cast<std::ptrdiff_t>(runs[run]));
+            merged.push_back(runs[run]);
+        }
+        if (runs.size() % 2 == 0) merged.push_back(runs.back());
+        runs = std::move(merged);
+    }
     unread_.erase(std::ranges::unique(unread_).begin(), unread_.end());
     std::erase_if(unread_, [&](const Unread& entry) {
         return entry.part && entry.object.Get() < isUnread_.size() && isUnread_[entry.object.Get()];
