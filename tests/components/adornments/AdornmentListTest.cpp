@@ -207,6 +207,33 @@ TEST_F(AdornmentList, ItsStoredFormKeepsEveryOrder) {
     EXPECT_THAT(Handles(), ElementsAre(kB, kA));
 }
 
+TEST_F(AdornmentList, ListsFilledAlikeChangeApartAndKeepTheSignOfAZeroPriority) {
+    traits = {{kA, {kAfterShape, 0.0}}, {kB, {kAfterShape | kBeforeShape, 1}}};
+    const auto other = Query<IPageItemAdornmentList>(Rectangle({20, 0, 30, 10}));
+    for (IPageItemAdornmentList* each : {list.get(), other.get()}) {
+        InOneStep([&] {
+            each->AddAdornment(kA);
+            each->AddAdornment(kB);
+            each->AddHandleAdornment(kA);
+        });
+    }
+    InOneStep([&] {
+        list->RemoveAdornment(kB);
+        list->RemoveHandleAdornment(kA);
+    });
+    EXPECT_THAT(Adornments(), ElementsAre(kA));
+    EXPECT_THAT(Handles(), IsEmpty());
+    EXPECT_THAT(ClassesIn(other->CreateAdornmentIterator(kAll, false)), ElementsAre(kB, kB, kA));
+    EXPECT_THAT(ClassesIn(other->CreateHandleAdornmentIterator(HandleDrawOrder::kAll)), ElementsAre(kA));
+
+    traits[kA].priority = -0.0;
+    const auto third = Query<IPageItemAdornmentList>(Rectangle({40, 0, 50, 10}));
+    InOneStep([&] { third->AddAdornment(kA); });
+    const BossClass& bossClass = BossAccess::ClassOf(third->GetBoss());
+    const StoredPart stored{bossClass.Rows()[bossClass.FindRow(IID_IPAGEITEMADORNMENTLIST)], *third};
+    EXPECT_EQ(stored.Write(), Bytes(1, 12, kA, -0.0, 0));
+}
+
 TEST_F(AdornmentList, DamagedRecordsAreDroppedAndDamagedCountsRefused) {
     EXPECT_TRUE(Stored().Read(Bytes(3, -1, kA, 0.0, 13, kB, 0.0, 14, kC, 0.0, 2, 2, kA, 0, kC)));
     EXPECT_EQ(Stored().Write(), Bytes(1, 13, kB, 0.0, 1, 0, kC));

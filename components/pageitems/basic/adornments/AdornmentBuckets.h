@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -7,7 +8,8 @@
 #include "host/values/VoReal.h"
 
 /// Adornment classes by the moment at which they draw: bucket i is for the draw order 1 << i. An item has about one
-/// entry for every three buckets, so they all lie in one array.
+/// entry for every three buckets, so they all lie in one array. Items that hold the same entries, as every new frame
+/// does, share the array until one of them changes.
 class AdornmentBuckets {
 public:
     struct Entry {
@@ -19,10 +21,10 @@ public:
     explicit AdornmentBuckets(int32_t bucketCount) : bucketCount_(bucketCount) {}
 
     int32_t BucketCount() const { return bucketCount_; }
-    int32_t EntryCount() const { return static_cast<int32_t>(entries_.size()); }
+    int32_t EntryCount() const { return static_cast<int32_t>(Entries().size()); }
 
     /// By bucket, and within each in its own order.
-    const std::vector<Entry>& Entries() const { return entries_; }
+    const std::vector<Entry>& Entries() const;
 
     bool Contains(int32_t bucket, ClassID adornment) const;
 
@@ -47,7 +49,7 @@ private:
     Position Find(int32_t bucket, ClassID adornment) const;
     void InsertAt(Position position, const Entry& entry);
 
-    std::vector<Entry> entries_;
+    std::shared_ptr<const std::vector<Entry>> entries_;  ///< Nil while empty.
     int32_t bucketCount_;
     int32_t cursorBucket_ = 0;
     int32_t cursorEntry_ = 0;
