@@ -125,8 +125,6 @@ StoredImage ReadTables(const Path& path) {
     if (document.Integer(3) != DocumentChecksum(image, count))
         throw FileError(kDamaged, "its summary fails its checksum");
 
-    // The count is only believed once the objects are there.
-    image.objects.reserve(std::clamp<int64_t>(count, 0, 1 << 20));
     for (Sqlite::Statement row(file, "SELECT uid, class, checksum, records FROM objects ORDER BY uid"); row.Next();) {
         const UID previous = image.objects.empty() ? kInvalidUID : image.objects.back().uid;
         ReadObject(row, image.objects.emplace_back());
