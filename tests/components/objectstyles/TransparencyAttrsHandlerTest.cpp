@@ -52,9 +52,9 @@ protected:
         return Suite<IVoUnknown>();
     }
 
-    void Apply(const UIDList& items, const IVoUnknown* target) {
+    void Apply(const UIDList& items, const IVoUnknown* target, const Categories& cleared = {}) {
         const CmdUtils::SequenceContext sequence("Apply Object Style");
-        handler->SetStyleAttrsInUIDList(items, const_cast<IVoUnknown*>(target), workspace.FindBoss(), {});
+        handler->SetStyleAttrsInUIDList(items, const_cast<IVoUnknown*>(target), workspace.FindBoss(), cleared);
     }
 
     static InterfacePtr<IObjStylesAttrHandler> XPHandler() {
@@ -97,6 +97,19 @@ TEST_F(TransparencyAttrsHandler, ItemsReceiveOnlyTheSettingsThatChange) {
     Apply(item, Target({Shadow(1), InnerShadow(false)}, {kShadow, kInnerShadow}));
     EXPECT_EQ(Value<bool>(item, kXPObjectObisAttrBoss), false);
     EXPECT_EQ(Value<int32_t>(item, kXPObjectObdsAttrBoss), 1);
+}
+
+TEST_F(TransparencyAttrsHandler, WithEveryCategoryClearedEachItemIsComparedWithTheStyleByItsOwnSettings) {
+    const UIDRef first = Rectangle(kBox), second = Rectangle(kBox), third = Rectangle(kBox);
+    Paint(first, {Shadow(1), InnerShadow(true)});
+    Paint(third, {Shadow(1)});
+    // The items form one group, which takes one result built from the first item; each still changes as it differs.
+    Apply({first, second, third}, Target({Shadow(1), InnerShadow(true)}, {kShadow, kInnerShadow}),
+          handler->GetAcceptedAttrCategories());
+    for (const UIDRef& item : {first, second, third}) {
+        EXPECT_EQ(Value<bool>(item, kXPObjectObisAttrBoss), true);
+        EXPECT_EQ(Value<int32_t>(item, kXPObjectObdsAttrBoss), 1);
+    }
 }
 
 TEST_F(TransparencyAttrsHandler, PartsOfAGradientFeatherAreNeitherOverridesNorDescribed) {

@@ -66,7 +66,8 @@ protected:
     /// Writes `toApply` onto every item, by undoable commands.
     virtual void ApplyAttrsToUIDList(const UIDList& items, const AttributeBossList& toApply, IDataBase* database) = 0;
     /// During `ApplyAttrsToUIDList` from `SetStyleAttrsInUIDList`: the attributes in effect on each of its items, which
-    /// are the same objects on all of them, as read just before. Nil at any other time.
+    /// are the same objects on all of them, as read just before. Nil for a group of items that may differ (every
+    /// category cleared), and at any other time.
     const AttributeBossList* InEffectOnItems() const { return inEffectOnItems_; }
     /// Corrects a built-in style's list, just filled from the graphic defaults.
     virtual void AdjustGraphicFrameDefaults(IVoUnknown* workspace, IObjectAttributeList& attributes,

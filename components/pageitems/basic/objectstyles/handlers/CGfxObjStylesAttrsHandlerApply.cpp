@@ -308,8 +308,10 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVo
         const AttributeBossList result =
             BuildAttrsToApply(database, inputs.Current(), applying, old, applyingCategories);
         const auto begin = targets.UIDs().begin();
-        // The handler that reads the items' attributes again is spared that: nothing has changed them since.
-        const AttributeBossList* outer = std::exchange(inEffectOnItems_, &inputs.Current());
+        // The handler that reads the items' attributes again is spared that: nothing has changed them since. Not for
+        // a group of every item, whose attributes may differ from the first one's.
+        const bool areAlike = !allCleared || end - first == 1;
+        const AttributeBossList* outer = std::exchange(inEffectOnItems_, areAlike ? &inputs.Current() : nullptr);
         ApplyAttrsToUIDList(UIDList(database, {begin + first, begin + end}), result, database);
         inEffectOnItems_ = outer;
     }
