@@ -210,9 +210,13 @@ UIDList CGfxObjStylesAttrsHandler::FilterTargetItems(const UIDList& items) { ret
 void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown*,
                                                        const std::vector<CategoryID>& clearCategories) {
     const bool allCleared = AreAllCategoriesCleared(clearCategories);
-    UIDList targets = FilterTargetItems(items);
-    std::erase_if(targets.UIDs(), [&](UID item) {
-        return !Has(UIDRef{targets.GetDataBase(), item}, IID_IGRAPHICATTRIBUTETARGET);
+    // The graphic, transparency and fitting handlers of one apply share the one list.
+    const UIDList targets = SharedItemLists::Derived(items, IID_IGRAPHICATTRIBUTETARGET, [&] {
+        UIDList filtered = FilterTargetItems(items);
+        std::erase_if(filtered.UIDs(), [&](UID item) {
+            return !Has(UIDRef{filtered.GetDataBase(), item}, IID_IGRAPHICATTRIBUTETARGET);
+        });
+        return filtered;
     });
 
     const auto attributes = QueryAttrList(target);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/objectmodel/Assert.h"
@@ -10,11 +12,44 @@
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 
+/// While one apply runs its handlers over a list of items, the lists that they derive from it are made once and
+/// shared: each handler would otherwise walk every item again. An apply changes attributes and options, never which
+/// items there are or how they are grouped, so a list made for the first handler holds for the last.
+class SharedItemLists {
+public:
+    explicit SharedItemLists(const UIDList& items) : items_(items), outer_(current_) { current_ = this; }
+    ~SharedItemLists() { current_ = outer_; }
+    SharedItemLists(const SharedItemLists&) = delete;
+    SharedItemLists& operator=(const SharedItemLists&) = delete;
+
+    /// The list under `key` derived from `items`: kept when `items` is the list of the apply that runs, else made.
+    template <class Make>
+    static UIDList Derived(const UIDList& items, VoIID key, Make&& make) {
+        SharedItemLists* shared = current_;
+        // Only the very list of the apply is shared: a handler that asks for another list gets its own.
+        if (!shared || &shared->items_ != &items) return make();
+        for (const auto& [kept, list] : shared->lists_) {
+            if (kept == key) return list;
+        }
+        UIDList made = make();
+        shared->lists_.emplace_back(key, made);
+        return made;
+    }
+
+private:
+    const UIDList& items_;
+    SharedItemLists* outer_;
+    std::vector<std::pair<VoIID, UIDList>> lists_;
+    static inline thread_local SharedItemLists* current_ = nullptr;
+};
+
 /// The items that can carry a style, a group that cannot standing for its members, each once.
 inline UIDList StyledItemsOf(const UIDList& items) {
     // One item that can carry a style is what the expansion gives: an apply to one item is spared its sets.
     if (items.Length() == 1 && Has(items.GetRef(0), IID_IOBJECTSTYLEUIDDATA)) return items;
-    return Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
+    return SharedItemLists::Derived(items, IID_IOBJECTSTYLEUIDDATA, [&] {
+        return Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
+    });
 }
 
 /// The directory of the workspace's object styles; nil when it has none.

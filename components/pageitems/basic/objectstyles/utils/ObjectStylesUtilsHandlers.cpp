@@ -117,6 +117,7 @@ void ObjectStylesUtils::ApplyStyleAttrsToItems(const UIDList& items, IVoUnknown*
                                                const std::vector<CategoryID>& clearCategories) const {
     Verify(items.Length() > 0 && target && workspace, "list.Length() > 0 && targetBoss && ws");
     if (!target || !workspace) return;
+    const SharedItemLists shared(items);
     const auto applyList = ApplyList(target);
     const auto providers = HandlerProviders();
     const auto count = static_cast<int32_t>(providers.size());
