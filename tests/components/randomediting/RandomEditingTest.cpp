@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,10 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kUsualSeeds = 12;
 constexpr int kUsualRequests = 160;
+/// Seeds that once found a fault, each played with the usual number of requests.
+constexpr std::array<uint64_t, 1> kKeptSeeds{
+    2971841646,  // a group resized so far that what one of its members held could no longer be placed
+};
 
 std::optional<long> Setting(const char* name) {
     const char* text = std::getenv(name);
@@ -1061,6 +1066,9 @@ TEST_F(RandomEditing, NothingIsLostOrChangedByRefusals) {
         while (std::chrono::steady_clock::now() < end && Play(seed++, requests)) ++played;
         std::cout << played << " seeds of " << requests << " requests played\n";
         return;
+    }
+    for (const uint64_t seed : kKeptSeeds) {
+        if (!Play(seed, requests)) return;
     }
     const long seeds = Setting("PAGEITEMS_RANDOM_SEEDS").value_or(kUsualSeeds);
     for (long seed = 1; seed <= seeds && Play(seed, requests);) ++seed;

@@ -1,12 +1,23 @@
 #include "host/geometry/IGeometry.h"
 #include "host/geometry/ITransform.h"
 #include "host/geometry/Spaces.h"
+#include "host/items/IHierarchy.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/basic/resize/ResizingCmd.h"
 #include "pageitems/resize/ISetBoundingBoxCmdData.h"
 
 namespace {
+
+/// Whether the matrices of `item` and of everything it holds are all finite.
+bool HasFiniteMatrices(const UIDRef& item) {
+    const auto hierarchy = Query<IHierarchy>(item);
+    const UIDList held = hierarchy ? hierarchy->GetDescendents(IID_ITRANSFORM) : UIDList{item};
+    return std::ranges::all_of(held, [](const UIDRef& object) {
+        const auto transform = Query<ITransform>(object);
+        return !transform || transform->GetInnerToParentMatrix().IsFinite();
+    });
+}
 
 /// Gives each listed item, locked or not, its rectangle of the `ISetBoundingBoxCmdData`.
 class SetBoundingBoxCmd final : public ResizingCmd {
@@ -41,9 +52,9 @@ private:
             if (!geometry) return kFailure;
             const ErrorCode error = geometry->SetBoundingBox(data.GetBoundsKind(), rootTransforms_[i], bounds[i]);
             if (error != kSuccess) return error;
-            // Where the pasteboard is far out, reaching the bounds through it can take more than a real holds.
-            const auto transform = Query<ITransform>(geometry);
-            if (transform && !transform->GetInnerToParentMatrix().IsFinite()) return kTooLargeError;
+            // Where the pasteboard is far out, reaching the bounds through it can take more than a real holds, and a
+            // group passes its resize on to its members, whose matrices can overflow where its own does not.
+            if (!HasFiniteMatrices(Items().GetRef(i))) return kTooLargeError;
         }
         return kSuccess;
     }
