@@ -236,7 +236,17 @@ void UndoHistory::Snapshot(VoControllingUnknown& object, std::size_t row) {
 void UndoHistory::BeginEpoch() {
     epoch_ = ++lastEpoch_;
     // No savepoint can bring back an epoch as old as those of the snapshots so far.
-    if (savepoints_.empty()) snapshots_.clear();
+    if (savepoints_.empty()) ClearSnapshots();
+}
+
+void UndoHistory::ClearSnapshots() {
+    // Clearing a table costs all its buckets, and a step of many snapshots leaves many: each request after such a step
+    // would pay for them, so a table much larger than what it holds starts afresh.
+    if (snapshots_.bucket_count() > 4 * snapshots_.size() + 64) {
+        snapshots_ = decltype(snapshots_)();  // Not "= {}", which clears in place.
+    } else {
+        snapshots_.clear();
+    }
 }
 
 void UndoHistory::ForgetSnapshots(VoControllingUnknown& object) {
@@ -337,7 +347,7 @@ void UndoHistory::Commit(std::optional<VoString> name) {
 
 void UndoHistory::Discard() {
     // The objects of the step may go with it, and others be made where they were.
-    snapshots_.clear();
+    ClearSnapshots();
     open_ = {};
     changed_ = false;
     BeginEpoch();
@@ -389,7 +399,7 @@ const UndoHistory::Step* UndoHistory::Replay(Steps& from, Steps& to, void (Edit:
 }
 
 void UndoHistory::Clear() {
-    snapshots_.clear();
+    ClearSnapshots();
     open_ = {};
     done_.clear();
     undone_.clear();

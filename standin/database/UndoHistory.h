@@ -126,6 +126,7 @@ private:
     SharedView CaptureView() const { return viewKeeper_ ? viewKeeper_->CaptureView() : nullptr; }
     void RestoreView(const SharedView& view) const;
     void BeginEpoch();
+    void ClearSnapshots();
     void ForgetSnapshots(VoControllingUnknown& object);
 
     Step open_;
