@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -18,10 +19,15 @@ TEST_F(UndoTiming, AStepOfOneItemCostsAsMuchAfterAStepOfManyAsAfterAStepOfFew) {
             for (const UIDRef& item : items)
                 Query<ITransform>(item)->SetInnerToParentMatrix(VoMatrix(1, 0, 0, 1, 5, 5));
         });
-        constexpr int kSteps = 2000;
-        const auto start = std::chrono::steady_clock::now();
-        for (int n = 0; n < kSteps; ++n) SetMatrix(items[n % 100], VoMatrix(1, 0, 0, 1, n, 0));
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kSteps;
+        // The best of a few rounds, so that other work on the machine does not count.
+        constexpr int kSteps = 1000, kRounds = 5;
+        double best = 1;
+        for (int round = 0; round < kRounds; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int n = 0; n < kSteps; ++n) SetMatrix(items[n % 100], VoMatrix(1, 0, 0, 1, n + round * kSteps, 0));
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best / kSteps;
     };
     const double few = smallStepAfterBigOne(1000);
     const double many = smallStepAfterBigOne(30000);
