@@ -1,6 +1,8 @@
 #include "attributes/XPUtils.h"
 
+#include <iterator>
 #include <unordered_map>
+#include <vector>
 
 #include "attributes/AttributeClass.h"
 #include "attributes/EffectScalingRecorder.h"
@@ -21,86 +23,46 @@ struct Setting {
 
 constexpr int32_t kUIDKind = 0, kFlagKind = 1, kRealKind = 2;
 
-const Setting kSettings[] = {
-    {kXPObjectObtcAttrBoss, 1, 3},
-    {kXPFillObtcAttrBoss, 30002, 3},
-    {kXPStrokeObtcAttrBoss, 20002, 3},
-    {kXPContentObtcAttrBoss, 40002, 3},
-    {kXPObjectObvgAttrBoss, 11, 5},
-    {kXPFillObvgAttrBoss, 30201, 5},
-    {kXPStrokeObvgAttrBoss, 20201, 5},
-    {kXPContentObvgAttrBoss, 40201, 5},
-    {kXPObjectObdsAttrBoss, 4, 4},
-    {kXPFillObdsAttrBoss, 30101, 4},
-    {kXPStrokeObdsAttrBoss, 20101, 4},
-    {kXPContentObdsAttrBoss, 40101, 4},
-    {kXPObjectObisAttrBoss, 301, 1},
-    {kXPFillObisAttrBoss, 30301, 1},
-    {kXPStrokeObisAttrBoss, 20301, 1},
-    {kXPContentObisAttrBoss, 40301, 1},
-    {kXPObjectObigAttrBoss, 501, 1},
-    {kXPFillObigAttrBoss, 30501, 1},
-    {kXPStrokeObigAttrBoss, 20501, 1},
-    {kXPContentObigAttrBoss, 40501, 1},
-    {kXPObjectObogAttrBoss, 401, 1},
-    {kXPFillObogAttrBoss, 30401, 1},
-    {kXPStrokeObogAttrBoss, 20401, 1},
-    {kXPContentObogAttrBoss, 40401, 1},
-    {kXPObjectObbeAttrBoss, 601, 1},
-    {kXPFillObbeAttrBoss, 30601, 1},
-    {kXPStrokeObbeAttrBoss, 20601, 1},
-    {kXPContentObbeAttrBoss, 40601, 1},
-    {kXPObjectObsaAttrBoss, 701, 1},
-    {kXPFillObsaAttrBoss, 30701, 1},
-    {kXPStrokeObsaAttrBoss, 20701, 1},
-    {kXPContentObsaAttrBoss, 40701, 1},
-    {kXPObjectObdfAttrBoss, 801, 1},
-    {kXPFillObdfAttrBoss, 30801, 1},
-    {kXPStrokeObdfAttrBoss, 20801, 1},
-    {kXPContentObdfAttrBoss, 40801, 1},
-    {kXPObjectObgfAttrBoss, 901, 1},
-    {GradientFeatherSetting(kXPObjectObgfAttrBoss, 1), 902, 2},
-    {GradientFeatherSetting(kXPObjectObgfAttrBoss, 2), 903, 2},
-    {GradientFeatherSetting(kXPObjectObgfAttrBoss, 3), 904, 6},
-    {GradientFeatherSetting(kXPObjectObgfAttrBoss, 4), 905, 2},
-    {GradientFeatherSetting(kXPObjectObgfAttrBoss, 5), 906, 2},
-    {GradientFeatherSetting(kXPObjectObgfAttrBoss, 6), 907, 2},
-    {GradientFeatherSetting(kXPObjectObgfAttrBoss, 7), 908, 2},
-    {GradientFeatherSetting(kXPObjectObgfAttrBoss, 8), 909, 2},
-    {kXPFillObgfAttrBoss, 30901, 1},
-    {GradientFeatherSetting(kXPFillObgfAttrBoss, 1), 30902, 2},
-    {GradientFeatherSetting(kXPFillObgfAttrBoss, 2), 30903, 2},
-    {GradientFeatherSetting(kXPFillObgfAttrBoss, 3), 30904, 6},
-    {GradientFeatherSetting(kXPFillObgfAttrBoss, 4), 30905, 2},
-    {GradientFeatherSetting(kXPFillObgfAttrBoss, 5), 30906, 2},
-    {GradientFeatherSetting(kXPFillObgfAttrBoss, 6), 30907, 2},
-    {GradientFeatherSetting(kXPFillObgfAttrBoss, 7), 30908, 2},
-    {GradientFeatherSetting(kXPFillObgfAttrBoss, 8), 30909, 2},
-    {kXPStrokeObgfAttrBoss, 20901, 1},
-    {GradientFeatherSetting(kXPStrokeObgfAttrBoss, 1), 20902, 2},
-    {GradientFeatherSetting(kXPStrokeObgfAttrBoss, 2), 20903, 2},
-    {GradientFeatherSetting(kXPStrokeObgfAttrBoss, 3), 20904, 6},
-    {GradientFeatherSetting(kXPStrokeObgfAttrBoss, 4), 20905, 2},
-    {GradientFeatherSetting(kXPStrokeObgfAttrBoss, 5), 20906, 2},
-    {GradientFeatherSetting(kXPStrokeObgfAttrBoss, 6), 20907, 2},
-    {GradientFeatherSetting(kXPStrokeObgfAttrBoss, 7), 20908, 2},
-    {GradientFeatherSetting(kXPStrokeObgfAttrBoss, 8), 20909, 2},
-    {kXPContentObgfAttrBoss, 40901, 1},
-    {GradientFeatherSetting(kXPContentObgfAttrBoss, 1), 40902, 2},
-    {GradientFeatherSetting(kXPContentObgfAttrBoss, 2), 40903, 2},
-    {GradientFeatherSetting(kXPContentObgfAttrBoss, 3), 40904, 6},
-    {GradientFeatherSetting(kXPContentObgfAttrBoss, 4), 40905, 2},
-    {GradientFeatherSetting(kXPContentObgfAttrBoss, 5), 40906, 2},
-    {GradientFeatherSetting(kXPContentObgfAttrBoss, 6), 40907, 2},
-    {GradientFeatherSetting(kXPContentObgfAttrBoss, 7), 40908, 2},
-    {GradientFeatherSetting(kXPContentObgfAttrBoss, 8), 40909, 2},
+const Setting kPlainSettings[] = {
+    {kXPObjectObtcAttrBoss, 1, 3},      {kXPFillObtcAttrBoss, 30002, 3},    {kXPStrokeObtcAttrBoss, 20002, 3},
+    {kXPContentObtcAttrBoss, 40002, 3}, {kXPObjectObvgAttrBoss, 11, 5},     {kXPFillObvgAttrBoss, 30201, 5},
+    {kXPStrokeObvgAttrBoss, 20201, 5},  {kXPContentObvgAttrBoss, 40201, 5}, {kXPObjectObdsAttrBoss, 4, 4},
+    {kXPFillObdsAttrBoss, 30101, 4},    {kXPStrokeObdsAttrBoss, 20101, 4},  {kXPContentObdsAttrBoss, 40101, 4},
+    {kXPObjectObisAttrBoss, 301, 1},    {kXPFillObisAttrBoss, 30301, 1},    {kXPStrokeObisAttrBoss, 20301, 1},
+    {kXPContentObisAttrBoss, 40301, 1}, {kXPObjectObigAttrBoss, 501, 1},    {kXPFillObigAttrBoss, 30501, 1},
+    {kXPStrokeObigAttrBoss, 20501, 1},  {kXPContentObigAttrBoss, 40501, 1}, {kXPObjectObogAttrBoss, 401, 1},
+    {kXPFillObogAttrBoss, 30401, 1},    {kXPStrokeObogAttrBoss, 20401, 1},  {kXPContentObogAttrBoss, 40401, 1},
+    {kXPObjectObbeAttrBoss, 601, 1},    {kXPFillObbeAttrBoss, 30601, 1},    {kXPStrokeObbeAttrBoss, 20601, 1},
+    {kXPContentObbeAttrBoss, 40601, 1}, {kXPObjectObsaAttrBoss, 701, 1},    {kXPFillObsaAttrBoss, 30701, 1},
+    {kXPStrokeObsaAttrBoss, 20701, 1},  {kXPContentObsaAttrBoss, 40701, 1}, {kXPObjectObdfAttrBoss, 801, 1},
+    {kXPFillObdfAttrBoss, 30801, 1},    {kXPStrokeObdfAttrBoss, 20801, 1},  {kXPContentObdfAttrBoss, 40801, 1},
     {kXPObjectObdsColorAttrBoss, 5, 0},
 };
+
+/// A gradient feather's switch and its eight settings, keyed from `firstKey` on: the third holds a kind of its own.
+void AddGradientFeather(std::vector<Setting>& settings, ClassID feather, int32_t firstKey) {
+    settings.push_back({feather, firstKey, kFlagKind});
+    for (int32_t n = 1; n <= 8; ++n)
+        settings.push_back({GradientFeatherSetting(feather, n), firstKey + n, n == 3 ? 6 : kRealKind});
+}
+
+/// Every setting, with the gradient feathers of the object, its fill, its stroke and its content.
+const std::vector<Setting>& AllSettings() {
+    static const std::vector<Setting> all = [] {
+        std::vector<Setting> settings(std::begin(kPlainSettings), std::end(kPlainSettings));
+        AddGradientFeather(settings, kXPObjectObgfAttrBoss, 901);
+        AddGradientFeather(settings, kXPFillObgfAttrBoss, 30901);
+        AddGradientFeather(settings, kXPStrokeObgfAttrBoss, 20901);
+        AddGradientFeather(settings, kXPContentObgfAttrBoss, 40901);
+        return settings;
+    }();
+    return all;
+}
 
 const Setting* FindByClass(ClassID attributeClass) {
     static const auto byClass = [] {
         std::unordered_map<ClassID, const Setting*> found;
-        for (const Setting& setting : kSettings) found.emplace(setting.attributeClass, &setting);
+        for (const Setting& setting : AllSettings()) found.emplace(setting.attributeClass, &setting);
         return found;
     }();
     const auto at = byClass.find(attributeClass);
@@ -110,7 +72,7 @@ const Setting* FindByClass(ClassID attributeClass) {
 const Setting* FindByKey(int32_t key) {
     static const auto byKey = [] {
         std::unordered_map<int32_t, const Setting*> found;
-        for (const Setting& setting : kSettings) found.emplace(setting.key, &setting);
+        for (const Setting& setting : AllSettings()) found.emplace(setting.key, &setting);
         return found;
     }();
     const auto at = byKey.find(key);
