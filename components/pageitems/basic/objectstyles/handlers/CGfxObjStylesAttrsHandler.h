@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -213,6 +214,15 @@ protected:
     std::vector<CategoryID> fAcceptedAttrCategories;
 
 private:
+    class TargetItems;
+    class ItemRows;
+    class OldLists;
+
+    /// The items of `items` that take graphic attributes, with what is read of each.
+    std::shared_ptr<TargetItems> TargetItemsOf(const UIDList& items);
+    /// Writes `result` onto the items of the row that `rows` stands at.
+    void ApplyToRow(ItemRows& rows, const AttributeBossList& result, IDataBase* database);
+
     void CopyAttrsByMode(const IObjectAttributeList& source, const IVoUnknown* sourceBoss,
                          IObjectAttributeList& destination, const IVoUnknown* destinationBoss, CopyMode mode) const;
     /// The old style's list, with the consistency step that both apply operations share.

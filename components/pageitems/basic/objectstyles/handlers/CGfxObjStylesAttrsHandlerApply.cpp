@@ -207,117 +207,190 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInDefaultSelection(IVoUnknown* targ
 
 UIDList CGfxObjStylesAttrsHandler::FilterTargetItems(const UIDList& items) { return StyledItemsOf(items); }
 
-void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown*,
-                                                       const std::vector<CategoryID>& clearCategories) {
-    const bool allCleared = AreAllCategoriesCleared(clearCategories);
-    // The graphic, transparency and fitting handlers of one apply share the one list.
-    const UIDList targets = SharedItemLists::Derived(items, IID_IGRAPHICATTRIBUTETARGET, [&] {
-        UIDList filtered = FilterTargetItems(items);
-        std::erase_if(filtered.UIDs(), [&](UID item) {
-            return !Has(UIDRef{filtered.GetDataBase(), item}, IID_IGRAPHICATTRIBUTETARGET);
-        });
-        return filtered;
-    });
-
-    const auto attributes = QueryAttrList(target);
-    const auto enabled = QueryEnabledCategories(target);
-    if (!Verify(attributes && enabled, "attrs && styleTargetAttrCategoryInfo")) return;
-    const AttributeBossList& applying = attributes->GetAttributeBossList();
-    IDataBase* database = targets.GetDataBase();
-
-    // Items mostly share a few styles: each one's list is read once in a call.
-    std::unordered_map<UID, std::optional<AttributeBossList>> oldLists;
-    // The first style is kept apart: a call for one item, or for items of one style, makes no map.
-    std::optional<std::pair<UID, std::optional<AttributeBossList>>> firstOld;
-    const auto oldListOf = [&](UID style) -> const AttributeBossList* {
-        std::optional<AttributeBossList>* held = nullptr;
-        bool isNew = false;
-        if (!firstOld || firstOld->first == style) {
-            isNew = !firstOld;
-            if (isNew) firstOld.emplace(style, std::nullopt);
-            held = &firstOld->second;
-        } else {
-            const auto [at, added] = oldLists.try_emplace(style);
-            held = &at->second;
-            isNew = added;
-        }
-        if (isNew) {
-            if (const auto oldStyle = QueryAttrList(UIDRef{database, style})) {
-                *held = OldListFor(*oldStyle, clearCategories);
-            }
-        }
-        return *held ? &**held : nullptr;
+/// The items that a graphic handler writes, and what it compares of each: its class, its stored attributes and the
+/// style that it had, which its commands do not change.
+class CGfxObjStylesAttrsHandler::TargetItems {
+public:
+    struct Facts {
+        ClassID itemClass;
+        /// Borrowed: the database keeps the item, and an apply deletes none.
+        const IGraphicStyleAttributeBossList* stored = nullptr;
+        UID oldStyle;
+        bool hasStyleData = false;
     };
 
-    // The attributes in effect are made from the stored ones: items of a class whose stored lists hold the same
-    // objects have the same attributes in effect, which are then not made for each of them.
-    struct Inputs {
-        UIDRef item;
-        ClassID itemClass;
-        InterfacePtr<IGraphicStyleAttributeBossList> stored;
+    explicit TargetItems(UIDList items) : items_(std::move(items)) { facts_.reserve(items_.Length()); }
+
+    const UIDList& Items() const { return items_; }
+    int32_t Length() const { return items_.Length(); }
+
+    const Facts& At(int32_t index) {
+        if (index >= std::ssize(facts_)) ReadFrom(static_cast<int32_t>(facts_.size()), index + kReadTogether);
+        return facts_[index];
+    }
+
+private:
+    // A loop of its own over a few items at a time, so that the reads of one item do not wait for those of the one
+    // before: many items lie all over memory.
+    void ReadFrom(int32_t first, int32_t end) {
+        for (int32_t index = first; index < std::min(end, Length()); ++index) {
+            const UIDRef item = items_.GetRef(index);
+            Facts& facts = facts_.emplace_back();
+            facts.itemClass = GetClass(item);
+            facts.stored = Query<IGraphicStyleAttributeBossList>(item).get();
+            if (const auto styleData = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA)) {
+                facts.oldStyle = styleData->Get().uid;
+                facts.hasStyleData = true;
+            }
+        }
+    }
+
+    UIDList items_;
+    std::vector<Facts> facts_;
+};
+
+/// Walks the targets row by row. A row is a run of items whose attributes in effect and old style are those of its
+/// first item, which all take one result; with every category cleared, all the items are one row.
+class CGfxObjStylesAttrsHandler::ItemRows {
+public:
+    ItemRows(TargetItems& targets, bool allCleared) : targets_(targets), allCleared_(allCleared) {}
+
+    /// Moves to the next row; false after the last.
+    bool Next() {
+        first_ = end_;
+        if (first_ >= targets_.Length()) return false;
+        head_ = ahead_ && ahead_->index == first_ ? std::move(*ahead_) : Read(first_);
+        ahead_.reset();
+        end_ = allCleared_ ? targets_.Length() : first_ + 1;
+        for (; end_ < targets_.Length(); ++end_) {
+            ahead_ = Read(end_);
+            if (!ahead_->IsLike(*head_)) break;
+        }
+        return true;
+    }
+
+    UIDList Items() const {
+        const auto begin = targets_.Items().UIDs().begin();
+        return UIDList(targets_.Items().GetDataBase(), {begin + first_, begin + end_});
+    }
+    UID OldStyle() const { return head_->facts.oldStyle; }
+    /// The attributes in effect on the row's first item.
+    const AttributeBossList& Current() { return head_->Current(); }
+    /// Whether every item of the row has those attributes in effect. Not so for a row of every item, made because
+    /// every category is cleared.
+    bool AreAlike() const { return !allCleared_ || end_ - first_ == 1; }
+
+private:
+    struct Item {
+        int32_t index;
+        UIDRef ref;
+        TargetItems::Facts facts;
         std::optional<AttributeBossList> current;
-        UID oldStyle;
 
         const AttributeBossList& Current() {
             if (!current) {
-                const auto owner = Query<IGraphicAttributeOwner>(item);
+                const auto owner = Query<IGraphicAttributeOwner>(ref);
                 current = owner ? owner->GetAttributes() : AttributeBossList();
             }
             return *current;
         }
-        bool IsLike(Inputs& other) {
-            if (oldStyle != other.oldStyle) return false;
-            if (stored && other.stored && itemClass == other.itemClass &&
-                HoldSameAttributes(stored->GetAttributes(), other.stored->GetAttributes())) {
+        // The attributes in effect are made from the stored ones: items of a class whose stored lists hold the same
+        // objects have the same attributes in effect, which are then not made for each of them.
+        bool IsLike(Item& other) {
+            if (facts.oldStyle != other.facts.oldStyle) return false;
+            if (facts.stored && other.facts.stored && facts.itemClass == other.facts.itemClass &&
+                HoldSameAttributes(facts.stored->GetAttributes(), other.facts.stored->GetAttributes())) {
                 return true;
             }
             return HoldSameAttributes(Current(), other.Current());
         }
     };
-    const auto inputsOf = [&](int32_t index) {
-        Inputs inputs;
-        inputs.item = targets.GetRef(index);
-        inputs.itemClass = GetClass(inputs.item);
-        inputs.stored = Query<IGraphicStyleAttributeBossList>(inputs.item);
-        if (const auto styleData = Query<IUIDData>(inputs.item, IID_IOBJECTSTYLEUIDDATA);
-            Verify(styleData, "objectStyleUIDData")) {
-            inputs.oldStyle = styleData->Get().uid;
-        }
-        return inputs;
-    };
 
-    // The inputs of a few items at a time are read in a loop of their own, so that the reads of one item do not wait
-    // for those of the one before: many items lie all over memory. A command changes only the items of its own row.
-    std::vector<Inputs> window;
-    int32_t windowStart = 0;
-    const auto inputsAt = [&](int32_t index) -> Inputs& {
-        if (index >= windowStart + std::ssize(window)) {
-            window.clear();
-            windowStart = index;
-            for (int32_t at = index; at < std::min(index + kReadTogether, targets.Length()); ++at) {
-                window.push_back(inputsOf(at));
-            }
-        }
-        return window[index - windowStart];
-    };
+    /// Each item of the targets is read once by each handler, which reports an item without a style reference.
+    Item Read(int32_t index) const {
+        const TargetItems::Facts& facts = targets_.At(index);
+        Verify(facts.hasStyleData, "objectStyleUIDData");
+        return Item{index, targets_.Items().GetRef(index), facts, std::nullopt};
+    }
 
-    const std::vector<CategoryID>& applyingCategories = enabled->GetCategories();
-    for (int32_t first = 0, end = 0; first < targets.Length(); first = end) {
-        Inputs inputs = std::move(inputsAt(first));
-        end = allCleared ? targets.Length() : first + 1;
-        // Items whose attributes and old style are those of the one before make its result: they are written with
-        // it, in one command in place of one each.
-        while (end < targets.Length() && inputsAt(end).IsLike(inputs)) ++end;
-        const AttributeBossList* old = !allCleared && inputs.oldStyle ? oldListOf(inputs.oldStyle) : nullptr;
-        const AttributeBossList result =
-            BuildAttrsToApply(database, inputs.Current(), applying, old, applyingCategories);
-        const auto begin = targets.UIDs().begin();
-        // The handler that reads the items' attributes again is spared that: nothing has changed them since. Not for
-        // a group of every item, whose attributes may differ from the first one's.
-        const bool areAlike = !allCleared || end - first == 1;
-        const AttributeBossList* outer = std::exchange(inEffectOnItems_, areAlike ? &inputs.Current() : nullptr);
-        ApplyAttrsToUIDList(UIDList(database, {begin + first, begin + end}), result, database);
-        inEffectOnItems_ = outer;
+    TargetItems& targets_;
+    const bool allCleared_;
+    int32_t first_ = 0;
+    int32_t end_ = 0;
+    std::optional<Item> head_;
+    std::optional<Item> ahead_;  ///< The item that ended the row, which starts the next one.
+};
+
+/// The old list of each style that the items had, made once in a call however many items had that style.
+class CGfxObjStylesAttrsHandler::OldLists {
+public:
+    OldLists(const CGfxObjStylesAttrsHandler& handler, IDataBase* database,
+             const std::vector<CategoryID>& clearCategories)
+        : handler_(handler), database_(database), clearCategories_(clearCategories) {}
+
+    /// Nil for no style, and for a style without the handler's list.
+    const AttributeBossList* Of(UID style) {
+        if (!style) return nullptr;
+        // The first style is kept apart: a call for one item, or for items of one style, makes no map.
+        if (!first_) return Made(first_.emplace(style, std::nullopt).second, style);
+        if (first_->first == style) return Held(first_->second);
+        const auto [at, added] = others_.try_emplace(style);
+        return added ? Made(at->second, style) : Held(at->second);
+    }
+
+private:
+    static const AttributeBossList* Held(const std::optional<AttributeBossList>& held) {
+        return held ? &*held : nullptr;
+    }
+    const AttributeBossList* Made(std::optional<AttributeBossList>& held, UID style) {
+        if (const auto oldStyle = handler_.QueryAttrList(UIDRef{database_, style})) {
+            held = handler_.OldListFor(*oldStyle, clearCategories_);
+        }
+        return Held(held);
+    }
+
+    const CGfxObjStylesAttrsHandler& handler_;
+    IDataBase* database_;
+    const std::vector<CategoryID>& clearCategories_;
+    std::optional<std::pair<UID, std::optional<AttributeBossList>>> first_;
+    std::unordered_map<UID, std::optional<AttributeBossList>> others_;
+};
+
+std::shared_ptr<CGfxObjStylesAttrsHandler::TargetItems> CGfxObjStylesAttrsHandler::TargetItemsOf(const UIDList& items) {
+    // The graphic, transparency and fitting handlers of one apply share the one list.
+    return std::make_shared<TargetItems>(SharedItemLists::Derived(items, IID_IGRAPHICATTRIBUTETARGET, [&] {
+        UIDList filtered = FilterTargetItems(items);
+        std::erase_if(filtered.UIDs(), [&](UID item) {
+            return !Has(UIDRef{filtered.GetDataBase(), item}, IID_IGRAPHICATTRIBUTETARGET);
+        });
+        return filtered;
+    }));
+}
+
+void CGfxObjStylesAttrsHandler::ApplyToRow(ItemRows& rows, const AttributeBossList& result, IDataBase* database) {
+    // The handler that reads the items' attributes again is spared that: nothing has changed them since.
+    const AttributeBossList* outer = std::exchange(inEffectOnItems_, rows.AreAlike() ? &rows.Current() : nullptr);
+    ApplyAttrsToUIDList(rows.Items(), result, database);
+    inEffectOnItems_ = outer;
+}
+
+void CGfxObjStylesAttrsHandler::SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown*,
+                                                       const std::vector<CategoryID>& clearCategories) {
+    const bool allCleared = AreAllCategoriesCleared(clearCategories);
+    const auto targets = TargetItemsOf(items);
+    const auto attributes = QueryAttrList(target);
+    const auto enabled = QueryEnabledCategories(target);
+    if (!Verify(attributes && enabled, "attrs && styleTargetAttrCategoryInfo")) return;
+
+    IDataBase* database = targets->Items().GetDataBase();
+    OldLists oldLists(*this, database, clearCategories);
+    // Items whose attributes and old style are those of the one before make its result: a row is written in one
+    // command in place of one each.
+    for (ItemRows rows(*targets, allCleared); rows.Next();) {
+        const AttributeBossList* old = allCleared ? nullptr : oldLists.Of(rows.OldStyle());
+        const AttributeBossList result = BuildAttrsToApply(database, rows.Current(), attributes->GetAttributeBossList(),
+                                                           old, enabled->GetCategories());
+        ApplyToRow(rows, result, database);
     }
 }
 
