@@ -397,6 +397,53 @@ TEST_F(ApplyingToItems, AnItemKeepsItsOverridesUnlessAllItsCategoriesAreCleared)
     }
 }
 
+TEST_F(ApplyingToItems, EveryHandlerOfOneApplyKeepsWhatEachItemChangedAfterItsOwnOldStyle) {
+    using Transparency = HeldAttributes<IID_IXPOBJECTATTRIBUTELIST.Get()>;
+    constexpr CategoryID kInnerShadow = kObjStylesXPPageItemObisCategory;
+    const auto innerShadow = [](bool on) { return MakeAttribute(kXPObjectObisAttrBoss, on); };
+    const auto withInnerShadow = [&](const UIDRef& style, bool on) {
+        InOneStep([&] { Transparency::List(style.FindBoss())->ApplyAttributes({innerShadow(on)}); });
+        return style;
+    };
+    const UIDRef protecting = withInnerShadow(Style({Fill(blue)}, {kFill, kInnerShadow}), false);
+    const UIDRef open = withInnerShadow(Style({Fill(blue)}, {kStroke}), false);
+    const UIDRef applying = withInnerShadow(Style({Fill(red)}, {kFill, kInnerShadow}), false);
+    const AttributeBossList own{Fill(green), innerShadow(true)};
+    const auto item = [&](const UIDRef& oldStyle) {
+        const UIDRef made = Rectangle(kBox);
+        Paint(made, own);
+        SetAppliedStyle(made, oldStyle);
+        return made;
+    };
+    // The first two are alike, so that the handlers meet rows of more than one item.
+    const UIDList items{item(protecting), item(protecting), item(open), item(protecting)};
+
+    const Utils<IObjectStylesUtils> utils;
+    const auto apply = [&] {
+        const auto target = Target();
+        utils->FillTargetFromStyle(applying, target, kInvalidUID);
+        ExpectUndoable([&] {
+            const CmdUtils::SequenceContext sequence("Apply Object Style");
+            utils->ApplyStyleAttrsToItems(items, target, workspace.FindBoss(), {});
+        });
+    };
+    apply();
+    for (int32_t index = 0; index < items.Length(); ++index) {
+        SCOPED_TRACE(index);
+        const bool keeps = index != 2;
+        EXPECT_EQ(Value<UID>(items.GetRef(index), kFillSwatchAttrBoss), keeps ? green : red);
+        EXPECT_EQ(Value<bool>(items.GetRef(index), kXPObjectObisAttrBoss), keeps);
+    }
+
+    // A later apply to the same list reads the items afresh: now none of their old styles protects anything.
+    for (const UIDRef each : items) SetAppliedStyle(each, open);
+    apply();
+    for (const UIDRef each : items) {
+        EXPECT_EQ(Value<UID>(each, kFillSwatchAttrBoss), red);
+        EXPECT_EQ(Value<bool>(each, kXPObjectObisAttrBoss), false);
+    }
+}
+
 TEST_F(ApplyingToItems, AnItemTakesWhatItsOldStyleDidNotEnable) {
     const UIDRef oldStyle = Style({Fill(blue), Weight(1)}, {kStroke});
     const UIDRef item = Overridden(oldStyle, green);

@@ -218,7 +218,8 @@ private:
     class ItemRows;
     class OldLists;
 
-    /// The items of `items` that take graphic attributes, with what is read of each.
+    /// The items of `items` that take graphic attributes, with what is read of each: made once for the graphic
+    /// handlers of one apply.
     std::shared_ptr<TargetItems> TargetItemsOf(const UIDList& items);
     /// Writes `result` onto the items of the row that `rows` stands at.
     void ApplyToRow(ItemRows& rows, const AttributeBossList& result, IDataBase* database);

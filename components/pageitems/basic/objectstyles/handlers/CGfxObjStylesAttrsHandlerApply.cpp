@@ -208,7 +208,8 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInDefaultSelection(IVoUnknown* targ
 UIDList CGfxObjStylesAttrsHandler::FilterTargetItems(const UIDList& items) { return StyledItemsOf(items); }
 
 /// The items that a graphic handler writes, and what it compares of each: its class, its stored attributes and the
-/// style that it had, which its commands do not change.
+/// style that it had. An apply's commands change none of these, so the graphic handlers of one apply share them, and
+/// each item's are read by the first handler that needs them.
 class CGfxObjStylesAttrsHandler::TargetItems {
 public:
     struct Facts {
@@ -357,14 +358,14 @@ private:
 };
 
 std::shared_ptr<CGfxObjStylesAttrsHandler::TargetItems> CGfxObjStylesAttrsHandler::TargetItemsOf(const UIDList& items) {
-    // The graphic, transparency and fitting handlers of one apply share the one list.
-    return std::make_shared<TargetItems>(SharedItemLists::Derived(items, IID_IGRAPHICATTRIBUTETARGET, [&] {
+    // Read once for every graphic handler of the apply, not once by each: between them only attributes change.
+    return SharedItemLists::DerivedData<TargetItems>(items, [&] {
         UIDList filtered = FilterTargetItems(items);
         std::erase_if(filtered.UIDs(), [&](UID item) {
             return !Has(UIDRef{filtered.GetDataBase(), item}, IID_IGRAPHICATTRIBUTETARGET);
         });
-        return filtered;
-    }));
+        return TargetItems(std::move(filtered));
+    });
 }
 
 void CGfxObjStylesAttrsHandler::ApplyToRow(ItemRows& rows, const AttributeBossList& result, IDataBase* database) {

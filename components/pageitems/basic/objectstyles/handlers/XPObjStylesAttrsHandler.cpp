@@ -227,6 +227,26 @@ private:
         suite->ApplyAttributes(attributes, nullptr, 0);
     }
 
+    /// The attributes of `toApply` that an item with `inEffect` takes: those whose value differs from the item's, and
+    /// those of an effect that is on where either value cannot be read. An item without attributes has none in effect.
+    AttributeBossList ChangesOver(const AttributeBossList& inEffect, const AttributeBossList& toApply,
+                                  const IXPUtils& xpUtils) const {
+        AttributeBossList changes;
+        for (const Attribute& attribute : toApply) {
+            const ClassID attributeClass = GetClass(attribute);
+            const int32_t key = xpUtils.GetKeyOfClass(attributeClass);
+            const Attribute current = inEffect.QueryByClassID(xpUtils.GetClassOfKey(key));
+            const auto wanted = xpUtils.ReadValue(attribute, key);
+            const auto held = current ? xpUtils.ReadValue(current, key) : std::nullopt;
+            if (wanted && held) {
+                if (!AreEqual(*wanted, *held)) changes.ApplyAttribute(attribute);
+            } else if (IsEffectEnabled(CategoryOf(attributeClass), toApply, xpUtils)) {
+                changes.ApplyAttribute(attribute);
+            }
+        }
+        return changes;
+    }
+
     void ApplyAttrsToUIDList(const UIDList& items, const AttributeBossList& toApply, IDataBase*) override {
         const Utils<IGradientAttributeUtils> gradientUtils;
         const Utils<IXPUtils> xpUtils;
@@ -253,33 +273,23 @@ private:
         // Items whose attributes are those of the item before take its changes, which depend on nothing else.
         std::optional<AttributeBossList>& before = last->inEffect;
         AttributeBossList& changesBefore = last->changes;
-        const AttributeBossList* alike = InEffectOnItems();
-        for (const UIDRef item : items) {
-            // The item's attributes are read once, in place of once for each attribute.
-            const auto owner = Query<IGraphicAttributeOwner>(item);
-            AttributeBossList read;
-            if (!alike && owner) read = owner->GetAttributes();
-            const AttributeBossList& inEffect = alike ? *alike : read;
-            if (before && HoldSameAttributes(*before, inEffect)) {
-                take(item, changesBefore);
-                continue;
+        const auto changesOf = [&](const AttributeBossList& inEffect) -> const AttributeBossList& {
+            if (!before || !HoldSameAttributes(*before, inEffect)) {
+                changesBefore = ChangesOver(inEffect, toApply, *xpUtils);
+                before = inEffect;
             }
-            AttributeBossList changes;
-            for (const Attribute& attribute : toApply) {
-                const ClassID attributeClass = GetClass(attribute);
-                const int32_t key = xpUtils->GetKeyOfClass(attributeClass);
-                const Attribute current = owner ? inEffect.QueryByClassID(xpUtils->GetClassOfKey(key)) : nullptr;
-                const auto wanted = xpUtils->ReadValue(attribute, key);
-                const auto held = current ? xpUtils->ReadValue(current, key) : std::nullopt;
-                if (wanted && held) {
-                    if (!AreEqual(*wanted, *held)) changes.ApplyAttribute(attribute);
-                } else if (IsEffectEnabled(CategoryOf(attributeClass), toApply, *xpUtils)) {
-                    changes.ApplyAttribute(attribute);
-                }
+            return changesBefore;
+        };
+        if (const AttributeBossList* alike = InEffectOnItems()) {
+            // Every item has these attributes in effect, and so takes the same changes: the items are not read.
+            const AttributeBossList& changes = changesOf(*alike);
+            for (const UIDRef item : items) take(item, changes);
+        } else {
+            for (const UIDRef item : items) {
+                // The item's attributes are read once, in place of once for each attribute.
+                const auto owner = Query<IGraphicAttributeOwner>(item);
+                take(item, changesOf(owner ? owner->GetAttributes() : AttributeBossList()));
             }
-            before = inEffect;
-            changesBefore = changes;
-            take(item, std::move(changes));
         }
         sharing.Flush();
         last_ = std::move(last);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <span>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -36,10 +38,25 @@ public:
         return made;
     }
 
+    /// What the handlers read of the items beside lists, one `T` for the apply that runs, kept as the lists are: made
+    /// by the first handler that asks and shared by the rest. Made for the caller alone for any other list.
+    template <class T, class Make>
+    static std::shared_ptr<T> DerivedData(const UIDList& items, Make&& make) {
+        SharedItemLists* shared = current_;
+        if (!shared || &shared->items_ != &items) return std::make_shared<T>(make());
+        for (const auto& [kept, data] : shared->data_) {
+            if (kept == typeid(T)) return std::static_pointer_cast<T>(data);
+        }
+        auto made = std::make_shared<T>(make());
+        shared->data_.emplace_back(typeid(T), made);
+        return made;
+    }
+
 private:
     const UIDList& items_;
     SharedItemLists* outer_;
     std::vector<std::pair<VoIID, UIDList>> lists_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> data_;
     static inline thread_local SharedItemLists* current_ = nullptr;
 };
 
