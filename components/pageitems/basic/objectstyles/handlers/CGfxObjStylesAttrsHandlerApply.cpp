@@ -20,6 +20,13 @@ namespace {
 
 /// So many items' inputs are read in one go.
 constexpr int32_t kReadTogether = 64;
+/// How many items ahead of the one compared memory is asked for what the comparison reads.
+constexpr int32_t kCompareAhead = 8;
+
+/// Asks memory for the line at `address` ahead of its use.
+void Prefetch(const void* address) {
+    if (address) __builtin_prefetch(address);
+}
 
 void ClearClassesWhere(AttributeBossList& attributes, const auto& shouldClear) {
     for (int32_t index = attributes.CountBosses() - 1; index >= 0; --index) {
@@ -230,11 +237,23 @@ public:
         return facts_[index];
     }
 
+    /// Asks memory for the stored list of the item at `far`, and for the attributes that the list of the one at
+    /// `near` holds, which by then is in cache. Items whose facts are not read yet are passed over.
+    void PrefetchStored(int32_t far, int32_t near) const {
+        if (far < std::ssize(facts_)) Prefetch(facts_[far].stored);
+        if (near < std::ssize(facts_) && facts_[near].stored) {
+            const AttributeBossList& held = facts_[near].stored->GetAttributes();
+            if (!held.IsEmpty()) Prefetch(&*held.begin());
+        }
+    }
+
 private:
     // A loop of its own over a few items at a time, so that the reads of one item do not wait for those of the one
-    // before: many items lie all over memory.
+    // before: many items lie all over memory. Memory is asked for all their bosses first.
     void ReadFrom(int32_t first, int32_t end) {
-        for (int32_t index = first; index < std::min(end, Length()); ++index) {
+        end = std::min(end, Length());
+        for (int32_t index = first; index < end; ++index) Prefetch(items_.GetRef(index).FindBoss());
+        for (int32_t index = first; index < end; ++index) {
             const UIDRef item = items_.GetRef(index);
             Facts& facts = facts_.emplace_back();
             facts.itemClass = GetClass(item);
@@ -310,6 +329,8 @@ private:
     /// Each item of the targets is read once by each handler, which reports an item without a style reference.
     Item Read(int32_t index) const {
         const TargetItems::Facts& facts = targets_.At(index);
+        // The items lie all over memory: what the comparisons of the next few read is asked for now.
+        targets_.PrefetchStored(index + 2 * kCompareAhead, index + kCompareAhead);
         Verify(facts.hasStyleData, "objectStyleUIDData");
         return Item{index, targets_.Items().GetRef(index), facts, std::nullopt};
     }
