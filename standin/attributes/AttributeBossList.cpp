@@ -37,24 +37,65 @@ AttributeBossList::AttributeBossList(std::initializer_list<Attribute> attributes
     for (const Attribute& attribute : attributes) ApplyAttribute(attribute);
 }
 
+void AttributeBossList::MoveToBlock(std::size_t capacity) {
+    auto block = std::make_shared<Entry[]>(capacity);
+    const std::span<const Entry> entries = Entries();
+    if (block_.use_count() == 1) {
+        std::move(block_.get(), block_.get() + size_, block.get());
+    } else {
+        std::ranges::copy(entries, block.get());
+    }
+    block_ = std::move(block);
+    capacity_ = static_cast<uint32_t>(capacity);
+}
+
+std::span<AttributeBossList::Entry> AttributeBossList::OwnEntries() {
+    if (block_ && block_.use_count() > 1) MoveToBlock(capacity_);
+    return {block_.get(), size_};
+}
+
+void AttributeBossList::Append(Entry entry) {
+    if (size_ == capacity_) {
+        MoveToBlock(std::max<std::size_t>(1, 2 * std::size_t{capacity_}));
+    } else if (block_.use_count() > 1) {
+        MoveToBlock(capacity_);
+    }
+    block_[size_++] = std::move(entry);
+}
+
+void AttributeBossList::EraseAt(std::size_t index) {
+    const std::span<Entry> entries = OwnEntries();
+    std::move(entries.begin() + static_cast<std::ptrdiff_t>(index) + 1, entries.end(),
+              entries.begin() + static_cast<std::ptrdiff_t>(index));
+    entries.back() = {};
+    --size_;
+}
+
+void AttributeBossList::Clear() {
+    block_.reset();
+    size_ = capacity_ = 0;
+}
+
 const IGraphicAttributeInfo* AttributeBossList::At(int32_t index) const {
-    return index >= 0 && index < CountBosses() ? entries_[index].attribute.get() : nullptr;
+    return index >= 0 && index < CountBosses() ? block_[index].attribute.get() : nullptr;
 }
 
 std::ptrdiff_t AttributeBossList::IndexOf(ClassID attributeClass, std::size_t from) const {
     const auto isOfClass = [&](const Entry& entry) { return entry.attributeClass == attributeClass; };
-    from = std::min(from, entries_.size());
-    auto held = std::find_if(entries_.begin() + from, entries_.end(), isOfClass);
-    if (held == entries_.end()) {
-        held = std::find_if(entries_.begin(), entries_.begin() + from, isOfClass);
-        if (held == entries_.begin() + from) return -1;
+    const std::span<const Entry> entries = Entries();
+    from = std::min<std::size_t>(from, size_);
+    const auto middle = entries.begin() + static_cast<std::ptrdiff_t>(from);
+    auto held = std::find_if(middle, entries.end(), isOfClass);
+    if (held == entries.end()) {
+        held = std::find_if(entries.begin(), middle, isOfClass);
+        if (held == middle) return -1;
     }
-    return held - entries_.begin();
+    return held - entries.begin();
 }
 
 const IGraphicAttributeInfo* AttributeBossList::Find(ClassID attributeClass) const {
     const std::ptrdiff_t index = IndexOf(attributeClass);
-    return index < 0 ? nullptr : entries_[index].attribute.get();
+    return index < 0 ? nullptr : block_[index].attribute.get();
 }
 
 const AttributeValue* AttributeBossList::FindValue(ClassID attributeClass) const {
@@ -73,63 +114,72 @@ void AttributeBossList::ApplyAttribute(const IVoUnknown* attribute) {
     applied->Share();
     const ClassID attributeClass = GetClass(applied);
     if (const std::ptrdiff_t index = IndexOf(attributeClass); index >= 0) {
-        entries_[index].attribute = std::move(applied);
+        if (block_[index].attribute.get() != applied.get()) OwnEntries()[index].attribute = std::move(applied);
     } else {
-        entries_.push_back({std::move(applied), attributeClass});
+        Append({std::move(applied), attributeClass});
     }
 }
 
 void AttributeBossList::ApplyAttributes(const AttributeBossList& attributes) {
-    // The other list's attributes are shared already, and its classes distinct.
+    // The other list's attributes are shared already, and its classes distinct. `attributes` may share this list's
+    // block: that block stays as it is while this list takes one of its own.
     std::size_t next = 0;
     for (const Attribute& attribute : attributes) {
         const ClassID attributeClass = GetClass(attribute);
         if (const std::ptrdiff_t index = IndexOf(attributeClass, next); index >= 0) {
-            entries_[index].attribute = attribute;
+            if (block_[index].attribute.get() != attribute.get()) OwnEntries()[index].attribute = attribute;
             next = index + 1;
         } else {
-            entries_.push_back({attribute, attributeClass});
-            next = entries_.size();
+            Append({attribute, attributeClass});
+            next = size_;
         }
     }
 }
 
 void AttributeBossList::ClearOverride(ClassID attributeClass) {
-    if (const std::ptrdiff_t index = IndexOf(attributeClass); index >= 0) {
-        entries_.erase(entries_.begin() + index);
-    }
+    if (const std::ptrdiff_t index = IndexOf(attributeClass); index >= 0) EraseAt(static_cast<std::size_t>(index));
 }
 
 void AttributeBossList::ClearOverrides(const AttributeBossList& attributes) {
-    if (&attributes == this) {
-        entries_.clear();
+    if (&attributes == this || SharesAttributesWith(attributes)) {
+        Clear();
         return;
     }
     for (const Attribute& attribute : attributes) ClearOverride(GetClass(attribute));
 }
 
 void AttributeBossList::ReadWrite(IVoStream& stream) {
-    const std::size_t count = stream.XferCount(entries_.size(), sizeof(ClassID));
+    const std::size_t count = stream.XferCount(size_, sizeof(ClassID));
     if (stream.IsWriting()) {
-        for (const Entry& entry : entries_) WriteAttribute(stream, *entry.attribute);
+        for (const Entry& entry : Entries()) WriteAttribute(stream, *entry.attribute);
         return;
     }
-    ClearOverrides(*this);
+    // Room for what the stream announces, at most one of each class, so that a damaged count reserves no more. A block
+    // of its own that is large enough is kept: undo reads the same lists again and again.
+    const std::size_t room = std::min(count, AllAttributeClasses().size());
+    if (block_.use_count() == 1 && capacity_ >= room) {
+        for (Entry& entry : OwnEntries()) entry = {};
+        size_ = 0;
+    } else {
+        Clear();
+        if (room > 0) MoveToBlock(room);
+    }
     for (std::size_t i = 0; i < count && !stream.HasFailed(); ++i) {
         const Attribute attribute = ReadAttribute(stream);
         if (!attribute) stream.Fail();
         ApplyAttribute(attribute);
     }
-    if (stream.HasFailed()) ClearOverrides(*this);
+    if (stream.HasFailed()) Clear();
 }
 
 bool AttributeBossList::operator==(const AttributeBossList& other) const {
     if (CountBosses() != other.CountBosses()) return false;
+    if (SharesAttributesWith(other)) return true;
     std::size_t next = 0;
     return std::ranges::all_of(other, [&](const Attribute& attribute) {
         const std::ptrdiff_t index = IndexOf(GetClass(attribute), next);
         next = index + 1;
-        return index >= 0 && IsSame(*entries_[index].attribute, *attribute);
+        return index >= 0 && IsSame(*block_[index].attribute, *attribute);
     });
 }
 
@@ -139,9 +189,9 @@ AttributeBossList AttributeBossUtilities::FindUniqueAttributes(const AttributeBo
     std::size_t next = 0;
     for (const Attribute& attribute : first) {
         const std::ptrdiff_t index = second.IndexOf(GetClass(attribute), next);
-        if (index < 0 || !IsSame(*second.entries_[index].attribute, *attribute)) {
+        if (index < 0 || !IsSame(*second.block_[index].attribute, *attribute)) {
             // The classes of `first` are distinct, and its attributes shared already.
-            unique.entries_.push_back({attribute, GetClass(attribute)});
+            unique.Append({attribute, GetClass(attribute)});
         }
         if (index >= 0) next = index + 1;
     }

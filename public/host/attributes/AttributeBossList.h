@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "host/attributes/Attribute.h"
@@ -14,14 +17,35 @@ namespace AttributeBossUtilities {
 AttributeBossList FindUniqueAttributes(const AttributeBossList& first, const AttributeBossList& second);
 }  // namespace AttributeBossUtilities
 
-/// At most one attribute of each class, in the order in which the classes came. Copies share their attributes.
+/// At most one attribute of each class, in the order in which the classes came. Copies share their attributes, and
+/// their array until one of them changes: a copy costs no more than a pointer.
 class AttributeBossList {
 public:
     AttributeBossList() = default;
     AttributeBossList(std::initializer_list<Attribute> attributes);
+    AttributeBossList(const AttributeBossList&) = default;
+    AttributeBossList& operator=(const AttributeBossList&) = default;
+    /// Leaves `other` empty.
+    AttributeBossList(AttributeBossList&& other) noexcept
+        : block_(std::move(other.block_)),
+          size_(std::exchange(other.size_, 0)),
+          capacity_(std::exchange(other.capacity_, 0)) {}
+    AttributeBossList& operator=(AttributeBossList&& other) noexcept {
+        if (this == &other) return *this;
+        block_ = std::move(other.block_);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+        return *this;
+    }
 
-    int32_t CountBosses() const { return static_cast<int32_t>(entries_.size()); }
-    bool IsEmpty() const { return entries_.empty(); }
+    int32_t CountBosses() const { return static_cast<int32_t>(size_); }
+    bool IsEmpty() const { return size_ == 0; }
+
+    /// Whether the lists are copies of one list that neither has changed since, so that they hold the same attributes
+    /// in the same order. False does not say that they differ.
+    bool SharesAttributesWith(const AttributeBossList& other) const {
+        return size_ == other.size_ && (size_ == 0 || block_ == other.block_);
+    }
 
     /// No class, and nil, outside the list.
     ClassID GetClassN(int32_t index) const { return GetClass(At(index)); }
@@ -84,7 +108,19 @@ private:
         ClassID attributeClass;
     };
 
-    std::vector<Entry> entries_;
+    std::span<const Entry> Entries() const { return {block_.get(), size_}; }
+    /// The entries, first made the list's own when a copy shares them.
+    std::span<Entry> OwnEntries();
+    void Append(Entry entry);
+    void EraseAt(std::size_t index);
+    void Clear();
+    /// A block of its own of `capacity` entries, holding the ones so far.
+    void MoveToBlock(std::size_t capacity);
+
+    // An empty list holds no block. A block that several lists share never changes.
+    std::shared_ptr<Entry[]> block_;
+    uint32_t size_ = 0;
+    uint32_t capacity_ = 0;
 };
 
 /// Over the attributes, in their order.
@@ -95,7 +131,7 @@ public:
     using difference_type = std::ptrdiff_t;
 
     Iterator() = default;
-    explicit Iterator(std::vector<Entry>::const_iterator at) : at_(at) {}
+    explicit Iterator(const Entry* at) : at_(at) {}
 
     const Attribute& operator*() const { return at_->attribute; }
     const Attribute* operator->() const { return &at_->attribute; }
@@ -111,11 +147,11 @@ public:
     bool operator==(const Iterator&) const = default;
 
 private:
-    std::vector<Entry>::const_iterator at_;
+    const Entry* at_ = nullptr;
 };
 
-inline AttributeBossList::Iterator AttributeBossList::begin() const { return Iterator(entries_.begin()); }
-inline AttributeBossList::Iterator AttributeBossList::end() const { return Iterator(entries_.end()); }
+inline AttributeBossList::Iterator AttributeBossList::begin() const { return Iterator(block_.get()); }
+inline AttributeBossList::Iterator AttributeBossList::end() const { return Iterator(block_.get() + size_); }
 
 namespace AttributeBossUtilities {
 

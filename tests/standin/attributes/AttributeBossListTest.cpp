@@ -92,6 +92,62 @@ TEST_F(Attributes, AClearedClassLeavesTheOthersFoundInAnyOrder) {
     EXPECT_TRUE((AttributeBossUtilities::FindUniqueAttributes(list, reversed) == AttributeBossList{Weight(4)}));
 }
 
+TEST_F(Attributes, ACopyKeepsWhatItHadWhateverChangesTheOther) {
+    const AttributeBossList original = EveryKind();
+    const std::string bytes = BytesOf(original);
+    using Change = void (*)(AttributeBossList&);
+    for (const Change change : std::initializer_list<Change>{
+             [](AttributeBossList& list) { list.ApplyAttribute(Weight(9)); },
+             [](AttributeBossList& list) { list.ApplyAttribute(Tint(20)); },
+             [](AttributeBossList& list) {
+                 list.ApplyAttributes({Tint(20), Weight(9)});
+             },
+             [](AttributeBossList& list) { list.ApplyAttributes(list); },
+             [](AttributeBossList& list) { list.ClearOverride(kFillSwatchAttrBoss); },
+             [](AttributeBossList& list) { list.ClearOverrides(AttributeBossList(list)); },
+             [](AttributeBossList& list) {
+                 list.ClearOverride(kNonprintingAttrBoss);
+                 list.ApplyAttribute(MakeAttribute(kNonprintingAttrBoss, false));
+             },
+         }) {
+        // Each way round: the changed list may be the first or a later copy.
+        for (const bool changeTheCopy : {true, false}) {
+            AttributeBossList first = original;
+            AttributeBossList second = first;
+            ASSERT_TRUE(first.SharesAttributesWith(second));
+            AttributeBossList& changed = changeTheCopy ? second : first;
+            const AttributeBossList& kept = changeTheCopy ? first : second;
+            AttributeBossList expected;
+            for (const Attribute& attribute : original) expected.ApplyAttribute(attribute);
+            change(expected);
+
+            change(changed);
+            EXPECT_EQ(BytesOf(kept), bytes);
+            EXPECT_EQ(BytesOf(changed), BytesOf(expected));
+            EXPECT_EQ(changed.SharesAttributesWith(kept), BytesOf(changed) == bytes);
+        }
+    }
+    AttributeBossList moved = original;
+    const AttributeBossList taken = std::move(moved);
+    EXPECT_TRUE(moved.IsEmpty());  // NOLINT(bugprone-use-after-move): a list moved from is empty and usable.
+    moved.ApplyAttribute(Weight(2));
+    EXPECT_EQ(BytesOf(taken), bytes);
+    EXPECT_TRUE((moved == AttributeBossList{Weight(2)}));
+
+    AttributeBossList read = original;
+    const std::string one = BytesOf({Weight(1)});
+    ReadStream stream(one);
+    read.ReadWrite(stream);
+    EXPECT_EQ(BytesOf(original), bytes);
+    EXPECT_TRUE((read == AttributeBossList{Weight(1)}));
+    // A list read again, into room of its own or room too small.
+    for (const std::string* again : {&bytes, &one, &bytes}) {
+        ReadStream next(*again);
+        read.ReadWrite(next);
+        EXPECT_EQ(BytesOf(read), *again);
+    }
+}
+
 TEST_F(Attributes, EveryKindSurvivesAStreamAndObjectsGoAsReferences) {
     struct ReferenceSpy final : ReadStream {
         using ReadStream::ReadStream;

@@ -169,6 +169,7 @@ protected:
     /// Whether the lists hold the same attribute objects in the same order, so that every comparison of their values
     /// comes out alike. Equal values mostly share one object; when they do not, the lists are merely not the same.
     static bool HoldSameAttributes(const AttributeBossList& first, const AttributeBossList& second) {
+        if (first.SharesAttributesWith(second)) return true;
         if (first.CountBosses() != second.CountBosses()) return false;
         auto other = second.begin();
         for (const Attribute& attribute : first) {
