@@ -59,3 +59,7 @@ AttributeValue DefaultValue(const AttributeClass& attributeClass, IDataBase* dat
 /// The defaults of every class that is present by default, in the order of the table. Kept for the rest of the session,
 /// for each None swatch and Solid stroke style that databases have.
 const AttributeBossList& DefaultAttributes(IDataBase* database);
+
+/// Every attribute in effect in `database` on an object whose stored list is `applied`: what is present by default and
+/// was never applied has its default. The last answer is kept, for whatever object holds the same attribute objects.
+AttributeBossList AttributesInEffect(IDataBase* database, const AttributeBossList& applied);

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -7,6 +10,7 @@
 #include "attributes/PrivateIDs.h"
 #include "database/MemoryStream.h"
 #include "host/attributes/IStrokeStyleList.h"
+#include "host/attributes/ISwatchList.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/document/IDocument.h"
 #include "host/objectmodel/Utils.h"
@@ -34,8 +38,11 @@ public:
     }
 
     const AttributeBossList& Defaults(IDataBase* database) {
-        const UID none = Utils<ISwatchUtils>()->GetNoneSwatchUID(database);
-        const auto styles = QueryPreferences<IStrokeStyleList>(database);
+        // The workspace is found once for both lists: this is asked for each item that an attribute command changes.
+        const UIDRef workspace = GetWorkspaceRef(database);
+        const auto swatches = Query<ISwatchList>(workspace);
+        const UID none = swatches ? swatches->GetNoneSwatchUID() : kInvalidUID;
+        const auto styles = Query<IStrokeStyleList>(workspace);
         const UID solid = styles ? styles->GetStrokeType(kSolidStrokeBoss).style : UID();
         const auto [held, isNew] = defaults_.try_emplace({none, solid});
         if (isNew) {
@@ -47,7 +54,57 @@ public:
         return held->second;
     }
 
+    AttributeBossList InEffect(IDataBase* database, const AttributeBossList& applied) {
+        const AttributeBossList* defaults = &Defaults(database);
+        // Attributes never change once shared, and a kept list of defaults never changes: the same objects in the same
+        // order make the same list. The kept lists hold those objects, so none of them can be another one since. Two
+        // are kept, since an apply reads each item before and after it writes it.
+        for (std::optional<LastInEffect>& last : lastInEffect_) {
+            if (last && last->defaults == defaults && HoldSameAttributes(last->applied, applied)) {
+                std::swap(last, lastInEffect_.front());
+                return lastInEffect_.front()->inEffect;
+            }
+        }
+        AttributeBossList inEffect = MakeInEffect(*defaults, applied);
+        lastInEffect_.back() = std::exchange(lastInEffect_.front(), LastInEffect{defaults, applied, inEffect});
+        return inEffect;
+    }
+
 private:
+    /// Mostly the defaults, with the few that were applied in their places.
+    static AttributeBossList MakeInEffect(const AttributeBossList& defaults, const AttributeBossList& applied) {
+        const auto isPresentByDefault = [](ClassID attributeClass) {
+            const AttributeClass* described = FindAttributeClass(attributeClass);
+            return described && !described->IsAbsentByDefault();
+        };
+        if (std::ranges::all_of(applied,
+                                [&](const Attribute& attribute) { return isPresentByDefault(GetClass(attribute)); })) {
+            AttributeBossList inEffect = defaults;
+            inEffect.ApplyAttributes(applied);
+            return inEffect;
+        }
+        AttributeBossList inEffect;
+        for (const AttributeClass& attributeClass : AllAttributeClasses()) {
+            Attribute attribute = applied.QueryByClassID(attributeClass.id);
+            if (!attribute && !attributeClass.IsAbsentByDefault())
+                attribute = defaults.QueryByClassID(attributeClass.id);
+            inEffect.ApplyAttribute(attribute);
+        }
+        return inEffect;
+    }
+
+    static bool HoldSameAttributes(const AttributeBossList& first, const AttributeBossList& second) {
+        if (first.SharesAttributesWith(second)) return true;
+        return std::ranges::equal(first, second,
+                                  [](const Attribute& a, const Attribute& b) { return a.get() == b.get(); });
+    }
+
+    struct LastInEffect {
+        const AttributeBossList* defaults;
+        AttributeBossList applied;
+        AttributeBossList inEffect;
+    };
+
     static constexpr std::size_t kCapacity = 4096;
 
     /// Values that differ by less than the tolerance stay apart: undo restores exact bytes.
@@ -61,6 +118,7 @@ private:
 
     std::unordered_map<std::string, Attribute> byBytes_;
     std::map<std::pair<UID, UID>, AttributeBossList> defaults_;
+    std::array<std::optional<LastInEffect>, 2> lastInEffect_;  ///< The last answer first.
 };
 
 }  // namespace
@@ -84,3 +142,7 @@ AttributeValue DefaultValue(const AttributeClass& attributeClass, IDataBase* dat
 }
 
 const AttributeBossList& DefaultAttributes(IDataBase* database) { return Utils<AttributePool>()->Defaults(database); }
+
+AttributeBossList AttributesInEffect(IDataBase* database, const AttributeBossList& applied) {
+    return Utils<AttributePool>()->InEffect(database, applied);
+}

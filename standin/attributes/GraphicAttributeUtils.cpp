@@ -40,6 +40,8 @@ public:
         IDataBase* database = items.GetDataBase();
         UIDList expanded(database);
         if (!database) return expanded;
+        // Most commands are given one item that has the interface: it stands for itself.
+        if (items.Length() == 1 && Has(items.GetRef(0), iid)) return items;
         expanded.UIDs().reserve(items.Length());
         // Only groups are remembered as they are walked, which stops a cycle; the items found are made unique after,
         // as a set of every item would cost a node each.

@@ -86,22 +86,7 @@ public:
     }
 
     AttributeBossList GetAttributes() const override {
-        const auto* stored = Sibling<IGraphicStyleAttributeBossList>();
-        const AttributeBossList& applied = stored->GetAttributes();
-        // Mostly the defaults, with the few that were applied in their places.
-        if (std::ranges::all_of(applied, [](const Attribute& attribute) {
-                const AttributeClass* described = FindAttributeClass(GetClass(attribute));
-                return described && !described->IsAbsentByDefault();
-            })) {
-            AttributeBossList inEffect = DefaultAttributes(GetDataBase(this));
-            inEffect.ApplyAttributes(applied);
-            return inEffect;
-        }
-        AttributeBossList inEffect;
-        for (const AttributeClass& attributeClass : AllAttributeClasses()) {
-            inEffect.ApplyAttribute(QueryAttribute(attributeClass.id));
-        }
-        return inEffect;
+        return AttributesInEffect(GetDataBase(this), Sibling<IGraphicStyleAttributeBossList>()->GetAttributes());
     }
 };
 

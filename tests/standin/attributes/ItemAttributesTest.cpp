@@ -30,17 +30,9 @@ protected:
         return utils->ApplyAttributes({MakeAttribute(attributeClass, value)}, items);
     }
 
-    Utils<IGraphicAttributeUtils> utils;
-    Utils<IGraphicAttrValueUtils> values;
-    Utils<ISwatchUtils> swatches;
-    UIDRef item = Rectangle({0, 0, 100, 50});
-};
-
-TEST_F(ItemAttributes, TheAttributesInEffectAreWhatEachClassAnswersInTheOrderOfTheClasses) {
-    const UIDRef fitted = Rectangle({0, 0, 10, 10});
-    ASSERT_EQ(Apply(UIDList(item), kStrokeWeightAttrBoss, 3.0), kSuccess);
-    ASSERT_EQ(Apply(UIDList(fitted), kFrameFittingTypeAttrBoss, 1), kSuccess);
-    for (const UIDRef& owner : {item, fitted}) {
+    /// The attributes in effect are what each class answers, in the order of the classes.
+    static void ExpectEachClassAnswers(const UIDRef& owner) {
+        SCOPED_TRACE(owner.uid.Get());
         const auto attributes = Query<IGraphicAttributeOwner>(owner);
         const AttributeBossList inEffect = attributes->GetAttributes();
         int32_t index = 0;
@@ -52,9 +44,48 @@ TEST_F(ItemAttributes, TheAttributesInEffectAreWhatEachClassAnswersInTheOrderOfT
         }
         EXPECT_EQ(inEffect.CountBosses(), index);
     }
+
+    Utils<IGraphicAttributeUtils> utils;
+    Utils<IGraphicAttrValueUtils> values;
+    Utils<ISwatchUtils> swatches;
+    UIDRef item = Rectangle({0, 0, 100, 50});
+};
+
+TEST_F(ItemAttributes, TheAttributesInEffectAreWhatEachClassAnswersInTheOrderOfTheClasses) {
+    const UIDRef fitted = Rectangle({0, 0, 10, 10});
+    ASSERT_EQ(Apply(UIDList(item), kStrokeWeightAttrBoss, 3.0), kSuccess);
+    ASSERT_EQ(Apply(UIDList(fitted), kFrameFittingTypeAttrBoss, 1), kSuccess);
+    for (const UIDRef& owner : {item, fitted}) ExpectEachClassAnswers(owner);
     EXPECT_EQ(Value<VoReal>(item, kStrokeWeightAttrBoss), 3);
     EXPECT_FALSE(Value<int32_t>(item, kFrameFittingTypeAttrBoss));
     EXPECT_EQ(Value<int32_t>(fitted, kFrameFittingTypeAttrBoss), 1);
+}
+
+TEST_F(ItemAttributes, TheAttributesInEffectFollowEveryChangeOfTheItemsAndTheirUndo) {
+    // Read in turns, so that each read comes after one of another item or of another state.
+    const UIDRef other = Rectangle({0, 0, 10, 10});
+    const UIDRef defaultsElsewhere = GetWorkspaceRef(Documents::New().database);
+    const auto readBoth = [&] {
+        for (const UIDRef& owner : {item, other, item, defaultsElsewhere, other}) {
+            ExpectEachClassAnswers(owner);
+        }
+    };
+    readBoth();
+    ASSERT_EQ(Apply({item, other}, kStrokeWeightAttrBoss, 3.0), kSuccess);
+    readBoth();
+    ASSERT_EQ(Apply(UIDList(item), kFrameFittingTypeAttrBoss, 1), kSuccess);
+    readBoth();
+    EXPECT_EQ(Value<int32_t>(item, kFrameFittingTypeAttrBoss), 1);
+    Undo();
+    readBoth();
+    EXPECT_FALSE(Value<int32_t>(item, kFrameFittingTypeAttrBoss));
+    EXPECT_EQ(Value<VoReal>(item, kStrokeWeightAttrBoss), 3);
+    Undo();
+    readBoth();
+    EXPECT_EQ(Value<VoReal>(other, kStrokeWeightAttrBoss), Value<VoReal>(defaultsElsewhere, kStrokeWeightAttrBoss));
+    Redo();
+    readBoth();
+    EXPECT_EQ(Value<VoReal>(other, kStrokeWeightAttrBoss), 3);
 }
 
 TEST_F(ItemAttributes, GradientsNeedNoFittingSoAnItemsListStaysAsItIs) {
