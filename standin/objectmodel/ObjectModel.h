@@ -115,6 +115,9 @@ inline void PrefetchLine(const void* address) {
 class BossAccess {
 public:
     static const BossClass& ClassOf(const VoControllingUnknown& boss) { return *boss.class_; }
+    /// A boss of `bossClass` whose slots lie behind it, in the same allocation.
+    static VoControllingUnknown* Make(ClassID classID, const BossClass& bossClass);
+
     static VoControllingUnknown::Slot& SlotOf(const VoControllingUnknown& boss, std::size_t row) {
         return boss.slots_[row];
     }

@@ -1,3 +1,6 @@
+#include <memory>
+#include <new>
+
 #include "database/DataBase.h"
 #include "host/objectmodel/InterfacePtr.h"
 #include "objectmodel/ObjectModel.h"
@@ -17,7 +20,13 @@ const BossClass& ClassOrEmpty(ClassID id) {
 }  // namespace
 
 VoControllingUnknown::VoControllingUnknown(ClassID classID)
-    : class_(&ClassOrEmpty(classID)), slots_(new Slot[class_->Rows().size()]), classID_(classID) {
+    : VoControllingUnknown(classID, ClassOrEmpty(classID), nullptr) {}
+
+VoControllingUnknown::VoControllingUnknown(ClassID classID, const BossClass& bossClass, Slot* slots)
+    : class_(&bossClass),
+      slots_(slots ? slots : new Slot[bossClass.Rows().size()]),
+      classID_(classID),
+      slotsApart_(!slots) {
     static_assert(sizeof(Slot) == sizeof(void*), "a slot for each interface of the class, made or not");
     JoinBoss(*this);
     ++liveBosses;
@@ -34,7 +43,8 @@ VoControllingUnknown::~VoControllingUnknown() {
             rows[row].hooks->destroy(implementation);
         }
     }
-    delete[] slots_;
+    // Slots behind the boss go with its allocation.
+    if (slotsApart_) delete[] slots_;
     if (database_) DataBase::Of(*database_).Forget(*this);
     --liveBosses;
 }
@@ -71,7 +81,18 @@ InterfacePtr<IVoUnknown> CreateBoss(ClassID classID) {
     const BossClass* bossClass = ObjectModel::FindClass(classID);
     if (!bossClass) return nullptr;
     return InterfacePtr<IVoUnknown>(bossClass->factory ? bossClass->factory(classID)
-                                                       : new VoControllingUnknown(classID));
+                                                       : BossAccess::Make(classID, *bossClass));
+}
+
+VoControllingUnknown* BossAccess::Make(ClassID classID, const BossClass& bossClass) {
+    using Slot = VoControllingUnknown::Slot;
+    static_assert(sizeof(VoControllingUnknown) % alignof(Slot) == 0, "the slots follow the boss unpadded");
+    const std::size_t rows = bossClass.Rows().size();
+    void* const memory = ::operator new(sizeof(VoControllingUnknown) + rows * sizeof(Slot));
+    auto* const slots = reinterpret_cast<Slot*>(static_cast<char*>(memory) + sizeof(VoControllingUnknown));
+    std::uninitialized_value_construct_n(slots, rows);
+    // Nothing in the making of a boss throws, so the memory cannot be left without it.
+    return ::new (memory) VoControllingUnknown(classID, bossClass, slots);
 }
 
 std::optional<std::size_t> BossAccess::RowOf(const IVoUnknown& implementation) {

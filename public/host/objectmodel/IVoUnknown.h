@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "host/objectmodel/ObjectModelIDs.h"
 
 class BossClass;
@@ -42,6 +44,10 @@ public:
     explicit VoControllingUnknown(ClassID classID);
     ~VoControllingUnknown() override;
 
+    /// The host's own bosses keep their slots behind them in one allocation, which the plain forms free whole.
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* boss) { ::operator delete(boss); }
+
     /// The interface, borrowed; nil when the class has none or its implementation is not installed.
     IVoUnknown* Find(VoIID iid);
 
@@ -61,16 +67,20 @@ private:
     friend class BossAccess;
     struct Slot;
 
+    /// Over `slots`, which the allocation of the boss holds behind it, or, when nil, over slots of their own.
+    VoControllingUnknown(ClassID classID, const BossClass& bossClass, Slot* slots);
+
     IVoUnknown* MakeImplementation(std::size_t row);
 
     const BossClass* class_;
-    Slot* slots_;
+    Slot* slots_;  ///< Behind the boss, unless `slotsApart_`.
     IDataBase* database_ = nullptr;
     uint64_t birthEpoch_ = 0;
     struct OpenModelChange* openChanges_ = nullptr;  ///< What listeners have heard of the boss and not yet settled.
     ClassID classID_;
     UID uid_;
     int32_t references_ = 0;
+    bool slotsApart_;
 };
 
 inline IVoUnknown* IVoUnknown::QueryInterface(VoIID iid) const {

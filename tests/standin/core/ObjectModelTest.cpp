@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "Counter.h"
 #include "database/MemoryStream.h"
 #include "host/notify/Signals.h"
@@ -26,6 +28,21 @@ public:
     void Respond(ISignalMgr*) override {
         responded.push_back(GetClass(this).Get() - kNamedIDBit);
         if (responded.size() == 2) ErrorUtils::VoSetGlobalErrorCode(kFailure);
+    }
+};
+
+/// A boss of a class that extends the host's, which keeps itself for another use when the last reference goes.
+class KeptBoss final : public VoControllingUnknown {
+public:
+    KeptBoss() : VoControllingUnknown("Derived"_class) {}
+
+    bool isKept = true;
+    int uses = 0;
+
+private:
+    void LastReferenceReleased() override {
+        ++uses;
+        if (!isKept) delete this;
     }
 };
 
@@ -60,6 +77,40 @@ TEST_F(Bosses, InheritReplaceAndMakeImplementationsOnDemand) {
     EXPECT_FALSE(IsSubclass(kCounterBoss, "Derived"_class));
     EXPECT_EQ(database.NewUID("Unknown"_class), kInvalidUID);
     EXPECT_EQ(NewCommand("Unknown"_class).Set<IBoolData>(true).Process(), kCommandNotCreatedError);
+}
+
+TEST_F(Bosses, TheHostsBossHoldsItsSlotsInItsOwnAllocation) {
+    const auto boss = CreateBoss("Derived"_class);
+    const VoControllingUnknown& made = boss->GetBoss();
+    const auto* begin = reinterpret_cast<const char*>(&made);
+    const std::size_t rows = BossAccess::ClassOf(made).Rows().size();
+    ASSERT_EQ(rows, 4u);
+    ASSERT_GE(malloc_usable_size(const_cast<VoControllingUnknown*>(&made)), sizeof(made) + rows * sizeof(void*));
+    for (std::size_t row = 0; row < rows; ++row) {
+        const auto* slot = reinterpret_cast<const char*>(&BossAccess::SlotOf(made, row));
+        EXPECT_GE(slot, begin + sizeof(made)) << row;
+        EXPECT_LE(slot + sizeof(void*), begin + sizeof(made) + rows * sizeof(void*)) << row;
+    }
+    EXPECT_FALSE(Query<IBoolData>(boss)->Get()) << "it has no UID";
+    EXPECT_TRUE(Query<IIntData>(boss));
+}
+
+TEST_F(Bosses, ABossOfAnExtendingClassMakesItsImplementationsOnDemandAndMayOutliveItsLastReference) {
+    const int before = ObjectModel::LiveBossCount();
+    auto* boss = new KeptBoss;
+    for (int use = 1; use <= 2; ++use) {
+        const InterfacePtr<IIntData> number(static_cast<IIntData*>(boss->Find(IID_IINTDATA)));
+        ASSERT_TRUE(number);
+        if (use == 1) number->Set(5);
+        EXPECT_EQ(number->Get(), 5) << "the kept boss keeps what its implementations hold";
+        EXPECT_TRUE(Query<IBoolData>(number)) << "and makes the others when they are first asked for";
+        EXPECT_FALSE(Query<ISubject>(number));
+    }
+    EXPECT_EQ(boss->uses, 2);
+    EXPECT_EQ(ObjectModel::LiveBossCount(), before + 1);
+    boss->isKept = false;
+    { const InterfacePtr<IVoUnknown> last(boss); }
+    EXPECT_EQ(ObjectModel::LiveBossCount(), before);
 }
 
 TEST_F(Bosses, ASignalGoesInOrderAndStopsAtTheFirstError) {
