@@ -1,6 +1,7 @@
 // Overrides, and applying a style's attributes over those of the style applied before.
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -233,7 +234,7 @@ public:
     int32_t Length() const { return items_.Length(); }
 
     const Facts& At(int32_t index) {
-        if (index >= std::ssize(facts_)) ReadFrom(static_cast<int32_t>(facts_.size()), index + kReadTogether);
+        while (index >= std::ssize(facts_)) ReadFrom(static_cast<int32_t>(facts_.size()));
         return facts_[index];
     }
 
@@ -248,18 +249,24 @@ public:
     }
 
 private:
-    // A loop of its own over a few items at a time, so that the reads of one item do not wait for those of the one
-    // before: many items lie all over memory. Memory is asked for all their bosses first.
-    void ReadFrom(int32_t first, int32_t end) {
-        end = std::min(end, Length());
+    // A few items at a time, in loops of their own, so that the reads of one item do not wait for those of the one
+    // before: many items lie all over memory. Each loop asks memory for what the next one reads.
+    void ReadFrom(int32_t first) {
+        const int32_t end = std::min(first + kReadTogether, Length());
         for (int32_t index = first; index < end; ++index) Prefetch(items_.GetRef(index).FindBoss());
+        std::array<const IUIDData*, kReadTogether> styleData{};
         for (int32_t index = first; index < end; ++index) {
             const UIDRef item = items_.GetRef(index);
             Facts& facts = facts_.emplace_back();
             facts.itemClass = GetClass(item);
             facts.stored = Query<IGraphicStyleAttributeBossList>(item).get();
-            if (const auto styleData = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA)) {
-                facts.oldStyle = styleData->Get().uid;
+            styleData[index - first] = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA).get();
+            Prefetch(styleData[index - first]);
+        }
+        for (int32_t index = first; index < end; ++index) {
+            Facts& facts = facts_[index];
+            if (const IUIDData* data = styleData[index - first]) {
+                facts.oldStyle = data->Get().uid;
                 facts.hasStyleData = true;
             }
         }
