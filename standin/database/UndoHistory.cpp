@@ -1,7 +1,6 @@
 #include "database/UndoHistory.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <memory>
 #include <ranges>
@@ -14,39 +13,16 @@
 
 namespace {
 
-/// The bytes of one state. Most states are a few numbers, and those need no memory beside the edit's own.
-class StateBytes {
-public:
-    explicit StateBytes(std::string_view bytes) { Assign(bytes); }
-
-    std::string_view View() const { return {Data(), size_}; }
-
-    /// Takes the memory it has when it is as long, as it mostly is, so that a long undo or redo allocates nothing.
-    void Assign(std::string_view bytes) {
-        if (bytes.size() <= few_.size()) {
-            many_.reset();
-        } else if (!many_ || bytes.size() != size_) {
-            many_ = std::make_unique_for_overwrite<char[]>(bytes.size());
-        }
-        size_ = bytes.size();
-        std::ranges::copy(bytes, Data());
-    }
-
-private:
-    char* Data() { return many_ ? many_.get() : few_.data(); }
-    const char* Data() const { return many_ ? many_.get() : few_.data(); }
-
-    // Where the bytes are comes first, in the same cache line as the start of the edit.
-    std::unique_ptr<char[]> many_;
-    std::size_t size_ = 0;
-    std::array<char, 48> few_;
-};
-
-/// The other state of one implementation, as bytes. Undo and redo both trade it for the present one.
+/// The other state of one implementation, as bytes. Undo and redo both trade it for the present one. The bytes trail
+/// the edit in its own allocation: taking a snapshot allocates once, and the edit keeps no room to spare.
 class SnapshotEdit final : public Edit {
 public:
-    SnapshotEdit(IVoUnknown& implementation, const BossClass::Row& row)
-        : implementation_(implementation), row_(row), bytes_(Capture()) {}
+    static std::unique_ptr<Edit> Make(IVoUnknown& implementation, const BossClass::Row& row) {
+        const std::string& state = Capture(implementation, row);
+        void* const memory = ::operator new(sizeof(SnapshotEdit) + state.size());
+        return std::unique_ptr<Edit>(::new (memory) SnapshotEdit(implementation, row, state));
+    }
+    static void operator delete(void* edit) { ::operator delete(edit); }
 
     static ImplementationHooks::Transfer HookOf(const BossClass::Row& row) {
         return row.hooks->readWrite ? row.hooks->readWrite : row.hooks->snapshotReadWrite;
@@ -55,32 +31,54 @@ public:
     /// The present state waits in the buffer while the kept one is read. Nothing that reading does while the history
     /// restores takes a snapshot, so nothing else uses the buffer meanwhile.
     void Undo() override {
-        const std::string& present = Capture();
-        ReadStream stream(bytes_.View());
+        const std::string& present = Capture(implementation_, row_);
+        ReadStream stream(Bytes());
         HookOf(row_)(&implementation_, stream, row_.implementation);
-        bytes_.Assign(present);
+        Assign(present);
     }
     void Redo() override { Undo(); }
 
     void Prefetch() const override {
-        const std::string_view bytes = bytes_.View();
+        const std::string_view bytes = Bytes();
         PrefetchLine(bytes.data());
         if (!bytes.empty()) PrefetchLine(&bytes.back());
         PrefetchLine(&implementation_);
     }
 
 private:
-    const std::string& Capture() const {
+    SnapshotEdit(IVoUnknown& implementation, const BossClass::Row& row, std::string_view state)
+        : implementation_(implementation), row_(row), size_(state.size()), room_(state.size()) {
+        std::ranges::copy(state, Behind());
+    }
+
+    static const std::string& Capture(IVoUnknown& implementation, const BossClass::Row& row) {
         static std::string buffer;
         buffer.clear();
         WriteStream stream(buffer);
-        HookOf(row_)(&implementation_, stream, row_.implementation);
+        HookOf(row)(&implementation, stream, row.implementation);
         return buffer;
+    }
+
+    char* Behind() { return reinterpret_cast<char*>(this + 1); }
+    std::string_view Bytes() const { return {apart_ ? apart_.get() : reinterpret_cast<const char*>(this + 1), size_}; }
+
+    /// A state that fits takes the room behind the edit. A longer one goes apart, where the memory is kept while the
+    /// states that follow are as long, as they mostly are, so that a long undo or redo allocates nothing.
+    void Assign(std::string_view bytes) {
+        if (bytes.size() <= room_) {
+            apart_.reset();
+        } else if (!apart_ || bytes.size() != size_) {
+            apart_ = std::make_unique_for_overwrite<char[]>(bytes.size());
+        }
+        size_ = bytes.size();
+        std::ranges::copy(bytes, apart_ ? apart_.get() : Behind());
     }
 
     IVoUnknown& implementation_;
     const BossClass::Row& row_;
-    StateBytes bytes_;
+    std::unique_ptr<char[]> apart_;  ///< Nil while the bytes lie behind the edit.
+    std::size_t size_;
+    std::size_t room_;  ///< Behind the edit.
 };
 
 /// The birth or the death of an object. A dead object waits in the history, whole.
@@ -154,8 +152,9 @@ void UndoHistory::WillChange(const IVoUnknown& implementation, std::unique_ptr<E
     DataBase& database = DataBase::Of(*object.GetDataBase());
     database.NoteEdit();
     if (restoring_ || database.FindBoss(object.GetUID()) != &object) return;
-    const auto index = BossAccess::RowOf(implementation);
+    const auto index = BossAccess::RowOf(implementation, lastRow_);
     if (!index) return;
+    lastRow_ = *index;
     const BossClass::Row& row = BossAccess::ClassOf(object).Rows()[*index];
     if (row.storage == Storage::kCache) return;
 
@@ -190,7 +189,9 @@ void UndoHistory::Forget(IDataBase& database) {
     for (const auto& watcher : watchers_) watcher->WillClose(database);
     std::erase_if(collecting_, [&](const auto& collector) { return collector.first == &database; });
     std::ranges::replace(newlyModified_, &DataBase::Of(database), nullptr);
-    std::erase_if(snapshots_, [&](const auto& known) { return known.second.object->GetDataBase() == &database; });
+    // Its objects' slots may be made again at the same addresses. Forgetting the others too only costs them a second
+    // snapshot, which undoes to the same bytes.
+    ClearSnapshots();
     open_.Forget(database);
     for (Steps* steps : {&done_, &undone_}) {
         for (Step& step : *steps) step.Forget(database);
@@ -222,15 +223,11 @@ void UndoHistory::Record(VoControllingUnknown& object, std::unique_ptr<Edit> edi
 void UndoHistory::Snapshot(VoControllingUnknown& object, std::size_t row) {
     const auto& slot = BossAccess::SlotOf(object, row);
     const BossClass::Row& described = BossAccess::ClassOf(object).Rows()[row];
-    if (BossAccess::BirthEpoch(object) >= epoch_) return;
-    const auto [known, isNew] = snapshots_.try_emplace(&slot, Snapshotted{&object, 0});
-    if (known->second.epoch >= epoch_) return;
-    if (!SnapshotEdit::HookOf(described)) {
-        if (isNew) snapshots_.erase(known);
-        return;
-    }
-    known->second.epoch = epoch_;
-    Record(object, std::make_unique<SnapshotEdit>(*slot.Implementation(), described));
+    if (BossAccess::BirthEpoch(object) >= epoch_ || !SnapshotEdit::HookOf(described)) return;
+    uint64_t& snapshotted = snapshots_.Of(&slot);
+    if (snapshotted >= epoch_) return;
+    snapshotted = epoch_;
+    Record(object, SnapshotEdit::Make(*slot.Implementation(), described));
 }
 
 void UndoHistory::BeginEpoch() {
@@ -239,20 +236,11 @@ void UndoHistory::BeginEpoch() {
     if (savepoints_.empty()) ClearSnapshots();
 }
 
-void UndoHistory::ClearSnapshots() {
-    // Clearing a table costs all its buckets, and a step of many snapshots leaves many: each request after such a step
-    // would pay for them, so a table much larger than what it holds starts afresh.
-    if (snapshots_.bucket_count() > 4 * snapshots_.size() + 64) {
-        snapshots_ = decltype(snapshots_)();  // Not "= {}", which clears in place.
-    } else {
-        snapshots_.clear();
-    }
-}
+void UndoHistory::ClearSnapshots() { snapshots_.Clear(); }
 
 void UndoHistory::ForgetSnapshots(VoControllingUnknown& object) {
-    if (snapshots_.empty()) return;
-    for (std::size_t row = 0; row < BossAccess::ClassOf(object).Rows().size(); ++row) {
-        snapshots_.erase(&BossAccess::SlotOf(object, row));
+    for (std::size_t row = 0; row < BossAccess::ClassOf(object).Rows().size() && snapshots_.Size(); ++row) {
+        snapshots_.Erase(&BossAccess::SlotOf(object, row));
     }
 }
 

@@ -4,11 +4,11 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "database/IChangeWatcher.h"
 #include "database/IViewKeeper.h"
+#include "database/SnapshotEpochs.h"
 #include "host/commands/ICommand.h"
 #include "host/database/InvalHandler.h"
 
@@ -142,13 +142,10 @@ private:
     uint64_t epoch_ = 1;
     uint64_t lastEpoch_ = 1;
 
-    struct Snapshotted {
-        VoControllingUnknown* object;
-        uint64_t epoch;
-    };
     /// By slot, the epoch of its last snapshot, for the slots that the open step has snapshotted (it holds their
     /// objects). Kept here rather than in every slot of every boss: few are snapshotted in any one step.
-    std::unordered_map<const void*, Snapshotted> snapshots_;
+    SnapshotEpochs snapshots_;
+    std::size_t lastRow_ = 0;  ///< The row of the last change, which the next one most likely shares.
     bool changed_ = false;
     bool restoring_ = false;
 };

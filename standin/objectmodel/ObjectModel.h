@@ -129,8 +129,8 @@ public:
         boss.uid_ = uid;
     }
 
-    /// The row that an implementation was made for; none while its constructor runs.
-    static std::optional<std::size_t> RowOf(const IVoUnknown& implementation);
+    /// The row that an implementation was made for; none while its constructor runs. The row `likely` is tried first.
+    static std::optional<std::size_t> RowOf(const IVoUnknown& implementation, std::size_t likely = 0);
 
     static void PrefetchSlot(const VoControllingUnknown& boss, VoIID iid) {
         if (const int row = boss.class_->FindRow(iid); row >= 0) PrefetchLine(&boss.slots_[row]);

@@ -95,9 +95,12 @@ VoControllingUnknown* BossAccess::Make(ClassID classID, const BossClass& bossCla
     return ::new (memory) VoControllingUnknown(classID, bossClass, slots);
 }
 
-std::optional<std::size_t> BossAccess::RowOf(const IVoUnknown& implementation) {
+std::optional<std::size_t> BossAccess::RowOf(const IVoUnknown& implementation, std::size_t likely) {
     const VoControllingUnknown& boss = implementation.GetBoss();
-    for (std::size_t row = 0, count = boss.class_->Rows().size(); row < count; ++row) {
+    const std::size_t count = boss.class_->Rows().size();
+    // An implementation is in one slot only, so the slot that holds it answers.
+    if (likely < count && boss.slots_[likely].Implementation() == &implementation) return likely;
+    for (std::size_t row = 0; row < count; ++row) {
         if (boss.slots_[row].Implementation() == &implementation) return row;
     }
     return std::nullopt;

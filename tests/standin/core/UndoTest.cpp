@@ -58,6 +58,8 @@ private:
 
 [[noreturn]] void Throw() { throw std::runtime_error("out of luck"); }
 
+const BossTable kTextBosses{Boss("Text"_class, {{IID_ISTRINGDATA, "StoredStringData"_impl}})};
+
 }  // namespace
 
 using UndoSteps = CounterFixture;
@@ -86,6 +88,23 @@ TEST_F(UndoSteps, RestoreChangedCreatedAndDeletedObjectsWithoutRunningTheCommand
     EXPECT_EQ(Get(b), 0);
     Run("Another", [&] { EXPECT_NE(NewCounter(), made); });
     EXPECT_FALSE(session->Processor().Redo());
+}
+
+TEST_F(UndoSteps, BringBackStatesLongerAndShorterThanTheOnesTheyTookTheirPlace) {
+    const UIDRef text{&database, database.NewUID("Text"_class)};
+    const auto textOf = [&] { return Query<IStringData>(text)->Get(); };
+    const VoString empty, few(u"few"), many(std::u16string(200, u'm')), more(std::u16string(300, u'n'));
+    for (const auto& [before, after] : {std::pair{empty, many}, {few, many}, {many, few}, {many, more}, {more, many}}) {
+        SCOPED_TRACE(after);
+        Run("Before", [&] { Query<IStringData>(text)->Set(before); });
+        ExpectUndoable([&] { Run("After", [&] { Query<IStringData>(text)->Set(after); }); });
+        for (int round = 0; round < 2; ++round) {
+            Undo();
+            EXPECT_EQ(textOf(), before);
+            Redo();
+            EXPECT_EQ(textOf(), after);
+        }
+    }
 }
 
 TEST_F(UndoSteps, AreNamedByTheOutermostNameAndNeedAChange) {
