@@ -26,7 +26,12 @@ public:
     void Notify(ReferenceEvent event, const UIDList& targets, const ICommand* command) override {
         for (const auto& handler : QueryHandlers()) {
             const auto pairs = ReferencesBySource(*handler, event, targets);
+            auto readAhead = SourcesReadAhead(*targets.GetDataBase());
             for (auto run = pairs.begin(); run != pairs.end();) {
+                // The handler reads the source, and a style's many users lie all over memory.
+                readAhead.At(run - pairs.begin(), pairs.size(), [&](std::size_t at) {
+                    return std::pair(pairs[at].first.object, pairs[at].first.implementation);
+                });
                 const ReferenceSource source = run->first;
                 UIDList referred(targets.GetDataBase());
                 for (; run != pairs.end() && run->first == source; ++run) referred.Append(run->second);

@@ -28,19 +28,9 @@ void ForEachMadePart(const VoControllingUnknown* object, Visit visit) {
     ForEachMadePart(object, visit, [](const BossClass::Row&) { return true; });
 }
 
-/// The boss of the source, then the slot of its implementation, a few sources ahead.
-void PrefetchSource(const IDataBase& database, std::span<const ReferenceSource> sources, std::size_t index) {
-    const auto bossOf = [&](std::size_t at) { return database.FindBoss(sources[at].object); };
-    if (index + 2 * kPrefetchTurns < sources.size()) PrefetchLine(bossOf(index + 2 * kPrefetchTurns));
-    if (index + kPrefetchTurns >= sources.size()) return;
-    const VoControllingUnknown* boss = bossOf(index + kPrefetchTurns);
-    if (!boss) return;
-    const auto rows = BossAccess::ClassOf(*boss).Rows();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (rows[row].implementation == sources[index + kPrefetchTurns].implementation) {
-            PrefetchLine(&BossAccess::SlotOf(*boss, row));
-        }
-    }
+/// Whether the part is one that the index reads: stored, and made for a row that `changed` names, or any when nil.
+bool IsReadPart(const BossClass::Row& row, VoIID changed) {
+    return row.hooks->readWrite && row.storage != Storage::kCache && (!changed || row.iid == changed);
 }
 
 }  // namespace
@@ -111,9 +101,11 @@ std::vector<ReferenceSource> ReferenceTable::GetSources(UID target) {
     Sources& sources = listed->second;
     sources.Order();
     std::size_t index = 0;
+    auto readAhead = SourcesReadAhead(database_);
     sources.ordered -= std::erase_if(sources.all, [&](const ReferenceSource& source) {
         // A style's many users lie all over memory.
-        PrefetchSource(database_, sources.all, index++);
+        readAhead.At(index++, sources.all.size(),
+                     [&](std::size_t at) { return std::pair(sources.all[at].object, sources.all[at].implementation); });
         return !StillRefers(source, target);
     });
     if (!sources.all.empty()) return sources.all;
@@ -125,7 +117,13 @@ void ReferenceTable::ReadUnread() {
     // In the order of the objects, each part once.
     if (unread_.size() > 1) Compact();
     compactAt_ = kFirstCompaction;
-    for (const auto& [object, changed] : std::exchange(unread_, {})) {
+    const std::vector<Unread> unread = std::exchange(unread_, {});
+    PartsReadAhead<VoIID> readAhead(database_, &IsReadPart);
+    for (std::size_t index = 0; index < unread.size(); ++index) {
+        // New objects lie all over memory, and a whole one has many parts to read.
+        readAhead.At(index, unread.size(),
+                     [&](std::size_t at) { return std::pair(unread[at].object, unread[at].part); });
+        const auto& [object, changed] = unread[index];
         if (!changed) isUnread_[object.Get()] = false;
         ForEachMadePart(
             database_.FindBoss(object),
