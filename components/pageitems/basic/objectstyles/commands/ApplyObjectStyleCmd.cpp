@@ -3,6 +3,7 @@
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/basic/objectstyles/commands/CObjectStyleBaseCmd.h"
 #include "pageitems/basic/objectstyles/commands/StyleUsageLog.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 
@@ -22,10 +23,20 @@ private:
             const Utils<IStyleModeUtils> modes;
             if (!modes || !modes->IsModeOn()) return;
         }
-        for (const UIDRef item : Items()) {
-            const auto applied = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA);
-            if (applied && applied->Get().uid != style) applied->Set({database, style});
-        }
+        const UIDList& items = Items();
+        // The items' data are found a few dozen ahead of the sets, which still go in the items' order.
+        ForEachItemReadAhead(
+            items,
+            [&](int32_t index) {
+                auto applied = Query<IUIDData>(items.GetRef(index), IID_IOBJECTSTYLEUIDDATA);
+                // Read here as well, to have the record in cache: it is read again, as an item listed twice has changed
+                // by then.
+                if (applied) static_cast<void>(applied->Get());
+                return applied;
+            },
+            [&](int32_t, const InterfacePtr<IUIDData>& applied) {
+                if (applied && applied->Get().uid != style) applied->Set({database, style});
+            });
         LogStyleEvent("Applied", database, style);
     }
 

@@ -112,18 +112,18 @@ public:
         if (!Verify(source, "iObjExpOptsData")) return;
         const bool targetEnables = EnablesTagging(target);
 
-        PreviousStyles<IStyleExportTags, bool> previous([](const IVoUnknown* style) { return !EnablesTagging(style); });
-        for (const UIDRef item : targets) {
-            auto tags = Query<IStyleExportTags>(item);
-            if (!tags) continue;
-            const auto* old = inClear ? nullptr : previous.Of(item);
-            ObjectStyleApplyToUID apply(item, std::move(tags));
-            if (!old) {
-                apply.Apply(*source);
-            } else if (targetEnables && (old->force || apply.IsEqual(*old->record))) {
-                apply.Apply(*source);
-            }
-        }
+        using Previous = PreviousStyles<IStyleExportTags, bool>;
+        Previous previous([](const IVoUnknown* style) { return !EnablesTagging(style); });
+        ForEachItemRecord<IStyleExportTags>(
+            targets, previous, inClear,
+            [&](const UIDRef& item, InterfacePtr<IStyleExportTags> tags, const Previous::Entry* old) {
+                ObjectStyleApplyToUID apply(item, std::move(tags));
+                if (!old) {
+                    apply.Apply(*source);
+                } else if (targetEnables && (old->force || apply.IsEqual(*old->record))) {
+                    apply.Apply(*source);
+                }
+            });
     }
 
     void SetGraphicFrameDefaults(IVoUnknown*, IVoUnknown*, bool) override {}

@@ -531,15 +531,14 @@ public:
         if (!Verify(source, "iObjExpOptsData")) return;
         const Flags enabled = EnabledGroups(target);
 
-        PreviousStyles<Options, Flags> previous([](const IVoUnknown* style) { return Negated(EnabledGroups(style)); });
-        for (const UIDRef item : targets) {
-            auto record = Query<Options>(item);
-            if (!record) continue;
-            const auto* old = clearAll ? nullptr : previous.Of(item);
-            ApplyToUid apply(item, std::move(record));
-            ApplyOptionsToTarget(*source, enabled, old ? old->record.get() : nullptr, apply,
-                                 old ? old->force : Flags{});
-        }
+        using Previous = PreviousStyles<Options, Flags>;
+        Previous previous([](const IVoUnknown* style) { return Negated(EnabledGroups(style)); });
+        ForEachItemRecord<Options>(targets, previous, clearAll,
+                                   [&](const UIDRef& item, InterfacePtr<Options> record, const Previous::Entry* old) {
+                                       ApplyToUid apply(item, std::move(record));
+                                       ApplyOptionsToTarget(*source, enabled, old ? old->record.get() : nullptr, apply,
+                                                            old ? old->force : Flags{});
+                                   });
     }
 
     void SetGraphicFrameDefaults(IVoUnknown* target, IVoUnknown* workspace, bool) override {

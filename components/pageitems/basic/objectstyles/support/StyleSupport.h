@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -67,6 +69,52 @@ inline UIDList StyledItemsOf(const UIDList& items) {
     return SharedItemLists::Derived(items, IID_IOBJECTSTYLEUIDDATA, [&] {
         return Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
     });
+}
+
+/// Calls `use(index, read(index))` for each index of `items`, in order. The reads of a few dozen items are made first,
+/// in a loop of their own, and memory is asked for the bosses of the next few dozen while those are used: a style's
+/// many items lie all over memory, and so the reads of one item do not wait for those of the one before. Only for
+/// reads that the uses of the items before do not change.
+template <class Read, class Use>
+void ForEachItemReadAhead(const UIDList& items, Read read, Use use) {
+    constexpr int32_t kReadTogether = 64;
+    const int32_t count = items.Length();
+    const auto askForBosses = [&](int32_t from) {
+        for (int32_t at = from; at < std::min(count, from + kReadTogether); ++at) {
+            if (const auto* boss = items.GetRef(at).FindBoss()) __builtin_prefetch(boss);
+        }
+    };
+    std::vector<std::invoke_result_t<Read&, int32_t>> window;
+    window.reserve(std::clamp(count, 0, kReadTogether));
+    askForBosses(0);
+    for (int32_t start = 0; start < count; start += kReadTogether) {
+        const int32_t end = std::min(count, start + kReadTogether);
+        window.clear();
+        for (int32_t at = start; at < end; ++at) window.push_back(read(at));
+        askForBosses(end);
+        for (int32_t at = start; at < end; ++at) use(at, window[at - start]);
+    }
+}
+
+/// For a handler that gives each item a record of its own: calls `use(item, record, old)` for each item of `items` that
+/// has the record, in order, where `old` is what `previous.Of(item)` gives of the item's style before, or nil when
+/// `withoutOld`. Reads ahead as `ForEachItemReadAhead` does.
+template <class Record, class Previous, class Use>
+void ForEachItemRecord(const UIDList& items, Previous& previous, bool withoutOld, Use use) {
+    struct Read {
+        InterfacePtr<Record> record;
+        decltype(previous.Of(std::declval<const UIDRef&>())) old = nullptr;
+    };
+    ForEachItemReadAhead(
+        items,
+        [&](int32_t index) {
+            Read read{Query<Record>(items.GetRef(index))};
+            if (read.record && !withoutOld) read.old = previous.Of(items.GetRef(index));
+            return read;
+        },
+        [&](int32_t index, Read& read) {
+            if (read.record) use(items.GetRef(index), std::move(read.record), read.old);
+        });
 }
 
 /// The directory of the workspace's object styles; nil when it has none.
