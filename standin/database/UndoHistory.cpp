@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <ranges>
+#include <stdexcept>
 
 #include "database/DataBase.h"
 #include "database/MemoryStream.h"
@@ -19,6 +20,7 @@ class SnapshotEdit final : public Edit {
 public:
     static std::unique_ptr<Edit> Make(IVoUnknown& implementation, const BossClass::Row& row) {
         const std::string& state = Capture(implementation, row);
+        if (state.size() > UINT32_MAX) throw std::length_error("a state too long to keep for undo");
         void* const memory = ::operator new(sizeof(SnapshotEdit) + state.size());
         return std::unique_ptr<Edit>(::new (memory) SnapshotEdit(implementation, row, state));
     }
@@ -47,7 +49,10 @@ public:
 
 private:
     SnapshotEdit(IVoUnknown& implementation, const BossClass::Row& row, std::string_view state)
-        : implementation_(implementation), row_(row), size_(state.size()), room_(state.size()) {
+        : implementation_(implementation),
+          row_(row),
+          size_(static_cast<uint32_t>(state.size())),
+          room_(static_cast<uint32_t>(state.size())) {
         std::ranges::copy(state, Behind());
     }
 
@@ -70,16 +75,18 @@ private:
         } else if (!apart_ || bytes.size() != size_) {
             apart_ = std::make_unique_for_overwrite<char[]>(bytes.size());
         }
-        size_ = bytes.size();
+        size_ = static_cast<uint32_t>(bytes.size());
         std::ranges::copy(bytes, apart_ ? apart_.get() : Behind());
     }
 
     IVoUnknown& implementation_;
     const BossClass::Row& row_;
     std::unique_ptr<char[]> apart_;  ///< Nil while the bytes lie behind the edit.
-    std::size_t size_;
-    std::size_t room_;  ///< Behind the edit.
+    // Four bytes each, so that an edit with a state of a few numbers takes no more room than one of its own did.
+    uint32_t size_;
+    uint32_t room_;  ///< Behind the edit.
 };
+static_assert(sizeof(SnapshotEdit) == 40, "the head of a snapshot, before its bytes");
 
 /// The birth or the death of an object. A dead object waits in the history, whole.
 class LifeEdit final : public Edit {
