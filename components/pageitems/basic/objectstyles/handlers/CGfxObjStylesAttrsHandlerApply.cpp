@@ -19,15 +19,8 @@
 
 namespace {
 
-/// So many items' inputs are read in one go.
-constexpr int32_t kReadTogether = 64;
 /// How many items ahead of the one compared memory is asked for what the comparison reads.
 constexpr int32_t kCompareAhead = 8;
-
-/// Asks memory for the line at `address` ahead of its use.
-void Prefetch(const void* address) {
-    if (address) __builtin_prefetch(address);
-}
 
 void ClearClassesWhere(AttributeBossList& attributes, const auto& shouldClear) {
     for (int32_t index = attributes.CountBosses() - 1; index >= 0; --index) {
@@ -240,11 +233,11 @@ public:
 
     /// Asks memory for the stored list of the item at `far`, and for the attributes that the list of the one at
     /// `near` holds, which by then is in cache. Items whose facts are not read yet are passed over.
-    void PrefetchStored(int32_t far, int32_t near) const {
-        if (far < std::ssize(facts_)) Prefetch(facts_[far].stored);
+    void AskMemoryForStored(int32_t far, int32_t near) const {
+        if (far < std::ssize(facts_)) AskMemoryFor(facts_[far].stored);
         if (near < std::ssize(facts_) && facts_[near].stored) {
             const AttributeBossList& held = facts_[near].stored->GetAttributes();
-            if (!held.IsEmpty()) Prefetch(&*held.begin());
+            if (!held.IsEmpty()) AskMemoryFor(&*held.begin());
         }
     }
 
@@ -252,16 +245,16 @@ private:
     // A few items at a time, in loops of their own, so that the reads of one item do not wait for those of the one
     // before: many items lie all over memory. Each loop asks memory for what the next one reads.
     void ReadFrom(int32_t first) {
-        const int32_t end = std::min(first + kReadTogether, Length());
-        for (int32_t index = first; index < end; ++index) Prefetch(items_.GetRef(index).FindBoss());
-        std::array<const IUIDData*, kReadTogether> styleData{};
+        const int32_t end = std::min(first + kItemsReadTogether, Length());
+        for (int32_t index = first; index < end; ++index) AskMemoryFor(items_.GetRef(index).FindBoss());
+        std::array<const IUIDData*, kItemsReadTogether> styleData{};
         for (int32_t index = first; index < end; ++index) {
             const UIDRef item = items_.GetRef(index);
             Facts& facts = facts_.emplace_back();
             facts.itemClass = GetClass(item);
             facts.stored = Query<IGraphicStyleAttributeBossList>(item).get();
             styleData[index - first] = Query<IUIDData>(item, IID_IOBJECTSTYLEUIDDATA).get();
-            Prefetch(styleData[index - first]);
+            AskMemoryFor(styleData[index - first]);
         }
         for (int32_t index = first; index < end; ++index) {
             Facts& facts = facts_[index];
@@ -337,7 +330,7 @@ private:
     Item Read(int32_t index) const {
         const TargetItems::Facts& facts = targets_.At(index);
         // The items lie all over memory: what the comparisons of the next few read is asked for now.
-        targets_.PrefetchStored(index + 2 * kCompareAhead, index + kCompareAhead);
+        targets_.AskMemoryForStored(index + 2 * kCompareAhead, index + kCompareAhead);
         Verify(facts.hasStyleData, "objectStyleUIDData");
         return Item{index, targets_.Items().GetRef(index), facts, std::nullopt};
     }

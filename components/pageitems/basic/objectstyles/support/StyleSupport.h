@@ -71,24 +71,31 @@ inline UIDList StyledItemsOf(const UIDList& items) {
     });
 }
 
+/// So many of a style's items are read together, in a loop of their own, by the loops over many items.
+inline constexpr int32_t kItemsReadTogether = 64;
+
+/// Asks memory for the line at `address` ahead of its use; nil asks for nothing.
+inline void AskMemoryFor(const void* address) {
+    if (address) __builtin_prefetch(address);
+}
+
 /// Calls `use(index, read(index))` for each index of `items`, in order. The reads of a few dozen items are made first,
 /// in a loop of their own, and memory is asked for the bosses of the next few dozen while those are used: a style's
 /// many items lie all over memory, and so the reads of one item do not wait for those of the one before. Only for
 /// reads that the uses of the items before do not change.
 template <class Read, class Use>
 void ForEachItemReadAhead(const UIDList& items, Read read, Use use) {
-    constexpr int32_t kReadTogether = 64;
     const int32_t count = items.Length();
     const auto askForBosses = [&](int32_t from) {
-        for (int32_t at = from; at < std::min(count, from + kReadTogether); ++at) {
-            if (const auto* boss = items.GetRef(at).FindBoss()) __builtin_prefetch(boss);
+        for (int32_t at = from; at < std::min(count, from + kItemsReadTogether); ++at) {
+            AskMemoryFor(items.GetRef(at).FindBoss());
         }
     };
     std::vector<std::invoke_result_t<Read&, int32_t>> window;
-    window.reserve(std::clamp(count, 0, kReadTogether));
+    window.reserve(std::clamp(count, 0, kItemsReadTogether));
     askForBosses(0);
-    for (int32_t start = 0; start < count; start += kReadTogether) {
-        const int32_t end = std::min(count, start + kReadTogether);
+    for (int32_t start = 0; start < count; start += kItemsReadTogether) {
+        const int32_t end = std::min(count, start + kItemsReadTogether);
         window.clear();
         for (int32_t at = start; at < end; ++at) window.push_back(read(at));
         askForBosses(end);
