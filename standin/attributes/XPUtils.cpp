@@ -23,21 +23,43 @@ struct Setting {
 
 constexpr int32_t kUIDKind = 0, kFlagKind = 1, kRealKind = 2;
 
-const Setting kPlainSettings[] = {
-    {kXPObjectObtcAttrBoss, 1, 3},      {kXPFillObtcAttrBoss, 30002, 3},    {kXPStrokeObtcAttrBoss, 20002, 3},
-    {kXPContentObtcAttrBoss, 40002, 3}, {kXPObjectObvgAttrBoss, 11, 5},     {kXPFillObvgAttrBoss, 30201, 5},
-    {kXPStrokeObvgAttrBoss, 20201, 5},  {kXPContentObvgAttrBoss, 40201, 5}, {kXPObjectObdsAttrBoss, 4, 4},
-    {kXPFillObdsAttrBoss, 30101, 4},    {kXPStrokeObdsAttrBoss, 20101, 4},  {kXPContentObdsAttrBoss, 40101, 4},
-    {kXPObjectObisAttrBoss, 301, 1},    {kXPFillObisAttrBoss, 30301, 1},    {kXPStrokeObisAttrBoss, 20301, 1},
-    {kXPContentObisAttrBoss, 40301, 1}, {kXPObjectObigAttrBoss, 501, 1},    {kXPFillObigAttrBoss, 30501, 1},
-    {kXPStrokeObigAttrBoss, 20501, 1},  {kXPContentObigAttrBoss, 40501, 1}, {kXPObjectObogAttrBoss, 401, 1},
-    {kXPFillObogAttrBoss, 30401, 1},    {kXPStrokeObogAttrBoss, 20401, 1},  {kXPContentObogAttrBoss, 40401, 1},
-    {kXPObjectObbeAttrBoss, 601, 1},    {kXPFillObbeAttrBoss, 30601, 1},    {kXPStrokeObbeAttrBoss, 20601, 1},
-    {kXPContentObbeAttrBoss, 40601, 1}, {kXPObjectObsaAttrBoss, 701, 1},    {kXPFillObsaAttrBoss, 30701, 1},
-    {kXPStrokeObsaAttrBoss, 20701, 1},  {kXPContentObsaAttrBoss, 40701, 1}, {kXPObjectObdfAttrBoss, 801, 1},
-    {kXPFillObdfAttrBoss, 30801, 1},    {kXPStrokeObdfAttrBoss, 20801, 1},  {kXPContentObdfAttrBoss, 40801, 1},
-    {kXPObjectObdsColorAttrBoss, 5, 0},
+/// An effect's attribute classes: one for the object, and one each for its fill, its stroke and its content.
+struct EffectClasses {
+    ClassID object, fill, stroke, content;
 };
+
+/// The settings of a fill, a stroke and a content are keyed from these on.
+constexpr int32_t kFillKeys = 30000, kStrokeKeys = 20000, kContentKeys = 40000;
+
+/// An effect's setting: the object's is keyed `objectKey`, a fill's, stroke's and content's `targetKey` past its own.
+struct EffectSetting {
+    EffectClasses classes;
+    int32_t objectKey, targetKey, kind;
+};
+
+const EffectSetting kEffectSettings[] = {
+    {{kXPObjectObtcAttrBoss, kXPFillObtcAttrBoss, kXPStrokeObtcAttrBoss, kXPContentObtcAttrBoss}, 1, 2, 3},
+    {{kXPObjectObvgAttrBoss, kXPFillObvgAttrBoss, kXPStrokeObvgAttrBoss, kXPContentObvgAttrBoss}, 11, 201, 5},
+    {{kXPObjectObdsAttrBoss, kXPFillObdsAttrBoss, kXPStrokeObdsAttrBoss, kXPContentObdsAttrBoss}, 4, 101, 4},
+    {{kXPObjectObisAttrBoss, kXPFillObisAttrBoss, kXPStrokeObisAttrBoss, kXPContentObisAttrBoss}, 301, 301, kFlagKind},
+    {{kXPObjectObigAttrBoss, kXPFillObigAttrBoss, kXPStrokeObigAttrBoss, kXPContentObigAttrBoss}, 501, 501, kFlagKind},
+    {{kXPObjectObogAttrBoss, kXPFillObogAttrBoss, kXPStrokeObogAttrBoss, kXPContentObogAttrBoss}, 401, 401, kFlagKind},
+    {{kXPObjectObbeAttrBoss, kXPFillObbeAttrBoss, kXPStrokeObbeAttrBoss, kXPContentObbeAttrBoss}, 601, 601, kFlagKind},
+    {{kXPObjectObsaAttrBoss, kXPFillObsaAttrBoss, kXPStrokeObsaAttrBoss, kXPContentObsaAttrBoss}, 701, 701, kFlagKind},
+    {{kXPObjectObdfAttrBoss, kXPFillObdfAttrBoss, kXPStrokeObdfAttrBoss, kXPContentObdfAttrBoss}, 801, 801, kFlagKind},
+};
+
+/// The gradient feathers' switches, keyed as an effect's setting; their eight settings follow each.
+const EffectSetting kGradientFeathers = {
+    {kXPObjectObgfAttrBoss, kXPFillObgfAttrBoss, kXPStrokeObgfAttrBoss, kXPContentObgfAttrBoss}, 901, 901, kFlagKind};
+
+/// `add(attributeClass, key)` for the object, its fill, its stroke and its content.
+void ForEachTarget(const EffectSetting& effect, const auto& add) {
+    add(effect.classes.object, effect.objectKey);
+    add(effect.classes.fill, kFillKeys + effect.targetKey);
+    add(effect.classes.stroke, kStrokeKeys + effect.targetKey);
+    add(effect.classes.content, kContentKeys + effect.targetKey);
+}
 
 /// A gradient feather's switch and its eight settings, keyed from `firstKey` on: the third holds a kind of its own.
 void AddGradientFeather(std::vector<Setting>& settings, ClassID feather, int32_t firstKey) {
@@ -49,11 +71,15 @@ void AddGradientFeather(std::vector<Setting>& settings, ClassID feather, int32_t
 /// Every setting, with the gradient feathers of the object, its fill, its stroke and its content.
 const std::vector<Setting>& AllSettings() {
     static const std::vector<Setting> all = [] {
-        std::vector<Setting> settings(std::begin(kPlainSettings), std::end(kPlainSettings));
-        AddGradientFeather(settings, kXPObjectObgfAttrBoss, 901);
-        AddGradientFeather(settings, kXPFillObgfAttrBoss, 30901);
-        AddGradientFeather(settings, kXPStrokeObgfAttrBoss, 20901);
-        AddGradientFeather(settings, kXPContentObgfAttrBoss, 40901);
+        std::vector<Setting> settings;
+        for (const EffectSetting& effect : kEffectSettings) {
+            ForEachTarget(effect, [&](ClassID attributeClass, int32_t key) {
+                settings.push_back({attributeClass, key, effect.kind});
+            });
+        }
+        settings.push_back({kXPObjectObdsColorAttrBoss, 5, kUIDKind});
+        ForEachTarget(kGradientFeathers,
+                      [&](ClassID feather, int32_t key) { AddGradientFeather(settings, feather, key); });
         return settings;
     }();
     return all;
