@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "database/MemoryStream.h"
 #include "host/attributes/AttributeIDs.h"
 #include "host/conversion/CConversionProvider.h"
@@ -36,7 +38,7 @@ TEST_F(TextFrameOptionsConversion, AGridIncrementOfNoneOrLessBecomesTwelvePoints
     ASSERT_EQ(provider->GetNthConversion(0),
               (ConversionStep{{kPageItemsPluginID, {6, 25}}, {kPageItemsPluginID, {6, 26}}}));
     EXPECT_EQ(provider->ShouldConvertImplementation(kObjStylesTextFrameOptDataImpl, {}, 0), kMustConvert);
-    for (const VoReal stored : {0.0, 1e-8, -3.0}) {
+    for (const VoReal stored : {0.0, 1e-8, -3.0, std::numeric_limits<VoReal>::quiet_NaN()}) {
         EXPECT_EQ(Convert(kObjStylesTextFrameOptDataImpl, 0, OldFields(stored)), OldFields(12.0)) << stored;
     }
     for (const VoReal stored : {2e-8, 0.5, 6.0}) {

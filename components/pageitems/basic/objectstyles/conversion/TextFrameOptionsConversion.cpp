@@ -135,7 +135,8 @@ void ConvertTextFrameOptionsStream(IVoStream& in, IVoStream& out) {
     for (const StoredField& stored : kOldForm) {
         Field field = stored.initial;
         Transfer(in, field);
-        if (stored.role == Role::kIncrement && std::get<VoReal>(field) <= kSmallestIncrement) {
+        // Written as "not above" so that a stored NaN, which no comparison holds for, is replaced as well.
+        if (stored.role == Role::kIncrement && !(std::get<VoReal>(field) > kSmallestIncrement)) {
             field = kIncrementInPlaceOfNone;
         }
         Transfer(out, field);
