@@ -346,6 +346,25 @@ TEST_F(StyleConversion, BuiltInStylesWhoseNamesAreNotTranslatableGetTheirNamesIn
     EXPECT_FALSE(Record({opened, caption})->GetName().IsTranslatable());
 }
 
+TEST_F(StyleConversion, UserStylesThatAreDefaultsKeepTheirNamesBesideTheBuiltInStylesOfThoseNames) {
+    const UID caption = MakeStyles({6, 12});
+    const UID body = NewUserStyle(u"Body");
+    const UID graphic = styles->FindByName(kGraphicFrame);
+    const UID text = styles->FindByName(kTextFrame);
+    InOneStep([&] {
+        styles->SetDefaultStyleUID(caption);
+        styles->SetDefaultTextFrameStyleUID(body);
+    });
+    IDataBase* opened = Open({6, 12});
+    const auto converted = Styles(opened);
+    EXPECT_THAT(TopNames(*converted), ElementsAre("[None]", "[Normal Graphics Frame]", "[Normal Text Frame]",
+                                                  "[Normal Grid]", "Caption", "Body"));
+    EXPECT_EQ(converted->FindByName(kGraphicFrame), graphic);
+    EXPECT_EQ(converted->FindByName(kTextFrame), text);
+    EXPECT_EQ(converted->GetDefaultStyleUID(), caption);
+    EXPECT_EQ(converted->GetDefaultTextFrameStyleUID(), body);
+}
+
 TEST_F(StyleConversion, BuiltInStylesAreOrderedAndStayTheDefaults) {
     const UID caption = MakeStyles({6, 32});
     const UID graphic = styles->FindByName(kGraphicFrame);

@@ -171,14 +171,29 @@ bool HaveBuiltInStyles(const ConvertedWorkspace& converted, UID& root, UID& grap
                   "rootStyle != kInvalidUID && defaultGfxStyle != kInvalidUID && defaultTextStyle != kInvalidUID");
 }
 
+/// The style of that built-in name, else of its translation; `kInvalidUID` for neither.
+UID FindBuiltInStyle(const ConvertedWorkspace& converted, const VoString& name) {
+    if (const UID found = converted.FindStyle(name)) return found;
+    VoString translated = name;
+    translated.Translate();
+    return converted.FindStyle(translated);
+}
+
+/// A user style that is the default keeps its name where a built-in style has that name already: it would be the
+/// second of the name, and its own name would be lost.
+void GiveDefaultBuiltInName(const ConvertedWorkspace& converted, UID style, const VoString& name) {
+    const UID named = FindBuiltInStyle(converted, name);
+    if (!named || named == style) GiveBuiltInName(Ref(converted, style), name);
+}
+
 void RenameBuiltInStyles(const ConvertedWorkspace& converted) {
     if (!converted.HasStyles()) return;
     HasRootChildren(converted, 3);
     UID root, graphic, text;
     if (!HaveBuiltInStyles(converted, root, graphic, text)) return;
     GiveBuiltInName(Ref(converted, root), Names().root);
-    GiveBuiltInName(Ref(converted, graphic), Names().graphicFrame);
-    GiveBuiltInName(Ref(converted, text), Names().textFrame);
+    GiveDefaultBuiltInName(converted, graphic, Names().graphicFrame);
+    GiveDefaultBuiltInName(converted, text, Names().textFrame);
 }
 
 enum class DefaultsMode { kStore, kAddMissing };
@@ -216,14 +231,6 @@ void EnsureNormalGridStyle(const ConvertedWorkspace& converted) {
     const ErrorCode result = Utils<IObjectStylesFacade>()->SetDefaultFrameGridStyle(
         converted.workspace, converted.FindStyle(Names().grid), false, false);
     Verify(result == kSuccess, "result == kSuccess");
-}
-
-/// The style of that built-in name, else of its translation; `kInvalidUID` for neither.
-UID FindBuiltInStyle(const ConvertedWorkspace& converted, const VoString& name) {
-    if (const UID found = converted.FindStyle(name)) return found;
-    VoString translated = name;
-    translated.Translate();
-    return converted.FindStyle(translated);
 }
 
 void RepairBuiltInStyleNames(const ConvertedWorkspace& converted) {
