@@ -43,7 +43,12 @@ const BossTable kTextBosses{
     AddTo(kGroupItemBoss, {kStandOffData, kStandOffRef}),
     AddTo(kImageItemBoss, {kStandOffData, kStandOffRef}),
 
-    AddTo(kWorkspaceBoss, {kStandOffData, {IID_ITEXTFRAMEPREFS, "TextFramePrefs"_impl}}),
+    AddTo(kWorkspaceBoss,
+          {
+              kStandOffData,
+              {IID_ITEXTFRAMEPREFS, "TextFramePrefs"_impl},
+              {IID_ISTORYOPTIONS, "WorkspaceStoryOptions"_impl},
+          }),
     AddTo(kUtilsBoss,
           {
               {IID_ITEXTUTILS, "TextUtils"_impl},

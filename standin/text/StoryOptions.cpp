@@ -1,5 +1,6 @@
 #include "commands/SettingCmd.h"
 #include "host/text/IStoryOptions.h"
+#include "host/text/ITextFramePrefs.h"
 #include "host/text/StoryCmdData.h"
 #include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
@@ -34,6 +35,21 @@ private:
     bool keepsFrameSizes_ = false;
 };
 
+/// On a workspace: the options that its new stories start with. Their direction is that of the workspace's text-frame
+/// preferences; margins are not aligned, for 12 points, and frames may be sized.
+class WorkspaceStoryOptions final : public CVoUnknown<IStoryOptions> {
+public:
+    using CVoUnknown::CVoUnknown;
+
+    ClassID GetMarginAlignment() const override { return kInvalidClass; }
+    VoReal GetMarginSize() const override { return 12; }
+    bool IsRightToLeft() const override {
+        const auto* prefs = Sibling<ITextFramePrefs>();
+        return prefs && !prefs->GetStoryFlags().isLeftToRight;
+    }
+    bool KeepsFrameSizes() const override { return false; }
+};
+
 template <auto kSetter, class Value = IBoolData>
 class StoryOptionCmd final : public SettingCmd<StoryOptions> {
 public:
@@ -56,6 +72,7 @@ using StoryDirectionData = CValueData<IStoryDirectionData>;
 }  // namespace
 
 DEFINE_HOST_IMPLEMENTATION(StoryOptions);
+DEFINE_HOST_IMPLEMENTATION(WorkspaceStoryOptions);
 DEFINE_HOST_IMPLEMENTATION(SetStoryOptionFlagCmd);
 DEFINE_HOST_IMPLEMENTATION(SetStoryOptionValueCmd);
 DEFINE_HOST_IMPLEMENTATION(SetStoryOptionFlag2Cmd);

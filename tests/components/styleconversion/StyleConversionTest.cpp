@@ -5,8 +5,11 @@
 #include "host/geometry/IGeometry.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/IStyleNameTable.h"
+#include "host/session/WLocaleSetting.h"
 #include "host/styles/StyleIDs.h"
+#include "host/text/IStyleStoryOptions.h"
 #include "host/text/ITextFrameOptionsData.h"
+#include "host/text/ITextFramePrefs.h"
 #include "host/text/TextFrameOptionData.h"
 #include "host/text/TextIDs.h"
 #include "objectmodel/BossTable.h"
@@ -544,6 +547,31 @@ TEST_F(StyleConversion, FramesFitFromZeroInDocumentsWithoutFittingSettings) {
         EXPECT_EQ(Held<VoReal>(converted, kFrameFittingCropLeftAttrBoss, IID_IFRAMEFITTINGOBJECTATTRIBUTELIST), crop);
         EXPECT_EQ(Held<int32_t>(converted, kFrameFittingTypeAttrBoss, IID_IFRAMEFITTINGOBJECTATTRIBUTELIST), 0);
         Documents::Close(GetRootRef(converted.database));
+    }
+}
+
+TEST_F(StyleConversion, TheRootStyleTakesTheStoryDirectionOfItsWorkspaceInAnyLocale) {
+    MakeStyles({6, 24});
+    const UID root = styles->GetRootStyleUID();
+    FlattenStyles();
+    struct Case {
+        VoLocaleId locale;
+        bool rightToLeft;  ///< That of the workspace's new stories.
+        IStyleStoryOptions::Switch expected;
+    };
+    for (const auto& [locale, rightToLeft, expected] : {
+             Case{{}, false, IStyleStoryOptions::kOff},
+             Case{{.features = FeatureSet::kFrameGrid}, false, IStyleStoryOptions::kOff},
+             Case{{}, true, IStyleStoryOptions::kOn},
+         }) {
+        SCOPED_TRACE(testing::Message() << "frame grids " << (locale.features == FeatureSet::kFrameGrid)
+                                        << ", right to left " << rightToLeft);
+        InOneStep([&] { Query<ITextFramePrefs>(workspace)->SetStoryFlags({.isLeftToRight = !rightToLeft}); });
+        WLocaleSetting::SetLocale(locale);
+        IDataBase* opened = OpenAsOlder(FormatVersion{6, 24});
+        WLocaleSetting::SetLocale({});
+        EXPECT_EQ(Query<IStyleStoryOptions>(opened, root)->GetFirstSwitch(), expected);
+        Documents::Close(GetRootRef(opened));
     }
 }
 

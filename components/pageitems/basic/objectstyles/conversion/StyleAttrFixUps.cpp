@@ -184,8 +184,10 @@ void SetRootStoryOptionsByLocale(const ConvertedWorkspace& converted) {
     const UIDRef root = RootStyleOf(converted);
     const auto options = Query<IStyleStoryOptions>(root);
     if (!options) return;
-    const auto firstByte = static_cast<uint8_t>(WLocaleSetting::GetLocale().product);
-    options->SetFirstSwitch(firstByte == 1 ? IStyleStoryOptions::kOn : IStyleStoryOptions::kOff);
+    // The locale's first byte is its feature set, as the graphic handler reads it: its product byte is 1 in every
+    // locale of the layout application, and would switch right-to-left text on everywhere.
+    const bool firstByteIsOne = WLocaleSetting::GetLocale().features == FeatureSet::kFrameGrid;
+    options->SetFirstSwitch(firstByteIsOne ? IStyleStoryOptions::kOn : IStyleStoryOptions::kOff);
     options->SetSecondSwitch(IStyleStoryOptions::kOff);
     InvalidateStyleCache(root);
 }
