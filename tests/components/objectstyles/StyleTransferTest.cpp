@@ -250,6 +250,24 @@ TEST_F(CopiedStyles, AStyleThatHoldsTheNameOfAGroupOfThePathIsPassedByForAGroupO
     EXPECT_EQ(group->GetHierarchyType(), IStyleGroupHierarchy::kHierarchyTypeStyleGroup);
 }
 
+TEST_F(CopiedStyles, AStyleInAGroupUnderANormalStylesNameStaysInItsGroupAndIsFoundThereAgain) {
+    const UID mine = NewStyle(workspace, u"[Normal Text Frame]", 2, kInvalidUID, NewGroup(workspace, u"Copies"));
+    ASSERT_NE(mine, kInvalidUID);
+    const UID normal = TheirStyle(u"[Normal Text Frame]");
+    UID copy;
+    InOneStep([&] { copy = Convert(mine); });
+    ASSERT_NE(copy, kInvalidUID);
+    EXPECT_EQ(PathOf({other.database, copy}), PathOf({database, mine}));
+    const auto root = Theirs()->GetRootHierarchy();
+    int32_t named = 0;
+    for (int32_t n = 0; n < root->GetChildCount(); ++n) {
+        named += root->QueryChild(n)->GetName(false) == VoString(u"[Normal Text Frame]");
+    }
+    EXPECT_EQ(named, 1);
+    EXPECT_EQ(root->GetChildUID(2), normal);
+    InOneStep([&] { EXPECT_EQ(Convert(mine), copy) << "found at its path"; });
+}
+
 TEST_F(CopiedStyles, FromOutsideADocumentTheStyleOfTheSamePathIsTakenWhateverItHolds) {
     const UIDRef session = GetUIDRef(QuerySessionPreferences<IStyleGroupManager>().get());
     const UID mine = NewStyle({session.database, session.uid}, u"Anything", 1);

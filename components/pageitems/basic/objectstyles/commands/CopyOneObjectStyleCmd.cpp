@@ -99,7 +99,10 @@ private:
             if (name.Text() != normalName->Text() || !root || root->GetChildCount() <= place) continue;
             if (root->GetChildUID(place) == GetNewStyle()) return;
             const auto node = Query<IStyleGroupHierarchy>(GetTargetDataBase(), GetNewStyle());
-            if (Verify(node, "defaultGroupHier")) root->Move(node, place);
+            // Only a normal style copied into the root group takes its place there: a style of that name in a group
+            // is the user's, and pulled out of it would leave its path, and the copy, lost to the next look-up.
+            if (!Verify(node, "defaultGroupHier") || !node->GetLocation(false).IsEmpty()) return;
+            root->Move(node, place);
             return;
         }
     }
