@@ -195,6 +195,21 @@ TEST_F(ClashingLoad, StyleByStyleTheMapsChooseWhatIsLoadedAndHow) {
     EXPECT_EQ(BasedOnPath(Target(Path({u"G", u"Child"}))), VoString(u"Base"));
 }
 
+TEST_F(ClashingLoad, StyleByStyleEitherStrategyThatCopiesBasesTheChildOnTheCopy) {
+    for (const auto strategy : {StyleClashResolutionStrategy::kRenameIncoming, StyleClashResolutionStrategy::kRename}) {
+        SCOPED_TRACE(static_cast<int32_t>(strategy));
+        StyleLoadMaps maps;
+        maps.importStatus = {{VoString(u"Base"), 1}, {Path({u"G", u"Child"}), 1}};
+        maps.clashStatus = {{VoString(u"Base"), 1}};
+        maps.strategies = {{VoString(u"Base"), strategy}};
+        ExpectUndoable([&] { EXPECT_EQ(LoadCommand(kFollowEachStyle, maps).Process(), kSuccess); });
+        EXPECT_EQ(WeightOf({database, ownBase}), 1);
+        EXPECT_EQ(WeightOf(Target(VoString(u"Base copy"))), 4);
+        EXPECT_EQ(BasedOnPath(Target(Path({u"G", u"Child"}))), VoString(u"Base copy"));
+        Undo();
+    }
+}
+
 TEST_F(TwoDocuments, AGroupWhereAStyleGoesGivesTheStyleAUniqueNameAndAStyleWhereAGroupGoesGivesTheGroupOne) {
     const UID base = NewStyle(sourceWs, VoString(u"Base"), 4);
     NewStyle(sourceWs, VoString(u"Child"), 6, base, NewGroup(sourceWs, VoString(u"G")));

@@ -426,8 +426,9 @@ private:
     UID BasedOnChosenStyleByStyle(UID basedOn, const VoString& basedOnPath) {
         if (basedOn == sourceRoot_) return targetManager_->GetRootStyleUID();
         if (Lookup(maps_.importStatus, basedOnPath) != 0) {
+            // Both strategies that copy under a new name, 0 and 2, leave the child to the copy of its parent.
             const bool renamed = Lookup(maps_.clashStatus, basedOnPath) != 0 &&
-                                 Lookup(maps_.strategies, basedOnPath) == StyleClashResolutionStrategy::kRenameIncoming;
+                                 ResolutionOf(Lookup(maps_.strategies, basedOnPath)) == Resolution::kCopy;
             const UID found = StyleAtPath(renamed ? Lookup(autoNames_, basedOnPath) : basedOnPath);
             if (found) return found;
         }
