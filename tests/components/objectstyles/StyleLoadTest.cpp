@@ -6,6 +6,7 @@
 #include "database/MemoryStream.h"
 #include "document/Documents.h"
 #include "host/attributes/ISwatchUtils.h"
+#include "host/commands/CmdUtils.h"
 #include "host/document/IDocument.h"
 #include "host/objectmodel/Services.h"
 #include "host/plugins/FileTypeRegistry.h"
@@ -427,6 +428,25 @@ TEST_F(StyleFiles, AFileThatCannotBeWrittenOrReadIsAnErrorAndChangesNothing) {
     for (const auto& unreadable : {folder / "missing.styles", folder / "foreign.styles"}) {
         ExpectNoChange([&] { EXPECT_EQ(Import(unreadable, sourceWs), kFileOpenError); });
     }
+}
+
+TEST_F(StyleFiles, AnExportThatFailsOnceItsFileIsOpenLeavesAnEarlierFileAsItWasAndMakesNoOther) {
+    NewStyle(workspace, VoString(u"A"), 1);
+    EXPECT_EQ(Export(file), kSuccess);
+    const std::string earlier = (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+    ASSERT_FALSE(earlier.empty());
+    NewStyle(workspace, VoString(u"B"), 2);
+    const std::filesystem::path absent = folder / "absent.styles";
+    for (const auto& target : {file, absent}) {
+        SCOPED_TRACE(target.string());
+        // A failure earlier in the step, which the copies of the styles find.
+        const CmdUtils::SequenceContext step;
+        ErrorUtils::VoSetGlobalErrorCode(kFailure);
+        EXPECT_NE(Export(target), kSuccess);
+    }
+    EXPECT_TRUE((std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str() == earlier)
+        << "the earlier export stays, byte for byte";
+    EXPECT_FALSE(std::filesystem::exists(absent));
 }
 
 TEST_F(StyleFiles, AnImportWhoseFileTheWorkgroupCannotRefreshChangesNothing) {

@@ -61,9 +61,12 @@ private:
         const auto stream = StreamUtil::CreateFileStreamWrite(file, kWriteMode, kTextFileType, kAnyCreator);
         // An export that cannot write its file has failed, and leaves an earlier file as it was.
         if (!stream) return Fail(kFileOpenError);
+        // Closing puts what was written in place of the file, so a stream whose styles could not be written is only
+        // let go: closed, it would empty the earlier file, or leave an empty one where there was none.
         const ErrorCode written = WriteStyles(*stream);
+        if (written != kSuccess) return Fail(written);
         stream->Close();
-        if (written != kSuccess || stream->HasFailed()) return Fail(written != kSuccess ? written : kFileOpenError);
+        if (stream->HasFailed()) return Fail(kFileOpenError);
         if (const Utils<IWorkgroupFacade> workgroup;
             workgroup && workgroup->CheckIn(file, kCheckInOptions, kCheckInAfterExport) != kSuccess) {
             ASSERT_FUNC("IWorkgroupFacade::CheckIn failed!");
