@@ -54,6 +54,14 @@ TEST_F(DocumentStyles, TheRootStyleBecomesEveryDefault) {
     EXPECT_EQ(Styles()->GetDefaultStyleUID(), root);
 }
 
+TEST_F(DocumentStyles, ANewTextFrameDefaultWithItsAttributesLeavesAnUnsetGraphicFrameDefaultUnset) {
+    const UID root = Styles()->GetRootStyleUID();
+    InOneStep([&] { Styles()->SetDefaultStyleUID(kInvalidUID); });
+    ExpectUndoable([&] { EXPECT_EQ(facade->SetDefaultTextFrameStyle(ws, root, true, false), kSuccess); });
+    EXPECT_EQ(Styles()->GetDefaultTextFrameStyleUID(), root);
+    EXPECT_EQ(Styles()->GetDefaultStyleUID(), kInvalidUID) << "not the text-frame default that stood in for it";
+}
+
 TEST_F(DocumentStyles, AnOpenedDocumentThatUsesTheNormalGridStyleIsOneOfFrameGrids) {
     const auto flagOf = [](const UIDRef& root) { return Query<IBoolData>(root, IID_IOBJSTYLESGRIDLOCALEFLAG)->Get(); };
     // The flag that the document has once it has been saved and opened again.

@@ -121,11 +121,17 @@ private:
         if (!Verify(styles, "sgm")) return;
         const UID style = FindStyleByName(GetStyleName());
         UID graphicFrameDefault;
-        if (Data<IBoolData>(IID_IAPPLYATTRSFLAG).Get()) {
+        const bool applies = Data<IBoolData>(IID_IAPPLYATTRSFLAG).Get();
+        if (applies) {
             graphicFrameDefault = styles->GetDefaultStyleUID();
             if (!ApplyAttributes(workspace, *styles)) return;
         }
         Fail(ChangeDefaults(workspace, kChangeDefaultTFObjStyleCmdBoss, graphicFrameDefault, style, IsForGrid()));
+        // The inner command leaves a default alone for kInvalidUID, so an unset graphic-frame default would keep the
+        // text default that stood in for it: it is unset again here.
+        if (applies && graphicFrameDefault == kInvalidUID && styles->GetDefaultStyleUID() != kInvalidUID) {
+            styles->SetDefaultStyleUID(kInvalidUID);
+        }
     }
 
     void DoNotify() override {
