@@ -4,6 +4,7 @@
 #include "host/styles/StyleIDs.h"
 #include "objectmodel/BossTable.h"
 #include "pageitems/ImplementationIDs.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "support/DocumentFixture.h"
@@ -14,13 +15,33 @@ using testing::ElementsAre;
 
 class NewDocumentStyles : public DocumentFixture {
 protected:
-    void MakeSessionStyle(const char16_t* name, UID group, int32_t position) const {
+    UID MakeSessionStyle(const char16_t* name, UID group, int32_t position, UID basedOn = kInvalidUID) const {
         const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
         utils->EnableAllCategories(target);
         utils->FillTargetWithGraphicFrameDefaults(session, target, false);
-        EXPECT_EQ(facade->NewObjectStyle(target, session, VoString(name), styles->GetRootStyleUID(), false,
-                                         kVirtualNullKey, 0, group, position),
+        EXPECT_EQ(facade->NewObjectStyle(target, session, VoString(name), basedOn ? basedOn : styles->GetRootStyleUID(),
+                                         false, kVirtualNullKey, 0, group, position),
                   kSuccess);
+        const auto parent = group ? Query<IStyleGroupHierarchy>(GetDataBase(styles), group) : styles->GetRootHierarchy();
+        return parent->FindByName(VoString(name));
+    }
+
+    static InterfacePtr<IStyleGroupManager> StylesOf(const UIDRef& document) {
+        return Query<IStyleGroupManager>(Query<IDocument>(document)->GetDocWorkSpace());
+    }
+
+    /// The full path of the style's based-on style; the name of the root style.
+    static std::string BasedOnPath(IStyleGroupManager& of, const VoString& path) {
+        IDataBase* database = GetDataBase(&of);
+        const UID basedOn = Query<IObjectStyleInfo>(database, of.FindByName(path))->GetBasedOn();
+        const VoString basedOnPath = Query<IStyleGroupHierarchy>(database, basedOn)->GetFullPath(false);
+        return (basedOnPath.IsEmpty() ? Query<IObjectStyleInfo>(database, basedOn)->GetName() : basedOnPath).ToUTF8();
+    }
+
+    static int32_t CountStyles(IStyleGroupManager& of) {
+        UIDList all(GetDataBase(&of));
+        of.GetRootHierarchy()->GetDescendents(all, IID_IOBJECTSTYLEINFO);
+        return all.Length();
     }
 
     static std::vector<std::string> TopNames(IStyleGroupManager& of) {
@@ -61,6 +82,29 @@ TEST_F(NewDocumentStyles, ADocumentTakesTheSessionsStylesAndGroupsInOrderWithIts
     EXPECT_NE(own->FindByName(inner), kInvalidUID);
     EXPECT_EQ(own->GetDefaultTextFrameStyleUID(), own->FindByName(inner)) << "the session's default, by its full path";
     EXPECT_EQ(own->GetDefaultStyleUID(), own->FindByName(VoString("[Normal Graphics Frame]")));
+    Documents::Close(other);
+}
+
+TEST_F(NewDocumentStyles, AStyleBeforeTheStyleItIsBasedOnKeepsItsPlaceAndIsBasedOnItsCopy) {
+    // "B" before "A", which it is based on; "D" before the group "G" of "C", which it is based on.
+    const UID a = MakeSessionStyle(u"A", kInvalidUID, -1);
+    MakeSessionStyle(u"B", kInvalidUID, 4, a);
+    ASSERT_EQ(facade->CreateStyleGroup(session, VoString(u"G"), kInvalidUID, -1), kSuccess);
+    const UID c = MakeSessionStyle(u"C", styles->FindByName(VoString(u"G")), -1);
+    MakeSessionStyle(u"D", kInvalidUID, 6, c);
+    ASSERT_THAT(TopNames(*styles), ElementsAre("[None]", "[Normal Graphics Frame]", "[Normal Text Frame]",
+                                               "[Normal Grid]", "B", "A", "D", "G"));
+    const VoString inGroup =
+        VoString(u"G").Append(VoString(WideString(1, kStylePathSeparator))).Append(VoString(u"C"));
+
+    const UIDRef other = Documents::New();
+    const auto own = StylesOf(other);
+    EXPECT_THAT(TopNames(*own), ElementsAre("[None]", "[Normal Graphics Frame]", "[Normal Text Frame]",
+                                            "[Normal Grid]", "B", "A", "D", "G"));
+    EXPECT_EQ(BasedOnPath(*own, VoString(u"B")), "A");
+    EXPECT_EQ(BasedOnPath(*own, VoString(u"D")), inGroup.ToUTF8());
+    EXPECT_EQ(BasedOnPath(*own, VoString(u"A")), "[None]");
+    EXPECT_EQ(CountStyles(*own), CountStyles(*styles)) << "each copied once";
     Documents::Close(other);
 }
 

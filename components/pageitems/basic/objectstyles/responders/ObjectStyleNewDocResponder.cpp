@@ -11,15 +11,12 @@
 #include "host/styles/StyleCmdData.h"
 #include "libs/publiclib/plugins/Registration.h"
 #include "pageitems/basic/objectstyles/support/GridLocale.h"
-#include "pageitems/basic/objectstyles/support/ObjectStyleNames.h"
+#include "pageitems/basic/objectstyles/support/NormalStyles.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
+#include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 
 namespace {
-
-/// In the order of the defaults that they stand for: graphic frames, text frames, frame grids.
-const std::array<const VoString*, 3> kNormalStyleNames{&kNormalGraphicsFrameStyleName, &kNormalTextFrameStyleName,
-                                                       &kNormalGridStyleName};
 
 /// One side of the copy: the session's styles or the new document's.
 struct StyleSide {
@@ -53,13 +50,37 @@ InterfacePtr<IStyleGroupHierarchy> QueryGroupFor(const StyleSide& document, cons
     return Query<IStyleGroupHierarchy>(document.database, group);
 }
 
-ErrorCode CopyStyleToDocument(const StyleSide& session, const StyleSide& document, UID style) {
+/// The document's copy of the session's style that this transfer made; `kInvalidUID` before there is one.
+UID CopyOf(const StyleSide& session, const StyleSide& document, UID style) {
+    const auto mapping = QuerySession<IStyleMappingSession>();
+    return mapping ? mapping->GetMappedStyle(session.database, document.database, style) : kInvalidUID;
+}
+
+/// Whether a copy of a style also brings, first, each style of its based-on chain that has no copy yet.
+enum class Chains { kCopied, kLeft };
+
+ErrorCode CopyStyleToDocument(const StyleSide& session, const StyleSide& document, UID style, Chains chains,
+                              std::vector<UID>& onTheWay);
+
+/// The style's based-on style, when a copy of it has to come first: one the transfer has not copied yet, and that is
+/// neither the root style nor a style whose chain is being copied (a stored cycle ends there).
+UID BasedOnToCopyFirst(const StyleSide& session, const StyleSide& document, UID style,
+                       const std::vector<UID>& onTheWay) {
+    const auto record = Query<IObjectStyleInfo>(session.database, style);
+    const UID basedOn = record ? record->GetBasedOn() : kInvalidUID;
+    if (!basedOn || basedOn == session.styles->GetRootStyleUID() || std::ranges::find(onTheWay, basedOn) != onTheWay.end())
+        return kInvalidUID;
+    return CopyOf(session, document, basedOn) == kInvalidUID ? basedOn : kInvalidUID;
+}
+
+ErrorCode CopyStyleToDocument(const StyleSide& session, const StyleSide& document, UID style, Chains chains,
+                              std::vector<UID>& onTheWay) {
     const auto source = Query<IStyleGroupHierarchy>(session.database, style);
     if (!Verify(source, "srcHier")) return kFailure;
     const VoString location = source->GetLocation(false);
-    const auto mapping = QuerySession<IStyleMappingSession>();
-    const UID copy = mapping ? mapping->GetMappedStyle(session.database, document.database, style) : kInvalidUID;
-    if (copy != kInvalidUID) {
+    // A copy made early, for the chain of a style before it, goes to the end of its group here: so the document keeps
+    // the session's order.
+    if (const UID copy = CopyOf(session, document, style); copy != kInvalidUID) {
         const auto group = QueryGroupFor(document, location);
         if (!Verify(group, "group")) return kFailure;
         if (document.styles->IsHierarchyMember(copy)) {
@@ -70,6 +91,16 @@ ErrorCode CopyStyleToDocument(const StyleSide& session, const StyleSide& documen
         return kSuccess;
     }
 
+    // The copy command bases a copy on the copy of its parent only when the transfer knows that one already; a style
+    // that comes before the style it is based on would otherwise lose the link.
+    if (chains == Chains::kCopied) {
+        if (const UID basedOn = BasedOnToCopyFirst(session, document, style, onTheWay)) {
+            onTheWay.push_back(style);
+            const ErrorCode result = CopyStyleToDocument(session, document, basedOn, chains, onTheWay);
+            onTheWay.pop_back();
+            if (result != kSuccess) return result;
+        }
+    }
     NewCommand command(kCopyOneObjectStyleCmdBoss, UIDList(document.database));
     command.Set<IUIDData>(UIDRef{session.database, style})
         .Set<IIntData>(static_cast<int32_t>(IID_IOBJECTSTYLEGROUPMANAGER.Get()))
@@ -100,12 +131,19 @@ ErrorCode CopyStyleSubtreeToDocument(const StyleSide& session, const StyleSide& 
         switch (child->GetHierarchyType()) {
             case IStyleGroupHierarchy::kHierarchyTypeStyle:
                 if (uid != rootStyle && std::ranges::find(skipped, uid) == skipped.end()) {
-                    result = CopyStyleToDocument(session, document, uid);
+                    std::vector<UID> onTheWay;
+                    result = CopyStyleToDocument(session, document, uid, Chains::kCopied, onTheWay);
                 }
                 break;
             case IStyleGroupHierarchy::kHierarchyTypeStyleGroup: {
                 const VoString path = child->GetFullPath(false);
-                result = CreateStyleGroupInDocument(document, path);
+                // A group made early, for a based-on style of a style before it, goes to its place in the order.
+                if (const UID made = document.styles->FindByName(path)) {
+                    const auto parent = QueryGroupFor(document, child->GetLocation(false));
+                    result = parent ? document.styles->Move(made, GetUID(parent), -1) : kFailure;
+                } else {
+                    result = CreateStyleGroupInDocument(document, path);
+                }
                 if (document.styles->FindByName(path) != kInvalidUID) {
                     result = CopyStyleSubtreeToDocument(session, document, *child, 0, -1, skipped);
                 }
@@ -118,7 +156,7 @@ ErrorCode CopyStyleSubtreeToDocument(const StyleSide& session, const StyleSide& 
 }
 
 ErrorCode SetNewDocumentDefaultStyles(const StyleSide& session, const StyleSide& document, bool useSessionDefaults) {
-    std::array<VoString, 3> names{*kNormalStyleNames[0], *kNormalStyleNames[1], *kNormalStyleNames[2]};
+    std::array<VoString, 3> names{kNormalStyles[0].name, kNormalStyles[1].name, kNormalStyles[2].name};
     if (useSessionDefaults) {
         const std::array<std::pair<UID, const char*>, 3> defaults{{
             {session.styles->GetDefaultStyleUID(), "sessionDefaultOSUID != kInvalidUID"},
@@ -133,14 +171,11 @@ ErrorCode SetNewDocumentDefaultStyles(const StyleSide& session, const StyleSide&
     }
     const Utils<Facade::IObjectStylesFacade> facade;
     if (!facade) return kFailure;
-    using SetDefault = ErrorCode (Facade::IObjectStylesFacade::*)(IVoUnknown*, UID, bool, bool) const;
-    constexpr std::array<SetDefault, 3> setters{&Facade::IObjectStylesFacade::SetDefaultGraphicFrameStyle,
-                                                &Facade::IObjectStylesFacade::SetDefaultTextFrameStyle,
-                                                &Facade::IObjectStylesFacade::SetDefaultFrameGridStyle};
     const auto workspace = InterfacePtr<IVoUnknown>(document.workspace.FindBoss());
     ErrorCode result = kSuccess;
-    for (std::size_t i = 0; i < setters.size(); ++i) {
-        result = ((*facade).*setters[i])(workspace, document.styles->FindByName(names[i]), false, false);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        result = ((*facade).*kNormalStyles[i].makeDefault)(workspace, document.styles->FindByName(names[i]), false,
+                                                           false);
         Verify(result == kSuccess, "errorCode == kSuccess");
     }
     return result;
@@ -173,13 +208,15 @@ public:
         // One transfer for the whole copy, so that a copy based on a style copied before it is based on that copy.
         const StyleTransferScope transfer(session.database, target.database);
 
-        std::vector<UID> normalStyles;
-        for (const VoString* name : kNormalStyleNames) {
-            const UID style = session.styles->FindByName(*name);
-            normalStyles.push_back(style);
-            Verify(CopyStyleToDocument(session, target, style) == kSuccess, "errorCode == kSuccess");
-        }
         const bool onlyBuiltIn = TakesOnlyBuiltInStyles(documentRef);
+        std::vector<UID> normalStyles;
+        for (const NormalStyle& normal : kNormalStyles) {
+            const UID style = session.styles->FindByName(normal.name);
+            normalStyles.push_back(style);
+            std::vector<UID> onTheWay;
+            const Chains chains = onlyBuiltIn ? Chains::kLeft : Chains::kCopied;
+            Verify(CopyStyleToDocument(session, target, style, chains, onTheWay) == kSuccess, "errorCode == kSuccess");
+        }
         if (!onlyBuiltIn) {
             // From the first visible child on, so that no user style that was moved up among the built-in ones is
             // lost; the root style and the normal styles are already there.

@@ -3,46 +3,17 @@
 #include "host/objectmodel/Utils.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "libs/publiclib/plugins/Registration.h"
-#include "pageitems/basic/objectstyles/support/ObjectStyleNames.h"
+#include "pageitems/basic/objectstyles/support/NormalStyles.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
-#include "pageitems/objectstyles/IObjectStylesUtils.h"
 
 namespace {
 
-using FillTarget = void (*)(IObjectStylesUtils&, IVoUnknown* workspace, IVoUnknown* target);
-using SetDefault = ErrorCode (Facade::IObjectStylesFacade::*)(IVoUnknown*, UID, bool, bool) const;
-
-struct BuiltInStyle {
-    const VoString& name;
-    FillTarget fill;
-    SetDefault makeDefault;
-};
-
-/// In the order in which they are made, and so stored in the root group.
-const BuiltInStyle kNormalStyles[] = {
-    {kNormalGraphicsFrameStyleName,
-     [](IObjectStylesUtils& utils, IVoUnknown* ws, IVoUnknown* target) {
-         utils.FillTargetWithGraphicFrameDefaults(ws, target, false);
-     },
-     &Facade::IObjectStylesFacade::SetDefaultGraphicFrameStyle},
-    {kNormalTextFrameStyleName,
-     [](IObjectStylesUtils& utils, IVoUnknown* ws, IVoUnknown* target) {
-         utils.FillTargetWithTextFrameDefaults(ws, target);
-     },
-     &Facade::IObjectStylesFacade::SetDefaultTextFrameStyle},
-    {kNormalGridStyleName,
-     [](IObjectStylesUtils& utils, IVoUnknown* ws, IVoUnknown* target) {
-         utils.FillTargetWithFrameGridDefaults(ws, target);
-     },
-     &Facade::IObjectStylesFacade::SetDefaultFrameGridStyle},
-};
-
-ErrorCode MakeNormalStyle(const BuiltInStyle& style, IVoUnknown* workspace, IStyleGroupManager& styles, UID rootStyle) {
+ErrorCode MakeNormalStyle(const NormalStyle& style, IVoUnknown* workspace, IStyleGroupManager& styles, UID rootStyle) {
     const Utils<Facade::IObjectStylesFacade> facade;
     const auto target = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss);
     if (!facade || !target) return kFailure;
-    style.fill(*Utils<IObjectStylesUtils>(), workspace, target);
+    style.fill(workspace, target);
     const VoString& name = style.name;
     ErrorCode result =
         facade->NewObjectStyle(target, workspace, name, rootStyle, true, kVirtualNullKey, 0, kInvalidUID, -1);
@@ -62,7 +33,8 @@ public:
         const auto styles = QueryObjectStyles(workspace);
         if (!Verify(styles, "sgm")) return;
         const UID rootStyle = styles->GetRootStyleUID();
-        for (const BuiltInStyle& style : kNormalStyles) {
+        // In the order in which they are made, and so stored in the root group.
+        for (const NormalStyle& style : kNormalStyles) {
             Verify(MakeNormalStyle(style, workspace, *styles, rootStyle) == kSuccess, "result == kSuccess");
         }
     }
