@@ -5,6 +5,8 @@
 #include "document/Consistency.h"
 #include "document/Document.h"
 #include "host/commands/CmdUtils.h"
+#include "host/commands/CommandData.h"
+#include "host/document/DocumentIDs.h"
 #include "host/document/IDocumentSignalData.h"
 #include "host/document/ILayerList.h"
 #include "host/document/IMasterSpread.h"
@@ -79,7 +81,7 @@ void Announce(ServiceID event, const UIDRef& document) {
 
 }  // namespace
 
-UIDRef Documents::New(const PageSetup& setup) {
+UIDRef Documents::New(const PageSetup& setup, SessionStyles styles) {
     DataBase& database = Session::Current().Adopt(std::make_unique<DataBase>());
     const DBChangesMonitorDisabler outsideUndo(&database);
     const CmdUtils::SequenceContext sequence;
@@ -91,6 +93,7 @@ UIDRef Documents::New(const PageSetup& setup) {
     AddLayer(document, {.name = VoString(u"Pages")});
     AddLayer(document, {.name = VoString(u"Layer 1")});
     Query<ISectionList>(document)->StartSection(Query<ISpread>(AddSpread(document, setup))->GetNthPageUID(0));
+    Query<IBoolData>(document, IID_INEWDOCUMENTBUILTINSTYLESFLAG)->Set(styles == SessionStyles::kBuiltInOnly);
     Announce(kDocumentCreatedService, document);
     return document;
 }

@@ -17,8 +17,11 @@ struct PageSetup {
 /// Makes, extends, saves and opens the documents of the running session. A document is named by its root.
 namespace Documents {
 
+/// What a new document takes of the session's object styles and defaults.
+enum class SessionStyles { kAll, kBuiltInOnly };
+
 /// An unmodified document with one layer and one spread, whose pages are centred on the pasteboard's origin.
-UIDRef New(const PageSetup& setup = {});
+UIDRef New(const PageSetup& setup = {}, SessionStyles styles = SessionStyles::kAll);
 
 /// Each of these is one undo step. A new spread's pasteboard lies below the last one's.
 UIDRef AddSpread(const UIDRef& document, const PageSetup& setup = {});

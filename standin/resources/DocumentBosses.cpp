@@ -13,6 +13,7 @@ const BossTable kDocumentBosses{
              {IID_IPAGELIST, "PageList"_impl},
              {IID_ILAYERLIST, "LayerList"_impl},
              {IID_ISUBJECT, "CSubject"_impl},
+             {IID_INEWDOCUMENTBUILTINSTYLESFLAG, "BoolData"_impl},
          }),
     Boss(kDocumentWorkspaceBoss, kWorkspaceBoss, {}),
     Boss(kDocumentLayerBoss, {{IID_IDOCUMENTLAYER, "DocumentLayer"_impl}, {IID_ISUBJECT, "CSubject"_impl}}),

@@ -108,4 +108,23 @@ TEST_F(NewDocumentStyles, AStyleBeforeTheStyleItIsBasedOnKeepsItsPlaceAndIsBased
     Documents::Close(other);
 }
 
+TEST_F(NewDocumentStyles, ADocumentOfTheBuiltInStylesOnlyTakesTheirDefaults) {
+    const UID early = MakeSessionStyle(u"Early", kInvalidUID, -1);
+    ASSERT_EQ(facade->SetDefaultTextFrameStyle(session, early, false, false), kSuccess);
+    const UID graphicFrame = styles->FindByName(VoString("[Normal Graphics Frame]"));
+    InOneStep([&] { Query<IObjectStyleInfo>(GetDataBase(styles), graphicFrame)->SetBasedOn(early); });
+
+    const UIDRef other = Documents::New({}, Documents::SessionStyles::kBuiltInOnly);
+    const auto own = StylesOf(other);
+    EXPECT_THAT(TopNames(*own),
+                ElementsAre("[None]", "[Normal Graphics Frame]", "[Normal Text Frame]", "[Normal Grid]"));
+    EXPECT_EQ(own->GetDefaultTextFrameStyleUID(), own->FindByName(VoString("[Normal Text Frame]")));
+    EXPECT_EQ(BasedOnPath(*own, VoString("[Normal Graphics Frame]")), "[None]") << "its chain stays behind";
+    Documents::Close(other);
+
+    const UIDRef full = Documents::New();
+    EXPECT_EQ(BasedOnPath(*StylesOf(full), VoString("[Normal Graphics Frame]")), "Early");
+    Documents::Close(full);
+}
+
 }  // namespace
