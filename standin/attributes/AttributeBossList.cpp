@@ -148,11 +148,11 @@ void AttributeBossList::ClearOverrides(const AttributeBossList& attributes) {
     for (const Attribute& attribute : attributes) ClearOverride(GetClass(attribute));
 }
 
-void AttributeBossList::ReadWrite(IVoStream& stream) {
+AttributeBossList::ReadStatus AttributeBossList::ReadWrite(IVoStream& stream) {
     const std::size_t count = stream.XferCount(size_, sizeof(ClassID));
     if (stream.IsWriting()) {
         for (const Entry& entry : Entries()) WriteAttribute(stream, *entry.attribute);
-        return;
+        return ReadStatus::kAsStored;
     }
     // Room for what the stream announces, at most one of each class, so that a damaged count reserves no more. A block
     // of its own that is large enough is kept: undo reads the same lists again and again.
@@ -164,12 +164,15 @@ void AttributeBossList::ReadWrite(IVoStream& stream) {
         Clear();
         if (room > 0) MoveToBlock(room);
     }
+    bool repeated = false;
     for (std::size_t i = 0; i < count && !stream.HasFailed(); ++i) {
         const Attribute attribute = ReadAttribute(stream);
         if (!attribute) stream.Fail();
+        repeated = repeated || (attribute && ContainsAttribute(GetClass(attribute)));
         ApplyAttribute(attribute);
     }
     if (stream.HasFailed()) Clear();
+    return repeated && !stream.HasFailed() ? ReadStatus::kChangedWhileRead : ReadStatus::kAsStored;
 }
 
 bool AttributeBossList::operator==(const AttributeBossList& other) const {

@@ -81,9 +81,16 @@ public:
     /// Removes the classes that `attributes` holds, whatever their values.
     void ClearOverrides(const AttributeBossList& attributes);
 
+    /// What a read made of the stored list.
+    enum class ReadStatus : int32_t {
+        kAsStored = 0,
+        kChangedWhileRead = 1,  ///< A class came more than once; the last of them is kept.
+    };
+
     /// A count, and each attribute's class and value. Swatches and stroke styles go as references. An unknown class
-    /// or a real that is not finite fails the stream, and a failed read leaves the list empty.
-    void ReadWrite(IVoStream& stream);
+    /// or a real that is not finite fails the stream, and a failed read leaves the list empty. Writing, and a failed
+    /// read, answer `kAsStored`.
+    ReadStatus ReadWrite(IVoStream& stream);
 
     class Iterator;
     Iterator begin() const;

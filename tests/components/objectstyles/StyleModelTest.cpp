@@ -1,4 +1,5 @@
 #include "database/MemoryStream.h"
+#include "database/StoredData.h"
 #include "host/attributes/IGraphicStyleDescriptor.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/IStyleNameTable.h"
@@ -174,6 +175,27 @@ TEST_F(StyleModel, AttributeListsReadFreshAndTheDescriptorPutsGraphicsFirst) {
     SaveAndOpen();
     EXPECT_EQ(Query<IObjectAttributeList>(Reopened(style), IID_IGFXOBJECTATTRIBUTELIST)->CountBosses(), 0);
     EXPECT_EQ(Query<IObjectAttributeList>(Reopened(style), IID_IXPOBJECTATTRIBUTELIST)->CountBosses(), 1);
+}
+
+TEST_F(StyleModel, AListReadWithAClassTwiceKeepsTheLastAndCountsAsAChange) {
+    const UIDRef style = NewStyle(VoString(u"Caption"));
+    const auto list = Query<IObjectAttributeList>(style, IID_IGFXOBJECTATTRIBUTELIST);
+    const BossClass& bossClass = BossAccess::ClassOf(list->GetBoss());
+    const StoredPart stored{bossClass.Rows()[bossClass.FindRow(IID_IGFXOBJECTATTRIBUTELIST)], *list};
+    InOneStep([&] { list->ApplyAttribute(MakeAttribute(kFillTintAttrBoss, 40.0)); });
+    const std::string earlier = stored.Write();
+    InOneStep([&] { list->ApplyAttribute(MakeAttribute(kFillTintAttrBoss, 60.0)); });
+    const std::string current = stored.Write();
+    const std::size_t count = sizeof(int32_t);
+    const std::string twice = Packed(int32_t{2}) + earlier.substr(count) + current.substr(count);
+
+    const int steps = UndoCount();
+    InOneStep([&] { EXPECT_TRUE(stored.Read(current)); });
+    EXPECT_EQ(UndoCount(), steps) << "read as it was stored";
+    InOneStep([&] { EXPECT_TRUE(stored.Read(twice)); });
+    EXPECT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(list->CountBosses(), 1);
+    EXPECT_EQ(list->GetAttributeBossList().Get<VoReal>(kFillTintAttrBoss), 60.0);
 }
 
 TEST_F(StyleModel, TheRootGroupShowsTheRootStyleFirst) {

@@ -53,10 +53,12 @@ public:
 
     const AttributeBossList& GetAttributeBossList() const override { return attributes_; }
 
-    /// Exactly the host's list. Reading never merges with what the list held.
+    /// Exactly the host's list. Reading never merges with what the list held; a stored list that the read had to
+    /// change, where a class came twice, marks the list changed so that the document keeps what it now holds.
     void ReadWrite(IVoStream& stream) {
         if (stream.IsReading()) attributes_ = {};
-        attributes_.ReadWrite(stream);
+        const AttributeBossList::ReadStatus status = attributes_.ReadWrite(stream);
+        if (stream.IsReading() && status == AttributeBossList::ReadStatus::kChangedWhileRead) PreDirty(false);
     }
 
 private:
