@@ -22,7 +22,8 @@ protected:
         EXPECT_EQ(facade->NewObjectStyle(target, session, VoString(name), basedOn ? basedOn : styles->GetRootStyleUID(),
                                          false, kVirtualNullKey, 0, group, position),
                   kSuccess);
-        const auto parent = group ? Query<IStyleGroupHierarchy>(GetDataBase(styles), group) : styles->GetRootHierarchy();
+        const auto parent =
+            group ? Query<IStyleGroupHierarchy>(GetDataBase(styles), group) : styles->GetRootHierarchy();
         return parent->FindByName(VoString(name));
     }
 
@@ -94,13 +95,12 @@ TEST_F(NewDocumentStyles, AStyleBeforeTheStyleItIsBasedOnKeepsItsPlaceAndIsBased
     MakeSessionStyle(u"D", kInvalidUID, 6, c);
     ASSERT_THAT(TopNames(*styles), ElementsAre("[None]", "[Normal Graphics Frame]", "[Normal Text Frame]",
                                                "[Normal Grid]", "B", "A", "D", "G"));
-    const VoString inGroup =
-        VoString(u"G").Append(VoString(WideString(1, kStylePathSeparator))).Append(VoString(u"C"));
+    const VoString inGroup = VoString(u"G").Append(VoString(WideString(1, kStylePathSeparator))).Append(VoString(u"C"));
 
     const UIDRef other = Documents::New();
     const auto own = StylesOf(other);
-    EXPECT_THAT(TopNames(*own), ElementsAre("[None]", "[Normal Graphics Frame]", "[Normal Text Frame]",
-                                            "[Normal Grid]", "B", "A", "D", "G"));
+    EXPECT_THAT(TopNames(*own), ElementsAre("[None]", "[Normal Graphics Frame]", "[Normal Text Frame]", "[Normal Grid]",
+                                            "B", "A", "D", "G"));
     EXPECT_EQ(BasedOnPath(*own, VoString(u"B")), "A");
     EXPECT_EQ(BasedOnPath(*own, VoString(u"D")), inGroup.ToUTF8());
     EXPECT_EQ(BasedOnPath(*own, VoString(u"A")), "[None]");

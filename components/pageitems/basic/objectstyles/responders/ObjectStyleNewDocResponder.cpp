@@ -68,7 +68,8 @@ UID BasedOnToCopyFirst(const StyleSide& session, const StyleSide& document, UID 
                        const std::vector<UID>& onTheWay) {
     const auto record = Query<IObjectStyleInfo>(session.database, style);
     const UID basedOn = record ? record->GetBasedOn() : kInvalidUID;
-    if (!basedOn || basedOn == session.styles->GetRootStyleUID() || std::ranges::find(onTheWay, basedOn) != onTheWay.end())
+    if (!basedOn || basedOn == session.styles->GetRootStyleUID() ||
+        std::ranges::find(onTheWay, basedOn) != onTheWay.end())
         return kInvalidUID;
     return CopyOf(session, document, basedOn) == kInvalidUID ? basedOn : kInvalidUID;
 }
@@ -174,8 +175,8 @@ ErrorCode SetNewDocumentDefaultStyles(const StyleSide& session, const StyleSide&
     const auto workspace = InterfacePtr<IVoUnknown>(document.workspace.FindBoss());
     ErrorCode result = kSuccess;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        result = ((*facade).*kNormalStyles[i].makeDefault)(workspace, document.styles->FindByName(names[i]), false,
-                                                           false);
+        result =
+            ((*facade).*kNormalStyles[i].makeDefault)(workspace, document.styles->FindByName(names[i]), false, false);
         Verify(result == kSuccess, "errorCode == kSuccess");
     }
     return result;

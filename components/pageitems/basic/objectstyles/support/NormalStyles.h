@@ -8,7 +8,8 @@
 using FillWithFrameDefaults = void (*)(IVoUnknown* workspace, IVoUnknown* target);
 /// Makes a style of the workspace its default of one kind of frame, through the facade.
 using SetDefaultStyle = ErrorCode (Facade::IObjectStylesFacade::*)(IVoUnknown* workspace, UID style,
-                                                                    bool applyAttributes, bool enabledCategoriesOnly) const;
+                                                                   bool applyAttributes,
+                                                                   bool enabledCategoriesOnly) const;
 
 /// A style that every workspace starts with beside the root style, by its name.
 struct NormalStyle {
