@@ -196,6 +196,13 @@ TEST_F(StyleModel, AListReadWithAClassTwiceKeepsTheLastAndCountsAsAChange) {
     EXPECT_EQ(UndoCount(), steps + 1);
     EXPECT_EQ(list->CountBosses(), 1);
     EXPECT_EQ(list->GetAttributeBossList().Get<VoReal>(kFillTintAttrBoss), 60.0);
+
+    // A file that holds such a list opens with the last of the class.
+    IDataBase* opened =
+        OpenAs(Format(27, 1), style, {{IID_IGFXOBJECTATTRIBUTELIST, kGfxObjectAttributeListImpl, twice}});
+    const auto reread = Query<IObjectAttributeList>(opened, style.uid, IID_IGFXOBJECTATTRIBUTELIST);
+    EXPECT_EQ(reread->CountBosses(), 1);
+    EXPECT_EQ(reread->GetAttributeBossList().Get<VoReal>(kFillTintAttrBoss), 60.0);
 }
 
 TEST_F(StyleModel, TheRootGroupShowsTheRootStyleFirst) {
