@@ -10,9 +10,9 @@ const ScriptTable kFlexScripting{
                      p_FlexDirection, p_FlexWrap, p_FlexJustification, p_FlexAlignItems, p_FlexAlignContent,
                      p_FlexClipContent, p_FlexTopPadding, p_FlexBottomPadding, p_FlexLeftPadding, p_FlexRightPadding,
                      p_FlexRowGap, p_FlexColumnGap})
-        .Methods({c_FlexObject}, {m_Create})
-        // A container of another shape than a rectangle has that shape's class.
-        .Methods({c_SplineItem, c_Group}, {m_AddToFlexAtStart, m_CodeAdFO, m_AddToFlexAtEnd, m_AddToFlexAtIndex,
-                                           m_AddToFlexAfter, m_AddToFlexBefore})
+        // Only to what the type query calls a flex object: on any other item an addition would become its clipped
+        // content, out of sight.
+        .Methods({c_FlexObject}, {m_Create, m_AddToFlexAtStart, m_CodeAdFO, m_AddToFlexAtEnd, m_AddToFlexAtIndex,
+                                  m_AddToFlexAfter, m_AddToFlexBefore})
         .Collections({c_FlexObject}),
 };

@@ -161,9 +161,13 @@ std::size_t JsonValues::NumberOf(IScript& object) {
     }
     const ScriptObject specifier = object.GetScriptObject({});
     const auto parent = specifier.key.QueryObject();
-    const Identity identity{parent ? &parent->GetBoss() : nullptr, specifier.type,
-                            specifier.key.GetString().value_or(VoString())};
-    const auto [entry, isNew] = proxyNumbers_.try_emplace(identity, next);
-    if (isNew) numbered_.emplace_back(&object);
-    return entry->second;
+    const Place place{parent ? &parent->GetBoss() : nullptr, specifier.type,
+                      specifier.key.GetString().value_or(VoString())};
+    std::vector<std::size_t>& numbers = proxyNumbers_[place];
+    for (const std::size_t number : numbers) {
+        if (numbered_[number - 1]->IsEqual(&object, {})) return number;
+    }
+    numbers.push_back(next);
+    numbered_.emplace_back(&object);
+    return next;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "host/scripting/ScriptData.h"
 
@@ -29,8 +30,9 @@ public:
     bool Unbind(const std::string& name) { return names_.erase(name) > 0; }
 
 private:
-    /// A proxy is its class, with its name or else its parent.
-    using Identity = std::tuple<const VoControllingUnknown*, ScriptID, VoString>;
+    /// Where to look for a proxy: its class, with its name or else its parent. Proxies of one place may still differ,
+    /// as two export tag maps of a style do, which the host's `IsEqual` tells apart.
+    using Place = std::tuple<const VoControllingUnknown*, ScriptID, VoString>;
 
     /// The number that the object has, or gets now.
     std::size_t NumberOf(IScript& object);
@@ -39,6 +41,6 @@ private:
 
     std::map<std::string, ScriptData, std::less<>> names_;
     std::unordered_map<const VoControllingUnknown*, std::size_t> storedNumbers_;  ///< By boss.
-    std::map<Identity, std::size_t> proxyNumbers_;
+    std::map<Place, std::vector<std::size_t>> proxyNumbers_;
     ScriptList numbered_;  ///< `@1` comes first.
 };

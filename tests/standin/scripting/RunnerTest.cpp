@@ -190,6 +190,47 @@ TEST_F(Running, ARefusalSaysWhatWouldWork) {
     }
 }
 
+TEST_F(Running, ObjectsWithoutAUIDAreNumberedByWhatTheyAre) {
+    Play(R"({"op":"new"})");
+    Play(R"({"op":"call","on":"$doc","id":"Create","class":"ObjectStyle","with":{"Name":"Base"},"as":"base"})");
+    const auto map = [&](const char* type) {
+        return Json::parse(Play(R"({"op":"call","on":"$base","id":"Create","class":"ObjectStyleExportTagMap","with":{)"
+                                R"("ExportType":")" +
+                                std::string(type) +
+                                R"(","ExportTag":"Art","ExportClass":"","ExportTagAttributes":""}})"))
+            .at("value")
+            .get<std::string>();
+    };
+    const std::string html = map("HTML"), pdf = map("PDF");
+    EXPECT_NE(html, pdf);
+    // Each number reaches the map that it names, and the same map answers the same number again.
+    EXPECT_EQ(Play(R"({"op":"get","on":")" + html + R"(","id":"ExportType"})"), Value(R"("HTML")"));
+    EXPECT_EQ(Play(R"({"op":"get","on":")" + pdf + R"(","id":"ExportType"})"), Value(R"("PDF")"));
+    const Json all = Json::parse(Play(R"({"op":"all","on":"$base","class":"ObjectStyleExportTagMap"})")).at("value");
+    EXPECT_THAT(all, AllOf(Contains(html), Contains(pdf), Each(Not(IsEmpty()))));
+    EXPECT_EQ(std::set<Json>(all.begin(), all.end()).size(), all.size());
+    const std::string flex = Play(R"({"op":"get","on":"$base","id":"FlexLayoutSettings"})");
+    EXPECT_EQ(Play(R"({"op":"get","on":"$base","id":"FlexLayoutSettings"})"), flex);
+}
+
+TEST_F(Running, OnlyFlexObjectsTakeItemsIntoTheirLayout) {
+    Play(R"({"op":"new"})");
+    Play(R"({"op":"call","on":"$page","id":"Create","class":"Oval","as":"oval"})");
+    Play(R"({"op":"call","on":"$page","id":"Create","class":"Rectangle","as":"box"})");
+    const std::string parent = Play(R"({"op":"get","on":"$box","id":"Parent"})");
+    const int steps = UndoCount();
+    EXPECT_THAT(Play(R"({"op":"call","on":"$oval","id":"AddToFlexAtEnd","with":{"ItemToAdd":"$box"}})"),
+                AllOf(HasSubstr(R"("error":30622)"), HasSubstr("it is for FlexObject ('FlxO')")));
+    EXPECT_EQ(UndoCount(), steps);
+    EXPECT_EQ(Play(R"({"op":"get","on":"$box","id":"Parent"})"), parent);
+
+    const std::string flex =
+        Json::parse(Play(R"({"op":"call","on":"$page","id":"Create","class":"FlexObject","as":"flex"})"))["value"];
+    EXPECT_EQ(Play(R"({"op":"call","on":"$flex","id":"AddToFlexAtEnd","with":{"ItemToAdd":"$box"}})"),
+              R"({"ok":true})");
+    EXPECT_EQ(Play(R"({"op":"get","on":"$box","id":"Parent"})"), Value('"' + flex + '"'));
+}
+
 TEST_F(Running, DrawsThePagesUnlessFilesAreRefused) {
     Play(R"({"op":"new","size":[200,100]})");
     EXPECT_THAT(WithFile("draw", "no/such/folder.svg"), HasSubstr("cannot write"));
