@@ -1,11 +1,13 @@
 #include "runner/StyleActions.h"
 
 #include <algorithm>
+#include <array>
 
 #include "host/commands/CmdUtils.h"
 #include "host/document/IDocument.h"
 #include "host/objectmodel/Utils.h"
 #include "host/styles/IStyleGroupHierarchy.h"
+#include "host/styles/IStyleGroupManager.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "runner/RequestError.h"
 
@@ -23,6 +25,8 @@ VoString StyleName(const ScriptData& value) {
     return node->GetFullPath(false);
 }
 
+std::string Quoted(const VoString& name) { return '"' + name.ToUTF8() + '"'; }
+
 Names StyleNames(const Request& request) {
     if (!request.Has("names")) return {};
     const ScriptData list = request.Value("names");
@@ -33,9 +37,67 @@ Names StyleNames(const Request& request) {
     return names;
 }
 
-VoString Replacement(const Request& request) {
-    return request.Has("using") ? StyleName(request.Value("using")) : VoString();
-}
+/// The object styles of `$doc`, against which the names of a request are checked before anything changes: the
+/// module passes over a name that finds no style, and takes an unknown replacement for none.
+class Directory {
+public:
+    explicit Directory(IVoUnknown* workspace) : styles_(Query<IStyleGroupManager>(workspace)) {
+        if (!styles_) throw RequestError("this module keeps no object styles");
+    }
+
+    /// Fails, naming the field, unless the name is the full path of a style.
+    UID Style(const VoString& name, const char* field) const {
+        const UID found = styles_->FindByName(name);
+        const auto node = Query<IStyleGroupHierarchy>(GetDataBase(styles_), found);
+        const std::string where = "\"" + std::string(field) + "\": ";
+        if (!node) {
+            throw RequestError(where + "no style has the full path " + Quoted(name) +
+                               R"(; a style in a group is named by the group's names and its own, joined by "\uE00B")");
+        }
+        if (node->GetHierarchyType() != IStyleGroupHierarchy::kHierarchyTypeStyle) {
+            throw RequestError(where + Quoted(name) + " is a style group, not a style");
+        }
+        return found;
+    }
+
+    /// The names of "names", each of which must be a style; "names" is required unless it may be left out.
+    Names Styles(const Request& request, bool isRequired = true) const {
+        if (isRequired && !request.Has("names")) throw RequestError(R"(the field "names" is missing)");
+        Names names = StyleNames(request);
+        for (const VoString& name : names) Style(name, "names");
+        return names;
+    }
+
+    /// The same, and none of them may be the root style or a default style of new frames.
+    Names Deletable(const Request& request) {
+        Names names = Styles(request);
+        for (const VoString& name : names) {
+            const UID style = Style(name, "names");
+            if (style == styles_->GetRootStyleUID() || style == styles_->GetDefaultStyleUID() ||
+                style == styles_->GetDefaultTextFrameStyleUID()) {
+                throw RequestError(
+                    "\"names\": " + Quoted(name) +
+                    R"( cannot be deleted: "[None]" and the default graphic-frame and text-frame styles )"
+                    "stay");
+            }
+        }
+        return names;
+    }
+
+    /// "using", a style; empty when it is not given, unless it is required.
+    VoString Replacement(const Request& request, bool isRequired = false) const {
+        if (!request.Has("using")) {
+            if (isRequired) throw RequestError(R"(the field "using" is missing: the style whose definition they take)");
+            return {};
+        }
+        VoString name = StyleName(request.Value("using"));
+        Style(name, "using");
+        return name;
+    }
+
+private:
+    InterfacePtr<IStyleGroupManager> styles_;
+};
 
 bool Flag(const Request& request, const char* field) {
     if (!request.Has(field)) return false;
@@ -55,37 +117,71 @@ int32_t ClashStrategy(const Request& request) {
     return *strategy;
 }
 
+FvFile FileOf(const Request& request) { return FvFile(std::string(request.Text("file"))); }
+
+using Facade::IObjectStylesFacade;
+
 struct Action {
     std::string_view name;
-    ErrorCode (*run)(const Facade::IObjectStylesFacade& facade, IVoUnknown* workspace, const Request& request);
+    /// Of the fields of "styles", those that it takes: any other would be passed over in silence.
+    std::array<std::string_view, 3> fields{};
+    /// Checks everything first, and then acts.
+    ErrorCode (*run)(const IObjectStylesFacade& facade, IVoUnknown* workspace, const Request& request);
 };
 
-constexpr Action kActions[] = {
-    {"sort", [](const auto& facade, auto* workspace, const auto&) { return facade.SortObjectStyles(workspace); }},
+const Action kActions[] = {
+    {"sort", {}, [](const auto& facade, auto* workspace, const auto&) { return facade.SortObjectStyles(workspace); }},
     {"delete",
+     {"names", "using", "keep"},
      [](const auto& facade, auto* workspace, const auto& request) {
-         return facade.DeleteObjectStyles(workspace, StyleNames(request), Replacement(request), Flag(request, "keep"));
+         Directory styles(workspace);
+         const Names names = styles.Deletable(request);
+         const VoString replacement = styles.Replacement(request);
+         return facade.DeleteObjectStyles(workspace, names, replacement, Flag(request, "keep"));
      }},
     {"replace",
+     {"names", "using"},
      [](const auto& facade, auto* workspace, const auto& request) {
-         return facade.ReplaceObjectStyle(workspace, StyleNames(request), Replacement(request));
+         const Directory styles(workspace);
+         const Names names = styles.Styles(request);
+         return facade.ReplaceObjectStyle(workspace, names, styles.Replacement(request, true));
      }},
-    {"unlink", [](const auto& facade, auto* workspace,
-                  const auto& request) { return facade.BreakLinkWithObjectStyles(workspace, StyleNames(request)); }},
-    {"export",
+    {"unlink",
+     {"names"},
      [](const auto& facade, auto* workspace, const auto& request) {
-         return facade.ExportObjectStyles(workspace, FvFile(std::string(request.Text("file"))), StyleNames(request));
+         return facade.BreakLinkWithObjectStyles(workspace, Directory(workspace).Styles(request));
+     }},
+    {"export",
+     {"names", "file"},
+     [](const auto& facade, auto* workspace, const auto& request) {
+         const Names names = Directory(workspace).Styles(request, false);
+         return facade.ExportObjectStyles(workspace, FileOf(request), names);
      }},
     {"import",
+     {"file"},
      [](const auto& facade, auto* workspace, const auto& request) {
-         return facade.ImportObjectStyles(workspace, FvFile(std::string(request.Text("file"))));
+         return facade.ImportObjectStyles(workspace, FileOf(request));
      }},
     {"load",
+     {"file", "clash"},
      [](const auto& facade, auto* workspace, const auto& request) {
-         return facade.LoadObjectStylesFromFile(workspace, 0, FvFile(std::string(request.Text("file"))), {},
-                                                ClashStrategy(request));
+         const int32_t strategy = ClashStrategy(request);
+         return facade.LoadObjectStylesFromFile(workspace, 0, FileOf(request), {}, strategy);
      }},
 };
+
+/// Fails for a field of "styles" that the action does not take.
+void ExpectOnly(const Action& action, const Request& request) {
+    for (const char* field : {"names", "using", "keep", "file", "clash"}) {
+        if (!request.Has(field) || std::ranges::count(action.fields, field) > 0) continue;
+        std::string taken;
+        for (const std::string_view other : action.fields) {
+            if (!other.empty()) taken += (taken.empty() ? " \"" : ", \"") + std::string(other) + '"';
+        }
+        throw RequestError("\"" + std::string(action.name) + "\" takes no \"" + field + "\"" +
+                           (taken.empty() ? "" : "; it takes" + taken));
+    }
+}
 
 }  // namespace
 
@@ -95,10 +191,11 @@ ScriptAnswer StyleAction(const Request& request) {
     if (action == std::end(kActions)) {
         throw RequestError("\"do\" must be sort, delete, replace, unlink, export, import or load");
     }
+    ExpectOnly(*action, request);
     const auto document = Query<IDocument>(request.Values().Named("doc").QueryObject());
     if (!document || !GetUIDRef(document).Exists()) throw RequestError("$doc is no longer what \"new\" bound");
     const auto workspace = Query<IVoUnknown>(document->GetDocWorkSpace());
-    const Utils<Facade::IObjectStylesFacade> facade;
+    const Utils<IObjectStylesFacade> facade;
     if (!workspace || !facade) throw RequestError("this module keeps no object styles");
     // One step, as a script's request is.
     CmdUtils::SequenceContext step;

@@ -1,4 +1,6 @@
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "runner/Runner.h"
 #include "support/SessionFixture.h"
@@ -97,6 +99,50 @@ TEST_F(StyleActions, WhatNamesNoStyleIsRefused) {
     }
     EXPECT_EQ(UndoCount(), steps);
     EXPECT_EQ(AppliedName(), "b");
+}
+
+TEST_F(StyleActions, NamesAreCheckedBeforeAnythingChanges) {
+    Play(R"({"op":"call","on":"$doc","id":"Create","class":"ObjectStyleGroup","with":{"Name":"G"},"as":"g"})");
+    Play(R"({"op":"call","on":"$g","id":"Create","class":"ObjectStyle","with":{"Name":"in"}})");
+    const std::string kept = File("kept");
+    ASSERT_EQ(Play(R"({"op":"styles","do":"export","names":["a"],"file":")" + kept + "\"}")["ok"], true);
+    const auto contents = [&] { return (std::ostringstream() << std::ifstream(kept).rdbuf()).str(); };
+    const std::string exported = contents();
+    const std::vector<std::string> names = Names();
+    const int steps = UndoCount();
+
+    const std::string export_ = R"({"op":"styles","do":"export","file":")" + kept + R"(","names":)";
+    for (const auto& [line, fault] : std::initializer_list<std::pair<std::string, const char*>>{
+             {R"({"op":"styles","do":"delete","names":["a","Nope"]})", R"("names": no style has the full path "Nope")"},
+             {R"({"op":"styles","do":"delete","names":["[None]"]})", R"("[None]" cannot be deleted)"},
+             {R"({"op":"styles","do":"delete","names":["[Normal Graphics Frame]"]})", "cannot be deleted"},
+             {R"({"op":"styles","do":"delete","names":["[Normal Text Frame]"]})", "cannot be deleted"},
+             {R"({"op":"styles","do":"delete","names":["G"]})", R"("G" is a style group, not a style)"},
+             {R"({"op":"styles","do":"delete","names":["in"]})", R"(full path "in"; a style in a group)"},
+             {R"({"op":"styles","do":"delete","names":["b"],"using":"Nope"})", R"("using": no style has)"},
+             {R"({"op":"styles","do":"delete","names":["b"],"using":"$g"})", R"("using": "G" is a style group)"},
+             {R"({"op":"styles","do":"delete"})", R"("names" is missing)"},
+             {export_ + R"(["Nope"]})", R"(full path "Nope")"},
+             {R"({"op":"styles","do":"replace","names":["Nope"],"using":"a"})", R"(full path "Nope")"},
+             {R"({"op":"styles","do":"replace","names":["b"],"using":"Nope"})", R"(full path "Nope")"},
+             {R"({"op":"styles","do":"replace","names":["b"]})", R"("using" is missing)"},
+             {R"({"op":"styles","do":"unlink","names":["Nope"]})", R"(full path "Nope")"},
+             {R"({"op":"styles","do":"load","names":["b"],"file":"x"})", R"("load" takes no "names")"},
+             {R"({"op":"styles","do":"sort","using":"b"})", R"("sort" takes no "using")"},
+         }) {
+        const Json answer = Play(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_THAT(answer.value("message", ""), HasSubstr(fault)) << line;
+        EXPECT_FALSE(answer.contains("asserts")) << line;
+    }
+    EXPECT_EQ(UndoCount(), steps);
+    EXPECT_EQ(Names(), names);
+    EXPECT_EQ(AppliedName(), "b");
+    EXPECT_EQ(contents(), exported);
+
+    // A style in a group goes by its full path.
+    EXPECT_EQ(Play(R"({"op":"styles","do":"delete","names":["G\uE00Bin"],"using":"a"})")["ok"], true);
+    EXPECT_EQ(UndoCount(), steps + 1);
 }
 
 }  // namespace
