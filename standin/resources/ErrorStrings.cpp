@@ -2,6 +2,7 @@
 #include "host/document/DocumentIDs.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "host/styles/StyleIDs.h"
+#include "host/values/StreamUtil.h"
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/ErrorTableID.h"
 #include "pageitems/PluginIDs.h"
@@ -62,17 +63,22 @@ const ErrorTable kHostErrors{
         {kLayerLockedError, "The item, its parent or its layer is locked."},
         {kPageSizeError, "The page would be too large or too small."},
         {kMarginsDoNotFitError, "The margins and columns do not fit on the page."},
+        {kFileOpenError, "The file cannot be opened."},
         {kScriptSingleObjectError, "This method must be called on several objects."},
+        {kScriptReadOnlyError, "The property can only be read."},
         {kScriptObjectDeletedError, "The object has been deleted."},
         {kScriptInvalidValueError, "The value is not valid here."},
+        {kScriptMissingParameterError, "A required parameter is missing."},
         {kScriptRangeError, "The value is out of range."},
         {kScriptInvalidParentError, "The object cannot be put in that place."},
         {kScriptMissingObjectError, "A required object is missing, or is of the wrong kind."},
         {kScriptMissingDataError, "The object does not have the data that this needs."},
         {kScriptUnsupportedError, "The object does not support this property or method."},
+        {kScriptProtectedStyleError,
+         "\"[None]\" and the default graphic-frame and text-frame styles cannot be deleted."},
         {kStyleGroupIntoItselfError, "A style group cannot be copied into itself."},
         {kStyleGroupIntoDescendantError, "A style group cannot be copied into a group that it holds."},
-        {kRootStyleAccessError, "The settings of the style [None] cannot be changed."},
+        {kRootStyleAccessError, "The properties of the style \"[None]\" cannot be read or set."},
         {kStyleNameExistsError, "A style of that name exists already."},
         {kStyleGroupNameExistsError, "A style group of that name exists already."},
         {kEmptyStyleNameError, "A style needs a name."},

@@ -1,6 +1,8 @@
 #include "runner/Operations.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "commands/CommandProcessor.h"
@@ -152,8 +154,9 @@ ScriptAnswer Draw(const Request& request) {
     VoRect view = spread->GetPagesBounds(Transform::CoordinateSpace::Pasteboard());
 
     std::ofstream out(file);
+    if (!out) throw RequestError('"' + file + "\" cannot be written: " + std::strerror(errno));
     WriteSvg(out, port->GetPicture(), view.Inset(-kPictureMargin, -kPictureMargin));
-    if (!out.flush()) throw RequestError("cannot write " + file);
+    if (!out.flush()) throw RequestError('"' + file + "\" cannot be written: " + std::strerror(errno));
     return {};
 }
 

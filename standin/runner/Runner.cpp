@@ -102,7 +102,7 @@ Runner::Opening Runner::Answer(std::string_view line) {
     if (answer.error != kSuccess) {
         Json failure{{"ok", false}, {"error", answer.error}};
         if (answer.id) failure["id"] = CodeOf(answer.id);
-        failure["message"] = AtThisLine(DescribeFailure(answer, operation.idKind));
+        failure["message"] = AtThisLine(DescribeFailure(answer, request, operation.idKind));
         return Failure(failure);
     }
     if (!name.empty()) values_.Bind(name, answer.value);

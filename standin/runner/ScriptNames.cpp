@@ -74,6 +74,12 @@ std::string DescribeID(IDKind kind, ScriptID id) {
     return best ? std::string(best->Name()) + " (" + code + ")" : code;
 }
 
+bool IsNamed(IDKind kind, ScriptID id) {
+    return std::ranges::any_of(kNamedIDs, [&](const NamedID& named) {
+        return named.id == id && named.constant.starts_with(InfoOf(kind).prefix);
+    });
+}
+
 void ListIDs(std::ostream& out) {
     for (const auto& [prefix, noun] : kKinds) {
         for (const NamedID& named : kNamedIDs) {

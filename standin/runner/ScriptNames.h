@@ -14,5 +14,8 @@ ScriptID ParseID(IDKind kind, std::string_view text);
 /// For a message: `GeometricBounds ('gbnd')`. Prefers a name of `kind`.
 std::string DescribeID(IDKind kind, ScriptID id);
 
+/// Whether the ID has a name of that kind.
+bool IsNamed(IDKind kind, ScriptID id);
+
 /// Prints every ID with both spellings, a line each, kind by kind.
 void ListIDs(std::ostream& out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "host/commands/CmdUtils.h"
 #include "host/document/IDocument.h"
@@ -119,6 +120,13 @@ int32_t ClashStrategy(const Request& request) {
 
 FvFile FileOf(const Request& request) { return FvFile(std::string(request.Text("file"))); }
 
+/// A file to read from: the module's error does not tell that it is missing.
+FvFile Existing(const Request& request) {
+    const std::string path(request.Text("file"));
+    if (!std::filesystem::exists(path)) throw RequestError("\"file\": \"" + path + "\" does not exist");
+    return FvFile(path);
+}
+
 using Facade::IObjectStylesFacade;
 
 struct Action {
@@ -160,13 +168,13 @@ const Action kActions[] = {
     {"import",
      {"file"},
      [](const auto& facade, auto* workspace, const auto& request) {
-         return facade.ImportObjectStyles(workspace, FileOf(request));
+         return facade.ImportObjectStyles(workspace, Existing(request));
      }},
     {"load",
      {"file", "clash"},
      [](const auto& facade, auto* workspace, const auto& request) {
          const int32_t strategy = ClashStrategy(request);
-         return facade.LoadObjectStylesFromFile(workspace, 0, FileOf(request), {}, strategy);
+         return facade.LoadObjectStylesFromFile(workspace, 0, Existing(request), {}, strategy);
      }},
 };
 

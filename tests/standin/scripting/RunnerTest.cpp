@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "Dial.h"
+#include "host/commands/IErrorStringService.h"
+#include "host/scripting/ScriptingIDs.h"
+#include "host/values/StreamUtil.h"
 #include "runner/LineValues.h"
 #include "runner/ScriptNames.h"
 #include "runner/Svg.h"
@@ -231,9 +234,61 @@ TEST_F(Running, OnlyFlexObjectsTakeItemsIntoTheirLayout) {
     EXPECT_EQ(Play(R"({"op":"get","on":"$box","id":"Parent"})"), Value('"' + flex + '"'));
 }
 
+TEST_F(Running, AFailureSaysWhyInTheRequestsTerms) {
+    for (const char* line : {
+             R"({"op":"new"})",
+             R"({"op":"call","on":"$doc","id":"Create","class":"ObjectStyle","with":{"Name":"Base"},"as":"base"})",
+             R"({"op":"call","on":"$doc","id":"Create","class":"ObjectStyle","with":{"Name":"Kid"},"as":"kid"})",
+             R"({"op":"set","on":"$kid","id":"BasedOn","value":"$base"})",
+             R"({"op":"call","on":"$page","id":"Create","class":"Rectangle","as":"box"})",
+             R"({"op":"get","on":"$box","id":"ObjectExportOptions","as":"options"})",
+         }) {
+        ASSERT_THAT(Play(line), StartsWith(R"({"ok":true)")) << line;
+    }
+    const std::string none = Json::parse(Play(R"({"op":"all","on":"$doc","class":"ObjectStyle"})"))["value"][0];
+    for (const auto& [line, message] : std::initializer_list<std::pair<std::string, std::string>>{
+             {R"({"op":"get","on":")" + none + R"(","id":"Name"})",
+              R"(Name ('pnam'): the properties of the style "[None]" cannot be read or set.)"},
+             {R"({"op":"call","on":")" + none + R"(","id":"Delete"})",
+              R"(Delete ('delo'): "[None]" and the default graphic-frame and text-frame styles cannot be deleted.)"},
+             {R"({"op":"set","on":"$base","id":"BasedOn","value":"$kid"})",
+              "BasedOn ('basd'): it would make the based-on chain loop."},
+             {R"({"op":"set","on":"$base","id":"BasedOn","value":"$base"})",
+              "BasedOn ('basd'): a style cannot be based on itself."},
+             {R"({"op":"set","on":"$base","id":"BasedOn","value":"Nope"})",
+              R"(BasedOn ('basd'): no style has the full path "Nope".)"},
+             {R"({"op":"set","on":"$box","id":"GeometricBounds","value":[1,2,3]})",
+              "GeometricBounds ('gbnd'): four numbers are needed, [top, left, bottom, right]."},
+             {R"({"op":"call","on":"$box","id":"Move","with":{"By":[1,2,3]}})",
+              "By ('by  '): two numbers are needed, [x, y]."},
+             {R"({"op":"call","on":"$box","id":"Move","with":{"By":[1e308,0]}})", "the result would not be finite"},
+             {R"({"op":"set","on":"$box","id":"GeometricBounds","value":[0,0,1e308,9]})",
+              "the result would not be finite"},
+             {R"({"op":"get","on":"$box","id":"ObjectClass"})", R"(the class of a new object is given as "class")"},
+             {R"({"op":"get","on":"$box","id":"GroupItems"})", R"(it is a parameter, given in the "with" of a call)"},
+             {R"({"op":"get","on":"$options","id":"CodeCIcv"})",
+              "ObjectExportOptions ('ObEx') has this property, but this host does not support it."},
+             {R"({"op":"set","on":"$options","id":"EpubType","value":"chapter nonsense chapter"})",
+              R"(no EPUB type has the term "nonsense", and the term "chapter" repeats.)"},
+         }) {
+        const Json answer = Json::parse(Play(line));
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_THAT(answer.value("message", ""), HasSubstr(message)) << line;
+    }
+    Play(R"({"op":"new"})");
+    Play(R"({"op":"call","on":"$doc","id":"Create","class":"ObjectStyle","with":{"Name":"Far"},"as":"far"})");
+    EXPECT_THAT(Play(R"({"op":"set","on":"$box","id":"AppliedObjectStyle","value":"$far"})"),
+                HasSubstr("AppliedObjectStyle ('aobs'): the object is of another document."));
+    // What only a number would say otherwise.
+    for (const ErrorCode error :
+         {kFileOpenError, kScriptReadOnlyError, kScriptMissingParameterError, kScriptProtectedStyleError}) {
+        EXPECT_THAT(ErrorUtils::VoGetErrorString(error).ToUTF8(), Not(HasSubstr(std::to_string(error)))) << error;
+    }
+}
+
 TEST_F(Running, DrawsThePagesUnlessFilesAreRefused) {
     Play(R"({"op":"new","size":[200,100]})");
-    EXPECT_THAT(WithFile("draw", "no/such/folder.svg"), HasSubstr("cannot write"));
+    EXPECT_THAT(WithFile("draw", "no/such/folder.svg"), HasSubstr("cannot be written: No such file or directory"));
     EXPECT_EQ(WithFile("draw", "page.svg"), R"({"ok":true})");
     EXPECT_THAT((std::ostringstream() << std::ifstream(folder / "page.svg").rdbuf()).str(),
                 AllOf(HasSubstr(R"(viewBox="-118 -68 236 136")"), HasSubstr("fill=\"rgb(255,255,255)\"")));

@@ -91,7 +91,7 @@ TEST_F(StyleActions, WhatNamesNoStyleIsRefused) {
              {R"({"op":"styles","do":"delete","names":["$a"]})", "deleted"},
              {R"({"op":"styles","do":"delete","names":["$b"],"keep":3})", "true or false"},
              {R"({"op":"styles","do":"load","clash":7,"file":"x"})", "clash"},
-             {R"({"op":"styles","do":"import","file":"no such file"})", "error"},
+             {R"({"op":"styles","do":"import","file":"no such file"})", R"("file": "no such file" does not exist)"},
          }) {
         const Json answer = Play(line);
         EXPECT_EQ(answer["ok"], false) << line;
