@@ -47,12 +47,15 @@ constexpr std::string_view kHelp = R"(
   all     on class              the objects of a class under a parent
   swatch  rgb                   a new colour from three numbers, 0 to 255
   styles  do [names] [using] [keep] [file] [clash]
-                                what the styles panel does to $doc's object styles, named by their full paths or
-                                given as the styles: "sort"; "delete" the names, their items taking "using" (and
-                                keeping their looks with "keep":true); "replace" the names' definitions with that
-                                of "using"; "unlink" the names' items; "export" the names (or all) to a file;
-                                "import" a style file; "load" from a saved document, "clash" 0 overwriting styles
-                                of the same name, 1 keeping them, 2 copying them under new names
+                                what the styles panel does to $doc's object styles, each named by its full path (a
+                                style in a group by the groups' names and its own, joined by U+E00B, which JSON
+                                writes "\uE00B": "Town\uE00BHouse") or given as the style: "sort"; "delete" the
+                                names, their items taking "using" (and keeping their looks with "keep":true);
+                                "replace" the names' definitions with that of "using"; "unlink" the names' items;
+                                "export" the names (or all) to a file; "import" a style file; "load" from a saved
+                                document, "clash" 0 overwriting styles of the same name, 1 keeping them, 2 copying
+                                them under new names. A name of no style, or a field that the action does not
+                                take, fails, and nothing changes
   undo, redo                    the session's last step, in whichever document; answers its name
   save, open  file              open binds the same names as new
   draw    file                  $spread as SVG
@@ -62,7 +65,8 @@ Any request may have "as" (binds its answer to $name), "version" ("4.0"; default
 names are tried first. Values are numbers (one without fraction or exponent is an integer), booleans, strings, lists,
 "#ANct" or "#CenterAnchor" (an enumeration), "$name" or "@12" (an object; $app is always bound), null (no object) and
 {"text":"#1"} (a string, as it stands). Answers write an enumeration as "#ANct", an object as "@12" (the same number
-for the same object) and a stream as {"stream":"<base64>"}. Lengths are points, and bounds [top,left,bottom,right].
+for the same object) and a stream as {"stream":"<base64>"}. Lengths are points; bounds are [top,left,bottom,right]
+and points [x,y], measured from the top-left corner of the first page, with y growing downwards.
 A method passes over parameters that it does not know. Blank lines and lines that start with # are skipped.
 A failure answers {"ok":false,"error":30477,"id":"gbnd","message":"line 3: ..."}, and the run goes on; assertions
 that the host reported are added as "asserts":[...]. Exit 0 when all succeeded, 1 otherwise, 2 for bad usage or an

@@ -342,6 +342,8 @@ TEST(Pagehost, TheExitCodeTellsHowTheScriptWent) {
     EXPECT_EQ(RunProcess({RunnerPath(), folder.Path()}).exitCode, 2);
     EXPECT_THAT(RunProcess({RunnerPath(), "-h"}), FieldsAre(2, Contains(StartsWith("usage:"))));
     EXPECT_THAT(RunProcess({RunnerPath(), "--help"}), FieldsAre(0, Contains(HasSubstr("Exit 0 when all succeeded"))));
+    EXPECT_THAT(RunProcess({RunnerPath(), "--help"}).lines,
+                AllOf(Contains(HasSubstr(R"(writes "\uE00B")")), Contains(HasSubstr("points [x,y], measured from"))));
     EXPECT_THAT(RunProcess({RunnerPath(), "--ids"}), FieldsAre(0, Contains("class 'crec' Rectangle")));
 }
 
