@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -59,12 +58,15 @@ public:
 
     const RequestContext& Context() const { return request.Engine().context; }
 
-    /// The first object that the request was made on; nil for none.
+    /// The objects that the request was made on.
+    ScriptList Targets() const {
+        return Reading([&] { return request.Value("on").GetObjectList().value_or(ScriptList()); });
+    }
+
+    /// The first of them; nil for none.
     InterfacePtr<IScript> Target() const {
-        return Reading([&]() -> InterfacePtr<IScript> {
-            const auto targets = request.Value("on").GetObjectList();
-            return targets && !targets->empty() ? targets->front() : nullptr;
-        });
+        const ScriptList targets = Targets();
+        return targets.empty() ? nullptr : targets.front();
     }
 
     /// The method that a call ran; none for other requests.
@@ -140,12 +142,15 @@ std::string WhoHas(const FailedRequest& failure) {
         }
         return std::string("no class has such a ") + noun + "; pagehost --ids lists them";
     }
-    // The object's class has it, and its provider turned it down.
-    const auto target = failure.Target();
-    const ScriptID targetClass = target ? target->GetObjectType(failure.Context()) : ScriptID();
-    if (targetClass && id != m_Create &&
-        ScriptTables::Find(wanted, targetClass, id, failure.Context().version, ScriptID())) {
-        return DescribeID(IDKind::kClass, targetClass) + " has this " + noun + ", but this host does not support it";
+    // The class of every target has it, and a provider turned it down.
+    const ScriptList targets = failure.Targets();
+    const auto hasIt = [&](const InterfacePtr<IScript>& target) {
+        return target &&
+               ScriptTables::Find(wanted, target->GetObjectType(failure.Context()), id, failure.Context().version);
+    };
+    if (id != m_Create && !targets.empty() && std::ranges::all_of(targets, hasIt)) {
+        return DescribeID(IDKind::kClass, targets.front()->GetObjectType(failure.Context())) + " has this " + noun +
+               ", but this host does not support it";
     }
     std::ostringstream out;
     // Creating goes by the class asked for, not by the object.
