@@ -11,6 +11,7 @@
 #include "host/document/DocumentIDs.h"
 #include "host/objectmodel/Utils.h"
 #include "host/scripting/IPrivateScriptUtils.h"
+#include "host/styles/IStyleGroupHierarchy.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "pageitems/ErrorIDs.h"
 #include "pageitems/export/IOEOptionsEpubUtils.h"
@@ -181,6 +182,8 @@ Why BasedOnLoop(const FailedRequest& failure) {
     } else {
         return std::nullopt;
     }
+    const auto node = Query<IStyleGroupHierarchy>(GetDataBase(workspace), candidate);
+    if (!node || node->GetHierarchyType() != IStyleGroupHierarchy::kHierarchyTypeStyle) return "it is not a style";
     const UID style = GetUID(target);
     if (candidate == style) return "a style cannot be based on itself";
     if (styles->IsBasedOn(candidate, style)) return "it would make the based-on chain loop";

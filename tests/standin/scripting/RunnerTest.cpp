@@ -257,6 +257,7 @@ TEST_F(Running, AFailureSaysWhyInTheRequestsTerms) {
               "BasedOn ('basd'): a style cannot be based on itself."},
              {R"({"op":"set","on":"$base","id":"BasedOn","value":"Nope"})",
               R"(BasedOn ('basd'): no style has the full path "Nope".)"},
+             {R"({"op":"set","on":"$base","id":"BasedOn","value":"$box"})", "BasedOn ('basd'): it is not a style."},
              {R"({"op":"set","on":"$box","id":"GeometricBounds","value":[1,2,3]})",
               "GeometricBounds ('gbnd'): four numbers are needed, [top, left, bottom, right]."},
              {R"({"op":"call","on":"$box","id":"Move","with":{"By":[1,2,3]}})",
