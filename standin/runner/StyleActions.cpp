@@ -63,15 +63,14 @@ public:
 
     /// The names of "names", each of which must be a style; "names" is required unless it may be left out.
     Names Styles(const Request& request, bool isRequired = true) const {
-        if (isRequired && !request.Has("names")) throw RequestError(R"(the field "names" is missing)");
-        Names names = StyleNames(request);
+        Names names = Given(request, isRequired);
         for (const VoString& name : names) Style(name, "names");
         return names;
     }
 
     /// The same, and none of them may be the root style or a default style of new frames.
     Names Deletable(const Request& request) {
-        Names names = Styles(request);
+        Names names = Given(request, true);
         for (const VoString& name : names) {
             const UID style = Style(name, "names");
             if (style == styles_->GetRootStyleUID() || style == styles_->GetDefaultStyleUID() ||
@@ -97,6 +96,11 @@ public:
     }
 
 private:
+    static Names Given(const Request& request, bool isRequired) {
+        if (isRequired && !request.Has("names")) throw RequestError(R"(the field "names" is missing)");
+        return StyleNames(request);
+    }
+
     InterfacePtr<IStyleGroupManager> styles_;
 };
 
