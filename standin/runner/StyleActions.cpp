@@ -84,6 +84,12 @@ public:
         return names;
     }
 
+    /// Whether the style of `name` is that of one of `names`, however each is spelt.
+    bool IsAmong(const VoString& name, const Names& names) const {
+        const UID style = styles_->FindByName(name);
+        return std::ranges::any_of(names, [&](const VoString& other) { return styles_->FindByName(other) == style; });
+    }
+
     /// "using", a style; empty when it is not given, unless it is required.
     VoString Replacement(const Request& request, bool isRequired = false) const {
         if (!request.Has("using")) {
@@ -149,6 +155,10 @@ const Action kActions[] = {
          Directory styles(workspace);
          const Names names = styles.Deletable(request);
          const VoString replacement = styles.Replacement(request);
+         // A replacement that goes too would leave its items with none, as an unknown one does.
+         if (!replacement.IsEmpty() && styles.IsAmong(replacement, names)) {
+             throw RequestError("\"using\": " + Quoted(replacement) + " is one of the styles to delete");
+         }
          return facade.DeleteObjectStyles(workspace, names, replacement, Flag(request, "keep"));
      }},
     {"replace",

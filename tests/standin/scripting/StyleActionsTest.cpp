@@ -121,6 +121,8 @@ TEST_F(StyleActions, NamesAreCheckedBeforeAnythingChanges) {
              {R"({"op":"styles","do":"delete","names":["in"]})", R"(full path "in"; a style in a group)"},
              {R"({"op":"styles","do":"delete","names":["b"],"using":"Nope"})", R"("using": no style has)"},
              {R"({"op":"styles","do":"delete","names":["b"],"using":"$g"})", R"("using": "G" is a style group)"},
+             {R"({"op":"styles","do":"delete","names":["a","b"],"using":"$b"})",
+              R"("b" is one of the styles to delete)"},
              {R"({"op":"styles","do":"delete"})", R"("names" is missing)"},
              {export_ + R"(["Nope"]})", R"(full path "Nope")"},
              {R"({"op":"styles","do":"replace","names":["Nope"],"using":"a"})", R"(full path "Nope")"},
