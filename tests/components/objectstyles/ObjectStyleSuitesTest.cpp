@@ -382,6 +382,27 @@ TEST_F(ObjectStyleSuites, RefusedActionsChangeNothing) {
     EXPECT_EQ(Query<IUIDData>(a, IID_IOBJECTSTYLEUIDDATA)->Get().uid, mine);
 }
 
+TEST_F(ObjectStyleSuites, AGroupsNameFindsNoStyle) {
+    NewGroup("G");
+    const UID copy = NewStyle("Copy");
+    InOneStep([&] { Query<IObjStylesAttrCategoriesList>(database, copy)->AddCategory(kObjStylesObscCategory); });
+    Select(a);
+    const auto suite = Abstract();
+    EXPECT_FALSE(suite->CanModifyObjectStyles({Text("G")}));
+    EXPECT_FALSE(suite->CanDeleteObjectStyles({Text("G")}));
+    EXPECT_EQ(suite->GetObjectStyleIndex(Text("G")), -1);
+    EXPECT_EQ(suite->CreateTargetFromStyle(Text("G")), nullptr);
+    ExpectNoChange([&] {
+        EXPECT_EQ(suite->ApplyObjectStyle(Text("G"), false, true, false, false), kFailure);
+        EXPECT_EQ(suite->SetDefaultTextFrameStyle(Text("G")), kFailure);
+        EXPECT_EQ(suite->SetDefaultGraphicFrameStyle(Text("G")), kFailure);
+        EXPECT_EQ(suite->SetDefaultFrameGridStyle(Text("G")), kFailure);
+        EXPECT_EQ(suite->CopyStyleAttributesToObjectStyles({Text("Copy")}, Text("G")), kFailure);
+    });
+    SelectNothing();
+    ExpectNoChange([&] { EXPECT_EQ(Abstract()->ApplyObjectStyle(Text("G"), false, true, false, false), kFailure); });
+}
+
 TEST_F(ObjectStyleSuites, TheCacheForgetsOnSelectionChangesAttributeChangesAndUndo) {
     const UID mine = NewStyle("Mine");
     Apply(a, mine);

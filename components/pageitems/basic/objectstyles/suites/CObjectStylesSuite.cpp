@@ -52,7 +52,10 @@ InterfacePtr<IObjectStylesSelectionCache> CObjectStylesSuite::QueryCache() const
 
 UID CObjectStylesSuite::FindStyleUID(const VoString& name) const {
     const auto styles = QueryStyles();
-    return styles ? styles->FindByName(name) : kInvalidUID;
+    if (!styles) return kInvalidUID;
+    const UID found = styles->FindByName(name);
+    // The manager finds groups too, and every caller takes what it answers for a style.
+    return Has<IObjectStyleInfo>(UIDRef(GetDataBase(styles), found)) ? found : kInvalidUID;
 }
 
 void CObjectStylesSuite::ForEachStyle(const std::function<bool(UID)>& visit) const {
@@ -106,7 +109,7 @@ bool CObjectStylesSuite::CanModifyObjectStyles(const std::vector<VoString>& name
     if (!styles) return names.empty();
     const UID root = styles->GetRootStyleUID();
     return std::ranges::all_of(names, [&](const VoString& name) {
-        const UID style = styles->FindByName(name);
+        const UID style = FindStyleUID(name);
         return style != kInvalidUID && style != root;
     });
 }
