@@ -141,9 +141,16 @@ TEST_F(StyleMethods, AnItemTakesAStyleOfItsOwnDocumentOnly) {
         ExpectRefused(kScriptInvalidValueError, p_AppliedObjectStyle,
                       [&] { return Set(item, p_AppliedObjectStyle, refused); });
     }
+    for (const ScriptValue& none : {ScriptValue("Boxes"), ScriptValue(7), ScriptValue(nullptr)}) {
+        ExpectRefused(kScriptInvalidValueError, p_AppliedObjectStyle,
+                      [&] { return Set(item, p_AppliedObjectStyle, none); });
+    }
     engine.context.version = kRk2ScriptVersion;
     const UID older = NewStyle("Older");
     EXPECT_THAT(Set(item, p_AppliedObjectStyle, Script(older)), Succeeds());
+    EXPECT_EQ(AppliedTo(item), older);
+    // Older requests send any other value to the command as no style.
+    EXPECT_THAT(Set(item, p_AppliedObjectStyle, ScriptValue("Boxes")), Succeeds());
     EXPECT_EQ(AppliedTo(item), older);
 }
 

@@ -200,6 +200,8 @@ ErrorCode PutAppliedStyle(ScriptCall& call) {
     const ScriptData* value = call.Request().ExtractRequestData(p_AppliedObjectStyle);
     if (!value) return call.Missing(p_AppliedObjectStyle);
     const auto object = value->QueryObject();
+    // A name, number or null would reach the command as no style, apply nothing and answer success.
+    if (!object && call.IsAtLeast(kRk3ScriptVersion)) return call.Invalid(p_AppliedObjectStyle);
     IDataBase* database = call.Object()->GetDataBase(call.Context());
     const auto style = object ? StyleOfDatabase(object, database, call.Context()) : std::nullopt;
     // A style of another document, or an object that is no style, is refused rather than applied by its UID.
