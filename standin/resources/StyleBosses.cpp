@@ -91,6 +91,7 @@ const BossTable kStyleBosses{
                     {IID_IEXPORTFIRSTTEXTDATA, "ExportFirstTextData"_impl},
                     {IID_IEXPORTSECONDTEXTDATA, "ExportSecondTextData"_impl},
                     {IID_IEXPORTNUMBERDATA, "ExportNumberData"_impl},
+                    kBoolData,
                 }),
     Boss(kExportTagMapScriptObjectBoss,
          {{IID_ISCRIPT, "ExportTagMapScript"_impl}, {IID_IEXPORTKEYDATA, "StringData"_impl}}),

@@ -26,6 +26,12 @@ public:
             Store(found->second, entry);
         }
     }
+    void RemoveTag(const VoString& key) override {
+        const auto found = Find(key);
+        if (found == entries_.end()) return;
+        PreDirty();
+        entries_.erase(found);
+    }
     int32_t CountKeys() const override { return static_cast<int32_t>(entries_.size()); }
     VoString GetKey(int32_t index) const override {
         if (index < 0 || index >= CountKeys()) return {};
@@ -86,6 +92,10 @@ public:
 private:
     void Do() override {
         const VoString& key = Data<IStringData>(IID_IEXPORTKEYDATA).Get();
+        if (Data<IBoolData>().Get()) {
+            for (const auto& tags : ItemsWith<IStyleExportTags>()) tags->RemoveTag(key);
+            return;
+        }
         const VoString& tag = Data<IStringData>(IID_IEXPORTTAGDATA).Get();
         const VoString& cssClass = Data<IStringData>(IID_IEXPORTCLASSDATA).Get();
         const auto& attributes = Data<IExportAttributesData>().Get();

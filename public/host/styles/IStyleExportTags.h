@@ -26,6 +26,8 @@ public:
     virtual void SetTag(const VoString& key, const StyleExportTag& tag) = 0;
     virtual int32_t CountKeys() const = 0;
     virtual VoString GetKey(int32_t index) const = 0;
+    /// Drops the key and its entry; a key that is not there changes nothing.
+    virtual void RemoveTag(const VoString& key) = 0;
 
     virtual bool GetFirstFlag() const = 0;
     virtual void SetFirstFlag(bool flag) = 0;
@@ -41,6 +43,8 @@ public:
     virtual void SetNumber(int32_t number) = 0;
 };
 
+// On the set-export-tags command, an IBoolData that is true removes the key and its entry from every item in place of
+// setting it; the rest of the command is then not read.
 // On the set-export-tags command, beside its key, tag and class. Each that holds a value is given to every item too;
 // the items keep what the command holds none of, as they do when a style's tags are applied to them.
 using IExportAttributesData = IValueData<std::optional<VoString>, IID_IEXPORTATTRIBUTESDATA>;

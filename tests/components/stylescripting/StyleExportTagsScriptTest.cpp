@@ -112,16 +112,28 @@ TEST_F(StyleExportTags, ATagOrAClassWordThatIsNoNameIsRefused) {
     EXPECT_EQ(Tags()->GetTag(kEPUB), Entry("", "one  two-2 _three", ""));
 }
 
-TEST_F(StyleExportTags, DeletingAMapEmptiesItsEntryAndKeepsTheSettings) {
+TEST_F(StyleExportTags, DeletingAMapRemovesItsKeyAndKeepsTheSettings) {
     Store(kHTML, Entry("div", "box", "id=y"));
     InOneStep([&] {
         Tags()->SetEmitCss(false);
         Tags()->SetFirstText(VoString::FromUTF8("note"));
     });
+    const int32_t keys = Tags()->CountKeys();
+    const std::size_t maps = Maps().size();
+    // Undo brings the key back with its entry.
     ExpectUndoable([&] { EXPECT_THAT(Call(Map(kHTML), m_Delete), Succeeds()); });
-    EXPECT_EQ(Tags()->GetTag(kHTML), StyleExportTag{});
+    EXPECT_EQ(Tags()->CountKeys(), keys - 1);
+    EXPECT_EQ(Maps().size(), maps - 1);
+    for (int32_t n = 0; n < Tags()->CountKeys(); ++n) EXPECT_NE(Tags()->GetKey(n), kHTML);
     EXPECT_FALSE(Tags()->GetEmitCss());
     EXPECT_EQ(Tags()->GetFirstText(), VoString::FromUTF8("note"));
+    // Emptied by a setter, an entry keeps its key.
+    Store(kHTML, Entry("div", "box", "id=y"));
+    EXPECT_THAT(Set(Map(kHTML), p_ExportTag, ""), Succeeds());
+    EXPECT_THAT(Set(Map(kHTML), p_ExportClass, ""), Succeeds());
+    EXPECT_THAT(Set(Map(kHTML), p_ExportTagAttributes, ""), Succeeds());
+    EXPECT_EQ(Tags()->CountKeys(), keys);
+    EXPECT_EQ(Tags()->GetTag(kHTML), StyleExportTag{});
 }
 
 TEST_F(StyleExportTags, ASettingThroughAnyMapRewritesTheEPUBEntryOnly) {

@@ -263,7 +263,10 @@ ErrorCode DeleteEntry(ScriptCall& call) {
     const UIDRef style = StyleOfMap(call.Object(), call.Context());
     const auto tags = Query<IStyleExportTags>(style);
     if (!key || !tags) return kFailure;
-    return SetExportTags(style, *key, StyleExportTag{}, StyleSettings(*tags), TagCheck::kTagAndClass);
+    // An emptied entry would keep its key, and the map would still be counted and listed.
+    NewCommand command(kSetStyleExportTagsCmdBoss, UIDList(style));
+    if (!command) return kFailure;
+    return command.SetAt<IStringData>(IID_IEXPORTKEYDATA, *key).Set<IBoolData>(true).Process();
 }
 
 void CheckDesiredType(const IScriptRequestData& request) {
