@@ -52,15 +52,19 @@ TEST_F(ItemExportOptions, StoredValuesOutsideTheTablesAnswerAFallback) {
     EXPECT_THAT(Get(options, p_ImageResolution), Gives(ScriptID{}));
 }
 
-TEST_F(ItemExportOptions, ACodeOutsideItsTableChangesNothing) {
+TEST_F(ItemExportOptions, ACodeOutsideItsTableIsRefused) {
+    // Only the search takes the nothing value for a clear.
     for (const ScriptID property : {p_AltTextSourceType, p_ApplyTagType, p_ImagePageBreak, p_CustomSizeType}) {
-        SCOPED_TRACE(CodeOf(property));
-        // Only the search takes the nothing value for a clear.
-        ExpectNoChange([&] { EXPECT_THAT(Set(options, property, en_Nothing), Succeeds()); });
+        for (const ScriptValue& code : {ScriptValue(en_Nothing), ScriptValue(en_FlexRow), ScriptValue(7)}) {
+            SCOPED_TRACE(CodeOf(property));
+            ExpectRefused(kScriptInvalidValueError, property, [&] { return Set(options, property, code); });
+        }
     }
     ExpectRefused(kInvalidLabelSourceError, {}, [&] { return Set(options, p_EpubARIALabelSourceType, en_Nothing); });
+    ExpectRefused(kScriptInvalidValueError, p_ImageResolution, [&] { return Set(options, p_ImageResolution, en_GIF); });
 
-    // Every resolution but the three others is 72.
+    // The nothing value is the resolution of 72.
+    InOneStep([&] { Record()->SetImageResolution(300); });
     ExpectUndoable([&] { EXPECT_THAT(Set(options, p_ImageResolution, en_Nothing), Succeeds()); });
     EXPECT_EQ(Record()->GetImageResolution(), 72.0);
 }

@@ -12,7 +12,10 @@ ScriptData ByResolution::ToScript(VoReal resolution) const {
 ErrorOr<VoReal> ByResolution::FromScript(ScriptCall& call) const {
     const auto code = call.NewValue(As::kEnumeration);
     if (!code) return Failure{call.Error()};
-    return kCodes.ValueOf(*code).value_or(72.0);
+    if (*code == en_Nothing) return 72.0;
+    // Another code would have written 72 in an undo step of its own, for a request that named no resolution.
+    const auto resolution = kCodes.ValueOf(*code);
+    return resolution ? ErrorOr<VoReal>(*resolution) : Failure{call.Invalid(call.ID())};
 }
 
 void AsXMPProperty::Carry::Fill(NewCommand& command, const XMPPropertyName& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <type_traits>
 
 #include "host/attributes/AttributeIDs.h"
@@ -53,15 +54,17 @@ struct ByCode {
     using Carry = Carried<Enum, IIntData, IAttrIntData>;
 
     CodeTable<Enum> codes;
-    ScriptID fallback{};           ///< Answered for a stored value outside the table.
-    ErrorCode unknown = kSuccess;  ///< The result of a code outside the table, which changes nothing.
+    ScriptID fallback{};  ///< Answered for a stored value outside the table.
+    /// The result of a code outside the table, which changes nothing; none gives the invalid value of the property.
+    std::optional<ErrorCode> unknown{};
 
     ScriptData ToScript(Enum value) const { return ScriptData::Enumeration(codes.CodeOf(value).value_or(fallback)); }
     ErrorOr<Enum> FromScript(ScriptCall& call) const {
         const auto code = call.NewValue(As::kEnumeration);
         if (!code) return Failure{call.Error()};
-        const auto value = codes.ValueOf(*code);
-        return value ? ErrorOr<Enum>(*value) : Failure{unknown};
+        if (const auto value = codes.ValueOf(*code)) return *value;
+        // A code of none of the values would answer success for a change that was never made.
+        return Failure{unknown ? *unknown : call.Invalid(call.ID())};
     }
 };
 
@@ -74,7 +77,7 @@ struct ByResolution {
 
     /// Code 0 for a resolution that is none of the four.
     ScriptData ToScript(VoReal resolution) const;
-    /// Every code outside the table gives 72.
+    /// 'nada' gives 72; any other code outside the table is refused.
     ErrorOr<VoReal> FromScript(ScriptCall& call) const;
 };
 
