@@ -112,6 +112,16 @@ TEST_F(ExportTagsHandler, AnItemKeepsItsOwnTagUnlessItsOldStyleLeftTaggingOffOrI
     EXPECT_EQ(TagsOf(first)->GetTag(kEPUB), Tag("div", "old"));
 }
 
+TEST_F(ExportTagsHandler, AnItemFollowsANewStyleWhenItsOldStyleHadAttributes) {
+    const UIDRef old = Style(Tag("figure", "wide", "data-x"));
+    Apply(UIDList{first, second}, old.FindBoss());
+    for (const UIDRef item : {first, second}) SetAppliedStyle(item, old);
+    SetTag(second, Tag("mine", "wide"));
+    Apply(UIDList{first, second}, Target(Tag("aside", "note")));
+    EXPECT_EQ(TagsOf(first)->GetTag(kEPUB), Tag("aside", "note"));
+    EXPECT_EQ(TagsOf(second)->GetTag(kEPUB), Tag("mine", "wide"));
+}
+
 TEST_F(ExportTagsHandler, OverridesAreDescribedButNeverReported) {
     const UIDRef style = Style(Tag("figure", "wide"));
     SetTag(first, Tag("aside", "wide"));

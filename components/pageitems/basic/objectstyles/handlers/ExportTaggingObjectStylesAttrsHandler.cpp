@@ -55,8 +55,10 @@ class ObjectStyleApplyToUID final : public ObjectStyleApplyToTarget {
 public:
     ObjectStyleApplyToUID(const UIDRef& item, InterfacePtr<IStyleExportTags> tags)
         : item_(item), tags_(std::move(tags)) {}
+    // Items are never given the attributes: compared too, they would make every item differ from its old style.
     bool IsEqual(const IStyleExportTags& other) const override {
-        return tags_->GetTag(kEPUBKey) == other.GetTag(kEPUBKey);
+        const StyleExportTag own = tags_->GetTag(kEPUBKey), theirs = other.GetTag(kEPUBKey);
+        return own.tag == theirs.tag && own.cssClass == theirs.cssClass;
     }
     void Apply(const IStyleExportTags& source) override {
         const StyleExportTag entry = source.GetTag(kEPUBKey);
