@@ -209,6 +209,36 @@ TEST_F(FlexAttrsHandler, AnItemKeepsItsOwnGapsUnlessFlexLayoutIsCleared) {
     }
 }
 
+TEST_F(FlexAttrsHandler, ANestedContainerKeepsTheSizeModeItSetByHandUnlessFlexLayoutIsCleared) {
+    // The old style's container hugs and its content is fixed: a nested container takes the content's modes.
+    FlexContainerAttrs hugging = kStyleRow;
+    hugging.heightMode = hugging.widthMode = FlexSizeMode::kHug;
+    struct Case {
+        const char* name;
+        FlexSizeMode width;
+        bool cleared;
+        FlexSizeMode expected;
+    };
+    for (const auto& [name, width, cleared, expected] :
+         {Case{"set by hand", FlexSizeMode::kMin, false, FlexSizeMode::kMin},
+          Case{"as the old style gave it", FlexSizeMode::kFixed, false, FlexSizeMode::kFill},
+          Case{"set by hand and cleared", FlexSizeMode::kMin, true, FlexSizeMode::kFill}}) {
+        SCOPED_TRACE(name);
+        const UIDRef outer = FlexFixture::Container(kBox, kPlainRow);
+        FlexContainerAttrs own = kStyleRow;
+        own.widthMode = width;
+        const UIDRef inner = FlexFixture::Container({0, 0, 50, 50}, own, outer);
+        SetAppliedStyle(inner, Style(hugging, {FlexSizeMode::kFixed, FlexSizeMode::kFixed}));
+
+        Apply(inner, Target(With(hugging, 10, 6), {FlexSizeMode::kFill, FlexSizeMode::kFill}),
+              cleared ? Categories{kFlexLayoutCategory} : Categories{});
+        FlexContainerAttrs result = With(kStyleRow, 10, 6);
+        result.heightMode = FlexSizeMode::kFill;
+        result.widthMode = expected;
+        EXPECT_EQ(ContainerAttrs(inner), result);
+    }
+}
+
 TEST_F(FlexAttrsHandler, ApplyingCountsContainersAndChildrenAndPassesOverTransformedTrees) {
     const UIDRef first = FlexFixture::Container(kBox, kPlainRow), second = FlexFixture::Container(kBox, kPlainRow);
     const UIDRef child = Child(first, 10, 10);

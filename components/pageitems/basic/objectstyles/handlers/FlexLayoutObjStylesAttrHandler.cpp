@@ -206,6 +206,17 @@ bool EnablesFlex(const IVoUnknown* target) { return EnablesCategory(target, kFle
 
 bool HasUID(const IVoUnknown* object) { return GetUID(object) != kInvalidUID; }
 
+/// Of the size modes that `keep` keeps, those that also differ from the old style's content modes: a nested container
+/// takes these as its size when the style is applied, so a mode equal to them is the style's, not the item's.
+FieldMask OwnSizeModes(const UIDRef& item, FieldMask keep, const IFlexLayoutContentAttributes* oldContent) {
+    const auto container = Query<IFlexLayoutContainerAttributes>(item);
+    if (!container || !oldContent) return 0;
+    const FlexContainerAttrs& own = container->GetAttributes();
+    const FlexContentAttrs& old = oldContent->GetAttributes();
+    return ((keep & kWidthMode) && own.widthMode != old.widthMode ? kWidthMode : 0) |
+           ((keep & kHeightMode) && own.heightMode != old.heightMode ? kHeightMode : 0);
+}
+
 /// The layout selection's items without locked ones; none for a model that is no layout selection.
 std::optional<UIDList> SelectedItems(const IVoUnknown* model) {
     const auto target = Query<ILayoutTarget>(model);
@@ -298,12 +309,14 @@ public:
             const auto previousContent = previous ? Query<ContentAttrs>(previousStyle) : nullptr;
             const bool mayKeep = !cleared && styleData && previous;
             const auto itemBoss = item.FindBoss();
+            FieldMask ownSizeModes = 0;
 
             const auto applyContent = [&] {
                 if (mayKeep && previousContent) {
-                    FieldMask keep = 0;
+                    // A nested container's size modes are its container's, which it may keep as its own.
+                    FieldMask keep = ownSizeModes;
                     if (const auto own = Query<ContentAttrs>(item)) {
-                        keep = DifferingFields(own->GetAttributes(), previousContent->GetAttributes());
+                        keep |= DifferingFields(own->GetAttributes(), previousContent->GetAttributes());
                     }
                     ApplyContentAttrs(itemBoss, target, false, keep);
                 } else {
@@ -313,7 +326,9 @@ public:
 
             if (typeUtils->IsFlexLayoutContainer(item)) {
                 if (mayKeep && previousContainer) {
-                    ApplyContainerAttrs(itemBoss, target, false, GetOverriddenFields(UIDList(item), previousStyle));
+                    const FieldMask keep = GetOverriddenFields(UIDList(item), previousStyle);
+                    ownSizeModes = OwnSizeModes(item, keep, previousContent.get());
+                    ApplyContainerAttrs(itemBoss, target, false, keep);
                 } else {
                     facade->SetContainerAttributes(item, targetContainer->GetAttributes());
                 }
@@ -545,10 +560,11 @@ private:
         const Utils<Facade::IFlexLayoutFacade> facade;
         const auto destinationContainer = Query<ContainerAttrs>(destination);
         if (destinationContainer && Utils<IFlexLayoutUtils>()->IsNestedFlexContainer(ref)) {
-            // A nested container sizes itself by its own record.
+            // A nested container sizes itself by its own record, whose keep bits hold here too: written regardless,
+            // the style's modes would undo what the container's own mask kept.
             FlexContainerAttrs container = destinationContainer->GetAttributes();
-            container.heightMode = sourceContent->GetAttributes().heightMode;
-            container.widthMode = sourceContent->GetAttributes().widthMode;
+            if (!(keep & kHeightMode)) container.heightMode = sourceContent->GetAttributes().heightMode;
+            if (!(keep & kWidthMode)) container.widthMode = sourceContent->GetAttributes().widthMode;
             facade->SetContainerAttributes(ref, container);
         } else {
             facade->SetContentAttributes(ref, record);
