@@ -1,3 +1,4 @@
+#include "host/document/ISpread.h"
 #include "host/objectmodel/Utils.h"
 #include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
 #include "pageitems/flexlayout/IFlexLayoutFacade.h"
@@ -238,6 +239,24 @@ TEST_F(FlexScript, ANewObjectGoesToItsPageLayerAndPlace) {
             return Create(spread, c_FlexObject, {{parameter, box}});
         });
     }
+}
+
+TEST_F(FlexScript, ANewObjectLiesOnThePageOfItsPageOrGroupParent) {
+    const UIDRef second = AddSpread({.pages = 2});
+    const UIDRef page{database, Query<ISpread>(second)->GetNthPageUID(1)};
+    const VoPoint corner = Bounds(page).LeftTop();
+    const UIDRef made = NewFlexObject(page);
+    EXPECT_EQ(Parent(made), LayerOf(second));
+    EXPECT_THAT(Bounds(made).LeftTop(), Near(corner));
+
+    // On the page, in the spread's own coordinates.
+    const VoPoint at = Matrix(second).Inverse().Transform(corner);
+    const UIDRef group = Group({Rectangle({at.x + 5, at.y + 5, at.x + 15, at.y + 15}, LayerOf(second)),
+                                Rectangle({at.x + 25, at.y + 5, at.x + 35, at.y + 15}, LayerOf(second))},
+                               LayerOf(second));
+    const UIDRef member = NewFlexObject(group);
+    EXPECT_EQ(Parent(member), group);
+    EXPECT_THAT(Bounds(member).LeftTop(), Near(corner));
 }
 
 TEST_F(FlexScript, OnlyContainersAndGroupsTakeANewObjectIn) {

@@ -4,8 +4,10 @@
 #include "flexlayout/core/support/MoveToParent.h"
 #include "host/commands/CmdUtils.h"
 #include "host/document/IDocumentLayer.h"
+#include "host/document/ILayoutPageUtils.h"
 #include "host/document/IPageList.h"
 #include "host/document/ISpread.h"
+#include "host/items/IShape.h"
 #include "host/objectmodel/Utils.h"
 #include "pageitems/flexlayout/IFlexLayoutUtils.h"
 #include "pageitems/geometry/IGeometryFacade.h"
@@ -32,7 +34,7 @@ UIDRef ReadDestination(ScriptCall& call, ScriptID parameter, bool (*isFit)(const
 bool IsPage(const UIDRef& object) { return GetClass(object) == kPageBoss; }
 bool IsDocumentLayer(const UIDRef& object) { return Has<IDocumentLayer>(object); }
 
-/// Of a spread, and for any other parent that of its document.
+/// The first of a spread, and for any other parent that of its document.
 UIDRef FirstPageOf(const UIDRef& parent) {
     if (const auto spread = Query<ISpread>(parent)) {
         if (!Verify(spread->GetNumPages() > 0, "numPages > 0")) return {};
@@ -41,6 +43,19 @@ UIDRef FirstPageOf(const UIDRef& parent) {
     const auto pages = Query<IPageList>(GetRootRef(parent.database));
     if (!Verify(pages && pages->GetPageCount() > 0, "pageList->GetPageCount() > 0")) return {};
     return {parent.database, pages->GetNthPageUID(0)};
+}
+
+/// A page itself, and the page that a page item lies on; for any other parent, or an item on no page, `FirstPageOf`.
+UIDRef PageFor(const UIDRef& parent) {
+    // Only spreads and the document: a page, or an item on another page, would give the object the first page.
+    if (IsPage(parent)) return parent;
+    if (Has<IShape>(parent) && !Has<ISpread>(parent)) {
+        const Utils<ILayoutPageUtils> pages;
+        const UID holder = pages ? pages->GetItemPageUID(Query<IHierarchy>(parent)) : kInvalidUID;
+        if (parent.database->GetClass(holder) == kPageBoss) return {parent.database, holder};
+        if (holder != kInvalidUID) return FirstPageOf({parent.database, holder});
+    }
+    return FirstPageOf(parent);
 }
 
 UIDRef SpreadLayerFor(const UIDRef& page, const UIDRef& documentLayer) {
@@ -75,7 +90,7 @@ ErrorCode CreateFlexObject(ScriptCall& call) {
     const UIDRef documentLayer = ReadDestination(call, p_DestinationLayer, IsDocumentLayer);
     if (call.Failed()) return call.Error();
 
-    const UIDRef page = givenPage ? givenPage : FirstPageOf(call.Item());
+    const UIDRef page = givenPage ? givenPage : PageFor(call.Item());
     const UIDRef layer = page ? SpreadLayerFor(page, documentLayer) : UIDRef();
     if (!layer) return kFailure;
     const VoPoint corner = ReadLocation(call, page);
