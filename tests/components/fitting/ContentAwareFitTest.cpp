@@ -29,11 +29,12 @@ std::vector<uint8_t> Picture(cv::Size size, cv::Rect object) {
 
 class ContentAwareFit : public FittingFixture {
 protected:
-    /// A frame holding a picture of `pixels`, shown at `pointsPerPixel`, with its preview's rotation.
+    /// A frame holding a picture of `pixels`, shown at `pointsPerPixel` (down at `pointsPerPixelDown` when it is
+    /// given), with its preview's rotation.
     UIDRef PlacedPicture(const VoRect& frame, cv::Size pixels, cv::Rect object, int16_t rotation = 0,
-                         VoReal pointsPerPixel = 1) {
-        const UIDRef image =
-            Graphic(Frame(frame), {0, 0, pixels.width * pointsPerPixel, pixels.height * pointsPerPixel});
+                         VoReal pointsPerPixel = 1, std::optional<VoReal> pointsPerPixelDown = {}) {
+        const UIDRef image = Graphic(Frame(frame), {0, 0, pixels.width * pointsPerPixel,
+                                                    pixels.height * pointsPerPixelDown.value_or(pointsPerPixel)});
         InOneStep([&] { StoredImages::Attach(image, Picture(pixels, object), ProxyKind::kPixels, rotation); });
         return image;
     }
@@ -152,19 +153,23 @@ TEST_F(ContentAwareFit, AFailingFrameIsLeftAsItWasWhileTheOthersFit) {
 TEST_F(ContentAwareFit, TheFirstCropFillsTheFrameCentred) {
     const struct {
         const char* name;
-        VoReal pointsPerPixel;
+        VoReal pointsPerPixel, pointsPerPixelDown;
         cv::Rect crop;
     } cases[] = {
         // Twice as high as wide in a frame twice as wide as high: its width decides the scale and the centre.
-        {"of another ratio", 1, {100, 50, 100, 200}},
+        {"of another ratio", 1, 1, {100, 50, 100, 200}},
         // As many pixels as the frame has points, on a picture shown at half size: still scaled.
-        {"of the frame's size in pixels", 0.5, {100, 100, 200, 100}},
+        {"of the frame's size in pixels", 0.5, 0.5, {100, 100, 200, 100}},
+        // A picture shown at half its height: each axis has its own points per pixel.
+        {"on a picture squeezed down", 1, 0.5, {100, 50, 100, 200}},
+        {"on a picture squeezed across", 0.5, 1, {100, 100, 200, 50}},
     };
     facilities.smartCropAnswer = SmartCropAnswer::kGivenFirst;
-    for (const auto& [name, pointsPerPixel, crop] : cases) {
+    for (const auto& [name, pointsPerPixel, pointsPerPixelDown, crop] : cases) {
         SCOPED_TRACE(name);
         facilities.givenFirstCrop = {VoReal(crop.x), VoReal(crop.y), VoReal(crop.br().x), VoReal(crop.br().y)};
-        const UIDRef image = PlacedPicture({100, 100, 300, 200}, kPicture, {20, 20, 60, 60}, 0, pointsPerPixel);
+        const UIDRef image =
+            PlacedPicture({100, 100, 300, 200}, kPicture, {20, 20, 60, 60}, 0, pointsPerPixel, pointsPerPixelDown);
         ASSERT_EQ(facade->ContentAwareFit(Parent(image)), kSuccess);
         const VoRect frame = InnerBounds(Parent(image)), shown = ObjectInFrame(image, kPicture, crop);
         EXPECT_NEAR(shown.left + shown.Width() / 2, frame.left + frame.Width() / 2, 1e-6) << shown;

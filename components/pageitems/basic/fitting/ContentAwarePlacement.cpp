@@ -34,8 +34,9 @@ ErrorCode StandUpright(const UIDRef& content, VoReal degrees) {
     return status;
 }
 
-/// Scales the content so that the crop covers the frame, and answers the points that a pixel of the crop then takes.
-std::optional<VoReal> ScaleToCover(const UIDRef& content, const PixelCrop& crop, const VoRect& frameBounds) {
+/// Scales the content so that the crop covers the frame, and answers the points that a pixel of the crop then takes
+/// across and down.
+std::optional<VoPoint> ScaleToCover(const UIDRef& content, const PixelCrop& crop, const VoRect& frameBounds) {
     const VoRect contentBounds = PathBoundsOf(content);
     // Content without extent has no pixels per point.
     if (IsZero(contentBounds.Width()) || IsZero(contentBounds.Height())) return std::nullopt;
@@ -57,7 +58,9 @@ std::optional<VoReal> ScaleToCover(const UIDRef& content, const PixelCrop& crop,
     if (!AreEqual(scale, 1) && TransformContentItems(content, VoMatrix::Scaling(scale, scale)) != kSuccess) {
         return std::nullopt;
     }
-    return xDecides ? kx : ky;
+    // A picture shown at other proportions than its pixels' has other points per pixel down than across: one factor
+    // for both would centre the crop off the frame. Equal factors give the deciding one on both axes.
+    return xDecides ? VoPoint{kx, kx * sx / sy} : VoPoint{ky * sy / sx, ky};
 }
 
 }  // namespace
@@ -81,11 +84,11 @@ ErrorCode PlaceContentOnCrop(const UIDRef& frame, const PixelCrop& crop, VoReal 
     if (!content.uid || StandUpright(content, degrees) != kSuccess) return kFailure;
 
     const VoRect frameBounds = PathBoundsOf(frame);
-    const std::optional<VoReal> pointsPerPixel = ScaleToCover(content, crop, frameBounds);
+    const std::optional<VoPoint> pointsPerPixel = ScaleToCover(content, crop, frameBounds);
     if (!pointsPerPixel) return kFailure;
 
     const VoRect contentBounds = PathBoundsOf(content);
-    const VoRect placed = VoMatrix::Scaling(*pointsPerPixel, *pointsPerPixel).Transform(crop.crop);
+    const VoRect placed = VoMatrix::Scaling(pointsPerPixel->x, pointsPerPixel->y).Transform(crop.crop);
     const VoPoint offset{
         (frameBounds.left + frameBounds.Width() / 2) - (contentBounds.left + placed.left + placed.Width() / 2),
         (frameBounds.top + frameBounds.Height() / 2) - (contentBounds.top + placed.top + placed.Height() / 2)};
