@@ -59,11 +59,12 @@ public:
     virtual void AddAcceptedCategories(IVoUnknown* target) = 0;
     /// In the handler's order.
     virtual std::vector<CategoryID> GetAcceptedAttrCategories() const = 0;
-    /// The model's differences from the style in words; appends the category names to `names`.
+    /// The model's differences from the style in words, with their category names in `names`: the graphic family adds
+    /// those it lacks to what `names` holds, every other handler empties it first.
     virtual CategoryAttrMap GetOverridesDescription(IVoUnknown* model, IVoUnknown* workspace, IVoUnknown* style,
                                                     const std::vector<CategoryID>* categories,
                                                     CategoryNameMap& names) = 0;
-    /// The style's values in words, by category, with the category names.
+    /// The style's values in words, by category, with the category names in `names`, which is emptied first.
     virtual CategoryAttrMap GetStyleDescription(IVoUnknown* style, IVoUnknown* workspace, CategoryNameMap& names) = 0;
     /// The interfaces of items, stories and workspaces whose changes can change the handler's values.
     virtual std::vector<VoIID> GetAttrDataIIDs() const = 0;
@@ -76,7 +77,8 @@ public:
     virtual std::vector<CategoryID> GetTextDefaultsCategories() const = 0;
     /// Those that the graphic defaults take.
     virtual std::vector<CategoryID> GetGraphicDefaultsCategories() const = 0;
-    /// The category of one of the handler's attribute classes; `category` stays as it is for any other class.
+    /// The category of one of the handler's attribute classes, and 0 for any other class; a handler that keeps no
+    /// attribute classes leaves `category` as it is.
     virtual void GetAttrCategory(ClassID attributeClass, CategoryID& category) const = 0;
     /// A second pass once every handler has applied a style to the items.
     virtual void PostSetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown* workspace,

@@ -31,6 +31,9 @@ class IObjectStylesSuite : public IVoUnknown {
 public:
     static constexpr VoIID kIID = IID_IOBJECTSTYLESUITE;
 
+    // Not in the host's slot order: the two reads that every caller starts from come first. Nothing reaches these by
+    // slot, only by name, and every flag is a `bool`.
+
     /// The full paths of the styles applied to the selection, or to the defaults, from its cache.
     virtual void GetAppliedObjectStyleNames(std::vector<VoString>& names) const = 0;
     /// A new attribute target filled from the named style; nil for an unknown name.
@@ -64,6 +67,7 @@ public:
     virtual bool CanModifyObjectStyles(const std::vector<VoString>& names) const = 0;
     /// As `CanModifyObjectStyles`, and no name is built in; false for none.
     virtual bool CanDeleteObjectStyles(const std::vector<VoString>& names) const = 0;
+    /// The replacement flag is a `bool` by value, where the host's form points to one: a nil pointer meant false.
     virtual ErrorCode DeleteObjectStyles(const std::vector<VoString>& names, const VoString& replacementName,
                                          bool preserveFormatting) = 0;
     virtual ErrorCode SortObjectStyles() = 0;

@@ -122,6 +122,7 @@ ErrorCode CObjectStylesSuite::ApplyObjectStyle(VoString styleName, bool useDefau
 ErrorCode CObjectStylesSuite::ClearObjectStyleOverrides() {
     const auto applied = AppliedNames();
     Verify(!applied.empty(), "numStyles >= 1");
+    // With several styles applied, each in turn would go to every item, and all would end with the last.
     if (applied.size() != 1) return kSuccess;
     const UID style = FindStyleUID(applied.front());
     const auto enabled = QueryEnabledCategories(Query<IVoUnknown>(GetDataBase(QueryWorkspace()), style));
@@ -133,6 +134,7 @@ ErrorCode CObjectStylesSuite::ClearObjectStyleOverrides() {
 ErrorCode CObjectStylesSuite::ClearAttributesNotDefinedInStyle() {
     const auto applied = AppliedNames();
     Verify(!applied.empty(), "numStyles >= 1");
+    // As for clearing overrides: several styles, each in turn, would leave every item with the last.
     if (applied.size() != 1) return kSuccess;
     return ApplyObjectStyleToTarget(applied.front(), false, CategoriesUndefinedBy(FindStyleUID(applied.front())), true,
                                     true);
