@@ -17,7 +17,10 @@ constexpr FrameFittingOptions kUnfitted{ReferencePoint{0}, {}, FittingType::kNon
 
 /// A frame's options, or `kUnfitted` when it has none.
 FrameFittingOptions ReadOptions(const UIDRef& item, bool* found = nullptr) {
-    const auto options = Utils<Facade::IFrameContentFacade>()->GetFrameFittingOptions(UIDList(item));
+    const Utils<Facade::IFrameContentFacade> fitting;
+    if (found) *found = false;
+    if (!fitting) return kUnfitted;
+    const auto options = fitting->GetFrameFittingOptions(UIDList(item));
     if (found) *found = options.has_value();
     return options.value_or(kUnfitted);
 }
@@ -76,6 +79,8 @@ private:
     void ApplyAttrsToUIDList(const UIDList& items, const AttributeBossList& toApply, IDataBase*) override {
         const Utils<IGraphicAttributeUtils> attributeUtils;
         const Utils<Facade::IFrameContentFacade> fitting;
+        // A step whose utility is missing is skipped, as every attribute service is.
+        if (!attributeUtils) return;
         for (const UIDRef item : items) {
             const AttributeBossList copy = toApply;
             if (copy.IsEmpty()) continue;
@@ -84,7 +89,7 @@ private:
             if (!Verify(error == kSuccess, "error == kSuccess")) continue;
             bool found = false;
             const FrameFittingOptions after = ReadOptions(item, &found);
-            if (found && after != before) fitting->ApplyStoredFittingOptions(UIDList(item));
+            if (found && after != before && fitting) fitting->ApplyStoredFittingOptions(UIDList(item));
         }
     }
 

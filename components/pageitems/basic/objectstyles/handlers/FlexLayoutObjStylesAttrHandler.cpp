@@ -268,7 +268,8 @@ public:
         const std::optional<UIDList> items = SelectedItems(model);
         if (!items || items->IsEmpty() || !targetContent) return;
         const UIDRef first = items->GetRef(0);
-        if (!Utils<IPageItemTypeUtils>()->IsFlexLayoutContent(first)) return;
+        const Utils<IPageItemTypeUtils> types;
+        if (!types || !types->IsFlexLayoutContent(first)) return;
         if (const auto content = Query<ContentAttrs>(first)) {
             targetContent->SetAttributes(content->GetAttributes());
             EnableFlex(target);
@@ -292,6 +293,8 @@ public:
         const Utils<IFlexLayoutYogaUtils> yogaUtils;
         const Utils<IPageItemTypeUtils> typeUtils;
         const Utils<Facade::IFlexLayoutFacade> facade;
+        // A step whose utility is missing is skipped, as every attribute service is.
+        if (!flexUtils || !yogaUtils || !typeUtils || !facade) return;
         int64_t rootContainers = 0, flexChildren = 0, styledRootContainers = 0, styledFlexChildren = 0;
         std::set<UID> previousStyles;
 
@@ -409,8 +412,9 @@ public:
         const auto applyContainer = Query<ContainerAttrs>(apply);
         if (fillContainer && applyContainer) {
             if (HasUID(fill)) {
-                Utils<Facade::IFlexLayoutFacade>()->SetContainerAttributes(GetUIDRef(fill),
-                                                                           applyContainer->GetAttributes());
+                if (const Utils<Facade::IFlexLayoutFacade> facade; facade) {
+                    facade->SetContainerAttributes(GetUIDRef(fill), applyContainer->GetAttributes());
+                }
             } else {
                 fillContainer->SetAttributes(applyContainer->GetAttributes());
             }
@@ -539,8 +543,8 @@ private:
         // A destination that the facade cannot reach, such as an attribute target, is set directly.
         if (!HasUID(destination)) {
             destinationContainer->SetAttributes(record);
-        } else {
-            Utils<Facade::IFlexLayoutFacade>()->SetContainerAttributes(GetUIDRef(destination), record);
+        } else if (const Utils<Facade::IFlexLayoutFacade> facade; facade) {
+            facade->SetContainerAttributes(GetUIDRef(destination), record);
         }
     }
 
@@ -558,8 +562,10 @@ private:
         }
         const UIDRef ref = GetUIDRef(destination);
         const Utils<Facade::IFlexLayoutFacade> facade;
+        const Utils<IFlexLayoutUtils> flexUtils;
+        if (!facade || !flexUtils) return;
         const auto destinationContainer = Query<ContainerAttrs>(destination);
-        if (destinationContainer && Utils<IFlexLayoutUtils>()->IsNestedFlexContainer(ref)) {
+        if (destinationContainer && flexUtils->IsNestedFlexContainer(ref)) {
             // A nested container sizes itself by its own record, whose keep bits hold here too: written regardless,
             // the style's modes would undo what the container's own mask kept.
             FlexContainerAttrs container = destinationContainer->GetAttributes();
