@@ -216,6 +216,24 @@ TEST_F(ExportOptionsRecord, EveryRecordReadsBackByteForByte) {
     }
 }
 
+TEST_F(ExportOptionsRecord, ACopyTakesEveryField) {
+    // One conversion switch at a time: the one that wins hides the others from the copy.
+    for (const bool originalImage : {false, true}) {
+        SCOPED_TRACE(originalImage);
+        InOneStep([&] {
+            SetEveryField(*Options());
+            Options()->SetCustomConv(false);
+            Options()->SetUseOriginalImage(originalImage);
+            Options()->SetCustomContentConv(!originalImage);
+        });
+        const UIDRef copy = Rectangle({0, 0, 10, 10});
+        InOneStep([&] { Query<IObjectExportOptions>(copy)->CopyFrom(Options().get()); });
+        for (const VoIID iid : {IID_IOBJECTEXPORTOPTIONS, IID_IOBJECTEXPORTOPTIONS_2, IID_IOBJECTEXPORTOPTIONS_3}) {
+            EXPECT_EQ(Stored(copy, iid), Stored(item, iid));
+        }
+    }
+}
+
 TEST_F(ExportOptionsRecord, KeyedRecordsTakeTheKeysTheyKnow) {
     const auto options = Options();
     // No pairs: the defaults stay.

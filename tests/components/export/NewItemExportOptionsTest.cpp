@@ -141,6 +141,14 @@ TEST_F(NewItemExportOptions, AnItemWithoutAStyleOrAStyleWithoutOptionsIsLeftAlon
     ExpectAssertion("ObjectExportOptionsNewPIResponder - parameter is nil");
 }
 
+TEST_F(NewItemExportOptions, AStyleThatGivesNoneOfTheCategoriesRunsNoCommand) {
+    InOneStep([&] { Options(style)->SetTagType(TagType::kArtifact); });
+    Enable({kObjStylesObfcCategory});
+    const BroadcastLog heard(document);
+    ExpectNoChange([&] { Announce(item); });
+    EXPECT_TRUE(heard.On(IID_IOBJECTEXPORTOPTIONS).empty());
+}
+
 TEST_F(NewItemExportOptions, AnAttributeTellsItsCategory) {
     const auto info = CreateObject<IObjectStyleAttrInfo>("TestAttribute"_class);
     EXPECT_EQ(info->GetCategory().id, kOEOptionsTaggedPDFDataAttributeCategory);
