@@ -1,5 +1,6 @@
 #include "objectmodel/BossTable.h"
 #include "objectmodel/HostImplementation.h"
+#include "pageitems/ImplementationIDs.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
 #include "pageitems/objectstyles/IObjectStyleCache.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
@@ -35,6 +36,9 @@ const BossTable kTestBosses{
                 {{IID_IOBJSTYLESATTRHANDLER, "LetterHandler"_impl}}),
     // A provider that is no handler contributes nothing.
     ServiceBoss("NoHandler"_class, {kObjStylesAttrHandlerService}, {}),
+    // Something with a cache that carries nothing any handler describes.
+    Boss("Undescribed"_class,
+         {{IID_IOBJECTSTYLECACHE, kObjectStyleCacheImpl}, {IID_IOBJECTSTYLEINFO, kObjectStyleInfoImpl}}),
 };
 
 class StyleCache : public DocumentFixture {
@@ -74,6 +78,15 @@ TEST_F(StyleCache, EqualDescriptionsAreEqualUnlessThereAreNone) {
     EXPECT_FALSE(Cache(ab)->IsEqual(Cache(ax), ws.get()));
     // Every style describes its export options, so two styles without letters are alike.
     EXPECT_TRUE(Cache(none)->IsEqual(Cache(alsoNone), ws.get()));
+
+    // With nothing described, not even the same is equal.
+    const auto bare = CreateObject<IObjectStyleCache>("Undescribed"_class);
+    EXPECT_TRUE(bare->GetCategoryAttrDescriptions(ws.get()).empty());
+    EXPECT_FALSE(bare->IsEqual(bare.get(), ws.get()));
+    // The module's handlers each report the data that such an object lacks.
+    for (const char* missing : {"textFrameOptData", "iNextParaStyleData", "iObjectExptOpts", "styleFlexAttrs"}) {
+        ExpectAssertion(missing);
+    }
 }
 
 TEST_F(StyleCache, ACopyIsValidAndACopyOfItselfChangesNothing) {
