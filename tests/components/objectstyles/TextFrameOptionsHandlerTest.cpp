@@ -10,19 +10,39 @@
 #include "host/items/ItemIDs.h"
 #include "host/objectmodel/Services.h"
 #include "host/objectmodel/Utils.h"
+#include "host/session/IMeasurementPrefs.h"
 #include "host/styles/StyleIDs.h"
 #include "host/text/ITextFrameOptionsData.h"
 #include "host/text/ITextFramePrefs.h"
 #include "host/text/ITextLookupUtils.h"
 #include "host/text/TextFrameOptionData.h"
+#include "objectmodel/BossTable.h"
+#include "objectmodel/HostImplementation.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
+#include "selection/PathSelectionModeUtils.h"
 #include "session/FlexRecorders.h"
 #include "session/SessionFacilities.h"
 #include "support/FlexFixture.h"
 #include "support/StyleDescriptions.h"
 
 namespace {
+
+/// The preferences of a layout view, whose stroke unit a test sets.
+struct StrokeUnitPrefs : CVoUnknown<IMeasurementPrefs> {
+    using CVoUnknown::CVoUnknown;
+    ClassID GetHorizontalUnit() const override { return kPointsUnit; }
+    ClassID GetVerticalUnit() const override { return kPointsUnit; }
+    ClassID GetHorizontalKind() const override { return kPointsUnit; }
+    ClassID GetVerticalKind() const override { return kPointsUnit; }
+    VoReal GetCustomPointsPerUnit() const override { return 1; }
+    ClassID GetStrokeUnit() const override { return strokeUnit; }
+    static inline ClassID strokeUnit = kPointsUnit;
+};
+
+DEFINE_HOST_IMPLEMENTATION(StrokeUnitPrefs);
+
+const BossTable kViewBosses{Boss("MeasuredView"_class, {{IID_IMEASUREMENTPREFS, "StrokeUnitPrefs"_impl}})};
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -431,6 +451,42 @@ TEST_F(TextFrameOptionsHandler, AStyleIsDescribedLineByLineUnderItsCategories) {
     EXPECT_EQ(tint.ToUTF8(), "37.5%");
     EXPECT_TRUE(tint.HasTranslated());
     EXPECT_EQ(Line(described, "VerticalRuleStrokeColorAttr")->value.ToUTF8(), "None");
+}
+
+TEST_F(TextFrameOptionsHandler, ColoursStrokesAndEnumerationsAreDescribedInTheirNames) {
+    const UID black = Utils<ISwatchUtils>()->GetBlackSwatchUID(database);
+    const StrokeType dashed = QueryPreferences<IStrokeStyleList>(database)->GetStrokeType(kDashedStrokeBoss);
+    const auto describe = [&](const std::function<void(Data&)>& fill, const char* line) {
+        CategoryNameMap names;
+        const CategoryAttrMap described = handler->GetStyleDescription(Target(kAll, fill), workspace.FindBoss(), names);
+        return Line(described, line) ? Line(described, line)->value.ToUTF8() : std::string("(absent)");
+    };
+    // Layer colours are the swatches of this host.
+    EXPECT_EQ(describe([&](Data& data) { data.UpdateBaselineFrameGridColor(black); }, "BaselineFrameGridColorAttr"),
+              Utils<ISwatchUtils>()->GetSwatchName({database, black}).ToUTF8());
+    // A colour that is none of the layer colours has no name.
+    EXPECT_EQ(
+        describe([](Data& data) { data.UpdateBaselineFrameGridColor(UID{0xDEAD}); }, "BaselineFrameGridColorAttr"), "");
+    EXPECT_EQ(describe([&](Data& data) { data.UpdateVerticalRuleStrokeType(dashed); }, "VerticalRuleStrokeTypeAttr"),
+              "Dashed");
+    // A value outside an enumeration's keys has no words.
+    EXPECT_EQ(describe([](Data& data) { data.UpdateVerticalJustify(static_cast<Text::VerticalJustification>(9)); },
+                       "VerticalJustificationAlign"),
+              "");
+
+    // The width of the rule is in the stroke unit of the front view, else in the workspace's units.
+    const auto width = [&] {
+        return describe([](Data& data) { data.UpdateVerticalRuleStrokeWidth(2.5); }, "VerticalRuleStrokeWidthAttr");
+    };
+    EXPECT_EQ(width(), "2.5 pt") << "no view";
+    auto& views = PathSelectionModeUtils::Get();
+    views.currentView = CreateObject<IVoUnknown>("MeasuredView"_class, IID_IMEASUREMENTPREFS);
+    StrokeUnitPrefs::strokeUnit = kMillimetersUnit;
+    EXPECT_EQ(width(), "0.882 mm");
+    StrokeUnitPrefs::strokeUnit = ClassID{0x7777};
+    EXPECT_EQ(width(), "2.5 pt") << "a unit the host does not know";
+    StrokeUnitPrefs::strokeUnit = kPointsUnit;
+    views.currentView = nullptr;
 }
 
 TEST_F(TextFrameOptionsHandler, ARuleColourThatNamesNoSwatchIsReportedAndLeftUnnamed) {
