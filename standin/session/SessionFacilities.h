@@ -14,6 +14,7 @@
 #include "host/session/CAlert.h"
 #include "host/session/FolvaneSessionDataManager.h"
 #include "host/session/ITransformUsageRecorder.h"
+#include "host/session/SessionIDs.h"
 #include "host/session/UsageEvent.h"
 #include "host/session/WLocaleSetting.h"
 #include "host/styles/IStyleLayoutUtils.h"
@@ -125,4 +126,6 @@ public:
     WorkgroupRecorder workgroup;
     /// The file that each open document was last opened from or saved to.
     std::map<const IDataBase*, std::filesystem::path> documentFiles;
+    /// The unit of stroke weights that every `IMeasurementPrefs` of this host answers.
+    ClassID strokeUnit = kPointsUnit;
 };

@@ -6,6 +6,7 @@
 #include "host/session/IMeasurementPrefs.h"
 #include "host/session/SessionIDs.h"
 #include "objectmodel/HostImplementation.h"
+#include "session/SessionFacilities.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const Unit* FindUnit(ClassID id) {
     return nullptr;
 }
 
-/// This host shows every length in points.
+/// This host shows every length in points, and stroke weights in the unit that a test may choose.
 class MeasurementPrefs final : public CVoUnknown<IMeasurementPrefs> {
 public:
     using CVoUnknown::CVoUnknown;
@@ -40,7 +41,7 @@ public:
     ClassID GetHorizontalKind() const override { return kPointsUnit; }
     ClassID GetVerticalKind() const override { return kPointsUnit; }
     VoReal GetCustomPointsPerUnit() const override { return 1; }
-    ClassID GetStrokeUnit() const override { return kPointsUnit; }
+    ClassID GetStrokeUnit() const override { return SessionFacilities::Current().strokeUnit; }
 };
 
 class UnitRegistry final : public CVoUnknown<IUnitRegistry> {

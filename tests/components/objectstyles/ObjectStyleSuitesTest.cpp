@@ -120,6 +120,18 @@ protected:
     }
     InterfacePtr<IObjectStylesSelectionCache> LayoutCache() const { return LayoutSuite<IObjectStylesSelectionCache>(); }
 
+    /// Every action that takes a style by its name refuses `name`, and changes nothing; `copy` names a style to
+    /// copy it to.
+    void ExpectActionsRefuse(IObjectStylesSuite& suite, const char* name, const char* copy) {
+        ExpectNoChange([&] {
+            EXPECT_EQ(suite.ApplyObjectStyle(Text(name), false, true, false, false), kFailure);
+            EXPECT_EQ(suite.SetDefaultTextFrameStyle(Text(name)), kFailure);
+            EXPECT_EQ(suite.SetDefaultGraphicFrameStyle(Text(name)), kFailure);
+            EXPECT_EQ(suite.SetDefaultFrameGridStyle(Text(name)), kFailure);
+            EXPECT_EQ(suite.CopyStyleAttributesToObjectStyles({Text(copy)}, Text(name)), kFailure);
+        });
+    }
+
     const UIDRef a = Rectangle({0, 0, 10, 10});
     const UIDRef b = Oval({20, 0, 30, 10});
 };
@@ -346,13 +358,7 @@ TEST_F(ObjectStyleSuites, RefusedActionsChangeNothing) {
     const auto suite = Abstract();
     const auto info = CreateObject<IObjectStyleInfo>(kObjectStyleAttrTargetBoss);
     const auto target = CreateObject<IVoUnknown>(kObjectStyleAttrTargetBoss, IID_IVOUNKNOWN);
-    ExpectNoChange([&] {
-        EXPECT_EQ(suite->ApplyObjectStyle(Text("Nobody"), false, true, false, false), kFailure);
-        EXPECT_EQ(suite->SetDefaultTextFrameStyle(Text("Nobody")), kFailure);
-        EXPECT_EQ(suite->SetDefaultGraphicFrameStyle(Text("Nobody")), kFailure);
-        EXPECT_EQ(suite->SetDefaultFrameGridStyle(Text("Nobody")), kFailure);
-        EXPECT_EQ(suite->CopyStyleAttributesToObjectStyles({Text("Mine")}, Text("Nobody")), kFailure);
-    });
+    ExpectActionsRefuse(*suite, "Nobody", "Mine");
     ExpectNoChange([&] {
         EXPECT_EQ(suite->NewObjectStyle(nullptr, target, kInvalidUID, -1), kFailure);
         EXPECT_EQ(suite->NewObjectStyle(info, nullptr, kInvalidUID, -1), kFailure);
@@ -392,13 +398,7 @@ TEST_F(ObjectStyleSuites, AGroupsNameFindsNoStyle) {
     EXPECT_FALSE(suite->CanDeleteObjectStyles({Text("G")}));
     EXPECT_EQ(suite->GetObjectStyleIndex(Text("G")), -1);
     EXPECT_EQ(suite->CreateTargetFromStyle(Text("G")), nullptr);
-    ExpectNoChange([&] {
-        EXPECT_EQ(suite->ApplyObjectStyle(Text("G"), false, true, false, false), kFailure);
-        EXPECT_EQ(suite->SetDefaultTextFrameStyle(Text("G")), kFailure);
-        EXPECT_EQ(suite->SetDefaultGraphicFrameStyle(Text("G")), kFailure);
-        EXPECT_EQ(suite->SetDefaultFrameGridStyle(Text("G")), kFailure);
-        EXPECT_EQ(suite->CopyStyleAttributesToObjectStyles({Text("Copy")}, Text("G")), kFailure);
-    });
+    ExpectActionsRefuse(*suite, "G", "Copy");
     SelectNothing();
     ExpectNoChange([&] { EXPECT_EQ(Abstract()->ApplyObjectStyle(Text("G"), false, true, false, false), kFailure); });
 }

@@ -10,14 +10,12 @@
 #include "host/items/ItemIDs.h"
 #include "host/objectmodel/Services.h"
 #include "host/objectmodel/Utils.h"
-#include "host/session/IMeasurementPrefs.h"
 #include "host/styles/StyleIDs.h"
 #include "host/text/ITextFrameOptionsData.h"
 #include "host/text/ITextFramePrefs.h"
 #include "host/text/ITextLookupUtils.h"
 #include "host/text/TextFrameOptionData.h"
 #include "objectmodel/BossTable.h"
-#include "objectmodel/HostImplementation.h"
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 #include "selection/PathSelectionModeUtils.h"
@@ -28,21 +26,8 @@
 
 namespace {
 
-/// The preferences of a layout view, whose stroke unit a test sets.
-struct StrokeUnitPrefs : CVoUnknown<IMeasurementPrefs> {
-    using CVoUnknown::CVoUnknown;
-    ClassID GetHorizontalUnit() const override { return kPointsUnit; }
-    ClassID GetVerticalUnit() const override { return kPointsUnit; }
-    ClassID GetHorizontalKind() const override { return kPointsUnit; }
-    ClassID GetVerticalKind() const override { return kPointsUnit; }
-    VoReal GetCustomPointsPerUnit() const override { return 1; }
-    ClassID GetStrokeUnit() const override { return strokeUnit; }
-    static inline ClassID strokeUnit = kPointsUnit;
-};
-
-DEFINE_HOST_IMPLEMENTATION(StrokeUnitPrefs);
-
-const BossTable kViewBosses{Boss("MeasuredView"_class, {{IID_IMEASUREMENTPREFS, "StrokeUnitPrefs"_impl}})};
+/// A layout view with the host's measurement preferences.
+const BossTable kViewBosses{Boss("MeasuredView"_class, {{IID_IMEASUREMENTPREFS, "MeasurementPrefs"_impl}})};
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -481,11 +466,11 @@ TEST_F(TextFrameOptionsHandler, ColoursStrokesAndEnumerationsAreDescribedInTheir
     EXPECT_EQ(width(), "2.5 pt") << "no view";
     auto& views = PathSelectionModeUtils::Get();
     views.currentView = CreateObject<IVoUnknown>("MeasuredView"_class, IID_IMEASUREMENTPREFS);
-    StrokeUnitPrefs::strokeUnit = kMillimetersUnit;
+    SessionFacilities::Current().strokeUnit = kMillimetersUnit;
     EXPECT_EQ(width(), "0.882 mm");
-    StrokeUnitPrefs::strokeUnit = ClassID{0x7777};
+    SessionFacilities::Current().strokeUnit = ClassID{0x7777};
     EXPECT_EQ(width(), "2.5 pt") << "a unit the host does not know";
-    StrokeUnitPrefs::strokeUnit = kPointsUnit;
+    SessionFacilities::Current().strokeUnit = kPointsUnit;
     views.currentView = nullptr;
 }
 
