@@ -10,3 +10,28 @@ const ScriptTable kAlignScripting{
                     {p_AlignDistributeBounds, p_DistributeByValueEnabled, p_DistributeByValue,
                      p_DistributeSpacingEnabled, p_DistributeSpacingValue}),
 };
+
+namespace {
+
+using Value = ParameterValue;
+constexpr auto kRequired = MethodParameter::Need::kRequired;
+
+}  // namespace
+
+const MethodParameterTable kAlignMethodParameters{
+    {kAlignDistributeScriptProviderImpl,
+     {
+         {m_Align,
+          {{p_AlignDistributeItems, Value::kObjects, kRequired},
+           {p_AlignOption, Value::kEnumeration},
+           {p_AlignDistributeBounds, Value::kEnumeration},
+           {p_KeyObject, Value::kObject}}},
+         {m_Distribute,
+          {{p_AlignDistributeItems, Value::kObjects, kRequired},
+           {p_DistributeSpacing, Value::kEnumeration},
+           {p_AlignDistributeBounds, Value::kEnumeration},
+           {p_UseAlignDistributeValue, Value::kBoolean},
+           {p_AlignDistributeValue, Value::kLength},
+           {p_KeyObject, Value::kObject}}},
+     }},
+};

@@ -26,3 +26,7 @@ const ScriptTable kExportScripting{
 };
 
 }  // namespace
+
+const MethodParameterTable kExportMethodParameters{
+    {kObjectExportOptionsScriptProviderImpl, {{m_GetAltText, {}}, {m_GetActualText, {}}}},
+};

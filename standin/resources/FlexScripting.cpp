@@ -16,3 +16,26 @@ const ScriptTable kFlexScripting{
                                   m_AddToFlexAfter, m_AddToFlexBefore})
         .Collections({c_FlexObject}),
 };
+
+namespace {
+
+using Value = ParameterValue;
+constexpr auto kRequired = MethodParameter::Need::kRequired;
+
+const MethodParameter kItemToAdd{p_ItemToAdd, Value::kObject, kRequired};
+
+}  // namespace
+
+const MethodParameterTable kFlexMethodParameters{
+    {kFlexLayoutScriptProviderImpl,
+     {
+         {m_Create,
+          {{p_DestinationPage, Value::kObject}, {p_DestinationLayer, Value::kObject}, {p_PlacePoint, Value::kOffset}}},
+         {m_AddToFlexAtStart, {kItemToAdd}},
+         {m_CodeAdFO, {kItemToAdd}},
+         {m_AddToFlexAtEnd, {kItemToAdd}},
+         {m_AddToFlexAtIndex, {{p_InsertionIndex, Value::kInteger, kRequired}, kItemToAdd}},
+         {m_AddToFlexAfter, {{p_ReferenceChild, Value::kObject, kRequired}, kItemToAdd}},
+         {m_AddToFlexBefore, {{p_ReferenceChild, Value::kObject, kRequired}, kItemToAdd}},
+     }},
+};

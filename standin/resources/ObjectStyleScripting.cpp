@@ -69,3 +69,26 @@ const ScriptTable kObjectStyleScripting{
         .Methods({c_PageItem}, {m_ApplyObjectStyle})
         .Methods({c_ObjectStyle}, {m_Delete, m_Duplicate, m_Move, m_RenameStyle, m_DeleteReplacing}),
 };
+
+namespace {
+
+using Value = ParameterValue;
+constexpr auto kRequired = MethodParameter::Need::kRequired;
+
+}  // namespace
+
+const MethodParameterTable kObjectStyleMethodParameters{
+    {kObjectStylesScriptProviderImpl,
+     {
+         {m_Create, {{p_Name, Value::kString}}},
+         {m_ApplyObjectStyle,
+          {{p_Using, Value::kStyle, kRequired},
+           {p_ClearingOverrides, Value::kBoolean},
+           {p_ClearingOverridesThroughRootObjectStyle, Value::kBoolean}}},
+         {m_Delete, {}},
+         {m_Duplicate, {}},
+         {m_Move, {{p_ReferenceObjectPosition, Value::kEnumeration}, {p_KeyObject, Value::kObject}}},
+         {m_RenameStyle, {{p_Name, Value::kString, kRequired}}},
+         {m_DeleteReplacing, {{p_Using, Value::kString, kRequired}}},
+     }},
+};

@@ -42,3 +42,27 @@ const ScriptTable kObjectStyleSettingsScripting{
 };
 
 }  // namespace
+
+namespace {
+
+using Value = ParameterValue;
+constexpr auto kRequired = MethodParameter::Need::kRequired;
+
+const std::vector<MethodParameter> kSizeAndPositionSwitch{{p_WhichAttributes, Value::kEnumeration, kRequired},
+                                                          {p_CodePaTr, Value::kBoolean, kRequired}};
+
+}  // namespace
+
+const MethodParameterTable kObjectStyleSettingsMethodParameters{
+    {kObjectStyleExportTagValuesScriptProviderImpl,
+     {
+         {m_Create,
+          {{p_ExportType, Value::kString, kRequired},
+           {p_ExportTag, Value::kString, kRequired},
+           {p_ExportClass, Value::kString, kRequired},
+           {p_ExportTagAttributes, Value::kString, kRequired}}},
+         {m_Delete, {}},
+     }},
+    {kObjectStyleScriptProvider130Impl,
+     {{m_ChangeDimensionAttributes, kSizeAndPositionSwitch}, {m_ChangePositionAttributes, kSizeAndPositionSwitch}}},
+};

@@ -25,3 +25,69 @@ const ScriptTable kPageItemScripting{
                    c_CodeAPrc, c_CodeCflo, c_Text, c_CodeHitx, c_CodeFNcl, c_Note, c_Change, c_Table, c_Cell},
                   {p_AllPageItems, p_AllGraphics}),
 };
+
+namespace {
+
+using Value = ParameterValue;
+constexpr auto kRequired = MethodParameter::Need::kRequired;
+constexpr auto kEither = MethodParameter::Need::kEither;
+
+const std::vector<MethodParameter> kPathOperation{{p_With, Value::kObjects, kRequired}};
+const std::vector<MethodParameter> kMathMLRequest{{p_MathMLRequestString, Value::kString, kRequired}};
+
+}  // namespace
+
+const MethodParameterTable kPageItemMethodParameters{
+    {kPageItemScriptProviderImpl,
+     {
+         {m_Create,
+          {{p_ReferenceObjectPosition, Value::kEnumeration},
+           {p_KeyObject, Value::kObject},
+           {c_Layer, Value::kObjects},
+           {p_ItemLayer, Value::kObjects},
+           {p_NumberOfSides, Value::kInteger},
+           {p_InsetPercentage, Value::kNumber},
+           {p_GroupItems, Value::kObjects}}},
+         {m_Delete, {}},
+         {m_Duplicate, {{p_By, Value::kOffset}, {p_KeyObject, Value::kDestination}}},
+         {m_Move, {{p_By, Value::kOffset, kEither}, {p_KeyObject, Value::kDestination, kEither}}},
+         {m_Ungroup, {}},
+         {m_Unlink, {{p_From, Value::kEnumeration, kRequired}}},
+         {m_CodeCtRt, {}},
+         {m_Rotate,
+          {{p_By, Value::kNumber, kRequired},
+           {p_TransformOrigin, Value::kLocation},
+           {p_CodePRrt, Value::kBoolean},
+           {p_CodeRrot, Value::kBoolean}}},
+         {m_Resize,
+          {{p_HorizontalScale, Value::kNumber, kEither},
+           {p_VerticalScale, Value::kNumber, kEither},
+           {p_TransformOrigin, Value::kLocation},
+           {p_CodePRsc, Value::kBoolean},
+           {p_CodeRscl, Value::kBoolean}}},
+         {m_Shear,
+          {{p_By, Value::kNumber, kRequired},
+           {p_TransformOrigin, Value::kLocation},
+           {p_CodePRsh, Value::kBoolean},
+           {p_CodeRshr, Value::kBoolean}}},
+         {m_RedefineScaling, {}},
+         {m_CodeUxfm, {}},
+         {m_Fit, {{p_Given, Value::kEnumeration, kRequired}}},
+         {m_BringToFront, {{p_KeyObject, Value::kObject}}},
+         {m_BringForward, {}},
+         {m_SendBackward, {}},
+         {m_SendToBack, {{p_KeyObject, Value::kObject}}},
+         {m_IntersectPath, kPathOperation},
+         {m_UnionPath, kPathOperation},
+         {m_DifferencePath, kPathOperation},
+         {m_ReverseDifferencePath, kPathOperation},
+         {m_ExclusiveOrPath, kPathOperation},
+         {m_MakeCompoundPath, kPathOperation},
+         {m_ReleaseCompoundPath, {}},
+         {m_CreateMathML, {}},
+         {m_MathMLGlobalRequest, kMathMLRequest},
+         {m_MathMLItemRequest, kMathMLRequest},
+         {m_GetMathMLSessionString109, {}},
+         {m_GetMathMLSessionString110, {}},
+     }},
+};

@@ -36,3 +36,24 @@ const ScriptTable kStyleGroupScripting{
 };
 
 }  // namespace
+
+namespace {
+
+using Value = ParameterValue;
+
+const std::vector<MethodParameter> kWhereTo{{p_ReferenceObjectPosition, Value::kEnumeration},
+                                            {p_KeyObject, Value::kObject}};
+
+}  // namespace
+
+const MethodParameterTable kStyleGroupMethodParameters{
+    {kObjectStylesScriptProvider50Impl,
+     {
+         {m_Create, {{p_Name, Value::kString}}},
+         {m_Delete, {{p_CodeRplc, Value::kStyle}}},
+         {m_Duplicate, {}},
+         {m_Move, kWhereTo},
+         {m_ClearObjectStyleOverrides, {}},
+     }},
+    {kObjectStylesScriptProvider60Impl, {{m_Create, {{p_Name, Value::kString}}}}},
+};

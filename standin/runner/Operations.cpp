@@ -20,6 +20,7 @@
 #include "host/objectmodel/Utils.h"
 #include "host/scripting/HostScriptIDs.h"
 #include "objectmodel/Session.h"
+#include "runner/Methods.h"
 #include "runner/RequestError.h"
 #include "runner/StyleActions.h"
 #include "runner/Svg.h"
@@ -106,7 +107,7 @@ ScriptAnswer Call(const Request& request) {
     const bool hasClass = method == m_Create || request.Has("class");
     const ScriptID objectClass = hasClass ? request.ID("class", IDKind::kClass) : ScriptID();
     const auto parameters = request.Has("with") ? request.Parameters("with") : std::vector<ScriptParameter>();
-    return request.Engine().Call(targets, method, parameters, objectClass);
+    return CallMethod(request.Engine(), targets, method, objectClass, parameters);
 }
 
 ScriptAnswer All(const Request& request) {

@@ -11,6 +11,8 @@ RequestError Misshapen(const char* field, const std::string& form) {
     return RequestError("\"" + std::string(field) + "\" must be " + form);
 }
 
+}  // namespace
+
 ScriptVersion ParseVersion(std::string_view text) {
     const auto read = [](std::string_view digits, int32_t& number) {
         const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
@@ -23,8 +25,6 @@ ScriptVersion ParseVersion(std::string_view text) {
     }
     throw Misshapen("version", "like \"4.0\"");
 }
-
-}  // namespace
 
 Request::Request(const LineValue& line, JsonValues& values) : line_(line), values_(values) {
     if (line.type != LineValue::Type::kObject)

@@ -5,6 +5,9 @@
 #include "runner/ScriptNames.h"
 #include "scripting/ScriptEngine.h"
 
+/// "4.0" and the like. Fails with a `RequestError`.
+ScriptVersion ParseVersion(std::string_view text);
+
 /// The fields of one line. Reading one that is missing or has the wrong form fails with a `RequestError`.
 class Request {
 public:

@@ -9,6 +9,8 @@
 #include "objectmodel/Module.h"
 #include "objectmodel/Session.h"
 #include "runner/Listing.h"
+#include "runner/Methods.h"
+#include "runner/Request.h"
 #include "runner/Runner.h"
 #include "runner/ScriptNames.h"
 
@@ -26,10 +28,14 @@ constexpr bool kFreesAll = __has_feature(address_sanitizer);
 constexpr bool kFreesAll = false;
 #endif
 
-constexpr std::string_view kUsage = R"(usage: pagehost [--module FILE] SCRIPT | --ids | --list | --help
+constexpr std::string_view kUsage =
+    R"(usage: pagehost [--module FILE] SCRIPT | --ids [CLASS [--version V]] | --list | --help
 
   SCRIPT         play a file (- for standard input): a JSON request a line, and a JSON answer for each
   --ids          print the classes, methods, properties (parameters too) and enumerations, with both spellings
+  --ids CLASS    print what objects of a class (its name or four characters) answer, its bases' included: its
+                 properties, marking those that can only be read, and its methods with their parameters, each
+                 required or not and with the kind of value; at the newest version, or at V ("4.0") with --version
   --list         print the implementations and boss factories that the module hands to the host
   --module FILE  load this module, not the libpageitems.so beside pagehost
 )";
@@ -67,7 +73,11 @@ names are tried first. Values are numbers (one without fraction or exponent is a
 {"text":"#1"} (a string, as it stands). Answers write an enumeration as "#ANct", an object as "@12" (the same number
 for the same object) and a stream as {"stream":"<base64>"}. Lengths are points; bounds are [top,left,bottom,right]
 and points [x,y], measured from the top-left corner of the first page, with y growing downwards.
-A method passes over parameters that it does not know. Blank lines and lines that start with # are skipped.
+Each entry of "with" must be a parameter of the method (pagehost --ids CLASS lists them); any other is refused by
+name, and nothing is done. A parameter that a method looks at only in some cases is still accepted. For a "Create",
+an entry that is no parameter but a property of the class made is set on the new object after it is made, in the
+order given and in the same undo step; the answer is the new object. Blank lines and lines that start with # are
+skipped.
 A failure answers {"ok":false,"error":30477,"id":"gbnd","message":"line 3: ..."}, and the run goes on; assertions
 that the host reported are added as "asserts":[...]. Exit 0 when all succeeded, 1 otherwise, 2 for bad usage or an
 unreadable script.
@@ -76,6 +86,8 @@ unreadable script.
 struct Options {
     std::filesystem::path module = std::filesystem::read_symlink("/proc/self/exe").replace_filename("libpageitems.so");
     std::string_view task;  ///< A script, or the option that stands in its place.
+    std::string_view idsClass;
+    std::string_view version;
 };
 
 std::optional<Options> Parse(const std::vector<std::string_view>& arguments) {
@@ -83,14 +95,20 @@ std::optional<Options> Parse(const std::vector<std::string_view>& arguments) {
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         const bool isOption = argument->starts_with('-') && *argument != "-";
         const bool isTask = !isOption || *argument == "--help" || *argument == "--ids" || *argument == "--list";
-        if (*argument == "--module" && argument + 1 != arguments.end()) {
+        const bool hasNext = argument + 1 != arguments.end();
+        if (*argument == "--module" && hasNext) {
             options.module = *++argument;
+        } else if (*argument == "--version" && hasNext && options.version.empty()) {
+            options.version = *++argument;
+        } else if (options.task == "--ids" && !isOption && options.idsClass.empty()) {
+            options.idsClass = *argument;
         } else if (isTask && options.task.empty()) {
             options.task = *argument;
         } else {
             return std::nullopt;
         }
     }
+    if (!options.version.empty() && options.idsClass.empty()) return std::nullopt;
     return options.task.empty() ? std::nullopt : std::optional(options);
 }
 
@@ -114,8 +132,16 @@ int main(int argc, char** argv) try {
     }
     if (options->task == "--help") {
         std::cout << kUsage << kHelp;
-    } else if (options->task == "--ids") {
+    } else if (options->task == "--ids" && options->idsClass.empty()) {
         ListIDs(std::cout);
+    } else if (options->task == "--ids") {
+        const ScriptID objectClass = ParseID(IDKind::kClass, options->idsClass);
+        const ScriptVersion version = options->version.empty() ? kCurrentScriptVersion : ParseVersion(options->version);
+        if (!ListClass(std::cout, objectClass, version)) {
+            std::cerr << "pagehost: nothing serves the class " << DescribeID(IDKind::kClass, objectClass)
+                      << "; pagehost --ids lists the classes\n";
+            return kCannotRun;
+        }
     } else {
         const Module module(options->module);
         const Session session(module.PlugIn());

@@ -1,6 +1,7 @@
 #include "scripting/ScriptTable.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -12,6 +13,7 @@ using Kind = ScriptBinding::Kind;
 
 struct Contributions {
     std::vector<ScriptBinding> bindings;
+    std::map<std::pair<ImplementationID, ScriptID>, std::vector<MethodParameter>> parameters;
     std::unordered_map<ScriptID, ScriptID> baseOf;
     std::unordered_set<ImplementationID> providers;
 };
@@ -21,12 +23,7 @@ Contributions& Contributed() {
     return contributions;
 }
 
-/// None for `c_Object`.
-ScriptID BaseOf(ScriptID scriptClass) {
-    if (scriptClass == c_Object) return {};
-    const auto found = Contributed().baseOf.find(scriptClass);
-    return found == Contributed().baseOf.end() ? c_Object : found->second;
-}
+using ScriptTables::BaseOf;
 
 uint64_t KeyOf(ScriptID scriptClass, ScriptID id) { return uint64_t{scriptClass.Get()} << 32 | id.Get(); }
 
@@ -86,6 +83,13 @@ ScriptClassTable::ScriptClassTable(std::initializer_list<Family> families) {
     }
 }
 
+MethodParameterTable::MethodParameterTable(std::initializer_list<MethodParameters> providers) {
+    for (const MethodParameters& provider : providers) {
+        for (const auto& [method, parameters] : provider.methods)
+            Contributed().parameters[{provider.provider, method}] = parameters;
+    }
+}
+
 const ScriptBinding* ScriptTables::Find(Kind kind, ScriptID scriptClass, ScriptID id, ScriptVersion version,
                                         ScriptID parentClass) {
     static const Dispatch dispatch = Flatten();
@@ -102,6 +106,12 @@ const ScriptBinding* ScriptTables::Find(Kind kind, ScriptID scriptClass, ScriptI
     return nullptr;
 }
 
+ScriptID ScriptTables::BaseOf(ScriptID scriptClass) {
+    if (scriptClass == c_Object) return {};
+    const auto found = Contributed().baseOf.find(scriptClass);
+    return found == Contributed().baseOf.end() ? c_Object : found->second;
+}
+
 bool ScriptTables::IsKindOf(ScriptID scriptClass, ScriptID base) {
     while (scriptClass && scriptClass != base) scriptClass = BaseOf(scriptClass);
     return static_cast<bool>(scriptClass);
@@ -112,3 +122,8 @@ ClassID ScriptTables::BossOfProvider(ImplementationID provider) {
 }
 
 const std::vector<ScriptBinding>& ScriptTables::AllBindings() { return Contributed().bindings; }
+
+const std::vector<MethodParameter>* ScriptTables::ParametersOf(const ScriptBinding& method) {
+    const auto found = Contributed().parameters.find({method.provider, method.id});
+    return found == Contributed().parameters.end() ? nullptr : &found->second;
+}

@@ -71,6 +71,53 @@ struct ScriptClassTable {
     ScriptClassTable(std::initializer_list<Family> families);
 };
 
+/// What a method's parameter must hold, in the words that `--ids` and the runner's refusals use.
+enum class ParameterValue {
+    kBoolean,
+    kInteger,
+    kNumber,
+    kLength,
+    kString,
+    kEnumeration,
+    kEnumerations,  ///< One enumeration, or a list of them.
+    kObject,
+    kObjects,
+    kStyle,        ///< An object style, or its name.
+    kPoint,        ///< [x, y] in numbers.
+    kOffset,       ///< [x, y] in lengths.
+    kDestination,  ///< An object, or [x, y] in lengths.
+    kLocation,     ///< An anchor, a point, or one of their longer forms.
+    kSpace,        ///< A coordinate space, a bounds kind, or a list of both.
+    kMatrix,       ///< A transformation matrix, or its six numbers.
+    kNumbers,      ///< A list of numbers, or of lists of them.
+    kAnything,
+};
+
+struct MethodParameter {
+    /// Without a `kEither` parameter the method refuses to run, unless another of its `kEither` ones is given.
+    enum class Need { kOptional, kRequired, kEither };
+
+    ScriptID id;
+    ParameterValue value;
+    Need need = Need::kOptional;
+};
+
+/// The parameters of the methods of one provider: a row a method.
+struct MethodParameters {
+    struct Row {
+        ScriptID method;
+        std::vector<MethodParameter> parameters;
+    };
+
+    ImplementationID provider;
+    std::vector<Row> methods;
+};
+
+/// Define one at namespace scope beside the provider's `ScriptTable`.
+struct MethodParameterTable {
+    MethodParameterTable(std::initializer_list<MethodParameters> providers);
+};
+
 /// What the tables say, taken together.
 namespace ScriptTables {
 
@@ -79,6 +126,9 @@ namespace ScriptTables {
 const ScriptBinding* Find(ScriptBinding::Kind kind, ScriptID scriptClass, ScriptID id, ScriptVersion version,
                           ScriptID parentClass = {});
 
+/// None for `c_Object`, which every other class descends from.
+ScriptID BaseOf(ScriptID scriptClass);
+
 /// Whether the class is `base`, or inherits from it.
 bool IsKindOf(ScriptID scriptClass, ScriptID base);
 
@@ -86,5 +136,8 @@ ClassID BossOfProvider(ImplementationID provider);
 
 /// In the order in which they were given.
 const std::vector<ScriptBinding>& AllBindings();
+
+/// The parameters of the method that a binding serves, in the order of its table; nil when its table has no row.
+const std::vector<MethodParameter>* ParametersOf(const ScriptBinding& method);
 
 }  // namespace ScriptTables

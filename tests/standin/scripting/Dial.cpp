@@ -114,4 +114,14 @@ const ScriptTable kDialScripting{
         .Properties({kDialClass}, {p_StrokeWeight}),
 };
 
+const MethodParameterTable kDialMethodParameters{
+    {"OldDialProvider"_impl,
+     {{m_Create, {}},
+      {m_Delete, {}},
+      {kTurn, {{p_By, ParameterValue::kInteger, MethodParameter::Need::kRequired}}},
+      {kEcho, {{p_With, ParameterValue::kAnything, MethodParameter::Need::kRequired}}},
+      {kDump, {{p_With, ParameterValue::kString, MethodParameter::Need::kRequired}}}}},
+    {"NewDialProvider"_impl, {{kTurn, {{p_By, ParameterValue::kInteger, MethodParameter::Need::kRequired}}}}},
+};
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "runner/LineValues.h"
 #include "runner/ScriptNames.h"
 #include "runner/Svg.h"
+#include "scripting/ScriptTable.h"
 #include "support/BuildPaths.h"
 #include "support/Process.h"
 #include "support/TemporaryFolder.h"
@@ -287,6 +288,56 @@ TEST_F(Running, AFailureSaysWhyInTheRequestsTerms) {
     }
 }
 
+TEST_F(Running, ACreateSetsThePropertiesItIsGivenInOneStep) {
+    Play(R"({"op":"new"})");
+    Play(R"({"op":"swatch","rgb":[255,0,0],"as":"red"})");
+    EXPECT_EQ(Play(R"({"op":"call","on":"$page","id":"Create","class":"Rectangle","as":"box",)"
+                   R"("with":{"GeometricBounds":[10,20,50,80],"FillColor":"$red"}})"),
+              Value(R"("@3")"));
+    EXPECT_EQ(Play(R"({"op":"get","on":"$box","id":"GeometricBounds"})"), Value("[10,20,50,80]"));
+    EXPECT_EQ(Play(R"({"op":"get","on":"$box","id":"FillColor"})"), Value(R"("@2")"));
+    EXPECT_EQ(Play(R"({"op":"undo"})"), Value(R"("Add New Item")"));
+    EXPECT_THAT(Play(R"({"op":"get","on":"$box","id":"FillColor"})"), HasSubstr("deleted"));
+
+    // Parameters and properties side by side, and a style based on another.
+    EXPECT_EQ(Play(R"({"op":"call","on":"$page","id":"Create","class":"Polygon","as":"star",)"
+                   R"("with":{"FillColor":"$red","NumberOfSides":5,"GeometricBounds":[0,0,30,30]}})"),
+              Value(R"("@4")"));
+    EXPECT_EQ(Play(R"({"op":"get","on":"$star","id":"FillColor"})"), Value(R"("@2")"));
+    Play(R"({"op":"call","on":"$doc","id":"Create","class":"ObjectStyle","with":{"Name":"Base"},"as":"base"})");
+    Play(R"({"op":"call","on":"$doc","id":"Create","class":"ObjectStyle","with":{"Name":"Kid","BasedOn":"$base"},)"
+         R"("as":"kid"})");
+    EXPECT_EQ(Play(R"({"op":"get","on":"$kid","id":"BasedOn"})"), Echo(R"("$base")"));
+
+    // A property that fails takes the new object back with it.
+    const std::string before = Play(R"({"op":"all","on":"$page","class":"PageItem"})");
+    EXPECT_THAT(Play(R"({"op":"call","on":"$page","id":"Create","class":"Oval",)"
+                     R"("with":{"GeometricBounds":[0,0,9,9],"Parent":"$page"}})"),
+                HasSubstr(R"("error":30474,"id":"pare")"));
+    EXPECT_EQ(Play(R"({"op":"all","on":"$page","class":"PageItem"})"), before);
+}
+
+TEST_F(Running, AMethodRefusesWhatIsNoneOfItsParameters) {
+    Play(R"({"op":"new"})");
+    Play(R"({"op":"call","on":"$page","id":"Create","class":"Rectangle","as":"box"})");
+    Play(R"({"op":"set","on":"$box","id":"GeometricBounds","value":[0,0,20,40]})");
+    for (const auto& [line, message] : {
+             std::pair{R"({"op":"call","on":"$box","id":"Rotate","with":{"By":30,"From":"#CenterAnchor"}})",
+                       "Rotate ('kdrt') has no parameter From ('from'), so nothing was done; it takes By, "},
+             {R"({"op":"call","on":"$page","id":"Create","class":"Rectangle","with":{"ItemToAdd":"$box"}})",
+              "Create ('crel') of Rectangle has no parameter ItemToAdd ('adTP'), nor is it a property of Rectangle"},
+         }) {
+        EXPECT_THAT(Play(line), AllOf(StartsWith(R"({"ok":false,"error":1,"message":)"), HasSubstr(message)));
+    }
+    EXPECT_EQ(Play(R"({"op":"get","on":"$box","id":"GeometricBounds"})"), Value("[0,0,20,40]"));
+    EXPECT_EQ(Play(R"({"op":"all","on":"$page","class":"PageItem"})"), Value(R"(["@2"])"));
+
+    // A parameter that the method looks at only in another case is still taken.
+    EXPECT_EQ(Play(R"({"op":"call","on":"$box","id":"Move","with":{"By":[5,10],"KeyObject":"$page"}})"),
+              R"({"ok":true})");
+    EXPECT_EQ(Play(R"({"op":"get","on":"$box","id":"GeometricBounds"})"), Value("[10,5,30,45]"));
+}
+
 TEST_F(Running, DrawsThePagesUnlessFilesAreRefused) {
     Play(R"({"op":"new","size":[200,100]})");
     EXPECT_THAT(WithFile("draw", "no/such/folder.svg"), HasSubstr("cannot be written: No such file or directory"));
@@ -346,6 +397,37 @@ TEST(Pagehost, TheExitCodeTellsHowTheScriptWent) {
     EXPECT_THAT(RunProcess({RunnerPath(), "--help"}).lines,
                 AllOf(Contains(HasSubstr(R"(writes "\uE00B")")), Contains(HasSubstr("points [x,y], measured from"))));
     EXPECT_THAT(RunProcess({RunnerPath(), "--ids"}), FieldsAre(0, Contains("class 'crec' Rectangle")));
+}
+
+TEST(Pagehost, ListsWhatAClassAnswersAtAVersion) {
+    const auto newest = RunProcess({RunnerPath(), "--ids", "crec"});
+    EXPECT_EQ(newest.exitCode, 0);
+    EXPECT_THAT(newest.lines, AllOf(Contains(StartsWith("class 'crec' Rectangle at version 7.0, which is a kind of "
+                                                        "SplineItem, PageItem, Object")),
+                                    Contains("property 'pare' Parent, read only"), Contains("method 'scal' Resize"),
+                                    Contains("    parameter 'BoxD' CodeBoxD: a list of numbers, or of lists of them, "
+                                             "required"),
+                                    Not(Contains(HasSubstr("'phzs' HorizontalScale:")))));
+    EXPECT_THAT(RunProcess({RunnerPath(), "--ids", "Rectangle", "--version", "4.0"}).lines,
+                AllOf(Contains(StartsWith("class 'crec' Rectangle at version 4.0")), Not(Contains(HasSubstr("BoxD"))),
+                      Contains("    parameter 'phzs' HorizontalScale: a number, required, unless another marked so "
+                               "is given"),
+                      Not(Contains("method 'xfrm' Transform"))));
+    EXPECT_THAT(RunProcess({RunnerPath(), "--ids", "ObjectStyle"}).lines,
+                Contains("method 'crel' Create, called on Document, Application"));
+    EXPECT_THAT(RunProcess({RunnerPath(), "--ids", "Rocket"}), FieldsAre(2, Contains(HasSubstr("no class"))));
+    EXPECT_THAT(RunProcess({RunnerPath(), "--ids", "zzzz"}), FieldsAre(2, Contains(HasSubstr("nothing serves"))));
+    EXPECT_EQ(RunProcess({RunnerPath(), "--ids", "--version", "4.0"}).exitCode, 2);
+}
+
+TEST(MethodParameters, EveryBoundMethodHasItsList) {
+    for (const ScriptBinding& binding : ScriptTables::AllBindings()) {
+        if (binding.kind != ScriptBinding::Kind::kMethod) continue;
+        const auto* parameters = ScriptTables::ParametersOf(binding);
+        ASSERT_TRUE(parameters) << DescribeID(IDKind::kMethod, binding.id) << " of " << binding.provider.Get();
+        std::set<ScriptID> seen;
+        for (const MethodParameter& parameter : *parameters) EXPECT_TRUE(seen.insert(parameter.id).second);
+    }
 }
 
 }  // namespace

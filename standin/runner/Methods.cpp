@@ -1,0 +1,224 @@
+#include "runner/Methods.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <set>
+
+#include "host/commands/CmdUtils.h"
+#include "runner/RequestError.h"
+#include "runner/ScriptNames.h"
+#include "scripting/ScriptTable.h"
+
+namespace {
+
+using Kind = ScriptBinding::Kind;
+using Need = MethodParameter::Need;
+
+constexpr std::string_view kValueWords[] = {
+    "true or false",
+    "an integer",
+    "a number",
+    "a length",
+    "a string",
+    "an enumeration",
+    "an enumeration, or a list of them",
+    "an object",
+    "a list of objects",
+    "an object style, or its name",
+    "[x,y] in numbers",
+    "[x,y] in lengths",
+    "an object, or [x,y] in lengths",
+    "an anchor, [x,y], or a list that adds a bounds kind, a space or a ruler",
+    "a coordinate space, a bounds kind, or a list of both",
+    "a transformation matrix, or its six numbers",
+    "a list of numbers, or of lists of them",
+    "any value",
+};
+static_assert(std::size(kValueWords) == static_cast<std::size_t>(ParameterValue::kAnything) + 1);
+
+constexpr std::string_view kNeedWords[] = {"optional", "required", "required, unless another marked so is given"};
+
+/// `GeometricBounds`, without its four characters.
+std::string NameOf(IDKind kind, ScriptID id) {
+    std::string text = DescribeID(kind, id);
+    const std::size_t code = text.find(" ('");
+    return code == std::string::npos ? text : text.substr(0, code);
+}
+
+/// The bindings that would serve the call, one for each class among the targets; none when the engine is to refuse
+/// the call anyway, for want of a provider or of a target that is alive.
+std::vector<const ScriptBinding*> BindingsOf(const ScriptEngine& engine, const ScriptList& targets, ScriptID method,
+                                             ScriptID objectClass) {
+    const RequestContext& context = engine.context;
+    if (std::ranges::any_of(targets, [&](const auto& target) { return !target || target->HasBeenDeleted(context); }))
+        return {};
+    if (method == m_Create) {
+        const ScriptID parentClass = targets.empty() ? ScriptID() : targets.front()->GetObjectType(context);
+        const ScriptBinding* binding =
+            ScriptTables::Find(Kind::kMethod, objectClass, method, context.version, parentClass);
+        return binding ? std::vector{binding} : std::vector<const ScriptBinding*>();
+    }
+    std::vector<const ScriptBinding*> bindings;
+    ScriptID previous;
+    for (const auto& target : targets) {
+        const ScriptID scriptClass = target->GetObjectType(context);
+        if (std::exchange(previous, scriptClass) == scriptClass) continue;
+        const ScriptBinding* binding = ScriptTables::Find(Kind::kMethod, scriptClass, method, context.version);
+        if (!binding) return {};
+        if (std::ranges::find(bindings, binding) == bindings.end()) bindings.push_back(binding);
+    }
+    return bindings;
+}
+
+bool Takes(const ScriptBinding& binding, ScriptID parameter) {
+    const auto* parameters = ScriptTables::ParametersOf(binding);
+    return parameters && std::ranges::find(*parameters, parameter, &MethodParameter::id) != parameters->end();
+}
+
+std::string ParameterNames(const ScriptBinding& binding) {
+    const auto* parameters = ScriptTables::ParametersOf(binding);
+    if (!parameters || parameters->empty()) return "it takes none";
+    std::string names = "it takes ";
+    for (const MethodParameter& parameter : *parameters) {
+        if (&parameter != &parameters->front()) names += ", ";
+        names += NameOf(IDKind::kProperty, parameter.id);
+    }
+    return names;
+}
+
+RequestError NotAParameter(ScriptID method, ScriptID objectClass, const ScriptBinding& binding, ScriptID parameter) {
+    std::string text = DescribeID(IDKind::kMethod, method);
+    if (method == m_Create) text += " of " + NameOf(IDKind::kClass, objectClass);
+    text += " has no parameter " + DescribeID(IDKind::kProperty, parameter);
+    if (method == m_Create) text += ", nor is it a property of " + NameOf(IDKind::kClass, objectClass);
+    return RequestError(text + ", so nothing was done; " + ParameterNames(binding));
+}
+
+struct Sorted {
+    std::vector<ScriptParameter> parameters;
+    std::vector<ScriptParameter> properties;  ///< Of the new object.
+};
+
+Sorted Sort(const ScriptEngine& engine, std::span<const ScriptBinding* const> bindings, ScriptID method,
+            ScriptID objectClass, const std::vector<ScriptParameter>& with) {
+    Sorted sorted;
+    for (const ScriptParameter& entry : with) {
+        const auto refusing =
+            std::ranges::find_if(bindings, [&](const ScriptBinding* binding) { return !Takes(*binding, entry.id); });
+        if (refusing == bindings.end()) {
+            sorted.parameters.push_back(entry);
+        } else if (method == m_Create &&
+                   ScriptTables::Find(Kind::kProperty, objectClass, entry.id, engine.context.version)) {
+            sorted.properties.push_back(entry);
+        } else {
+            throw NotAParameter(method, objectClass, **refusing, entry.id);
+        }
+    }
+    return sorted;
+}
+
+ScriptAnswer SetOnEach(const ScriptEngine& engine, const ScriptData& made,
+                       std::span<const ScriptParameter> properties) {
+    for (const auto& object : made.GetObjectList().value_or(ScriptList())) {
+        for (const ScriptParameter& property : properties) {
+            if (ScriptAnswer answer = engine.Set(object, {&property, 1}); answer.error != kSuccess) return answer;
+        }
+    }
+    return {};
+}
+
+// Listing a class.
+
+std::string VersionText(ScriptVersion version) {
+    return std::to_string(version.major) + '.' + std::to_string(version.minor);
+}
+
+void ListParameters(std::ostream& out, const ScriptBinding& method) {
+    const auto* parameters = ScriptTables::ParametersOf(method);
+    if (!parameters) return;
+    for (const MethodParameter& parameter : *parameters) {
+        out << "    parameter '" << CodeOf(parameter.id) << "' " << NameOf(IDKind::kProperty, parameter.id) << ": "
+            << kValueWords[static_cast<int>(parameter.value)] << ", " << kNeedWords[static_cast<int>(parameter.need)]
+            << '\n';
+    }
+}
+
+/// Creation is asked of the parent, whose class may choose the provider.
+void ListCreation(std::ostream& out, ScriptID objectClass, ScriptVersion version) {
+    std::set<ScriptID> parentClasses{ScriptID()};
+    for (const ScriptBinding& binding : ScriptTables::AllBindings()) {
+        if (binding.kind == Kind::kMethod && binding.id == m_Create)
+            parentClasses.insert(binding.parents.begin(), binding.parents.end());
+    }
+    std::map<const ScriptBinding*, std::vector<ScriptID>> parentsOf;
+    for (const ScriptID parent : parentClasses) {
+        if (const auto* binding = ScriptTables::Find(Kind::kMethod, objectClass, m_Create, version, parent))
+            parentsOf[binding].push_back(parent);
+    }
+    for (const auto& [binding, parents] : parentsOf) {
+        out << "method '" << CodeOf(m_Create) << "' Create, called on ";
+        if (parents.front() == ScriptID()) {
+            out << "the parent";
+        } else {
+            for (const ScriptID parent : parents)
+                out << (parent == parents.front() ? "" : ", ") << NameOf(IDKind::kClass, parent);
+        }
+        out << '\n';
+        ListParameters(out, *binding);
+    }
+}
+
+}  // namespace
+
+ScriptAnswer CallMethod(const ScriptEngine& engine, const ScriptList& targets, ScriptID method, ScriptID objectClass,
+                        const std::vector<ScriptParameter>& with) {
+    const auto bindings = BindingsOf(engine, targets, method, objectClass);
+    if (bindings.empty()) return engine.Call(targets, method, with, objectClass);
+    const Sorted sorted = Sort(engine, bindings, method, objectClass, with);
+    if (sorted.properties.empty()) return engine.Call(targets, method, sorted.parameters, objectClass);
+
+    CmdUtils::SequenceContext step;
+    ScriptAnswer answer = engine.Call(targets, method, sorted.parameters, objectClass);
+    if (answer.error == kSuccess) {
+        if (ScriptAnswer failure = SetOnEach(engine, answer.value, sorted.properties); failure.error != kSuccess)
+            answer = std::move(failure);
+    }
+    // A property that fails takes the new object back with it.
+    if (const ErrorCode error = step.End(answer.error); error != answer.error) return {error, method};
+    return answer;
+}
+
+bool ListClass(std::ostream& out, ScriptID objectClass, ScriptVersion version) {
+    std::map<std::string, const ScriptBinding*> properties;
+    std::map<std::string, const ScriptBinding*> methods;
+    bool isCreated = false;
+    for (const ScriptBinding& binding : ScriptTables::AllBindings()) {
+        if (binding.kind == Kind::kCollection || !ScriptTables::IsKindOf(objectClass, binding.scriptClass)) continue;
+        if (binding.id == m_Create) {
+            isCreated = true;
+            continue;
+        }
+        const auto* served = ScriptTables::Find(binding.kind, objectClass, binding.id, version);
+        if (!served) continue;
+        auto& list = binding.kind == Kind::kProperty ? properties : methods;
+        list.emplace(NameOf(binding.kind == Kind::kProperty ? IDKind::kProperty : IDKind::kMethod, binding.id), served);
+    }
+    if (properties.empty() && methods.empty() && !isCreated) return false;
+
+    out << "class '" << CodeOf(objectClass) << "' " << NameOf(IDKind::kClass, objectClass) << " at version "
+        << VersionText(version);
+    const char* lead = ", which is a kind of ";
+    for (ScriptID base = ScriptTables::BaseOf(objectClass); base; base = ScriptTables::BaseOf(base))
+        out << std::exchange(lead, ", ") << NameOf(IDKind::kClass, base);
+    out << '\n';
+    for (const auto& [name, binding] : properties) {
+        out << "property '" << CodeOf(binding->id) << "' " << name << (binding->readOnly ? ", read only" : "") << '\n';
+    }
+    if (isCreated) ListCreation(out, objectClass, version);
+    for (const auto& [name, binding] : methods) {
+        out << "method '" << CodeOf(binding->id) << "' " << name << '\n';
+        ListParameters(out, *binding);
+    }
+    return true;
+}
