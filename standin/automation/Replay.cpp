@@ -22,7 +22,7 @@ constexpr ReplayedMethod kMethods[] = {
 };
 
 /// Requests were recorded in the newest form and in points, whatever the script that repeats them speaks.
-constexpr ScriptEngine kEngine{.context = {.client = kSelectionScriptClient}, .objectMode = ObjectMode::kAsSelection};
+const ScriptEngine kEngine{.context = {.client = kSelectionScriptClient}, .objectMode = ObjectMode::kAsSelection};
 
 /// Keeps a replay from being recorded.
 class BusyScope {

@@ -13,7 +13,6 @@
 namespace {
 
 using Kind = ScriptBinding::Kind;
-using Need = MethodParameter::Need;
 
 constexpr std::string_view kValueWords[] = {
     "true or false",
@@ -38,6 +37,7 @@ constexpr std::string_view kValueWords[] = {
 static_assert(std::size(kValueWords) == static_cast<std::size_t>(ParameterValue::kAnything) + 1);
 
 constexpr std::string_view kNeedWords[] = {"optional", "required", "required, unless another marked so is given"};
+static_assert(std::size(kNeedWords) == static_cast<std::size_t>(MethodParameter::Need::kEither) + 1);
 
 /// `GeometricBounds`, without its four characters.
 std::string NameOf(IDKind kind, ScriptID id) {
@@ -46,29 +46,13 @@ std::string NameOf(IDKind kind, ScriptID id) {
     return code == std::string::npos ? text : text.substr(0, code);
 }
 
-/// The bindings that would serve the call, one for each class among the targets; none when the engine is to refuse
-/// the call anyway, for want of a provider or of a target that is alive.
-std::vector<const ScriptBinding*> BindingsOf(const ScriptEngine& engine, const ScriptList& targets, ScriptID method,
-                                             ScriptID objectClass) {
+/// Creation is served by one binding, which the parent's class may choose; nil when the engine is to refuse the call
+/// anyway, for want of a provider or of a parent that is alive.
+const ScriptBinding* CreationOf(const ScriptEngine& engine, const ScriptList& targets, ScriptID objectClass) {
     const RequestContext& context = engine.context;
-    if (std::ranges::any_of(targets, [&](const auto& target) { return !target || target->HasBeenDeleted(context); }))
-        return {};
-    if (method == m_Create) {
-        const ScriptID parentClass = targets.empty() ? ScriptID() : targets.front()->GetObjectType(context);
-        const ScriptBinding* binding =
-            ScriptTables::Find(Kind::kMethod, objectClass, method, context.version, parentClass);
-        return binding ? std::vector{binding} : std::vector<const ScriptBinding*>();
-    }
-    std::vector<const ScriptBinding*> bindings;
-    ScriptID previous;
-    for (const auto& target : targets) {
-        const ScriptID scriptClass = target->GetObjectType(context);
-        if (std::exchange(previous, scriptClass) == scriptClass) continue;
-        const ScriptBinding* binding = ScriptTables::Find(Kind::kMethod, scriptClass, method, context.version);
-        if (!binding) return {};
-        if (std::ranges::find(bindings, binding) == bindings.end()) bindings.push_back(binding);
-    }
-    return bindings;
+    if (!targets.empty() && (!targets.front() || targets.front()->HasBeenDeleted(context))) return nullptr;
+    const ScriptID parentClass = targets.empty() ? ScriptID() : targets.front()->GetObjectType(context);
+    return ScriptTables::Find(Kind::kMethod, objectClass, m_Create, context.version, parentClass);
 }
 
 bool Takes(const ScriptBinding& binding, ScriptID parameter) {
@@ -100,19 +84,16 @@ struct Sorted {
     std::vector<ScriptParameter> properties;  ///< Of the new object.
 };
 
-Sorted Sort(const ScriptEngine& engine, std::span<const ScriptBinding* const> bindings, ScriptID method,
-            ScriptID objectClass, const std::vector<ScriptParameter>& with) {
+Sorted SortCreation(const ScriptEngine& engine, const ScriptBinding& creation, ScriptID objectClass,
+                    const std::vector<ScriptParameter>& with) {
     Sorted sorted;
     for (const ScriptParameter& entry : with) {
-        const auto refusing =
-            std::ranges::find_if(bindings, [&](const ScriptBinding* binding) { return !Takes(*binding, entry.id); });
-        if (refusing == bindings.end()) {
+        if (Takes(creation, entry.id)) {
             sorted.parameters.push_back(entry);
-        } else if (method == m_Create &&
-                   ScriptTables::Find(Kind::kProperty, objectClass, entry.id, engine.context.version)) {
+        } else if (ScriptTables::Find(Kind::kProperty, objectClass, entry.id, engine.context.version)) {
             sorted.properties.push_back(entry);
         } else {
-            throw NotAParameter(method, objectClass, **refusing, entry.id);
+            throw NotAParameter(m_Create, objectClass, creation, entry.id);
         }
     }
     return sorted;
@@ -173,9 +154,19 @@ void ListCreation(std::ostream& out, ScriptID objectClass, ScriptVersion version
 
 ScriptAnswer CallMethod(const ScriptEngine& engine, const ScriptList& targets, ScriptID method, ScriptID objectClass,
                         const std::vector<ScriptParameter>& with) {
-    const auto bindings = BindingsOf(engine, targets, method, objectClass);
-    if (bindings.empty()) return engine.Call(targets, method, with, objectClass);
-    const Sorted sorted = Sort(engine, bindings, method, objectClass, with);
+    if (method != m_Create) {
+        // The engine tells each target's class anyway, and a long list is not walked twice.
+        ScriptEngine checking = engine;
+        checking.onMethodBinding = [&](const ScriptBinding& binding) {
+            for (const ScriptParameter& entry : with) {
+                if (!Takes(binding, entry.id)) throw NotAParameter(method, objectClass, binding, entry.id);
+            }
+        };
+        return checking.Call(targets, method, with, objectClass);
+    }
+    const ScriptBinding* creation = with.empty() ? nullptr : CreationOf(engine, targets, objectClass);
+    if (!creation) return engine.Call(targets, method, with, objectClass);
+    const Sorted sorted = SortCreation(engine, *creation, objectClass, with);
     if (sorted.properties.empty()) return engine.Call(targets, method, sorted.parameters, objectClass);
 
     CmdUtils::SequenceContext step;

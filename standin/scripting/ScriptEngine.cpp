@@ -135,11 +135,14 @@ void PrefetchTypes(const ScriptList& objects, std::size_t index) {
 }
 
 /// Nothing when one of the targets has no provider. The target of `m_Create` is the parent, whose class takes part.
-std::optional<std::vector<Batch>> SplitByProvider(const ScriptList& objects, ScriptID method, const RequestInfo& info) {
+std::optional<std::vector<Batch>> SplitByProvider(const ScriptList& objects, ScriptID method, const RequestInfo& info,
+                                                  const std::function<void(const ScriptBinding&)>& onBinding) {
     const ScriptID parentClass =
         method == m_Create && !objects.empty() ? objects.front()->GetObjectType(info.context) : ScriptID();
     const auto providerFor = [&](ScriptID scriptClass) {
-        return ProviderOf(ScriptTables::Find(Kind::kMethod, scriptClass, method, info.context.version, parentClass));
+        const auto* binding = ScriptTables::Find(Kind::kMethod, scriptClass, method, info.context.version, parentClass);
+        if (binding && onBinding) onBinding(*binding);
+        return ProviderOf(binding);
     };
     std::vector<Batch> batches{{providerFor(info.objectClass), objects.size()}};
     ScriptID previous = info.objectClass;
@@ -266,7 +269,7 @@ ScriptAnswer ScriptEngine::Call(const ScriptList& objects, ScriptID method, std:
                                                     .objectClass = objectClass,
                                                     .objectMode = objectMode,
                                                     .errorMode = errorMode});
-    const auto batches = SplitByProvider(objects, method, request->GetRequestInfo());
+    const auto batches = SplitByProvider(objects, method, request->GetRequestInfo(), onMethodBinding);
     if (!batches) return {kScriptUnsupportedError, method};
     if (const ErrorCode error = InsertParameters(*request, parameters)) return Conclude(*request, error, method);
     if (objectMode == ObjectMode::kOneByOne) return RunOneByOne(*batches, objects, method, *request);

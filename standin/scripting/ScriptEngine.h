@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "host/scripting/IScriptRequestData.h"
+
+struct ScriptBinding;
 
 /// What came of a request.
 struct ScriptAnswer {
@@ -22,6 +25,10 @@ struct ScriptEngine {
     RequestContext context{};
     ObjectMode objectMode = ObjectMode::kTogether;
     ErrorMode errorMode = ErrorMode::kStopAtFirstError;
+
+    /// Unless empty, shown each binding that is to serve a method, once the targets are found alive and before anything
+    /// is done. It may throw, to refuse the call.
+    std::function<void(const ScriptBinding&)> onMethodBinding{};
 
     ScriptAnswer Get(IScript* object, ScriptID property) const;
 
