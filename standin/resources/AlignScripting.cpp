@@ -11,27 +11,22 @@ const ScriptTable kAlignScripting{
                      p_DistributeSpacingEnabled, p_DistributeSpacingValue}),
 };
 
-namespace {
-
-using Value = ParameterValue;
-constexpr auto kRequired = MethodParameter::Need::kRequired;
-
-}  // namespace
+using namespace ParameterRows;
 
 const MethodParameterTable kAlignMethodParameters{
     {kAlignDistributeScriptProviderImpl,
      {
          {m_Align,
-          {{p_AlignDistributeItems, Value::kObjects, kRequired},
-           {p_AlignOption, Value::kEnumeration},
-           {p_AlignDistributeBounds, Value::kEnumeration},
-           {p_KeyObject, Value::kObject}}},
+          {{p_AlignDistributeItems, kObjects, kRequired},
+           {p_AlignOption, kEnumeration},
+           {p_AlignDistributeBounds, kEnumeration},
+           {p_KeyObject, kObject}}},
          {m_Distribute,
-          {{p_AlignDistributeItems, Value::kObjects, kRequired},
-           {p_DistributeSpacing, Value::kEnumeration},
-           {p_AlignDistributeBounds, Value::kEnumeration},
-           {p_UseAlignDistributeValue, Value::kBoolean},
-           {p_AlignDistributeValue, Value::kLength},
-           {p_KeyObject, Value::kObject}}},
+          {{p_AlignDistributeItems, kObjects, kRequired},
+           {p_DistributeSpacing, kEnumeration},
+           {p_AlignDistributeBounds, kEnumeration},
+           {p_UseAlignDistributeValue, kBoolean},
+           {p_AlignDistributeValue, kLength},
+           {p_KeyObject, kObject}}},
      }},
 };

@@ -17,25 +17,23 @@ const ScriptTable kFlexScripting{
         .Collections({c_FlexObject}),
 };
 
+using namespace ParameterRows;
+
 namespace {
 
-using Value = ParameterValue;
-constexpr auto kRequired = MethodParameter::Need::kRequired;
-
-const MethodParameter kItemToAdd{p_ItemToAdd, Value::kObject, kRequired};
+const MethodParameter kItemToAdd{p_ItemToAdd, kObject, kRequired};
 
 }  // namespace
 
 const MethodParameterTable kFlexMethodParameters{
     {kFlexLayoutScriptProviderImpl,
      {
-         {m_Create,
-          {{p_DestinationPage, Value::kObject}, {p_DestinationLayer, Value::kObject}, {p_PlacePoint, Value::kOffset}}},
+         {m_Create, {{p_DestinationPage, kObject}, {p_DestinationLayer, kObject}, {p_PlacePoint, kOffset}}},
          {m_AddToFlexAtStart, {kItemToAdd}},
          {m_CodeAdFO, {kItemToAdd}},
          {m_AddToFlexAtEnd, {kItemToAdd}},
-         {m_AddToFlexAtIndex, {{p_InsertionIndex, Value::kInteger, kRequired}, kItemToAdd}},
-         {m_AddToFlexAfter, {{p_ReferenceChild, Value::kObject, kRequired}, kItemToAdd}},
-         {m_AddToFlexBefore, {{p_ReferenceChild, Value::kObject, kRequired}, kItemToAdd}},
+         {m_AddToFlexAtIndex, {{p_InsertionIndex, kInteger, kRequired}, kItemToAdd}},
+         {m_AddToFlexAfter, {{p_ReferenceChild, kObject, kRequired}, kItemToAdd}},
+         {m_AddToFlexBefore, {{p_ReferenceChild, kObject, kRequired}, kItemToAdd}},
      }},
 };

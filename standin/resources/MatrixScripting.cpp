@@ -19,32 +19,26 @@ const ScriptTable kMatrixScripting{
                                             m_CatenateMatrix, m_InvertMatrix, m_TransformPoint}),
 };
 
-namespace {
-
-using Value = ParameterValue;
-constexpr auto kRequired = MethodParameter::Need::kRequired;
-
-}  // namespace
+using namespace ParameterRows;
 
 const MethodParameterTable kMatrixMethodParameters{
     {kTransformMatrixScriptProviderImpl,
      {
          {m_Create,
-          {{p_MatrixComponents, Value::kNumbers},
-           {p_MatrixValues, Value::kNumbers},
-           {p_HorizontalScaleFactor, Value::kNumber},
-           {p_VerticalScaleFactor, Value::kNumber},
-           {p_ShearAngleOfMatrix, Value::kNumber},
-           {p_RotationAngleOfMatrix, Value::kNumber},
-           {p_HorizontalTranslation, Value::kNumber},
-           {p_VerticalTranslation, Value::kNumber}}},
-         {m_RotateMatrix,
-          {{p_RotateByAngle, Value::kNumber}, {p_RotateByCosine, Value::kNumber}, {p_RotateBySine, Value::kNumber}}},
-         {m_ScaleMatrix, {{p_ScaleHorizontallyBy, Value::kNumber}, {p_ScaleVerticallyBy, Value::kNumber}}},
-         {m_ShearMatrix, {{p_ShearBySlope, Value::kNumber}, {p_ShearByAngle, Value::kNumber}}},
-         {m_TranslateMatrix, {{p_TranslateHorizontallyBy, Value::kNumber}, {p_TranslateVerticallyBy, Value::kNumber}}},
-         {m_CatenateMatrix, {{p_OtherMatrix, Value::kMatrix}}},
+          {{p_MatrixComponents, kNumbers},
+           {p_MatrixValues, kNumbers},
+           {p_HorizontalScaleFactor, kNumber},
+           {p_VerticalScaleFactor, kNumber},
+           {p_ShearAngleOfMatrix, kNumber},
+           {p_RotationAngleOfMatrix, kNumber},
+           {p_HorizontalTranslation, kNumber},
+           {p_VerticalTranslation, kNumber}}},
+         {m_RotateMatrix, {{p_RotateByAngle, kNumber}, {p_RotateByCosine, kNumber}, {p_RotateBySine, kNumber}}},
+         {m_ScaleMatrix, {{p_ScaleHorizontallyBy, kNumber}, {p_ScaleVerticallyBy, kNumber}}},
+         {m_ShearMatrix, {{p_ShearBySlope, kNumber}, {p_ShearByAngle, kNumber}}},
+         {m_TranslateMatrix, {{p_TranslateHorizontallyBy, kNumber}, {p_TranslateVerticallyBy, kNumber}}},
+         {m_CatenateMatrix, {{p_OtherMatrix, kMatrix}}},
          {m_InvertMatrix, {}},
-         {m_TransformPoint, {{p_Point, Value::kPoint, kRequired}}},
+         {m_TransformPoint, {{p_Point, kPoint, kRequired}}},
      }},
 };

@@ -70,25 +70,20 @@ const ScriptTable kObjectStyleScripting{
         .Methods({c_ObjectStyle}, {m_Delete, m_Duplicate, m_Move, m_RenameStyle, m_DeleteReplacing}),
 };
 
-namespace {
-
-using Value = ParameterValue;
-constexpr auto kRequired = MethodParameter::Need::kRequired;
-
-}  // namespace
+using namespace ParameterRows;
 
 const MethodParameterTable kObjectStyleMethodParameters{
     {kObjectStylesScriptProviderImpl,
      {
-         {m_Create, {{p_Name, Value::kString}}},
+         {m_Create, {{p_Name, kString}}},
          {m_ApplyObjectStyle,
-          {{p_Using, Value::kStyle, kRequired},
-           {p_ClearingOverrides, Value::kBoolean},
-           {p_ClearingOverridesThroughRootObjectStyle, Value::kBoolean}}},
+          {{p_Using, kStyle, kRequired},
+           {p_ClearingOverrides, kBoolean},
+           {p_ClearingOverridesThroughRootObjectStyle, kBoolean}}},
          {m_Delete, {}},
          {m_Duplicate, {}},
-         {m_Move, {{p_ReferenceObjectPosition, Value::kEnumeration}, {p_KeyObject, Value::kObject}}},
-         {m_RenameStyle, {{p_Name, Value::kString, kRequired}}},
-         {m_DeleteReplacing, {{p_Using, Value::kString, kRequired}}},
+         {m_Move, {{p_ReferenceObjectPosition, kEnumeration}, {p_KeyObject, kObject}}},
+         {m_RenameStyle, {{p_Name, kString, kRequired}}},
+         {m_DeleteReplacing, {{p_Using, kString, kRequired}}},
      }},
 };

@@ -43,13 +43,12 @@ const ScriptTable kObjectStyleSettingsScripting{
 
 }  // namespace
 
+using namespace ParameterRows;
+
 namespace {
 
-using Value = ParameterValue;
-constexpr auto kRequired = MethodParameter::Need::kRequired;
-
-const std::vector<MethodParameter> kSizeAndPositionSwitch{{p_WhichAttributes, Value::kEnumeration, kRequired},
-                                                          {p_CodePaTr, Value::kBoolean, kRequired}};
+const std::vector<MethodParameter> kSizeAndPositionSwitch{{p_WhichAttributes, kEnumeration, kRequired},
+                                                          {p_CodePaTr, kBoolean, kRequired}};
 
 }  // namespace
 
@@ -57,10 +56,10 @@ const MethodParameterTable kObjectStyleSettingsMethodParameters{
     {kObjectStyleExportTagValuesScriptProviderImpl,
      {
          {m_Create,
-          {{p_ExportType, Value::kString, kRequired},
-           {p_ExportTag, Value::kString, kRequired},
-           {p_ExportClass, Value::kString, kRequired},
-           {p_ExportTagAttributes, Value::kString, kRequired}}},
+          {{p_ExportType, kString, kRequired},
+           {p_ExportTag, kString, kRequired},
+           {p_ExportClass, kString, kRequired},
+           {p_ExportTagAttributes, kString, kRequired}}},
          {m_Delete, {}},
      }},
     {kObjectStyleScriptProvider130Impl,

@@ -26,14 +26,12 @@ const ScriptTable kPageItemScripting{
                   {p_AllPageItems, p_AllGraphics}),
 };
 
+using namespace ParameterRows;
+
 namespace {
 
-using Value = ParameterValue;
-constexpr auto kRequired = MethodParameter::Need::kRequired;
-constexpr auto kEither = MethodParameter::Need::kEither;
-
-const std::vector<MethodParameter> kPathOperation{{p_With, Value::kObjects, kRequired}};
-const std::vector<MethodParameter> kMathMLRequest{{p_MathMLRequestString, Value::kString, kRequired}};
+const std::vector<MethodParameter> kPathOperation{{p_With, kObjects, kRequired}};
+const std::vector<MethodParameter> kMathMLRequest{{p_MathMLRequestString, kString, kRequired}};
 
 }  // namespace
 
@@ -41,42 +39,36 @@ const MethodParameterTable kPageItemMethodParameters{
     {kPageItemScriptProviderImpl,
      {
          {m_Create,
-          {{p_ReferenceObjectPosition, Value::kEnumeration},
-           {p_KeyObject, Value::kObject},
-           {c_Layer, Value::kObjects},
-           {p_ItemLayer, Value::kObjects},
-           {p_NumberOfSides, Value::kInteger},
-           {p_InsetPercentage, Value::kNumber},
-           {p_GroupItems, Value::kObjects}}},
+          {{p_ReferenceObjectPosition, kEnumeration},
+           {p_KeyObject, kObject},
+           {c_Layer, kObjects},
+           {p_ItemLayer, kObjects},
+           {p_NumberOfSides, kInteger},
+           {p_InsetPercentage, kNumber},
+           {p_GroupItems, kObjects}}},
          {m_Delete, {}},
-         {m_Duplicate, {{p_By, Value::kOffset}, {p_KeyObject, Value::kDestination}}},
-         {m_Move, {{p_By, Value::kOffset, kEither}, {p_KeyObject, Value::kDestination, kEither}}},
+         {m_Duplicate, {{p_By, kOffset}, {p_KeyObject, kDestination}}},
+         {m_Move, {{p_By, kOffset, kEither}, {p_KeyObject, kDestination, kEither}}},
          {m_Ungroup, {}},
-         {m_Unlink, {{p_From, Value::kEnumeration, kRequired}}},
+         {m_Unlink, {{p_From, kEnumeration, kRequired}}},
          {m_CodeCtRt, {}},
          {m_Rotate,
-          {{p_By, Value::kNumber, kRequired},
-           {p_TransformOrigin, Value::kLocation},
-           {p_CodePRrt, Value::kBoolean},
-           {p_CodeRrot, Value::kBoolean}}},
+          {{p_By, kNumber, kRequired}, {p_TransformOrigin, kLocation}, {p_CodePRrt, kBoolean}, {p_CodeRrot, kBoolean}}},
          {m_Resize,
-          {{p_HorizontalScale, Value::kNumber, kEither},
-           {p_VerticalScale, Value::kNumber, kEither},
-           {p_TransformOrigin, Value::kLocation},
-           {p_CodePRsc, Value::kBoolean},
-           {p_CodeRscl, Value::kBoolean}}},
+          {{p_HorizontalScale, kNumber, kEither},
+           {p_VerticalScale, kNumber, kEither},
+           {p_TransformOrigin, kLocation},
+           {p_CodePRsc, kBoolean},
+           {p_CodeRscl, kBoolean}}},
          {m_Shear,
-          {{p_By, Value::kNumber, kRequired},
-           {p_TransformOrigin, Value::kLocation},
-           {p_CodePRsh, Value::kBoolean},
-           {p_CodeRshr, Value::kBoolean}}},
+          {{p_By, kNumber, kRequired}, {p_TransformOrigin, kLocation}, {p_CodePRsh, kBoolean}, {p_CodeRshr, kBoolean}}},
          {m_RedefineScaling, {}},
          {m_CodeUxfm, {}},
-         {m_Fit, {{p_Given, Value::kEnumeration, kRequired}}},
-         {m_BringToFront, {{p_KeyObject, Value::kObject}}},
+         {m_Fit, {{p_Given, kEnumeration, kRequired}}},
+         {m_BringToFront, {{p_KeyObject, kObject}}},
          {m_BringForward, {}},
          {m_SendBackward, {}},
-         {m_SendToBack, {{p_KeyObject, Value::kObject}}},
+         {m_SendToBack, {{p_KeyObject, kObject}}},
          {m_IntersectPath, kPathOperation},
          {m_UnionPath, kPathOperation},
          {m_DifferencePath, kPathOperation},

@@ -37,23 +37,22 @@ const ScriptTable kStyleGroupScripting{
 
 }  // namespace
 
+using namespace ParameterRows;
+
 namespace {
 
-using Value = ParameterValue;
-
-const std::vector<MethodParameter> kWhereTo{{p_ReferenceObjectPosition, Value::kEnumeration},
-                                            {p_KeyObject, Value::kObject}};
+const std::vector<MethodParameter> kWhereTo{{p_ReferenceObjectPosition, kEnumeration}, {p_KeyObject, kObject}};
 
 }  // namespace
 
 const MethodParameterTable kStyleGroupMethodParameters{
     {kObjectStylesScriptProvider50Impl,
      {
-         {m_Create, {{p_Name, Value::kString}}},
-         {m_Delete, {{p_CodeRplc, Value::kStyle}}},
+         {m_Create, {{p_Name, kString}}},
+         {m_Delete, {{p_CodeRplc, kStyle}}},
          {m_Duplicate, {}},
          {m_Move, kWhereTo},
          {m_ClearObjectStyleOverrides, {}},
      }},
-    {kObjectStylesScriptProvider60Impl, {{m_Create, {{p_Name, Value::kString}}}}},
+    {kObjectStylesScriptProvider60Impl, {{m_Create, {{p_Name, kString}}}}},
 };

@@ -22,41 +22,34 @@ const ScriptTable kTransformScripting{
         .Methods({c_PageItem}, {m_ClearFrameFittingOptions}),
 };
 
+using namespace ParameterRows;
+
 namespace {
 
-using Value = ParameterValue;
-constexpr auto kRequired = MethodParameter::Need::kRequired;
-constexpr auto kEither = MethodParameter::Need::kEither;
+/// An angle, and the axis of a shear, about the origin; in the parent's space or not, added on or not, and with the
+/// content or not.
+std::vector<MethodParameter> TurnedBy(ScriptID inParent, ScriptID relative) {
+    return {{p_By, kNumber, kRequired}, {p_CodePSra, kNumber}, {p_TransformOrigin, kLocation},
+            {inParent, kBoolean},       {relative, kBoolean},  {p_CodeSscl, kBoolean}};
+}
 
 }  // namespace
 
 const MethodParameterTable kTransformMethodParameters{
     {kPageItemScript40ProviderImpl,
      {
-         {m_Move, {{p_By, Value::kOffset, kEither}, {p_KeyObject, Value::kDestination, kEither}}},
-         {m_Rotate,
-          {{p_By, Value::kNumber, kRequired},
-           {p_CodePSra, Value::kNumber},
-           {p_TransformOrigin, Value::kLocation},
-           {p_CodePRrt, Value::kBoolean},
-           {p_CodeRrot, Value::kBoolean},
-           {p_CodeSscl, Value::kBoolean}}},
-         {m_Shear,
-          {{p_By, Value::kNumber, kRequired},
-           {p_CodePSra, Value::kNumber},
-           {p_TransformOrigin, Value::kLocation},
-           {p_CodePRsh, Value::kBoolean},
-           {p_CodeRshr, Value::kBoolean},
-           {p_CodeSscl, Value::kBoolean}}},
+         {m_Move, {{p_By, kOffset, kEither}, {p_KeyObject, kDestination, kEither}}},
+         {m_Rotate, TurnedBy(p_CodePRrt, p_CodeRrot)},
+         {m_Shear, TurnedBy(p_CodePRsh, p_CodeRshr)},
          {m_Resize,
-          {{p_HorizontalScale, Value::kNumber, kEither},
-           {p_VerticalScale, Value::kNumber, kEither},
-           {p_TransformOrigin, Value::kLocation},
-           {p_CodePRsc, Value::kBoolean},
-           {p_CodeRscl, Value::kBoolean},
-           {p_CodeSscl, Value::kBoolean}}},
-         {m_Flip, {{p_Given, Value::kEnumeration, kRequired}, {p_TransformOrigin, Value::kLocation}}},
-         {m_Fit, {{p_Given, Value::kEnumeration, kRequired}}},
+          {{p_HorizontalScale, kNumber, kEither},
+           {p_VerticalScale, kNumber, kEither},
+           {p_TransformOrigin, kLocation},
+           {p_CodePRsc, kBoolean},
+           {p_CodeRscl, kBoolean},
+           {p_CodeSscl, kBoolean}}},
+         {m_Flip, {{p_Given, kEnumeration, kRequired}, {p_TransformOrigin, kLocation}}},
+         {m_Fit, {{p_Given, kEnumeration, kRequired}}},
          {m_RedefineScaling, {}},
          {m_CodeUxfm, {}},
          {m_CodeRRes, {}},
@@ -69,35 +62,31 @@ const MethodParameterTable kTransformMethodParameters{
     {kPageItemScript50ProviderImpl,
      {
          {m_Transform,
-          {{p_In, Value::kEnumeration, kRequired},
-           {p_CodeZpnt, Value::kLocation, kRequired},
-           {p_CodeSeeR, Value::kBoolean},
-           {p_TransformMatrixObject, Value::kMatrix, kRequired},
-           {p_MatrixTo, Value::kEnumerations}}},
-         {m_TransformValuesOf, {{p_In, Value::kEnumeration, kRequired}}},
+          {{p_In, kEnumeration, kRequired},
+           {p_CodeZpnt, kLocation, kRequired},
+           {p_CodeSeeR, kBoolean},
+           {p_TransformMatrixObject, kMatrix, kRequired},
+           {p_MatrixTo, kEnumerations}}},
+         {m_TransformValuesOf, {{p_In, kEnumeration, kRequired}}},
          {m_ClearTransformations, {}},
-         {m_RedefineScalingTo, {{p_To, Value::kPoint}}},
+         {m_RedefineScalingTo, {{p_To, kPoint}}},
          {m_Resize,
-          {{p_In, Value::kSpace, kRequired},
-           {p_CodeZpnt, Value::kLocation, kRequired},
-           {p_CodeSeeR, Value::kBoolean},
-           {p_By, Value::kEnumeration, kRequired},
-           {p_CodeBoxD, Value::kNumbers, kRequired},
-           {p_CodeRPer, Value::kBoolean}}},
-         {m_SetBounds, {{p_In, Value::kSpace, kRequired}, {p_CodeBoxC, Value::kNumbers, kRequired}}},
+          {{p_In, kSpace, kRequired},
+           {p_CodeZpnt, kLocation, kRequired},
+           {p_CodeSeeR, kBoolean},
+           {p_By, kEnumeration, kRequired},
+           {p_CodeBoxD, kNumbers, kRequired},
+           {p_CodeRPer, kBoolean}}},
+         {m_SetBounds, {{p_In, kSpace, kRequired}, {p_CodeBoxC, kNumbers, kRequired}}},
          {m_ResolveBoundsPoints,
-          {{p_In, Value::kEnumeration, kRequired},
-           {p_BoundsKind, Value::kEnumeration, kRequired},
-           {p_Corner, Value::kEnumerations}}},
+          {{p_In, kEnumeration, kRequired}, {p_BoundsKind, kEnumeration, kRequired}, {p_Corner, kEnumerations}}},
          {m_ResolveLocation,
-          {{p_Corner, Value::kLocation, kRequired},
-           {p_In, Value::kEnumeration, kRequired},
-           {p_CodeSeeR, Value::kBoolean}}},
+          {{p_Corner, kLocation, kRequired}, {p_In, kEnumeration, kRequired}, {p_CodeSeeR, kBoolean}}},
          {m_ConvertShape,
-          {{p_Given, Value::kEnumeration, kRequired},
-           {p_NumberOfSides, Value::kInteger},
-           {p_InsetPercentage, Value::kInteger},
-           {p_CornerRadius, Value::kLength}}},
+          {{p_Given, kEnumeration, kRequired},
+           {p_NumberOfSides, kInteger},
+           {p_InsetPercentage, kInteger},
+           {p_CornerRadius, kLength}}},
      }},
     {kPageItemScript70ProviderImpl, {{m_ClearFrameFittingOptions, {}}}},
 };

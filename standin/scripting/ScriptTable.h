@@ -113,6 +113,13 @@ struct MethodParameters {
     std::vector<Row> methods;
 };
 
+/// Short names for the rows of a `MethodParameterTable`: `{p_By, kNumber, kRequired}`.
+namespace ParameterRows {
+using enum ParameterValue;
+inline constexpr auto kRequired = MethodParameter::Need::kRequired;
+inline constexpr auto kEither = MethodParameter::Need::kEither;
+}  // namespace ParameterRows
+
 /// Define one at namespace scope beside the provider's `ScriptTable`.
 struct MethodParameterTable {
     MethodParameterTable(std::initializer_list<MethodParameters> providers);

@@ -14,6 +14,8 @@ std::vector<std::string>& DialLog() {
     return log;
 }
 
+using namespace ParameterRows;
+
 namespace {
 
 ErrorCode Answer(IScriptRequestData& request, IScript* object, ScriptData value) {
@@ -118,10 +120,10 @@ const MethodParameterTable kDialMethodParameters{
     {"OldDialProvider"_impl,
      {{m_Create, {}},
       {m_Delete, {}},
-      {kTurn, {{p_By, ParameterValue::kInteger, MethodParameter::Need::kRequired}}},
-      {kEcho, {{p_With, ParameterValue::kAnything, MethodParameter::Need::kRequired}}},
-      {kDump, {{p_With, ParameterValue::kString, MethodParameter::Need::kRequired}}}}},
-    {"NewDialProvider"_impl, {{kTurn, {{p_By, ParameterValue::kInteger, MethodParameter::Need::kRequired}}}}},
+      {kTurn, {{p_By, kInteger, kRequired}}},
+      {kEcho, {{p_With, kAnything, kRequired}}},
+      {kDump, {{p_With, kString, kRequired}}}}},
+    {"NewDialProvider"_impl, {{kTurn, {{p_By, kInteger, kRequired}}}}},
 };
 
 }  // namespace
