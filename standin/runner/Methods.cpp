@@ -46,6 +46,16 @@ std::string NameOf(IDKind kind, ScriptID id) {
     return code == std::string::npos ? text : text.substr(0, code);
 }
 
+/// As "with" takes it: a parameter that shares its code with a class, such as the layers of a new item, by its code.
+std::string ParameterName(ScriptID parameter) {
+    const std::string name = NameOf(IDKind::kProperty, parameter);
+    try {
+        if (ParseID(IDKind::kProperty, name) == parameter) return name;
+    } catch (const RequestError&) {
+    }
+    return "'" + CodeOf(parameter) + "'";
+}
+
 /// Creation is served by one binding, which the parent's class may choose; nil when the engine is to refuse the call
 /// anyway, for want of a provider or of a parent that is alive.
 const ScriptBinding* CreationOf(const ScriptEngine& engine, const ScriptList& targets, ScriptID objectClass) {
@@ -66,7 +76,7 @@ std::string ParameterNames(const ScriptBinding& binding) {
     std::string names = "it takes ";
     for (const MethodParameter& parameter : *parameters) {
         if (&parameter != &parameters->front()) names += ", ";
-        names += NameOf(IDKind::kProperty, parameter.id);
+        names += ParameterName(parameter.id);
     }
     return names;
 }
@@ -119,7 +129,8 @@ void ListParameters(std::ostream& out, const ScriptBinding& method) {
     const auto* parameters = ScriptTables::ParametersOf(method);
     if (!parameters) return;
     for (const MethodParameter& parameter : *parameters) {
-        out << "    parameter '" << CodeOf(parameter.id) << "' " << NameOf(IDKind::kProperty, parameter.id) << ": "
+        const std::string name = ParameterName(parameter.id);
+        out << "    parameter " << (name.starts_with('\'') ? name : "'" + CodeOf(parameter.id) + "' " + name) << ": "
             << kValueWords[static_cast<int>(parameter.value)] << ", " << kNeedWords[static_cast<int>(parameter.need)]
             << '\n';
     }
@@ -155,6 +166,7 @@ void ListCreation(std::ostream& out, ScriptID objectClass, ScriptVersion version
 ScriptAnswer CallMethod(const ScriptEngine& engine, const ScriptList& targets, ScriptID method, ScriptID objectClass,
                         const std::vector<ScriptParameter>& with) {
     if (method != m_Create) {
+        // An entry that the method does not know would be passed over in silence, and the script think it done.
         // The engine tells each target's class anyway, and a long list is not walked twice.
         ScriptEngine checking = engine;
         checking.onMethodBinding = [&](const ScriptBinding& binding) {
@@ -164,6 +176,7 @@ ScriptAnswer CallMethod(const ScriptEngine& engine, const ScriptList& targets, S
         };
         return checking.Call(targets, method, with, objectClass);
     }
+    // The provider of a create reads only its parameters: the new object's properties are set once it is made.
     const ScriptBinding* creation = with.empty() ? nullptr : CreationOf(engine, targets, objectClass);
     if (!creation) return engine.Call(targets, method, with, objectClass);
     const Sorted sorted = SortCreation(engine, *creation, objectClass, with);
