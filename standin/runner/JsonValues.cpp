@@ -79,7 +79,7 @@ ScriptData JsonValues::Read(const LineValue& value) const {
 
 ScriptData JsonValues::ReadString(std::string_view text) const {
     if (text.starts_with('#')) return ScriptData::Enumeration(ParseID(IDKind::kEnumeration, text.substr(1)));
-    if (text.starts_with('$')) return Named(text.substr(1));
+    if (text.starts_with('$')) return NamedOrElement(text.substr(1));
     if (!text.starts_with('@')) return ScriptData::String(VoString::FromUTF8(text));
 
     std::size_t number = 0;
@@ -88,6 +88,32 @@ ScriptData JsonValues::ReadString(std::string_view text) const {
         throw RequestError("no answer has named the object " + std::string(text));
     }
     return ScriptData::Object(numbered_[number - 1]);
+}
+
+ScriptData JsonValues::NamedOrElement(std::string_view text) const {
+    const std::size_t open = text.find('[');
+    if (open == std::string_view::npos) return Named(text);
+
+    const std::string_view digits = text.substr(open + 1, text.size() - open - 2);
+    int64_t index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (!text.ends_with(']') || digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+        throw RequestError("$" + std::string(text) + " is no element: write $name[0], or $name[-1] for the last");
+    }
+    const std::string_view name = text.substr(0, open);
+    const ScriptData& bound = Named(name);
+    const auto count = [&]() -> int64_t {
+        if (const auto* elements = bound.GetList()) return std::ssize(*elements);
+        if (bound.GetType() == ScriptData::s_objectList) return std::ssize(*bound.GetObjectList());
+        throw RequestError("$" + std::string(name) + " is no list, so it cannot be indexed");
+    }();
+    const int64_t at = index < 0 ? count + index : index;
+    if (at < 0 || at >= count) {
+        throw RequestError("$" + std::string(name) + " has " + std::to_string(count) + " elements, so [" +
+                           std::to_string(index) + "] names none");
+    }
+    if (const auto* elements = bound.GetList()) return (*elements)[at];
+    return ScriptData::Object((*bound.GetObjectList())[at].get());
 }
 
 const ScriptData& JsonValues::Named(std::string_view name) const {

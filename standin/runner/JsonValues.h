@@ -37,6 +37,8 @@ private:
     /// The number that the object has, or gets now.
     std::size_t NumberOf(IScript& object);
     ScriptData ReadString(std::string_view text) const;
+    /// `name`, or `name[2]` for an element of the list bound to it; from the end when negative.
+    ScriptData NamedOrElement(std::string_view text) const;
     void WriteObject(IScript* object, std::string& text);
 
     std::map<std::string, ScriptData, std::less<>> names_;

@@ -12,12 +12,15 @@
 #include "host/attributes/ISwatchUtils.h"
 #include "host/commands/ErrorUtils.h"
 #include "host/document/IDocument.h"
+#include "host/document/IDocumentList.h"
 #include "host/document/ILayerUtils.h"
 #include "host/document/ILayoutPageUtils.h"
 #include "host/document/IPageList.h"
 #include "host/document/ISpread.h"
 #include "host/document/ISpreadList.h"
+#include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
+#include "host/plugins/FvFile.h"
 #include "host/scripting/HostScriptIDs.h"
 #include "objectmodel/Session.h"
 #include "runner/Methods.h"
@@ -41,6 +44,14 @@ InterfacePtr<I> Bound(const Request& request, const std::string& name) {
 }
 
 UIDRef CurrentDocument(const Request& request) { return GetUIDRef(Bound<IDocument>(request, "doc")); }
+
+/// The document that `on` names, or else the newest.
+UIDRef ChosenDocument(const Request& request) {
+    if (!request.Has("on")) return CurrentDocument(request);
+    const auto document = Query<IDocument>(request.Target());
+    if (!document) throw RequestError(R"("on" must be a document, such as "$doc")");
+    return GetUIDRef(document);
+}
 
 std::string PageName(int32_t index) { return index == 0 ? "page" : "page" + std::to_string(index + 1); }
 
@@ -139,19 +150,34 @@ ScriptAnswer Redo(const Request&) {
 
 ScriptAnswer Save(const Request& request) {
     const std::string file(request.Text("file"));
-    Documents::Save(CurrentDocument(request), file);
+    Documents::Save(ChosenDocument(request), file);
     return {};
 }
 
 ScriptAnswer Open(const Request& request) {
-    return BindDocument(request.Values(), Documents::Open(std::string(request.Text("file"))));
+    const std::string file(request.Text("file"));
+    // A second copy of an open file could never be saved without losing the changes of the first.
+    if (const auto open = QuerySession<IDocumentList>()->FindDocByFileSystemEntry(FvFile(file))) {
+        return BindDocument(request.Values(), GetUIDRef(open));
+    }
+    return BindDocument(request.Values(), Documents::Open(file));
+}
+
+bool WantsEdges(const Request& request) {
+    if (!request.Has("edges")) return false;
+    const auto edges = request.Value("edges").GetBoolean();
+    if (!edges) throw RequestError(R"("edges" must be true or false)");
+    return *edges;
 }
 
 ScriptAnswer Draw(const Request& request) {
     const std::string file(request.Text("file"));
-    const auto spread = Bound<ISpread>(request, "spread");
+    const UIDRef document = ChosenDocument(request);
+    const auto spread = Query<ISpread>(document.database, GetSpreads(document.database)[0]);
+    // As it would print, unless the script asks for the edges of frames, as a layout view shows them.
+    const DrawFlags flags = WantsEdges(request) ? DrawFlags::kFrameEdges : DrawFlags::kPrinting;
     const auto port = RecordingPort::Create();
-    port->Draw(GetUIDRef(spread), DrawFlags::kFrameEdges);
+    port->Draw(GetUIDRef(spread), flags);
     VoRect view = spread->GetPagesBounds(Transform::CoordinateSpace::Pasteboard());
 
     std::ofstream out(file);
@@ -171,9 +197,9 @@ constexpr Operation kOperations[] = {
     {"styles", StyleAction, {"do", "names", "using", "keep", "file", "clash"}},
     {"undo", Undo},
     {"redo", Redo},
-    {"save", Save, {"file"}},
+    {"save", Save, {"on", "file"}},
     {"open", Open, {"file"}},
-    {"draw", Draw, {"file"}},
+    {"draw", Draw, {"on", "file", "edges"}},
 };
 
 }  // namespace

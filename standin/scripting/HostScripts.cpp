@@ -1,6 +1,9 @@
 // The script objects of the host's own bosses, and their provider.
 
+#include <cmath>
+
 #include "host/attributes/ISwatchList.h"
+#include "host/attributes/ISwatchUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/document/IDocument.h"
 #include "host/document/ILayerList.h"
@@ -78,12 +81,32 @@ ErrorCode AccessLabel(IScriptRequestData& request, IScript* object) {
     return kSuccess;
 }
 
+/// Its name, and its colour as whole levels from 0 to 255; none for the None swatch.
+ErrorCode GetSwatch(ScriptID property, IScriptRequestData& request, IScript* object) {
+    const UIDRef swatch = GetUIDRef(object);
+    if (property == p_Name) {
+        request.AppendReturnData(object, p_Name, ScriptData::String(Utils<ISwatchUtils>()->GetSwatchName(swatch)));
+        return kSuccess;
+    }
+    ScriptListData levels;
+    if (const auto color = Utils<ISwatchUtils>()->GetColor(swatch)) {
+        for (const VoReal component : {color->red, color->green, color->blue}) {
+            levels.push_back(ScriptData::Integer(static_cast<int32_t>(std::lround(component * 255))));
+        }
+    }
+    request.AppendReturnData(object, p_ColorValue, ScriptData::List(std::move(levels)));
+    return kSuccess;
+}
+
 class HostScriptProvider final : public RepresentScriptProvider {
 public:
     using RepresentScriptProvider::RepresentScriptProvider;
 
     ErrorCode AccessProperty(ScriptID property, IScriptRequestData& request, IScript* object) override {
         if (property == p_CodePtag) return AccessLabel(request, object);
+        if ((property == p_Name || property == p_ColorValue) && object->GetObjectType(request.GetRequestContext()) == c_Swatch) {
+            return GetSwatch(property, request, object);
+        }
         return RepresentScriptProvider::AccessProperty(property, request, object);
     }
 

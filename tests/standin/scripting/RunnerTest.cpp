@@ -138,10 +138,67 @@ TEST_F(Running, AScriptEditsUndoesSavesAndOpens) {
     EXPECT_EQ(WithFile("save", "saved"), R"({"ok":true})");
     Play(R"({"op":"new"})");
     EXPECT_THAT(Play(R"({"op":"get","on":"$page2","id":"ptag"})"), HasSubstr("nothing is bound to $page2"));
-    EXPECT_EQ(WithFile("open", "saved"), Value(R"("@6")"));
+    // A copy, since the file that was saved is still open.
+    std::filesystem::copy_file(folder / "saved", folder / "copy");
+    EXPECT_EQ(WithFile("open", "copy"), Value(R"("@6")"));
     EXPECT_EQ(Play(R"({"op":"get","on":"$page2","id":"ptag"})"), Value(R"("back")"));
     EXPECT_EQ(Play(R"({"op":"all","on":"$doc","class":"Swatch"})"), Value(R"(["@7","@8","@9"])"));
     EXPECT_EQ(Echo(R"(["$None","$Black","$Solid","$Dashed","$layer"])"), Value(R"(["@7","@8","@10","@11","@12"])"));
+}
+
+TEST_F(Running, ABoundListIsIndexedFromEitherEnd) {
+    Play(R"({"op":"new"})");
+    Play(R"({"op":"call","on":"$page","id":"Create","class":"Rectangle"})");
+    Play(R"({"op":"call","on":"$page","id":"Create","class":"Oval"})");
+    ASSERT_EQ(Play(R"({"op":"all","on":"$page","class":"PageItem","as":"items"})"), Value(R"(["@2","@3"])"));
+    EXPECT_EQ(Echo(R"(["$items[0]","$items[1]","$items[-1]","$items[-2]"])"), Value(R"(["@2","@3","@3","@2"])"));
+    Play(R"({"op":"call","on":"$app","id":"echo","with":{"With":[1,[2,3]]},"as":"numbers"})");
+    EXPECT_EQ(Echo(R"("$numbers[-1]")"), Value("[2,3]"));
+    for (const auto& [name, fault] : {std::pair{"$items[2]", "has 2 elements, so [2] names none"},
+                                      {"$items[-3]", "[-3] names none"},
+                                      {"$items[x]", "no element"},
+                                      {"$items[]", "no element"},
+                                      {"$items[0", "no element"},
+                                      {"$items[0]]", "no element"},
+                                      {"$page[0]", "$page is no list"},
+                                      {"$nothing[0]", "nothing is bound to $nothing"}}) {
+        EXPECT_THAT(Echo("\"" + std::string(name) + "\""), HasSubstr(fault)) << name;
+    }
+}
+
+TEST_F(Running, SaveAndDrawTakeTheirDocumentAndAnOpenFileIsNotOpenedTwice) {
+    Play(R"({"op":"new","size":[200,100],"as":"first"})");
+    Play(R"({"op":"call","on":"$page","id":"Create","class":"Rectangle"})");
+    Play(R"({"op":"new","size":[300,100]})");
+    const auto path = [&](const char* name) { return (folder / name).string(); };
+    EXPECT_EQ(Play(R"({"op":"save","on":"$first","file":")" + path("first") + "\"}"), R"({"ok":true})");
+    EXPECT_EQ(Play(R"({"op":"draw","on":"$first","file":")" + path("first.svg") + "\"}"), R"({"ok":true})");
+    EXPECT_EQ(WithFile("draw", "newest.svg"), R"({"ok":true})");
+    const auto text = [&](const char* name) {
+        return (std::ostringstream() << std::ifstream(folder / name).rdbuf()).str();
+    };
+    EXPECT_THAT(text("first.svg"), HasSubstr(R"(viewBox="-118 -68 236 136")"));
+    EXPECT_THAT(text("newest.svg"), HasSubstr(R"(viewBox="-168 -68 336 136")"));
+    EXPECT_THAT(Play(R"({"op":"save","on":"$page","file":")" + path("page") + "\"}"), HasSubstr("must be a document"));
+
+    // The open document answers, under both spellings of its path, and what is bound follows it.
+    EXPECT_EQ(Play(R"({"op":"open","file":")" + path("first") + "\"}"), Value(R"("@1")"));
+    EXPECT_EQ(Play(R"({"op":"open","file":")" + (folder / "." / "first").string() + "\"}"), Value(R"("@1")"));
+    EXPECT_EQ(Play(R"({"op":"all","on":"$page","class":"PageItem"})"), Value(R"(["@2"])"));
+}
+
+TEST_F(Running, ASwatchAnswersItsNameAndColour) {
+    Play(R"({"op":"new"})");
+    Play(R"({"op":"swatch","rgb":[255,128,0],"as":"orange"})");
+    for (const auto& [line, answer] :
+         {std::pair{R"({"op":"get","on":"$orange","id":"ColorValue"})", Value("[255,128,0]")},
+          {R"({"op":"get","on":"$orange","id":"Name"})", Value(R"("R=255 G=128 B=0")")},
+          {R"({"op":"get","on":"$Black","id":"ColorValue"})", Value("[0,0,0]")},
+          {R"({"op":"get","on":"$None","id":"ColorValue"})", Value("[]")},
+          {R"({"op":"get","on":"$None","id":"Name"})", Value(R"("None")")}}) {
+        EXPECT_EQ(Play(line), answer) << line;
+    }
+    EXPECT_THAT(Play(R"({"op":"set","on":"$orange","id":"ColorValue","value":[0,0,0]})"), HasSubstr("only be read"));
 }
 
 TEST_F(Running, AFaultyLineIsAnsweredWithItsNumberAndItsFault) {
@@ -349,6 +406,29 @@ TEST_F(Running, DrawsThePagesUnlessFilesAreRefused) {
     Play(R"({"op":"new"})");
     EXPECT_THAT(WithFile("draw", "other.svg"), HasSubstr("may not touch files"));
     EXPECT_FALSE(std::filesystem::exists(folder / "other.svg"));
+}
+
+TEST_F(Running, DrawingShowsWhatWouldPrintAndTheEdgesOfFramesOnlyWhenAsked) {
+    Play(R"({"op":"new","size":[200,100]})");
+    Play(R"({"op":"call","on":"$page","id":"Create","class":"Rectangle","as":"bare"})");
+    Play(R"({"op":"set","on":"$bare","values":{"GeometricBounds":[10,10,40,40],"StrokeColor":"$None"}})");
+    Play(R"({"op":"call","on":"$page","id":"Create","class":"Rectangle","as":"lined"})");
+    Play(R"({"op":"set","on":"$lined","values":{"GeometricBounds":[50,50,80,80],"StrokeWeight":3}})");
+    const auto strokes = [&](const std::string& extra) {
+        const std::string file = (folder / "drawn.svg").string();
+        EXPECT_EQ(Play(R"({"op":"draw","file":")" + file + "\"" + extra + "}"), R"({"ok":true})");
+        std::vector<std::string> found;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("stroke=") != line.npos) found.push_back(line.substr(line.find(R"(" fill="none")")));
+        }
+        return found;
+    };
+    EXPECT_THAT(strokes(""), ElementsAre(HasSubstr(R"x(stroke="rgb(0,0,0)" stroke-width="3")x")));
+    EXPECT_THAT(strokes(R"(,"edges":false)"), SizeIs(1));
+    // The page's outline, and a hairline edge on each frame.
+    EXPECT_THAT(strokes(R"(,"edges":true)"), AllOf(SizeIs(4), Contains(HasSubstr(R"(stroke-width="3")"))));
+    EXPECT_THAT(Play(R"({"op":"draw","file":"x.svg","edges":1})"), HasSubstr("true or false"));
 }
 
 TEST(Svg, MarksShareTheirClipsAndAStrokeKeepsItsPen) {
