@@ -2,6 +2,7 @@
 #include "host/geometry/IGeometry.h"
 #include "host/items/CShape.h"
 #include "objectmodel/HostImplementation.h"
+#include "placing/PlacedPictures.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ private:
     VoRect Paper() const { return Sibling<IGeometry>()->GetPathBoundingBox(); }
 };
 
-/// The stand-in keeps no pixels, so a graphic shows as a grey box.
+/// A graphic shows its pixels when the document keeps them, and otherwise a grey box.
 class PlacedGraphicShape final : public CShape {
 public:
     using CShape::CShape;
@@ -40,7 +41,13 @@ public:
 private:
     void DrawShape_Content(GraphicsData& graphics, DrawFlags) override {
         constexpr RGBColor kGrey{0.75, 0.75, 0.75};
-        if (const auto* geometry = Sibling<IGeometry>()) FillBox(graphics.port, geometry->GetPathBoundingBox(), kGrey);
+        const auto* geometry = Sibling<IGeometry>();
+        if (!geometry) return;
+        if (const auto pixels = PlacedPictures::PixelsOf(GetUIDRef(this))) {
+            graphics.port.DrawPicture(*pixels, geometry->GetPathBoundingBox());
+        } else {
+            FillBox(graphics.port, geometry->GetPathBoundingBox(), kGrey);
+        }
     }
 };
 

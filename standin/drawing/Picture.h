@@ -39,13 +39,20 @@ struct PaintSettings {
     std::shared_ptr<const ClipRegion> clip;
 };
 
-/// One fill or stroke, with the settings that it was made under.
+/// A PNG or JPEG picture, and where it is stretched to in the coordinates of its mark's transform.
+struct PlacedPicture {
+    std::shared_ptr<const std::vector<uint8_t>> encoded;
+    VoRect bounds;
+};
+
+/// One fill, stroke or picture, with the settings that it was made under.
 struct Mark : PaintSettings {
-    enum class Kind { kFill, kStroke };
+    enum class Kind { kFill, kStroke, kPicture };
 
     Kind kind;
-    DevicePath path;
+    DevicePath path;  ///< Of a picture, the outline of its rectangle.
     AntiAliasing antiAliasing;
+    PlacedPicture picture{};
 };
 
 /// All that was drawn, from back to front.

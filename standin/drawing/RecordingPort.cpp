@@ -58,6 +58,17 @@ void RecordingPort::Paint(Mark::Kind kind) {
     picture_.push_back({state_, kind, std::exchange(state_.path, {}), antiAliasing});
 }
 
+void RecordingPort::DrawPicture(std::span<const uint8_t> encoded, const VoRect& bounds) {
+    DevicePath outline;
+    outline.verbs = {DevicePath::Verb::kMove, DevicePath::Verb::kLine, DevicePath::Verb::kLine, DevicePath::Verb::kLine,
+                     DevicePath::Verb::kClose};
+    for (const VoPoint corner : {bounds.LeftTop(), bounds.RightTop(), bounds.RightBottom(), bounds.LeftBottom()}) {
+        outline.points.push_back(state_.transform.Transform(corner));
+    }
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(encoded.begin(), encoded.end());
+    picture_.push_back({state_, Mark::Kind::kPicture, std::move(outline), antiAliasing, {std::move(bytes), bounds}});
+}
+
 void RecordingPort::Narrow(bool keepsInside) {
     state_.clip = std::make_shared<ClipRegion>(ClipRegion{std::exchange(state_.path, {}), keepsInside, state_.clip});
 }

@@ -55,6 +55,7 @@ public:
     void Stroke() override { Paint(Mark::Kind::kStroke); }
     void Clip() override { Narrow(true); }
     void ClipOut() override { Narrow(false); }
+    void DrawPicture(std::span<const uint8_t> encoded, const VoRect& bounds) override;
 
     bool SuppressesMarkerOf(UID textFrame) const override { return suppressedMarkers.contains(textFrame); }
 

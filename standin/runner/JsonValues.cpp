@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "runner/Base64.h"
 #include "runner/LineValues.h"
 #include "runner/RequestError.h"
 #include "runner/ScriptNames.h"
@@ -44,16 +45,6 @@ void WriteString(const std::string& string, std::string& text) {
     if (isMistakable) text += R"({"text":)";
     JsonValues::WriteText(string, text);
     if (isMistakable) text += '}';
-}
-
-void Base64(const ScriptStream& bytes, std::string& text) {
-    constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (std::size_t at = 0; at < bytes.size(); at += 3) {
-        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
-        uint32_t group = 0;
-        for (std::size_t i = 0; i < 3; ++i) group = group << 8 | (i < count ? bytes[at + i] : 0);
-        for (std::size_t i = 0; i < 4; ++i) text += i <= count ? kDigits[group >> (18 - 6 * i) & 63] : '=';
-    }
 }
 
 }  // namespace
@@ -153,7 +144,7 @@ void JsonValues::Write(const ScriptData& value, std::string& text) {
         case ScriptData::s_enumeration: return WriteText("#" + CodeOf(*value.GetEnumeration()), text);
         case ScriptData::s_stream:
             text += R"({"stream":")";
-            Base64(*value.GetStream(), text);
+            AppendBase64(*value.GetStream(), text);
             text += "\"}";
             return;
         case ScriptData::s_object: return WriteObject(value.QueryObject(), text);

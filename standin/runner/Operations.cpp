@@ -18,11 +18,13 @@
 #include "host/document/IPageList.h"
 #include "host/document/ISpread.h"
 #include "host/document/ISpreadList.h"
+#include "host/items/IGraphicFrameData.h"
 #include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
 #include "host/plugins/FvFile.h"
 #include "host/scripting/HostScriptIDs.h"
 #include "objectmodel/Session.h"
+#include "placing/PlacedPictures.h"
 #include "runner/Methods.h"
 #include "runner/RequestError.h"
 #include "runner/StyleActions.h"
@@ -163,6 +165,20 @@ ScriptAnswer Open(const Request& request) {
     return BindDocument(request.Values(), Documents::Open(file));
 }
 
+ScriptAnswer Place(const Request& request) {
+    const std::string file(request.Text("file"));
+    const UIDRef frame = GetUIDRef(request.Target());
+    const auto frameData = Query<IGraphicFrameData>(frame);
+    if (!frameData) throw RequestError(R"("on" must be a frame, such as a Rectangle)");
+    if (frameData->GetTextContentUID()) throw RequestError("a text frame cannot take a picture");
+    if (!std::ifstream(file)) throw RequestError("cannot read " + file);
+    auto picture = PlacedPictures::Read(file);
+    if (!picture) throw RequestError(file + " is no PNG or JPEG picture that can be read");
+    const UIDRef image = PlacedPictures::Place(frame, *std::move(picture));
+    if (!image) return {ErrorUtils::VoGetGlobalErrorCode()};
+    return {.value = ObjectOf(image)};
+}
+
 bool WantsEdges(const Request& request) {
     if (!request.Has("edges")) return false;
     const auto edges = request.Value("edges").GetBoolean();
@@ -200,6 +216,7 @@ constexpr Operation kOperations[] = {
     {"save", Save, {"on", "file"}},
     {"open", Open, {"file"}},
     {"draw", Draw, {"on", "file", "edges"}},
+    {"place", Place, {"on", "file"}},
 };
 
 }  // namespace

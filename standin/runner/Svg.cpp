@@ -4,6 +4,9 @@
 #include <cmath>
 #include <ostream>
 #include <span>
+#include <string>
+
+#include "runner/Base64.h"
 
 namespace {
 
@@ -21,7 +24,13 @@ public:
              << view_.Height() << "\">\n";
         for (const Mark& mark : picture) {
             EnterClip(mark.clip.get());
-            mark.kind == Mark::Kind::kFill ? WriteFill(mark) : WriteStroke(mark);
+            if (mark.kind == Mark::Kind::kFill) {
+                WriteFill(mark);
+            } else if (mark.kind == Mark::Kind::kStroke) {
+                WriteStroke(mark);
+            } else {
+                WritePicture(mark);
+            }
         }
         EnterClip(nullptr);
         out_ << "</svg>\n";
@@ -81,11 +90,29 @@ private:
             out_ << '"';
             Attribute("stroke-dashoffset", mark.dashPhase);
         }
-        if (pen != VoMatrix()) {
-            out_ << " transform=\"matrix(" << pen.a << ' ' << pen.b << ' ' << pen.c << ' ' << pen.d << ' ' << pen.e
-                 << ' ' << pen.f << ")\"";
-        }
+        WriteTransform(pen);
         out_ << "/>\n";
+    }
+
+    /// Embedded, so that the drawing stands alone.
+    void WritePicture(const Mark& mark) {
+        const PlacedPicture& picture = mark.picture;
+        if (!picture.encoded) return;
+        const bool isPNG = picture.encoded->size() > 1 && (*picture.encoded)[1] == 'P';
+        std::string data = isPNG ? "data:image/png;base64," : "data:image/jpeg;base64,";
+        AppendBase64(*picture.encoded, data);
+        out_ << "<image x=\"" << picture.bounds.left << "\" y=\"" << picture.bounds.top << "\" width=\""
+             << picture.bounds.Width() << "\" height=\"" << picture.bounds.Height()
+             << R"(" preserveAspectRatio="none")";
+        WriteTransform(mark.transform);
+        out_ << " href=\"" << data << "\"/>\n";
+    }
+
+    /// Nothing for the identity.
+    void WriteTransform(const VoMatrix& matrix) {
+        if (matrix == VoMatrix()) return;
+        out_ << " transform=\"matrix(" << matrix.a << ' ' << matrix.b << ' ' << matrix.c << ' ' << matrix.d << ' '
+             << matrix.e << ' ' << matrix.f << ")\"";
     }
 
     void WritePaint(const char* attribute, const Mark& mark) {

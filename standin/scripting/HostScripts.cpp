@@ -104,7 +104,8 @@ public:
 
     ErrorCode AccessProperty(ScriptID property, IScriptRequestData& request, IScript* object) override {
         if (property == p_CodePtag) return AccessLabel(request, object);
-        if ((property == p_Name || property == p_ColorValue) && object->GetObjectType(request.GetRequestContext()) == c_Swatch) {
+        if ((property == p_Name || property == p_ColorValue) &&
+            object->GetObjectType(request.GetRequestContext()) == c_Swatch) {
             return GetSwatch(property, request, object);
         }
         return RepresentScriptProvider::AccessProperty(property, request, object);

@@ -52,6 +52,9 @@ public:
     virtual void Clip() = 0;
     virtual void ClipOut() = 0;
 
+    /// Paints a PNG or JPEG picture stretched over the rectangle, under the clip. The path is left as it was.
+    virtual void DrawPicture(std::span<const uint8_t> encoded, const VoRect& bounds) = 0;
+
     /// Whether whoever draws marks the overset text of this frame in a way of its own.
     virtual bool SuppressesMarkerOf(UID textFrame) const = 0;
 };

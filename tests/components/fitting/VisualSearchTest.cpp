@@ -5,6 +5,7 @@
 
 #include "FittingFixture.h"
 #include "host/session/WLocaleSetting.h"
+#include "items/StoredImages.h"
 #include "session/SessionFacilities.h"
 #include "support/TemporaryFolder.h"
 
@@ -116,6 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
              .exportFails = true,
              .result = kFailure}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST_F(VisualSearch, TheExportedPictureShowsThePixelsThatTheDocumentKeeps) {
+    library.isInstalled = true;
+    const UIDRef image = Image();
+    std::vector<uint8_t> red;
+    cv::imencode(".png", cv::Mat(4, 8, CV_8UC3, cv::Scalar(0, 0, 255)), red);
+    InOneStep([&] { StoredImages::Attach(image, red); });
+
+    ASSERT_EQ(facade->InvokeVisualSearch(Parent(image)), kSuccess);
+    ASSERT_EQ(library.exportedFiles.size(), 1u);
+    const cv::Mat exported = cv::imread(library.exportedFiles.front());
+    std::filesystem::remove(library.exportedFiles.front());
+    EXPECT_EQ(exported.at<cv::Vec3b>(250, 250), cv::Vec3b(0, 0, 255));
+}
 
 TEST_F(VisualSearch, WithoutTheLibraryAnySingleItemMaySearch) {
     const UIDRef frame = Frame(kFrame), other = Rectangle({0, 0, 10, 10});

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "host/database/UIDRef.h"
+#include "host/geometry/VoPoint.h"
+
+/// Pictures placed from files, as the host's place command makes them.
+namespace PlacedPictures {
+
+/// The bytes of a PNG or JPEG file, and its size in points, from the resolution that it notes or 72 pixels to the
+/// inch.
+struct PictureFile {
+    std::vector<uint8_t> bytes;
+    VoPoint size;
+};
+
+/// Nil for a file that cannot be read, or that is no PNG or JPEG that decodes.
+std::optional<PictureFile> Read(const std::filesystem::path& file);
+
+/// Replaces the content of a graphic frame, or of an empty frame, with an image of the picture in its left-top corner,
+/// in one undo step. The image keeps the bytes, which the document stores. Nil, with the global error code set, for a
+/// frame of text or anything that is no frame.
+UIDRef Place(const UIDRef& frame, PictureFile picture);
+
+/// The stored bytes of a placed image of pixels; nil when it has none.
+std::shared_ptr<const std::vector<uint8_t>> PixelsOf(const UIDRef& image);
+
+}  // namespace PlacedPictures
