@@ -23,6 +23,7 @@
 #include "host/objectmodel/Utils.h"
 #include "host/plugins/FvFile.h"
 #include "host/scripting/HostScriptIDs.h"
+#include "host/values/Translation.h"
 #include "objectmodel/Session.h"
 #include "placing/PlacedPictures.h"
 #include "runner/Methods.h"
@@ -138,9 +139,10 @@ ScriptAnswer Swatch(const Request& request) {
     return {.value = ObjectOf({database, swatch})};
 }
 
+/// In words, as the host's menu shows it.
 ScriptAnswer StepName(const std::optional<VoString>& name, const char* otherwise) {
     if (!name) throw RequestError(otherwise);
-    return {.value = ScriptData::String(*name)};
+    return {.value = ScriptData::String(Translated(*name))};
 }
 
 ScriptAnswer Undo(const Request&) {
