@@ -51,7 +51,8 @@ constexpr std::string_view kHelp = R"(
   set     on id value           writes a property; or several, given as "values":{id:value}
   call    on id [class] [with]  runs a method on an object or a list, "with":{parameter:value}
   all     on class              the objects of a class under a parent
-  swatch  rgb                   a new colour from three numbers, 0 to 255
+  swatch  rgb                   a new colour from three numbers, 0 to 255; "get" of a swatch's "Name" and
+                                "ColorValue" answers its name and [red,green,blue], 0 to 255 ([] for $None)
   styles  do [names] [using] [keep] [file] [clash]
                                 what the styles panel does to $doc's object styles, each named by its full path (a
                                 style in a group by the groups' names and its own, joined by U+E00B, which JSON
@@ -62,14 +63,19 @@ constexpr std::string_view kHelp = R"(
                                 document, "clash" 0 overwriting styles of the same name, 1 keeping them, 2 copying
                                 them under new names. A name of no style, or a field that the action does not
                                 take, fails, and nothing changes
-  undo, redo                    the session's last step, in whichever document; answers its name
-  save, open  file              open binds the same names as new
-  draw    file                  $spread as SVG
+  undo, redo                    the session's last step, in whichever document; answers its name in words
+  save    [on] file             the document "on", or else the newest ($doc)
+  open    file                  binds the same names as new; a file that is open already answers its document
+  draw    [on] file [edges]     the first spread of "on" (else of $doc) as SVG, as it would print; "edges":true
+                                adds the edges of frames and pages, as a layout view shows them
+  place   on file               a PNG or JPEG into the frame "on", in place of what it held: answers the image,
+                                whose size in points comes from the file's resolution (72 pixels an inch if none)
 
 Any request may have "as" (binds its answer to $name), "version" ("4.0"; default the newest) and "fvx" (true).
 "pages" is 1 and "size" [612,792] unless given. An ID is its name (GeometricBounds) or its four characters (gbnd);
 names are tried first. Values are numbers (one without fraction or exponent is an integer), booleans, strings, lists,
-"#ANct" or "#CenterAnchor" (an enumeration), "$name" or "@12" (an object; $app is always bound), null (no object) and
+"#ANct" or "#CenterAnchor" (an enumeration), "$name" or "@12" (an object; $app is always bound), "$name[0]" (an
+element of a bound list, such as the answer of "all"; "$name[-1]" is the last), null (no object) and
 {"text":"#1"} (a string, as it stands). Answers write an enumeration as "#ANct", an object as "@12" (the same number
 for the same object) and a stream as {"stream":"<base64>"}. Lengths are points; bounds are [top,left,bottom,right]
 and points [x,y], measured from the top-left corner of the first page, with y growing downwards.
