@@ -109,7 +109,8 @@ std::optional<PlacedPictures::PictureFile> PlacedPictures::Read(const std::files
 
     cv::Mat pixels;
     try {
-        pixels = cv::imdecode(bytes, cv::IMREAD_UNCHANGED);
+        // Upright, after any turn that a camera noted, as fitting and the SVG's reader show it.
+        pixels = cv::imdecode(bytes, cv::IMREAD_COLOR);
     } catch (const cv::Exception&) {
         return std::nullopt;
     }
@@ -119,12 +120,20 @@ std::optional<PlacedPictures::PictureFile> PlacedPictures::Read(const std::files
     return PictureFile{std::move(bytes), size};
 }
 
-UIDRef PlacedPictures::Place(const UIDRef& frame, PictureFile picture) {
+bool PlacedPictures::TakesPicture(const UIDRef& frame) {
     const auto frameData = Query<IGraphicFrameData>(frame);
-    if (!frameData || frameData->GetTextContentUID()) {
+    if (!frameData || frameData->GetTextContentUID()) return false;
+    const UIDList content = GetChildren(frame);
+    return content.IsEmpty() ||
+           (content.Length() == 1 && Has(Query<IHierarchy>(content.First()).get(), IID_IPLACEDGRAPHIC));
+}
+
+UIDRef PlacedPictures::Place(const UIDRef& frame, PictureFile picture) {
+    if (!TakesPicture(frame)) {
         ErrorUtils::VoSetGlobalErrorCode(kFailure);
         return {};
     }
+    const auto frameData = Query<IGraphicFrameData>(frame);
     CmdUtils::SequenceContext sequence("Place");
     if (const UIDList content = GetChildren(frame); !content.IsEmpty()) {
         if (NewCommand(kDeleteCmdBoss, content).Process() != kSuccess) return {};

@@ -21,9 +21,12 @@ struct PictureFile {
 /// Nil for a file that cannot be read, or that is no PNG or JPEG that decodes.
 std::optional<PictureFile> Read(const std::filesystem::path& file);
 
-/// Replaces the content of a graphic frame, or of an empty frame, with an image of the picture in its left-top corner,
-/// in one undo step. The image keeps the bytes, which the document stores. Nil, with the global error code set, for a
-/// frame of text or anything that is no frame.
+/// Whether the frame is empty or holds one graphic, which a picture would replace. A frame of text, or of items, is
+/// not.
+bool TakesPicture(const UIDRef& frame);
+
+/// Replaces the content of a frame that takes a picture with an image of it in its left-top corner, in one undo step.
+/// The image keeps the bytes, which the document stores. Nil, with the global error code set, for any other item.
 UIDRef Place(const UIDRef& frame, PictureFile picture);
 
 /// The stored bytes of a placed image of pixels; nil when it has none.

@@ -173,6 +173,9 @@ ScriptAnswer Place(const Request& request) {
     const auto frameData = Query<IGraphicFrameData>(frame);
     if (!frameData) throw RequestError(R"("on" must be a frame, such as a Rectangle)");
     if (frameData->GetTextContentUID()) throw RequestError("a text frame cannot take a picture");
+    // Its items would be deleted in the picture's place.
+    if (!PlacedPictures::TakesPicture(frame))
+        throw RequestError("the frame holds items; a picture goes into a frame that is empty or holds a graphic");
     if (!std::ifstream(file)) throw RequestError("cannot read " + file);
     auto picture = PlacedPictures::Read(file);
     if (!picture) throw RequestError(file + " is no PNG or JPEG picture that can be read");

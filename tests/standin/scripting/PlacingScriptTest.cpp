@@ -160,17 +160,21 @@ TEST_F(Placing, OnlyAPictureGoesOnlyIntoAFrameThatTakesOne) {
     Bytes truncated = Encoded(".png");
     truncated.resize(truncated.size() / 2);
     Play(R"({"op":"call","on":"$page","id":"Create","class":"TextFrame","as":"text"})");
+    Play(R"({"op":"call","on":"$page","id":"Create","class":"Rectangle","as":"holder"})");
+    Play(R"({"op":"call","on":"$holder","id":"Create","class":"Oval"})");
     for (const auto& [file, on, fault] :
          {std::tuple{Write("note.png", {'h', 'i'}), "$frame", "note.png is no PNG or JPEG"},
           {Write("half.png", truncated), "$frame", "half.png is no PNG or JPEG"},
           {(folder / "none.png").string(), "$frame", "cannot read"},
           {png, "$page", "must be a frame"},
-          {png, "$text", "text frame"}}) {
+          {png, "$text", "text frame"},
+          {png, "$holder", "holds items"}}) {
         const Json answer = Place(file, on);
         EXPECT_EQ(answer["ok"], false);
         EXPECT_THAT(answer["message"], HasSubstr(fault)) << file;
     }
     EXPECT_EQ(Play(R"({"op":"all","on":"$frame","class":"PageItem"})")["value"], Json::array());
+    EXPECT_EQ(Play(R"({"op":"all","on":"$holder","class":"PageItem"})")["value"].size(), 1u);
     EXPECT_THAT(Drawn(), Not(HasSubstr("<image")));
 }
 
