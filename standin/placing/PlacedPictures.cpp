@@ -45,15 +45,6 @@ Resolution Checked(VoReal x, VoReal y) {
     return fits(x) && fits(y) ? Resolution{x, y} : Resolution{};
 }
 
-bool IsPNG(std::span<const uint8_t> bytes) {
-    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return bytes.size() >= std::size(kSignature) && std::ranges::equal(bytes.first(std::size(kSignature)), kSignature);
-}
-
-bool IsJPEG(std::span<const uint8_t> bytes) {
-    return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
-}
-
 /// From the chunk `pHYs`, in pixels to the metre, before the pixels begin.
 Resolution PNGResolution(std::span<const uint8_t> bytes) {
     constexpr std::size_t kSignatureLength = 8;
@@ -99,6 +90,15 @@ Resolution JPEGResolution(std::span<const uint8_t> bytes) {
 }
 
 }  // namespace
+
+bool PlacedPictures::IsPNG(std::span<const uint8_t> bytes) {
+    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return bytes.size() >= std::size(kSignature) && std::ranges::equal(bytes.first(std::size(kSignature)), kSignature);
+}
+
+bool PlacedPictures::IsJPEG(std::span<const uint8_t> bytes) {
+    return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
 
 std::optional<PlacedPictures::PictureFile> PlacedPictures::Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

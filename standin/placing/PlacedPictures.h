@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "host/database/UIDRef.h"
@@ -17,6 +19,10 @@ struct PictureFile {
     std::vector<uint8_t> bytes;
     VoPoint size;
 };
+
+/// By the signatures that their bytes begin with.
+bool IsPNG(std::span<const uint8_t> bytes);
+bool IsJPEG(std::span<const uint8_t> bytes);
 
 /// Nil for a file that cannot be read, or that is no PNG or JPEG that decodes.
 std::optional<PictureFile> Read(const std::filesystem::path& file);

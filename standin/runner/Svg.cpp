@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "placing/PlacedPictures.h"
 #include "runner/Base64.h"
 
 namespace {
@@ -98,8 +99,8 @@ private:
     void WritePicture(const Mark& mark) {
         const PlacedPicture& picture = mark.picture;
         if (!picture.encoded) return;
-        const bool isPNG = picture.encoded->size() > 1 && (*picture.encoded)[1] == 'P';
-        std::string data = isPNG ? "data:image/png;base64," : "data:image/jpeg;base64,";
+        std::string data =
+            PlacedPictures::IsPNG(*picture.encoded) ? "data:image/png;base64," : "data:image/jpeg;base64,";
         AppendBase64(*picture.encoded, data);
         out_ << "<image x=\"" << picture.bounds.left << "\" y=\"" << picture.bounds.top << "\" width=\""
              << picture.bounds.Width() << "\" height=\"" << picture.bounds.Height()
