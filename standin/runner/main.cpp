@@ -68,8 +68,9 @@ constexpr std::string_view kHelp = R"(
   open    file                  binds the same names as new; a file that is open already answers its document
   draw    [on] file [edges]     the first spread of "on" (else of $doc) as SVG, as it would print; "edges":true
                                 adds the edges of frames and pages, as a layout view shows them
-  place   on file               a PNG or JPEG into the frame "on", in place of what it held: answers the image,
-                                whose size in points comes from the file's resolution (72 pixels an inch if none)
+  place   on file               a PNG or JPEG into the frame "on", empty or holding a graphic that it replaces:
+                                answers the image, sized in points by the file's resolution (72 pixels an inch if
+                                none), in the frame's left-top corner
 
 Any request may have "as" (binds its answer to $name), "version" ("4.0"; default the newest) and "fvx" (true).
 "pages" is 1 and "size" [612,792] unless given. An ID is its name (GeometricBounds) or its four characters (gbnd);

@@ -475,7 +475,8 @@ TEST(Pagehost, TheExitCodeTellsHowTheScriptWent) {
     EXPECT_THAT(RunProcess({RunnerPath(), "-h"}), FieldsAre(2, Contains(StartsWith("usage:"))));
     EXPECT_THAT(RunProcess({RunnerPath(), "--help"}), FieldsAre(0, Contains(HasSubstr("Exit 0 when all succeeded"))));
     const auto help = RunProcess({RunnerPath(), "--help"}).lines;
-    EXPECT_THAT(help, AllOf(Contains(HasSubstr(R"(writes "\uE00B")")), Contains(HasSubstr("points [x,y], measured from"))));
+    EXPECT_THAT(help,
+                AllOf(Contains(HasSubstr(R"(writes "\uE00B")")), Contains(HasSubstr("points [x,y], measured from"))));
     for (const char* told : {"\"$name[-1]\" is the last", "save    [on] file", "draw    [on] file [edges]",
                              "\"edges\":true", "place   on file", "\"ColorValue\"", "answers its document"}) {
         EXPECT_THAT(help, Contains(HasSubstr(told))) << told;
