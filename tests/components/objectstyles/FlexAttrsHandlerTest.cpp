@@ -222,6 +222,8 @@ TEST_F(FlexAttrsHandler, ANestedContainerKeepsTheSizeModeItSetByHandUnlessFlexLa
     for (const auto& [name, width, cleared, expected] :
          {Case{"set by hand", FlexSizeMode::kMin, false, FlexSizeMode::kMin},
           Case{"as the old style gave it", FlexSizeMode::kFixed, false, FlexSizeMode::kFill},
+          // It may have hugged since it was a root container: only a mode of neither is surely its own.
+          Case{"as the old style's container", FlexSizeMode::kHug, false, FlexSizeMode::kFill},
           Case{"set by hand and cleared", FlexSizeMode::kMin, true, FlexSizeMode::kFill}}) {
         SCOPED_TRACE(name);
         const UIDRef outer = FlexFixture::Container(kBox, kPlainRow);

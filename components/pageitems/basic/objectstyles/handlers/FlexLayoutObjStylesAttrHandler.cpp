@@ -207,7 +207,8 @@ bool EnablesFlex(const IVoUnknown* target) { return EnablesCategory(target, kFle
 bool HasUID(const IVoUnknown* object) { return GetUID(object) != kInvalidUID; }
 
 /// Of the size modes that `keep` keeps, those that also differ from the old style's content modes: a nested container
-/// takes these as its size when the style is applied, so a mode equal to them is the style's, not the item's.
+/// takes these as its size when the style is applied, so a mode equal to them is the style's, not the item's. One equal
+/// to the old style's container mode may be what the container took as a root, and follows the new style as well.
 FieldMask OwnSizeModes(const UIDRef& item, FieldMask keep, const IFlexLayoutContentAttributes* oldContent) {
     const auto container = Query<IFlexLayoutContainerAttributes>(item);
     if (!container || !oldContent) return 0;
