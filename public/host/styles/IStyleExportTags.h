@@ -45,6 +45,7 @@ public:
 
 // On the set-export-tags command, an IBoolData that is true removes the key and its entry from every item in place of
 // setting it; the rest of the command is then not read.
+
 // On the set-export-tags command, beside its key, tag and class. Each that holds a value is given to every item too;
 // the items keep what the command holds none of, as they do when a style's tags are applied to them.
 using IExportAttributesData = IValueData<std::optional<VoString>, IID_IEXPORTATTRIBUTESDATA>;

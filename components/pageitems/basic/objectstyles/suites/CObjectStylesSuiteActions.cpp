@@ -122,7 +122,6 @@ ErrorCode CObjectStylesSuite::ApplyObjectStyle(VoString styleName, bool useDefau
 ErrorCode CObjectStylesSuite::ClearObjectStyleOverrides() {
     const auto applied = AppliedNames();
     Verify(!applied.empty(), "numStyles >= 1");
-    // With several styles applied, each in turn would go to every item, and all would end with the last.
     if (applied.size() != 1) return kSuccess;
     const UID style = FindStyleUID(applied.front());
     const auto enabled = QueryEnabledCategories(Query<IVoUnknown>(GetDataBase(QueryWorkspace()), style));
