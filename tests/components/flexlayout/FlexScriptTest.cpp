@@ -257,6 +257,16 @@ TEST_F(FlexScript, ANewObjectLiesOnThePageOfItsPageOrGroupParent) {
     const UIDRef member = NewFlexObject(group);
     EXPECT_EQ(Parent(member), group);
     EXPECT_THAT(Bounds(member).LeftTop(), Near(corner));
+
+    // On no page, beside the spread's first page: on that page, not on the document's first.
+    const VoPoint first = Bounds({database, Query<ISpread>(second)->GetNthPageUID(0)}).LeftTop();
+    const VoPoint off = Matrix(second).Inverse().Transform(first);
+    const UIDRef aside = Group({Rectangle({off.x - 500, off.y, off.x - 490, off.y + 10}, LayerOf(second)),
+                                Rectangle({off.x - 480, off.y, off.x - 470, off.y + 10}, LayerOf(second))},
+                               LayerOf(second));
+    const UIDRef beside = NewFlexObject(aside);
+    EXPECT_EQ(Parent(beside), aside);
+    EXPECT_THAT(Bounds(beside).LeftTop(), Near(first));
 }
 
 TEST_F(FlexScript, OnlyContainersAndGroupsTakeANewObjectIn) {

@@ -45,9 +45,10 @@ UIDRef FirstPageOf(const UIDRef& parent) {
     return {parent.database, pages->GetNthPageUID(0)};
 }
 
-/// A page itself, and the page that a page item lies on; for any other parent, or an item on no page, `FirstPageOf`.
+/// A page itself, the page that a page item lies on, or the first of its spread when it lies on none; for any other
+/// parent `FirstPageOf`.
 UIDRef PageFor(const UIDRef& parent) {
-    // Only spreads and the document: a page, or an item on another page, would give the object the first page.
+    // The first page suits only a spread or the document: for a page, or an item elsewhere, it is away from the parent.
     if (IsPage(parent)) return parent;
     if (Has<IShape>(parent) && !Has<ISpread>(parent)) {
         const Utils<ILayoutPageUtils> pages;
