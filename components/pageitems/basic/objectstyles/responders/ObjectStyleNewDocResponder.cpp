@@ -175,8 +175,9 @@ ErrorCode SetNewDocumentDefaultStyles(const StyleSide& session, const StyleSide&
     const auto workspace = InterfacePtr<IVoUnknown>(document.workspace.FindBoss());
     ErrorCode result = kSuccess;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        result =
-            ((*facade).*kNormalStyles[i].makeDefault)(workspace, document.styles->FindByName(names[i]), false, false);
+        // Taken out of the table first: the sanitizer misreads a member call through an indexed table row.
+        const SetDefaultStyle makeDefault = kNormalStyles[i].makeDefault;
+        result = ((*facade).*makeDefault)(workspace, document.styles->FindByName(names[i]), false, false);
         Verify(result == kSuccess, "errorCode == kSuccess");
     }
     return result;
