@@ -1,10 +1,15 @@
+#include <algorithm>
 #include <string>
+
+#include "document/Documents.h"
 
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ErrorUtils.h"
+#include "host/document/IDocument.h"
+#include "host/styles/ISelectivelyLoadStyleCmdData.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleCmdData.h"
 #include "pageitems/objectstyles/IObjectAttributeList.h"
@@ -26,6 +31,7 @@ protected:
     StyleTreeCommands() { Styles().GetRootStyleUID(); }
 
     IStyleGroupManager& Styles() const { return *Query<IStyleGroupManager>(workspace); }
+    static IStyleGroupManager& Styles(const UIDRef& ws) { return *Query<IStyleGroupManager>(ws); }
     UID Root() const { return Styles().GetRootStyleUID(); }
 
     /// At the end of `group` (the root group for none), based on `basedOn` (the root style for none).
@@ -111,6 +117,20 @@ protected:
     }
 
     UIDList List(std::initializer_list<UID> uids) const { return UIDList(database, std::vector<UID>(uids)); }
+
+    /// A style at the top of a new document beside the fixture's, whose workspace `other` then names.
+    UIDRef ForeignStyle(const char16_t* name, UIDRef& other) const {
+        const UIDRef document = Documents::New();
+        other = QueryDocument(document.database)->GetDocWorkSpace();
+        const auto styles = Query<IStyleGroupManager>(other);
+        const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
+        utils->EnableAllCategories(target);
+        utils->FillTargetWithGraphicFrameDefaults(other.FindBoss(), target, false);
+        EXPECT_EQ(facade->NewObjectStyle(target, other.FindBoss(), VoString(name), styles->GetRootStyleUID(), false,
+                                         kVirtualNullKey, 0, kInvalidUID, -1),
+                  kSuccess);
+        return {other.database, styles->FindByName(VoString(name))};
+    }
 
     const Utils<IObjectStylesUtils> utils;
     const Utils<Facade::IObjectStylesFacade> facade;
@@ -308,6 +328,35 @@ TEST_F(StyleTreeCommands, AMoveIntoItselfOrOfTheRootStyleOrWithoutAParentChanges
     ExpectNoChange([&] { EXPECT_NE(move(List({style}), UID(999999)), kSuccess); });
     ExpectAssertion("parentHier");
     EXPECT_EQ(ParentOf(inner), outer);
+}
+
+TEST_F(StyleTreeCommands, NoParentGroupNamesTheRootGroupForAMove) {
+    const UID group = NewGroup(u"Group");
+    const UID style = NewStyle(u"Inner", 1, kInvalidUID, group);
+    ExpectUndoable([&] {
+        EXPECT_EQ(Utils<IPrivateObjectStylesFacade>()->MoveStylesAndGroups(List({style}), kInvalidUID, -1, {}, 0),
+                  kSuccess);
+    });
+    EXPECT_EQ(ChildrenOf(), Top({u"Group", u"Inner"}));
+    EXPECT_TRUE(ChildrenOf(group).empty());
+}
+
+TEST_F(StyleTreeCommands, MatchedByNameAStyleOfAGroupMovesToTheTopWhereTheLoadedStyleStands) {
+    UIDRef source;
+    const UIDRef loaded = ForeignStyle(u"A", source);
+    const UID own = NewStyle(u"A", 1, kInvalidUID, NewGroup(u"G"));
+    NewCommand load(kLoadObjectStyleCmdBoss, UIDList(workspace));
+    load.With<ISelectivelyLoadStyleCmdData>([&](ISelectivelyLoadStyleCmdData& options) {
+        options.SetSourceIDDoc(GetRootRef(source.database));
+        options.SetGlobalClashResolutionStrategy(kOverwriteAll);
+        options.SetLoadStyleCmdInfo({}, IID_IOBJECTSTYLEGROUPMANAGER);
+        options.SetStyleMatchingStrategy(StyleMatchingStrategyEnum::kByName);
+    });
+    ExpectUndoable([&] { EXPECT_EQ(load.Process(), kSuccess); });
+    EXPECT_EQ(Styles().FindByName(VoString(u"A")), own);
+    EXPECT_EQ(ParentOf(own), GetUID(Styles().GetRootHierarchy()));
+    EXPECT_FALSE(Styles().FindByName(VoString(Path({u"G", u"A"}))));
+    EXPECT_TRUE(loaded.Exists());
 }
 
 TEST_F(StyleTreeCommands, AMovedStyleWithTheNameOfOneThereIsRenamedOrTakesItsPlaceOnItsItems) {

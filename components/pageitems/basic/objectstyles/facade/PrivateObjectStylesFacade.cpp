@@ -1,4 +1,5 @@
 #include "host/commands/CmdUtils.h"
+#include "host/document/IDocument.h"
 #include "host/objectmodel/ISession.h"
 #include "host/objectmodel/Utils.h"
 #include "host/styles/IAttrTargetData.h"
@@ -13,11 +14,15 @@
 
 namespace {
 
-/// The group of that UID, or the root group for `kInvalidUID`.
-InterfacePtr<IStyleGroupHierarchy> QueryParentGroup(const IVoUnknown* workspace, UID parentGroup) {
-    if (parentGroup != kInvalidUID) return Query<IStyleGroupHierarchy>(GetDataBase(workspace), parentGroup);
+/// The group of that UID in the database, or the root group of the workspace for `kInvalidUID`.
+InterfacePtr<IStyleGroupHierarchy> QueryParentGroup(IDataBase* database, const IVoUnknown* workspace, UID parentGroup) {
+    if (parentGroup != kInvalidUID) return Query<IStyleGroupHierarchy>(database, parentGroup);
     const auto styles = QueryObjectStyles(workspace);
     return Verify(styles, "sgm") ? styles->GetRootHierarchy() : nullptr;
+}
+
+InterfacePtr<IStyleGroupHierarchy> QueryParentGroup(const IVoUnknown* workspace, UID parentGroup) {
+    return QueryParentGroup(GetDataBase(workspace), workspace, parentGroup);
 }
 
 class PrivateObjectStylesFacade final : public CVoUnknown<IPrivateObjectStylesFacade> {
@@ -51,7 +56,9 @@ public:
         const NewCommand command(kMoveObjectStyleCmdBoss, stylesAndGroups);
         const auto place = Query<IStylePositionData>(command.Get());
         if (Verify(place, "posInfo")) {
-            const auto parent = Query<IStyleGroupHierarchy>(stylesAndGroups.GetDataBase(), parentGroup);
+            // `kInvalidUID` names the root group, as it does for a new style or group.
+            IDataBase* database = stylesAndGroups.GetDataBase();
+            const auto parent = QueryParentGroup(database, QueryWorkspace(database).get(), parentGroup);
             // Without its parent the move has nowhere to go.
             if (!Verify(parent, "parentHier")) return kFailure;
             place->SetParent(parent);
