@@ -21,6 +21,7 @@ void Broadcast(const Command& command, const UIDRef& workspace, ClassID change) 
 
 /// Makes a style group: one named by `IStyleSetInfo` under the parent of `IStylePositionData`, or each missing group
 /// of the position data's path. The new group, the innermost of a path, goes to `IUIDData` when the command has one.
+/// A group of the name that is there already is the answer, and nothing is made; a style of the name fails.
 class NewStyleSetCmd final : public Command {
 public:
     using Command::Command;
@@ -49,6 +50,12 @@ private:
             position.GetParent() ? position.GetParent() : manager.GetRootHierarchy();
         const auto* name = Sibling<IStyleSetInfo>();
         if (!parent || !Verify(name && !name->Get().IsEmpty(), "styleSetInfo")) return kInvalidUID;
+        // One parent has one child of a name: a group of that name is the one asked for, a style of it refuses.
+        if (const UID there = parent->FindByName(name->Get())) {
+            const auto node = Query<IStyleGroupHierarchy>(Items().GetDataBase(), there);
+            const bool isGroup = node && node->GetHierarchyType() == IStyleGroupHierarchy::kHierarchyTypeStyleGroup;
+            return isGroup ? there : kInvalidUID;
+        }
         return MakeGroup(manager, *parent, name->Get(), position.GetPosition());
     }
 

@@ -359,6 +359,29 @@ TEST_F(StyleTreeCommands, MatchedByNameAStyleOfAGroupMovesToTheTopWhereTheLoaded
     EXPECT_TRUE(loaded.Exists());
 }
 
+TEST_F(StyleTreeCommands, AGroupOfANameThatIsThereIsTheOneAskedForAndAStyleOfThatNameRefusesIt) {
+    const auto make = [&](const char16_t* name, UID parent, UID& made) {
+        return Utils<IPrivateObjectStylesFacade>()->CreateStyleGroup(ws, VoString(name), parent, -1, &made);
+    };
+    const UID outer = NewGroup(u"Outer");
+    const UID inner = NewGroup(u"Inner", outer);
+    for (const auto& [parent, there] : {std::pair{kInvalidUID, outer}, std::pair{outer, inner}}) {
+        UID made;
+        ExpectNoChange([&] { EXPECT_EQ(make(parent == kInvalidUID ? u"Outer" : u"Inner", parent, made), kSuccess); });
+        ExpectAssertion("A style group with this name already exist.");
+        EXPECT_EQ(made, there);
+    }
+    EXPECT_EQ(ChildrenOf(), Top({u"Outer"}));
+    EXPECT_THAT(ChildrenOf(outer), ElementsAre(u"Inner"));
+
+    NewStyle(u"Style", 1);
+    UID made = outer;
+    ExpectNoChange([&] { EXPECT_EQ(make(u"Style", kInvalidUID, made), kFailure); });
+    ExpectAssertion("A style group with this name already exist.");
+    EXPECT_EQ(made, kInvalidUID) << "not the style that has the name";
+    EXPECT_EQ(ChildrenOf(), Top({u"Outer", u"Style"}));
+}
+
 TEST_F(StyleTreeCommands, AMovedStyleWithTheNameOfOneThereIsRenamedOrTakesItsPlaceOnItsItems) {
     const UID group = NewGroup(u"Group");
     const UID there = NewStyle(u"Same", 7, kInvalidUID, group);

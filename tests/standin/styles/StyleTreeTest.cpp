@@ -146,7 +146,14 @@ TEST_F(StyleTree, SortRangeOrdersStoredChildrenWithinTheRange) {
 
 TEST_F(StyleTree, TwoChildrenOfOneNameAreAmbiguous) {
     const UID group = NewGroup(VoString(u"G"));
-    const UID first = NewGroup(VoString(u"X"), group), second = NewGroup(VoString(u"X"), group);
+    const UID first = NewGroup(VoString(u"X"), group);
+    ExpectNoChange([&] { EXPECT_EQ(NewGroup(VoString(u"X"), group), first) << "the group of the name is the answer"; });
+    // A group is not made beside one of its name; a rename does not look.
+    const UID second = NewGroup(VoString(u"Y"), group);
+    InOneStep([&] {
+        EXPECT_EQ(NewCommand(kRenameStyleOrSetCmdBoss, {database, second}).Set<IStringData>(VoString(u"X")).Process(),
+                  kSuccess);
+    });
     const UID elsewhere = NewPath(Path({"H", "X"}));
     IStyleGroupManager::StyleNameMatch match{};
     EXPECT_EQ(Manager()->FindByName(Path({"G", "X"}), &match), first) << "the first of them";

@@ -95,12 +95,15 @@ public:
             name.SetTranslatable(false);
             setInfo->Set(name);
         }
-        command.Process();
+        const ErrorCode result = command.Process();
         Verify(newGroup, "newGroupUID");
         if (newGroup) {
             const auto root = styles->GetRootHierarchy();
             const bool underRoot = root && GetUID(parent) == root->GetRootUID();
-            *newGroup = underRoot ? styles->FindByName(name) : parent->FindByName(name);
+            // A refused group has no UID: by name the style that refused it would be found.
+            *newGroup = result != kSuccess ? kInvalidUID
+                        : underRoot        ? styles->FindByName(name)
+                                           : parent->FindByName(name);
         }
         return ErrorUtils::VoGetGlobalErrorCode();
     }
