@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "document/Documents.h"
 #include "host/attributes/IGraphicAttributeOwner.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
@@ -16,6 +18,7 @@
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
+#include "pageitems/state/StateIDs.h"
 #include "session/SessionFacilities.h"
 #include "support/DocumentFixture.h"
 #include "values/Clock.h"
@@ -251,9 +254,122 @@ TEST_F(StyleCommands, WhatIsNoStyleIsNeitherAppliedNorRecorded) {
     const UIDRef item = Rectangle({0, 0, 10, 10}), notAStyle = Rectangle({20, 0, 30, 10});
     ExpectNoChange([&] {
         EXPECT_NE(facade->ApplyObjectStyle(item, ws, notAStyle.uid, {}, false), kSuccess);
-        EXPECT_EQ(NewCommand(kApplyObjectStyleCmdBoss, item).Set<IUIDData>(notAStyle).Process(), kSuccess);
+        EXPECT_EQ(NewCommand(kApplyObjectStyleCmdBoss, item).Set<IUIDData>(notAStyle).Process(), kFailure);
     });
+    ExpectAssertion("not an object style");
     EXPECT_NE(AppliedStyleOf(item), notAStyle.uid);
+}
+
+TEST_F(StyleCommands, TheCommandsOnAStyleRefuseAGroupOrAnyOtherObjectAndChangeNothing) {
+    ASSERT_EQ(facade->CreateStyleGroup(ws, VoString(u"Group"), kInvalidUID, -1), kSuccess);
+    const UID group = Styles().FindByName(VoString(u"Group"));
+    ASSERT_EQ(facade->NewObjectStyle(DefaultsTarget(), ws, VoString(u"Inside"), Styles().GetRootStyleUID(), false,
+                                     kVirtualNullKey, 0, group, -1),
+              kSuccess);
+    const UID style = NewStyle(VoString(u"Plain"));
+    const UIDRef item = Rectangle({0, 0, 10, 10});
+    ASSERT_EQ(facade->ApplyObjectStyle(item, ws, style, {}, false), kSuccess);
+    const VoString groupName(u"Group");
+    const VoString inside =
+        VoString(groupName).Append(VoString(WideString(1, kStylePathSeparator))).Append(VoString(u"Inside"));
+
+    using Run = std::function<ErrorCode(const UIDRef&)>;
+    const std::vector<std::pair<const char*, Run>> byReference{
+        {"edit",
+         [&](const UIDRef& object) {
+             return NewCommand(kEditObjectStyleCmdBoss, workspace)
+                 .Set<IUIDData>(object)
+                 .With<IObjectStyleInfo>([&](IObjectStyleInfo& record) {
+                     record.SetName(VoString(u"Edited"), false);
+                     record.SetBasedOn(Styles().GetRootStyleUID());
+                 })
+                 .Set<IAttrTargetData>(DefaultsTarget())
+                 .Process();
+         }},
+        {"delete",
+         [&](const UIDRef& object) {
+             return NewCommand(kDeleteObjectStyleCmdBoss, workspace)
+                 .Set<IUIDData>(object)
+                 .SetAt<IBoolData>(IID_IDONOTIFYDATA, true)
+                 .Process();
+         }},
+        {"duplicate",
+         [&](const UIDRef& object) {
+             return NewCommand(kDuplicateObjectStyleCmdBoss, workspace).Set<IUIDData>(object).Process();
+         }},
+        {"move in the flat list",
+         [&](const UIDRef& object) {
+             return NewCommand(kMoveObjectStyleToIndexCmdBoss, workspace)
+                 .Set<IUIDData>(object)
+                 .Set<IIntData>(1)
+                 .Process();
+         }},
+        {"apply",
+         [&](const UIDRef& object) {
+             return NewCommand(kApplyObjectStyleCmdBoss, item).Set<IUIDData>(object).Process();
+         }},
+    };
+    for (const UIDRef& object : {UIDRef{database, group}, Rectangle({20, 0, 30, 10})}) {
+        for (const auto& [what, run] : byReference) {
+            SCOPED_TRACE(what);
+            ExpectNoChange([&] { EXPECT_EQ(run(object), kFailure); });
+            ExpectAssertion("not an object style");
+        }
+    }
+
+    std::vector<VoString> copies;
+    const std::vector<std::pair<const char*, std::function<ErrorCode()>>> byName{
+        // The last name goes first: the style's deletion is taken back with the group's refusal.
+        {"delete",
+         [&] {
+             return facade->DeleteObjectStyles(ws, {groupName, VoString(u"Plain")}, VoString(), false);
+         }},
+        {"duplicate", [&] { return facade->DuplicateObjectStyles(ws, {groupName}, copies); }},
+        {"edit", [&] { return facade->EditObjectStyle(DefaultsTarget(), &Record(style), ws, groupName, 0, true); }},
+        {"replace",
+         [&] {
+             return facade->ReplaceObjectStyle(ws, {VoString(u"Plain"), groupName}, inside);
+         }},
+        {"replace by", [&] { return facade->ReplaceObjectStyle(ws, {VoString(u"Plain")}, groupName); }},
+        {"break the link",
+         [&] {
+             return facade->BreakLinkWithObjectStyles(ws, {VoString(u"Plain"), groupName});
+         }},
+    };
+    for (const auto& [what, run] : byName) {
+        SCOPED_TRACE(what);
+        ExpectNoChange([&] { EXPECT_EQ(run(), kFailure); });
+        ExpectAssertion("not an object style");
+    }
+    EXPECT_EQ(AppliedStyleOf(item), style);
+    EXPECT_EQ(Query<IStyleGroupHierarchy>(database, group)->GetChildCount(), 1) << "the group and its style stay";
+}
+
+TEST_F(StyleCommands, ANewStyleIsBasedOnALiveStyleAndHangsFromAGroupOrElseIsNotMade) {
+    const UID style = NewStyle(VoString(u"Leaf"));
+    const UID gone = database->NewUID(kObjectStyleBoss);
+    database->DeleteUID(gone);
+    const UID rectangle = Rectangle({0, 0, 10, 10}).uid;
+    const UID root = Styles().GetRootStyleUID();
+    struct Case {
+        const char* what;
+        UID basedOn;
+        UID parent;
+        const char* report;
+    };
+    for (const Case& test : {Case{"based on a rectangle", rectangle, kInvalidUID, "live object style"},
+                             Case{"based on a dead style", gone, kInvalidUID, "live object style"},
+                             Case{"under a style", root, style, "the parent is a style group or the root"}}) {
+        SCOPED_TRACE(test.what);
+        ExpectNoChange([&] {
+            EXPECT_EQ(facade->NewObjectStyle(DefaultsTarget(), ws, VoString(u"Lost"), test.basedOn, false,
+                                             kVirtualNullKey, 0, test.parent, -1),
+                      kFailure);
+        });
+        ExpectAssertion(test.report);
+        EXPECT_EQ(Styles().FindByName(VoString(u"Lost")), kInvalidUID);
+    }
+    EXPECT_EQ(Query<IStyleGroupHierarchy>(database, style)->GetChildCount(), 0);
 }
 
 TEST_F(StyleCommands, EachCommandLogsOneEventWhenTheLogIsOn) {

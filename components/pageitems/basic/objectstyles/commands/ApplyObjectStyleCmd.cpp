@@ -18,7 +18,11 @@ public:
 private:
     void Do() override {
         IDataBase* database = Items().GetDataBase();
-        const UID style = StyleToApply(database);
+        const auto given = Query<IUIDData>(this);
+        const UID named = given && given->Get().uid != kInvalidUID ? given->Get().uid : FindStyleByName(GetStyleName());
+        // A group or another object named for the style is refused, not taken for a request to clear the style.
+        if (!AcceptsAsStyle({database, named})) return;
+        const UID style = StyleToApply(database, named);
         if (style == kInvalidUID) {
             const Utils<IStyleModeUtils> modes;
             if (!modes || !modes->IsModeOn()) return;
@@ -46,9 +50,7 @@ private:
 
     VoString CreateName() const override { return "Apply Object Style"; }
 
-    UID StyleToApply(IDataBase* database) {
-        const auto given = Query<IUIDData>(this);
-        UID style = given && given->Get().uid != kInvalidUID ? given->Get().uid : FindStyleByName(GetStyleName());
+    static UID StyleToApply(IDataBase* database, UID style) {
         // Only a style may be recorded as one: anything else would leave the items naming a foreign object.
         if (!Has<IObjectStyleInfo>(UIDRef{database, style})) style = kInvalidUID;
         return style;

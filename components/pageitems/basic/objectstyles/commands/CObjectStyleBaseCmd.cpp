@@ -46,6 +46,8 @@ bool CObjectStyleBaseCmd::VerifyStyleReference(bool mustExist) {
         }
         // A dead style is no style, whatever its UID once named.
         if (!Verify(reference.database->IsValidUID(style), "UID Is not valid")) style = kInvalidUID;
+        // A group or any other object given for a style would be edited, deleted or moved as one.
+        if (style && !AcceptsAsStyle(reference)) return false;
     } else {
         style = FindStyleByName(GetStyleName());
     }
@@ -57,6 +59,13 @@ bool CObjectStyleBaseCmd::VerifyStyleReference(bool mustExist) {
     if (mustExist && !style) message = "^1 does not exist!";
     if (message && showsAlert) AlertAbout(message, {Items().GetDataBase(), style});
     return message == nullptr;
+}
+
+bool CObjectStyleBaseCmd::AcceptsAsStyle(const UIDRef& object) const {
+    if (!object.database || !object.database->IsValidUID(object.uid) || Has<IObjectStyleInfo>(object)) return true;
+    ASSERT_FUNC("not an object style");
+    Fail();
+    return false;
 }
 
 VoString CObjectStyleBaseCmd::GetStyleName() {

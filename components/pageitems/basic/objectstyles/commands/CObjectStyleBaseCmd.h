@@ -18,6 +18,9 @@ protected:
     UID FindStyleByName(const VoString& name) const;
     /// Whether the command may go on: with `mustExist`, the style must be a live style; else its name must be free.
     bool VerifyStyleReference(bool mustExist);
+    /// False for a live object that is no object style, such as a group, with the refusal reported and the command
+    /// failed; true for a style, and for a UID that names nothing, which the caller judges.
+    bool AcceptsAsStyle(const UIDRef& object) const;
     /// The name the command gives its style: its `IStringData`, else the full path of its `IUIDData`, which it then
     /// keeps in its `IStringData`.
     virtual VoString GetStyleName();

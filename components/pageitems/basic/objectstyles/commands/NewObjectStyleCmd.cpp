@@ -29,11 +29,22 @@ private:
             notifyWithItem_ = false;
             return Fail();
         }
+        IDataBase* database = Items().GetDataBase();
+        // A based-on link to a dead style or to some other object would leave the style inheriting from nothing.
+        if (!Verify(Has<IObjectStyleInfo>(UIDRef{database, record.GetBasedOn()}),
+                    "the based-on style is a live object style")) {
+            notifyWithItem_ = false;
+            return Fail();
+        }
+        // Under a style, which is a leaf, the new style would hang in no group at all.
+        if (!Verify(IsGroupOrRoot(Query<IStylePositionData>(this)), "the parent is a style group or the root")) {
+            notifyWithItem_ = false;
+            return Fail();
+        }
         if (!VerifyStyleReference(false)) {
             notifyWithItem_ = false;
             return;
         }
-        IDataBase* database = Items().GetDataBase();
         newStyle_ = database->NewUID(kObjectStyleBoss);
         const UIDRef style{database, newStyle_};
         StoreRecord(record, style);
@@ -68,6 +79,15 @@ private:
         const auto position = Query<IStylePositionData>(this);
         const auto& parent = position ? position->GetParent() : nullptr;
         return JoinStylePath(parent ? parent->GetFullPath(false) : VoString(), name);
+    }
+
+    /// Whether the position names a style group or the root group; no parent stands for the root group.
+    static bool IsGroupOrRoot(const IStylePositionData* position) {
+        const auto& parent = position ? position->GetParent() : nullptr;
+        if (!parent) return true;
+        const auto type = parent->GetHierarchyType();
+        return type == IStyleGroupHierarchy::kHierarchyTypeRoot ||
+               type == IStyleGroupHierarchy::kHierarchyTypeStyleGroup;
     }
 
     static void StoreRecord(const IObjectStyleInfo& record, const UIDRef& style) {

@@ -39,11 +39,16 @@ private:
         const auto styles = QueryObjectStyles(workspace);
         IDataBase* database = Items().GetDataBase();
         const UID replacing = FindStyleByName(newName->Get());
+        if (!AcceptsAsStyle({database, replacing})) return;
         const auto record = Query<IObjectStyleInfo>(database, replacing);
         // Without the style whose definition they take, the others have nothing to take.
         if (!Verify(styles && record, "the replacing style")) return Fail();
         const auto* oldNames = Sibling<IStringListData>(IID_IOLDOBJECTSTYLEDATA);
         if (!oldNames) return;
+        // Judged before anything changes: a group among them is refused, and with it the whole replacement.
+        for (const VoString& name : oldNames->Get()) {
+            if (!AcceptsAsStyle({database, FindStyleByName(name)})) return;
+        }
 
         const UID rootStyle = styles->GetRootStyleUID();
         const UID basedOn = record->GetBasedOn();
@@ -110,12 +115,15 @@ private:
         if (!Verify(styles, "sgm")) return;
         const UID rootStyle = styles->GetRootStyleUID();
         std::unordered_set<UID> unlinked;
+        IDataBase* database = GetDataBase(workspace);
         if (const auto* names = Sibling<IStringListData>()) {
             for (const VoString& name : names->Get()) {
-                if (const UID style = styles->FindByName(name)) unlinked.insert(style);
+                const UID style = styles->FindByName(name);
+                // A group named among the styles is refused before any item changes.
+                if (!AcceptsAsStyle({database, style})) return;
+                if (style) unlinked.insert(style);
             }
         }
-        IDataBase* database = GetDataBase(workspace);
         const auto document = QueryDocument(database);
         const auto spreads = Query<ISpreadList>(document);
         if (!document || !spreads || unlinked.empty()) return;
