@@ -372,6 +372,29 @@ TEST_F(StyleCommands, ANewStyleIsBasedOnALiveStyleAndHangsFromAGroupOrElseIsNotM
     EXPECT_EQ(Query<IStyleGroupHierarchy>(database, style)->GetChildCount(), 0);
 }
 
+TEST_F(StyleCommands, TheRootStyleKeepsItsBasedOnStyleWhenGivenOneThatIsBasedOnIt) {
+    const UID root = Styles().GetRootStyleUID();
+    const UID child = NewStyle(VoString(u"Child"));
+    EXPECT_FALSE(utils->CanBeBasedOn(ws, root, child));
+    EXPECT_FALSE(utils->CanBeBasedOn(ws, root, root));
+    EXPECT_TRUE(utils->CanBeBasedOn(ws, child, root));
+
+    const InterfacePtr<IVoUnknown> target = CreateBoss(kObjectStyleAttrTargetBoss);
+    utils->FillTargetFromStyle({database, root}, target, kInvalidUID);
+    Give(target, MakeAttribute(kStrokeWeightAttrBoss, VoReal(6)));
+    const InterfacePtr<IObjectStyleInfo> record = Query<IObjectStyleInfo>(target);
+    record->SetName(Record(root).GetName(), Record(root).GetName().IsTranslatable());
+    record->SetBasedOn(child);
+    EXPECT_EQ(facade->EditObjectStyle(target, record, ws, VoString(u"[None]"), 0, true), kSuccess);
+    EXPECT_EQ(Record(root).GetBasedOn(), kInvalidUID) << "a loop through the root style is never stored";
+    EXPECT_EQ(Record(child).GetBasedOn(), root);
+    EXPECT_EQ(Query<IObjectAttributeList>(database, root, IID_IGFXOBJECTATTRIBUTELIST)
+                  ->GetAttributeBossList()
+                  .Get<VoReal>(kStrokeWeightAttrBoss),
+              VoReal(6))
+        << "the rest of the edit goes on";
+}
+
 TEST_F(StyleCommands, EachCommandLogsOneEventWhenTheLogIsOn) {
     const UIDRef item = Rectangle({0, 0, 10, 10});
     const UID quiet = NewStyle(VoString(u"Quiet"));

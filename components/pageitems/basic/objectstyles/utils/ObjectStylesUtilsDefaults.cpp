@@ -132,13 +132,15 @@ bool ObjectStylesUtils::CanBeBasedOn(IVoUnknown* workspace, UID style, UID candi
     const UID root = styles->GetRootStyleUID();
     // A stored chain may be broken or closed on itself; neither may end in an endless walk or in a dead record.
     std::unordered_set<uint32_t> visited;
-    for (UID current = candidate; current != root;) {
-        if (current == style || current == kInvalidUID || !visited.insert(current.Get()).second) return false;
+    for (UID current = candidate;;) {
+        // The style is met before the root is: the root style itself, based on a style that leads back to it, loops.
+        if (current == style) return false;
+        if (current == root) return true;
+        if (current == kInvalidUID || !visited.insert(current.Get()).second) return false;
         const auto record = Query<IObjectStyleInfo>(database, current);
         if (!record) return false;
         current = record->GetBasedOn();
     }
-    return true;
 }
 
 InterfacePtr<IWorkspace> ObjectStylesUtils::QueryWorkspaceOfDataBase(IDataBase* database) const {
