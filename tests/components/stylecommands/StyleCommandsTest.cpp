@@ -395,6 +395,20 @@ TEST_F(StyleCommands, TheRootStyleKeepsItsBasedOnStyleWhenGivenOneThatIsBasedOnI
         << "the rest of the edit goes on";
 }
 
+TEST_F(StyleCommands, ADefaultThatIsTheRootStyleIsNamedSoThatItIsFoundAgain) {
+    const UID root = Styles().GetRootStyleUID();
+    InOneStep([&] {
+        Styles().SetDefaultStyleUID(root);
+        Styles().SetDefaultTextFrameStyleUID(root);
+        Styles().SetDefaultGridStyleUID(root);
+    });
+    for (const VoString& name : {facade->GetDefaultGraphicFrameStyleName(ws), facade->GetDefaultTextFrameStyleName(ws),
+                                 facade->GetDefaultFrameGridStyleName(ws)}) {
+        EXPECT_EQ(name.Text(), u"[None]");
+        EXPECT_EQ(Styles().FindByName(name), root);
+    }
+}
+
 TEST_F(StyleCommands, EachCommandLogsOneEventWhenTheLogIsOn) {
     const UIDRef item = Rectangle({0, 0, 10, 10});
     const UID quiet = NewStyle(VoString(u"Quiet"));

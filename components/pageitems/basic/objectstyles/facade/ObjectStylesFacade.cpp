@@ -27,9 +27,9 @@ InterfacePtr<IVoUnknown> TargetFilledFrom(const UIDRef& style, UID fallback = kI
     return target;
 }
 
-VoString FullPathOf(const UIDRef& styleOrGroup) {
-    const auto node = Query<IStyleGroupHierarchy>(styleOrGroup);
-    return node ? node->GetFullPath(false) : VoString();
+/// The name by which the default is found again: the root style, whose full path is empty, goes by its own name.
+VoString DefaultStyleNameOf(const UIDRef& style) {
+    return Has<IStyleGroupHierarchy>(style) ? StylePathOf(style) : VoString();
 }
 
 using DefaultCmdMaker = InterfacePtr<ICommand> (*)(IVoUnknown* workspace, const VoString& name, bool applyAttributes,
@@ -236,17 +236,17 @@ ErrorCode ObjectStylesFacade::DuplicateObjectStyles(IVoUnknown* workspace, const
 
 VoString ObjectStylesFacade::GetDefaultGraphicFrameStyleName(IVoUnknown* workspace) const {
     const auto styles = QueryObjectStyles(workspace);
-    return styles ? FullPathOf(StyleRef(workspace, styles->GetDefaultStyleUID())) : VoString();
+    return styles ? DefaultStyleNameOf(StyleRef(workspace, styles->GetDefaultStyleUID())) : VoString();
 }
 
 VoString ObjectStylesFacade::GetDefaultTextFrameStyleName(IVoUnknown* workspace) const {
     const auto styles = QueryObjectStyles(workspace);
-    return styles ? FullPathOf(StyleRef(workspace, styles->GetDefaultTextFrameStyleUID())) : VoString();
+    return styles ? DefaultStyleNameOf(StyleRef(workspace, styles->GetDefaultTextFrameStyleUID())) : VoString();
 }
 
 VoString ObjectStylesFacade::GetDefaultFrameGridStyleName(IVoUnknown* workspace) const {
     const auto styles = QueryObjectStyles(workspace);
-    return styles ? FullPathOf(StyleRef(workspace, styles->GetDefaultGridStyleUID())) : VoString();
+    return styles ? DefaultStyleNameOf(StyleRef(workspace, styles->GetDefaultGridStyleUID())) : VoString();
 }
 
 ErrorCode ObjectStylesFacade::CreateStyleGroup(IVoUnknown* workspace, const VoString& name, UID parentGroup,
