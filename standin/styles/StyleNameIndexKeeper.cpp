@@ -1,4 +1,5 @@
 #include "database/IChangeWatcher.h"
+#include "host/document/IDocument.h"
 #include "host/styles/CStyleGroupHierarchy.h"
 #include "host/styles/CStyleGroupManager.h"
 #include "objectmodel/HostImplementation.h"
@@ -25,6 +26,17 @@ public:
     }
 
 private:
+    /// The directory of the object's workspace whose root style the object is; nil when there is none.
+    static InterfacePtr<IStyleGroupManager> DirectoryOfRootStyle(const VoControllingUnknown& object) {
+        const UIDRef workspace = GetWorkspaceRef(object.GetDataBase());
+        for (const VoIID kind : {IID_IOBJECTSTYLEGROUPMANAGER, IID_IPARASTYLEGROUPMANAGER}) {
+            auto directory = Query<IStyleGroupManager>(workspace, kind);
+            const auto* tree = dynamic_cast<const CStyleGroupManager*>(directory.get());
+            if (tree && tree->IsStoredRootStyle(object.GetUID())) return directory;
+        }
+        return nullptr;
+    }
+
     static void Forget(VoControllingUnknown& object, bool restored) {
         if (!object.Carries(IID_ISTYLEGROUPHIERARCHY)) return;
         const auto* node = dynamic_cast<const CStyleGroupHierarchy*>(object.Find(IID_ISTYLEGROUPHIERARCHY));
@@ -35,7 +47,9 @@ private:
         }
         const bool isStyle = node->GetHierarchyType() == IStyleGroupHierarchy::kHierarchyTypeStyle;
         if (!isStyle && !restored) return;
-        const auto directory = node->QueryStyleGroupManager();
+        auto directory = node->QueryStyleGroupManager();
+        // The root style hangs from no group, and so leads to no directory: it is found as the root style of one.
+        if (!directory && isStyle && !node->GetParentUID()) directory = DirectoryOfRootStyle(object);
         const auto* tree = dynamic_cast<const CStyleGroupManager*>(directory.get());
         if (!tree) return;
         if (isStyle) {

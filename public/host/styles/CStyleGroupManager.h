@@ -39,6 +39,8 @@ public:
     void NodeChanged(UID node) const;
     /// The shortcut index is made again at its next use, and the change stamp moves on.
     void ForgetShortcuts() const;
+    /// For the host's change watcher: whether the style is this directory's root style, which hangs from no group.
+    bool IsStoredRootStyle(UID style) const { return style && style == rootStyle_; }
 
 protected:
     /// The keyboard shortcut of a style of this kind; the null key for none, and for a node that is no style.

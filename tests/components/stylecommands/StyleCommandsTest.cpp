@@ -409,6 +409,30 @@ TEST_F(StyleCommands, ADefaultThatIsTheRootStyleIsNamedSoThatItIsFoundAgain) {
     }
 }
 
+TEST_F(StyleCommands, AnApplyThatResetsThroughTheRootStyleTakesWhatTheRootStyleHoldsAfterAChangeOfItAlone) {
+    const InterfacePtr<IVoUnknown> strokeless = DefaultsTarget();
+    Query<IObjStylesAttrCategoriesList>(strokeless)->RemoveCategory(kObjStylesObscCategory);
+    const UID style = NewStyle(VoString(u"Strokeless"), kInvalidUID, -1, strokeless);
+    const UID root = Styles().GetRootStyleUID();
+    const UIDRef before = Rectangle({0, 0, 10, 10}), after = Rectangle({20, 0, 30, 10});
+    ASSERT_EQ(facade->ApplyObjectStyle(before, ws, style, {}, true), kSuccess);
+    ASSERT_NE(WeightOf(before), 6);
+
+    // The root style alone changes: no style based on it does.
+    InOneStep([&] {
+        const auto held = Query<IObjectAttributeList>(database, root, IID_IGFXOBJECTATTRIBUTELIST);
+        held->ApplyAttribute(MakeAttribute(kStrokeWeightAttrBoss, VoReal(6)), kStrokeWeightAttrBoss);
+    });
+
+    ASSERT_EQ(facade->ApplyObjectStyle(after, ws, style, {}, true), kSuccess);
+    EXPECT_EQ(WeightOf(after), 6) << "the stroke that the style leaves to the root style";
+    Undo();
+    Undo();
+    const UIDRef undone = Rectangle({40, 0, 50, 10});
+    ASSERT_EQ(facade->ApplyObjectStyle(undone, ws, style, {}, true), kSuccess);
+    EXPECT_EQ(WeightOf(undone), WeightOf(before)) << "and after the edit is undone";
+}
+
 TEST_F(StyleCommands, EachCommandLogsOneEventWhenTheLogIsOn) {
     const UIDRef item = Rectangle({0, 0, 10, 10});
     const UID quiet = NewStyle(VoString(u"Quiet"));
