@@ -81,6 +81,8 @@ int32_t CStyleGroupHierarchy::GetChildCount() const { return static_cast<int32_t
 void CStyleGroupHierarchy::Add(IStyleGroupHierarchy* child, int32_t position) {
     CStyleGroupHierarchy* node = Node(child);
     if (!Verify(node && !node->parent_, "a child of no other parent")) return;
+    // A parent's UID means something only in its own database: across two, a walk to the root could come back round.
+    if (!Verify(GetDataBase(child) == GetDataBase(this), "a child of the same database")) return;
     Insert(GetUID(child), position);
     node->SetParent(GetUID(this));
 }
@@ -88,6 +90,8 @@ void CStyleGroupHierarchy::Add(IStyleGroupHierarchy* child, int32_t position) {
 void CStyleGroupHierarchy::Move(IStyleGroupHierarchy* child, int32_t position) {
     CStyleGroupHierarchy* node = Node(child);
     if (!Verify(node != nullptr, "child")) return;
+    // As for `Add`: a node links only to a parent of its own database.
+    if (!Verify(GetDataBase(child) == GetDataBase(this), "a child of the same database")) return;
     // A group moved into itself or below itself would leave the tree as a loop that no walk to the root ends.
     if (!Verify(!IsWithin(*this, GetUID(child)), "a group is not moved into itself")) return;
     const auto parent = Query<IStyleGroupHierarchy>(GetDataBase(this), node->parent_);

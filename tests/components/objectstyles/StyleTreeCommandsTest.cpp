@@ -382,6 +382,29 @@ TEST_F(StyleTreeCommands, AGroupOfANameThatIsThereIsTheOneAskedForAndAStyleOfTha
     EXPECT_EQ(ChildrenOf(), Top({u"Outer", u"Style"}));
 }
 
+TEST_F(StyleTreeCommands, AStyleOfAnotherDocumentIsNotCopiedIntoAGroupNorLinkedIntoItsTree) {
+    UIDRef other;
+    const UIDRef foreign = ForeignStyle(u"Foreign", other);
+    const UID target = NewGroup(u"Target");
+    ExpectNoChange([&] {
+        EXPECT_EQ(Utils<IPrivateObjectStylesFacade>()->CopyToStyleGroup(UIDList(foreign), {database, target}),
+                  kFailure);
+    });
+    ExpectAssertion("Source doesn't belong to the Target hierarchy");
+    EXPECT_TRUE(ChildrenOf(target).empty());
+    EXPECT_EQ(Query<IStyleGroupHierarchy>(foreign)->GetParentUID(), GetUID(Styles(other).GetRootHierarchy()));
+
+    const auto node = Query<IStyleGroupHierarchy>(foreign);
+    InOneStep([&] {
+        Query<IStyleGroupHierarchy>(foreign.database, node->GetParentUID())->Remove(node);
+        Query<IStyleGroupHierarchy>(database, target)->Add(node, -1);
+    });
+    ExpectAssertion("a child of the same database");
+    EXPECT_TRUE(ChildrenOf(target).empty());
+    EXPECT_EQ(node->GetRootUID(), GetUID(node)) << "the walk to the root ends";
+    InOneStep([&] { Styles(other).GetRootHierarchy()->Add(node, -1); });
+}
+
 TEST_F(StyleTreeCommands, AMovedStyleWithTheNameOfOneThereIsRenamedOrTakesItsPlaceOnItsItems) {
     const UID group = NewGroup(u"Group");
     const UID there = NewStyle(u"Same", 7, kInvalidUID, group);

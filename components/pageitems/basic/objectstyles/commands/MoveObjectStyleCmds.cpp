@@ -197,6 +197,10 @@ private:
         if (!Verify(target, "uidData")) return;
         const auto group = Query<IStyleGroupHierarchy>(target->Get());
         if (!Verify(group, "targetHier") || !Verify(workspace, "ws")) return;
+        // Copies are made in the database of their originals: in a group of another document they would hang nowhere.
+        if (!Verify(Items().GetDataBase() == target->Get().database, "Source doesn't belong to the Target hierarchy")) {
+            return Fail();
+        }
         UIDList ancestors(target->Get().database);
         group->GetAncestors(ancestors, IID_ISTYLEGROUPHIERARCHY);
         const std::unordered_set<UID> above(ancestors.UIDs().begin(), ancestors.UIDs().end());
