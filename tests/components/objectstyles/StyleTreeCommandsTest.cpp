@@ -282,6 +282,43 @@ TEST_F(StyleTreeCommands, AStyleMovedToAnIndexOfTheFlatListLeavesEveryStyleInThe
     }
 }
 
+TEST_F(StyleTreeCommands, AStyleThatTheFlatListBringsToTheRootGroupTakesANameThatNoOtherChildThereHas) {
+    struct Case {
+        const char* what;
+        bool movesTheGroupsStyle;
+        int32_t index;
+    };
+    for (const Case& test : {Case{"another style inside the list", false, 4}, Case{"its own past the end", true, 99}}) {
+        SCOPED_TRACE(test.what);
+        const UID top = NewStyle(u"A", 1);
+        const UID group = NewGroup(u"G");
+        const UID inGroup = NewStyle(u"A", 2, kInvalidUID, group);
+        const UID copyName = NewStyle(u"A copy", 3, kInvalidUID, NewGroup(u"H"));
+        const UID other = NewStyle(u"X", 1);
+        ExpectUndoable([&] {
+            EXPECT_EQ(NewCommand(kMoveObjectStyleToIndexCmdBoss, workspace)
+                          .Set<IUIDData>(UIDRef{database, test.movesTheGroupsStyle ? inGroup : other})
+                          .Set<IIntData>(test.index)
+                          .Process(),
+                      kSuccess);
+        });
+        EXPECT_EQ(NameOf(top), u"A") << "what was at the top keeps its name";
+        EXPECT_NE(NameOf(inGroup), u"A");
+        std::vector<std::u16string> names = ChildrenOf();
+        std::ranges::sort(names);
+        EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << "no two children of one name";
+        auto match = IStyleGroupManager::StyleNameMatch::kNoMatch;
+        EXPECT_EQ(Styles().FindByName(VoString(u"A"), &match), top);
+        EXPECT_EQ(match, IStyleGroupManager::StyleNameMatch::kUniqueMatch);
+        EXPECT_EQ(ParentOf(inGroup), GetUID(Styles().GetRootHierarchy()));
+        if (!test.movesTheGroupsStyle) {
+            EXPECT_EQ(ParentOf(copyName), GetUID(Styles().GetRootHierarchy()));
+        }
+        // The move, and the six steps that made its styles and groups.
+        for (int step = 0; step < 7; ++step) Undo();
+    }
+}
+
 TEST_F(StyleTreeCommands, TheRootStyleNeverMovesInTheFlatList) {
     NewStyle(u"A", 1);
     ExpectNoChange([&] {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -53,10 +55,18 @@ private:
 
         const int32_t count = all.Length();
         newIndex = std::clamp(newIndex, 0, count);
+        // What the root group holds now keeps its name; a style that comes to it from a group may have to give way.
+        std::vector<UID> arriving;
+        for (const UID style : all.UIDs()) {
+            if (style != rootStyle && ParentOf(database, style) != GetUID(root)) arriving.push_back(style);
+        }
         styles->Remove(moved_);
         const auto movedNode = Query<IStyleGroupHierarchy>(database, moved_);
         if (newIndex == count) {
             if (Verify(movedNode, "styleHier")) root->Add(movedNode, -1);
+            if (std::ranges::find(arriving, moved_) != arriving.end()) {
+                GiveUniqueNames(*root, std::span(&moved_, 1), database);
+            }
             return;
         }
         std::erase(all.UIDs(), moved_);
@@ -73,6 +83,37 @@ private:
         for (int32_t n = 0; n < before; ++n) append(all[n], "styleHier");
         append(moved_, "objStyleHier");
         for (int32_t n = before; n < all.Length(); ++n) append(all[n], "styleHier");
+        GiveUniqueNames(*root, arriving, database);
+    }
+
+    static UID ParentOf(IDataBase* database, UID style) {
+        const auto node = Query<IStyleGroupHierarchy>(database, style);
+        return node ? node->GetParentUID() : kInvalidUID;
+    }
+
+    /// The flat list brings styles of groups into the root group, which holds no two children of one name: each of
+    /// those that meets a name there takes a unique one, as a copy does. Those that were at the top keep theirs.
+    static void GiveUniqueNames(const IStyleGroupHierarchy& root, std::span<const UID> arriving, IDataBase* database) {
+        const std::unordered_set<UID> incoming(arriving.begin(), arriving.end());
+        std::unordered_set<WideString> taken;
+        for (int32_t n = 0, count = root.GetChildCount(); n < count; ++n) {
+            if (incoming.contains(root.GetChildUID(n))) continue;
+            if (const auto child = root.QueryChild(n)) taken.insert(child->GetName(false).Text());
+        }
+        for (int32_t n = 0, count = root.GetChildCount(); n < count; ++n) {
+            const UID style = root.GetChildUID(n);
+            if (!incoming.contains(style)) continue;
+            const auto record = Query<IObjectStyleInfo>(database, style);
+            const auto node = Query<IStyleGroupHierarchy>(database, style);
+            if (!record || !node) continue;
+            VoString name = node->GetName(false);
+            if (taken.contains(name.Text())) {
+                name = Utils<IPrivateStyleUtils>()->GetUniqueDuplicateName(&root, name);
+                name.SetTranslatable(false);
+                record->SetName(name, false);
+            }
+            taken.insert(name.Text());
+        }
     }
 
     void DoNotify() override {
