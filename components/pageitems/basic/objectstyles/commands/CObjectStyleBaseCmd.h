@@ -6,6 +6,7 @@
 /// The base of the commands on single object styles. Its item list holds the workspace, or the page items that a style
 /// is applied to; it works in that list's database. The style is named by `IUIDData`, which wins, or else by the full
 /// path in `IStringData`; with `IID_IOBJSTYLESSHOWALERTFLAG` set, a refused style is also told to the user.
+/// This host has no low-memory mode and asks no command whether it may run in one, so there is no `LowMemIsOK` here.
 class CObjectStyleBaseCmd : public Command {
 public:
     using Command::Command;

@@ -25,7 +25,8 @@ VoString CopyNameOf(const IStyleGroupHierarchy& original) {
 }
 
 /// Copies one style next to itself, at the end of its group, under a name that no style of the group has. The copy
-/// has the style's attributes, categories and based-on style, but no shortcut and a time stamp of its own.
+/// has the style's attributes, categories and based-on style, but neither its shortcut nor its time stamp: the copy's
+/// stamp stays 0.
 class DuplicateObjectStyleCmd final : public CObjectStyleBaseCmd {
 public:
     using CObjectStyleBaseCmd::CObjectStyleBaseCmd;

@@ -73,8 +73,10 @@ public:
     ErrorCode CreateStyleGroup(IVoUnknown* workspace, VoString name, UID parentGroup, int32_t position,
                                UID* newGroup) const override {
         const auto styles = QueryObjectStyles(workspace);
+        // Without the directory the new group could not be found again, and its UID would be a guess.
         if (!Verify(styles, "sgm")) return kFailure;
         const auto parent = QueryParentGroup(workspace, parentGroup);
+        // A parent that is not there leaves the group no place: nothing is made, rather than a group at the top.
         if (!Verify(parent, "parent")) return kFailure;
         const NewCommand command(kNewStyleSetCmdBoss, GetUIDRef(workspace));
         if (!command) {
@@ -109,14 +111,20 @@ public:
     }
 
     ErrorCode RenameStyleOrGroup(const UIDRef& styleOrGroup, const VoString& newName) const override {
-        NewCommand command(kRenameStyleOrSetCmdBoss, styleOrGroup);
+        const NewCommand command(kRenameStyleOrSetCmdBoss, styleOrGroup);
+        // Nothing to process renames nothing: a failure of its own, not whatever error an earlier step left.
         if (!Verify(command, "renameStyelOrSetCmd")) return kFailure;
-        command.Set<IStringData>(newName).Process();
+        const auto name = Query<IStringData>(command.Get());
+        // Processed without a name, the command would rename to nothing: it is not processed.
+        if (!Verify(name, "strData")) return kFailure;
+        name->Set(newName);
+        command.Process();
         return ErrorUtils::VoGetGlobalErrorCode();
     }
 
     ErrorCode DuplicateStyleGroup(const UIDList& groups) const override {
         const NewCommand command(kDuplicateObjectStyleGroupCmdBoss, groups);
+        // Nothing to process duplicates nothing: a failure of its own, not whatever error an earlier step left.
         if (!Verify(command, "cmdDuplicateStyleGroup")) return kFailure;
         command.Process();
         return ErrorUtils::VoGetGlobalErrorCode();
@@ -124,6 +132,7 @@ public:
 
     ErrorCode DeleteStyleGroup(const UIDList& groups, const std::vector<StyleRemapEntry>& remap) const override {
         const NewCommand command(kDeleteObjectStyleGroupCmdBoss, groups);
+        // Nothing to process deletes nothing: a failure of its own, not whatever error an earlier step left.
         if (!Verify(command, "deleteStyleGroupCmd")) return kFailure;
         if (const auto remapData = Query<IStyleRemapData>(command.Get()); Verify(remapData, "cmdData")) {
             remapData->Set(remap);
@@ -135,8 +144,10 @@ public:
     ErrorCode DeleteStyles(const UIDList& styles, const std::vector<StyleRemapEntry>& remap) const override {
         if (styles.IsEmpty()) return kSuccess;
         const auto workspace = Utils<IPrivateStyleUtils>()->QueryStyleWorkspace(styles.First());
+        // Told for a workspace without a directory as for none, and nothing is deleted: neither has the styles.
         if (!Verify(QueryObjectStyles(workspace), "sgm")) return kFailure;
         NewCommand command(kDeleteObjectStylesCmdBoss, GetUIDRef(workspace));
+        // Nothing to process deletes nothing: a failure of its own, not whatever error an earlier step left.
         if (!Verify(command, "deleteStylesCmd")) return kFailure;
         std::vector<VoString> paths;
         for (const UIDRef style : styles) {
@@ -155,6 +166,7 @@ public:
 
     ErrorCode CopyToStyleGroup(const UIDList& stylesAndGroups, const UIDRef& targetGroup) const override {
         const NewCommand command(kCopyToObjectStyleGroupCmdBoss, stylesAndGroups);
+        // Nothing to process copies nothing, which is a failure.
         if (!Verify(command, "copyToGroupCmd")) return kFailure;
         const auto parent = Query<IUIDData>(command.Get());
         if (Verify(parent, "parentUIDData")) parent->Set(targetGroup);

@@ -6,7 +6,8 @@
 namespace {
 
 /// Bases the style, the second item, on the style of `IUIDData`; the first item is the workspace. Only the link
-/// changes: whoever moves a style to another parent gives it its attributes.
+/// changes: whoever moves a style to another parent gives it its attributes. The previous based-on style is not kept:
+/// undo brings the record back from its snapshot, and nothing else would read it.
 class ChangeBasedOnStyleInnerCmd final : public CObjectStyleBaseCmd {
 public:
     using CObjectStyleBaseCmd::CObjectStyleBaseCmd;
@@ -23,7 +24,8 @@ private:
     VoString CreateName() const override { return {}; }
 };
 
-/// Takes the style of `IUIDData` out of its workspace's tree.
+/// Takes the style of `IUIDData` out of its workspace's tree. It keeps no field: one of 32 bits would only be set to -1
+/// and never read.
 class RemoveStyleFromObjStyleNameTableCmd final : public CObjectStyleBaseCmd {
 public:
     using CObjectStyleBaseCmd::CObjectStyleBaseCmd;

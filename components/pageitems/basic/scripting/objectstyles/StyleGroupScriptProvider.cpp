@@ -281,6 +281,8 @@ std::optional<Destination> DestinationOf(ScriptCall& call, const IStyleGroupMana
     const int32_t current = at->GetChildIndex(&node);
     const int32_t count = destination.parent->GetChildCount();
     if (position == en_AtBeginning) {
+        // The first place of the new parent: a 2 would put a group's new first child behind two others. At the top the
+        // floor below still keeps the root and the normal styles ahead of it.
         destination.index = 0;
     } else if (position == en_AtEnd) {
         // Into another parent the end is past its last child, which nothing has to leave.
