@@ -3,17 +3,13 @@
 #include "host/styles/CCopyOneStyleCmd.h"
 #include "host/styles/IStyleMappingSession.h"
 #include "libs/publiclib/plugins/Registration.h"
-#include "pageitems/basic/objectstyles/support/ObjectStyleNames.h"
+#include "pageitems/basic/objectstyles/support/NormalStyles.h"
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjectStyleInfo.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
 #include "pageitems/state/StateIDs.h"
 
 namespace {
-
-/// Where the root group keeps the normal styles: after the root style, in the order of the defaults.
-constexpr std::pair<const VoString*, int32_t> kNormalStylePlaces[] = {
-    {&kNormalGraphicsFrameStyleName, 1}, {&kNormalTextFrameStyleName, 2}, {&kNormalGridStyleName, 3}};
 
 /// Copies one object style into another database: its categories and attributes, a based-on style that is valid
 /// there, and the name asked for; a normal style goes to its fixed place.
@@ -95,16 +91,13 @@ private:
 
     void KeepNormalStyleInPlace(const VoString& name, IStyleGroupManager& styles) const {
         const auto root = styles.GetRootHierarchy();
-        for (const auto& [normalName, place] : kNormalStylePlaces) {
-            if (name.Text() != normalName->Text() || !root || root->GetChildCount() <= place) continue;
-            if (root->GetChildUID(place) == GetNewStyle()) return;
-            const auto node = Query<IStyleGroupHierarchy>(GetTargetDataBase(), GetNewStyle());
-            // Only a normal style copied into the root group takes its place there: a style of that name in a group
-            // is the user's, and pulled out of it would leave its path, and the copy, lost to the next look-up.
-            if (!Verify(node, "defaultGroupHier") || !node->GetLocation(false).IsEmpty()) return;
-            root->Move(node, place);
-            return;
-        }
+        const std::optional<int32_t> place = NormalStylePlace(name);
+        if (!place || !root || root->GetChildCount() <= *place || root->GetChildUID(*place) == GetNewStyle()) return;
+        const auto node = Query<IStyleGroupHierarchy>(GetTargetDataBase(), GetNewStyle());
+        // Only a normal style copied into the root group takes its place there: a style of that name in a group is
+        // the user's, and pulled out of it would leave its path, and the copy, lost to the next look-up.
+        if (!Verify(node, "defaultGroupHier") || !node->GetLocation(false).IsEmpty()) return;
+        root->Move(node, *place);
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "pageitems/basic/objectstyles/support/ObjectStyleNames.h"
 #include "pageitems/objectstyles/IObjectStylesFacade.h"
 #include "pageitems/objectstyles/IObjectStylesUtils.h"
@@ -36,3 +38,12 @@ inline const NormalStyle kNormalStyles[] = {
     {kNormalTextFrameStyleName, FillWithTextFrameDefaults, &Facade::IObjectStylesFacade::SetDefaultTextFrameStyle},
     {kNormalGridStyleName, FillWithFrameGridDefaults, &Facade::IObjectStylesFacade::SetDefaultFrameGridStyle},
 };
+
+/// The place in the root group of the normal style of that name, compared untranslated: the root group shows the root
+/// style as its child 0, and the normal styles after it. Nothing for any other name.
+inline std::optional<int32_t> NormalStylePlace(const VoString& name) {
+    for (std::size_t index = 0; index < std::size(kNormalStyles); ++index) {
+        if (name.Text() == kNormalStyles[index].name.Text()) return static_cast<int32_t>(index) + 1;
+    }
+    return std::nullopt;
+}
