@@ -127,4 +127,29 @@ TEST_F(NewDocumentStyles, ADocumentOfTheBuiltInStylesOnlyTakesTheirDefaults) {
     Documents::Close(full);
 }
 
+TEST_F(NewDocumentStyles, ANormalStyleBroughtEarlyForAChainKeepsItsPlace) {
+    // "[Normal Graphics Frame]" is based on "U", and "U" on "[Normal Text Frame]", which then comes first.
+    const UID textFrame = styles->FindByName(VoString("[Normal Text Frame]"));
+    const UID u = MakeSessionStyle(u"U", kInvalidUID, -1, textFrame);
+    const UID graphicFrame = styles->FindByName(VoString("[Normal Graphics Frame]"));
+    InOneStep([&] { Query<IObjectStyleInfo>(GetDataBase(styles), graphicFrame)->SetBasedOn(u); });
+
+    const UIDRef full = Documents::New();
+    const auto own = StylesOf(full);
+    EXPECT_THAT(TopNames(*own),
+                ElementsAre("[None]", "[Normal Graphics Frame]", "[Normal Text Frame]", "[Normal Grid]", "U"));
+    EXPECT_EQ(BasedOnPath(*own, VoString("[Normal Graphics Frame]")), "U");
+    EXPECT_EQ(BasedOnPath(*own, VoString("U")), "[Normal Text Frame]");
+    Documents::Close(full);
+
+    // Of the built-in styles only, a normal style keeps a normal style as its parent.
+    InOneStep([&] { Query<IObjectStyleInfo>(GetDataBase(styles), graphicFrame)->SetBasedOn(textFrame); });
+    const UIDRef builtIn = Documents::New({}, Documents::SessionStyles::kBuiltInOnly);
+    const auto builtIns = StylesOf(builtIn);
+    EXPECT_THAT(TopNames(*builtIns),
+                ElementsAre("[None]", "[Normal Graphics Frame]", "[Normal Text Frame]", "[Normal Grid]"));
+    EXPECT_EQ(BasedOnPath(*builtIns, VoString("[Normal Graphics Frame]")), "[Normal Text Frame]");
+    Documents::Close(builtIn);
+}
+
 }  // namespace

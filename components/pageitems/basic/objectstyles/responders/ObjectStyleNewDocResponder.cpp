@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <ranges>
 
 #include "host/commands/CmdUtils.h"
@@ -56,21 +58,30 @@ UID CopyOf(const StyleSide& session, const StyleSide& document, UID style) {
     return mapping ? mapping->GetMappedStyle(session.database, document.database, style) : kInvalidUID;
 }
 
-/// Whether a copy of a style also brings, first, each style of its based-on chain that has no copy yet.
-enum class Chains { kCopied, kLeft };
+/// Which styles of a style's based-on chain, of those not copied yet, are copied before it: all of them, or only the
+/// normal styles, for a document that is to take no other.
+enum class Chains { kCopied, kNormalStylesOnly };
+
+/// Whether the session's style is one of its normal styles.
+bool IsNormalStyle(const StyleSide& session, UID style) {
+    return std::ranges::any_of(
+        kNormalStyles, [&](const NormalStyle& normal) { return session.styles->FindByName(normal.name) == style; });
+}
 
 ErrorCode CopyStyleToDocument(const StyleSide& session, const StyleSide& document, UID style, Chains chains,
                               std::vector<UID>& onTheWay);
 
-/// The style's based-on style, when a copy of it has to come first: one the transfer has not copied yet, and that is
-/// neither the root style nor a style whose chain is being copied (a stored cycle ends there).
-UID BasedOnToCopyFirst(const StyleSide& session, const StyleSide& document, UID style,
+/// The style's based-on style, when a copy of it has to come first: one the transfer has not copied yet, that the
+/// chains bring, and that is neither the root style nor a style whose chain is being copied (a stored cycle ends
+/// there).
+UID BasedOnToCopyFirst(const StyleSide& session, const StyleSide& document, UID style, Chains chains,
                        const std::vector<UID>& onTheWay) {
     const auto record = Query<IObjectStyleInfo>(session.database, style);
     const UID basedOn = record ? record->GetBasedOn() : kInvalidUID;
     if (!basedOn || basedOn == session.styles->GetRootStyleUID() ||
         std::ranges::find(onTheWay, basedOn) != onTheWay.end())
         return kInvalidUID;
+    if (chains == Chains::kNormalStylesOnly && !IsNormalStyle(session, basedOn)) return kInvalidUID;
     return CopyOf(session, document, basedOn) == kInvalidUID ? basedOn : kInvalidUID;
 }
 
@@ -80,27 +91,28 @@ ErrorCode CopyStyleToDocument(const StyleSide& session, const StyleSide& documen
     if (!Verify(source, "srcHier")) return kFailure;
     const VoString location = source->GetLocation(false);
     // A copy made early, for the chain of a style before it, goes to the end of its group here: so the document keeps
-    // the session's order.
+    // the session's order. A normal style goes to its own place instead, as the copy command puts a fresh one.
     if (const UID copy = CopyOf(session, document, style); copy != kInvalidUID) {
         const auto group = QueryGroupFor(document, location);
         if (!Verify(group, "group")) return kFailure;
+        const std::optional<int32_t> place =
+            location.IsEmpty() ? NormalStylePlace(source->GetName(false)) : std::nullopt;
+        const int32_t position = place && *place < group->GetChildCount() ? *place : -1;
         if (document.styles->IsHierarchyMember(copy)) {
-            return document.styles->Move(copy, GetUID(group), -1);
+            return document.styles->Move(copy, GetUID(group), position);
         }
         const auto node = Query<IStyleGroupHierarchy>(document.database, copy);
-        if (Verify(node, "newObjHier") && group->GetChildIndex(node) < 0) group->Add(node, -1);
+        if (Verify(node, "newObjHier") && group->GetChildIndex(node) < 0) group->Add(node, position);
         return kSuccess;
     }
 
     // The copy command bases a copy on the copy of its parent only when the transfer knows that one already; a style
     // that comes before the style it is based on would otherwise lose the link.
-    if (chains == Chains::kCopied) {
-        if (const UID basedOn = BasedOnToCopyFirst(session, document, style, onTheWay)) {
-            onTheWay.push_back(style);
-            const ErrorCode result = CopyStyleToDocument(session, document, basedOn, chains, onTheWay);
-            onTheWay.pop_back();
-            if (result != kSuccess) return result;
-        }
+    if (const UID basedOn = BasedOnToCopyFirst(session, document, style, chains, onTheWay)) {
+        onTheWay.push_back(style);
+        const ErrorCode result = CopyStyleToDocument(session, document, basedOn, chains, onTheWay);
+        onTheWay.pop_back();
+        if (result != kSuccess) return result;
     }
     NewCommand command(kCopyOneObjectStyleCmdBoss, UIDList(document.database));
     command.Set<IUIDData>(UIDRef{session.database, style})
@@ -216,7 +228,7 @@ public:
             const UID style = session.styles->FindByName(normal.name);
             normalStyles.push_back(style);
             std::vector<UID> onTheWay;
-            const Chains chains = onlyBuiltIn ? Chains::kLeft : Chains::kCopied;
+            const Chains chains = onlyBuiltIn ? Chains::kNormalStylesOnly : Chains::kCopied;
             Verify(CopyStyleToDocument(session, target, style, chains, onTheWay) == kSuccess, "errorCode == kSuccess");
         }
         if (!onlyBuiltIn) {
