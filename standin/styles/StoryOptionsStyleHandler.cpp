@@ -158,8 +158,8 @@ std::vector<StyledStory> StoriesOf(const UIDList& items) {
 
 /// The story options that a style gives the stories of its frames and text paths: whether and for which size their
 /// margins are aligned optically, whether the text runs from right to left, and whether flexible layout keeps the
-/// sizes of the frames. A story keeps what it set apart from the style
-/// it had, unless the category is cleared. The defaults take none of them: the workspace keeps no story options.
+/// sizes of the frames. A story keeps what it set apart from the style it had, unless the category is cleared. The
+/// defaults take none of them: the workspace's story options only follow its text-frame preferences.
 class StoryOptionsObjStylesAttrsHandler final : public CHostStyleHandler {
 public:
     using CHostStyleHandler::CHostStyleHandler;
