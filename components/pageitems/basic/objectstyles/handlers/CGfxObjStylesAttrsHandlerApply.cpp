@@ -40,8 +40,17 @@ AttributeBossList CGfxObjStylesAttrsHandler::FindChangedAttrs(const AttributeBos
 
 bool CGfxObjStylesAttrsHandler::AreAllCategoriesCleared(const std::vector<CategoryID>& clearCategories) const {
     // Every accepted category must be listed: a list that ends with the last ones alone leaves the others' overrides.
-    return !clearCategories.empty() && std::ranges::all_of(fAcceptedAttrCategories, [&](CategoryID category) {
-        return std::ranges::find(clearCategories, category) != clearCategories.end();
+    if (clearCategories.empty()) return false;
+    // A style lists a handler's categories in the handler's order, so each search starts after the one found before.
+    auto from = clearCategories.begin();
+    return std::ranges::all_of(fAcceptedAttrCategories, [&](CategoryID category) {
+        auto found = std::find(from, clearCategories.end(), category);
+        if (found == clearCategories.end()) {
+            found = std::find(clearCategories.begin(), from, category);
+            if (found == from) return false;
+        }
+        from = found + 1;
+        return true;
     });
 }
 
