@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "host/attributes/AttributeBossList.h"
 #include "objectmodel/BossTable.h"
@@ -63,3 +65,29 @@ const AttributeBossList& DefaultAttributes(IDataBase* database);
 /// Every attribute in effect in `database` on an object whose stored list is `applied`: what is present by default and
 /// was never applied has its default. The last answer is kept, for whatever object holds the same attribute objects.
 AttributeBossList AttributesInEffect(IDataBase* database, const AttributeBossList& applied);
+
+/// Whether the lists hold the same attribute objects in the same order. Attributes never change once a list holds them,
+/// so whatever was worked out from the one holds for the other.
+bool HoldSameAttributes(const AttributeBossList& first, const AttributeBossList& second);
+
+/// What applying a list to an object's stored list made of it. Items given a style one at a time meet the same lists
+/// again and again, so the session keeps the last one.
+struct AttributeApplication {
+    ClassID objectClass;
+    const AttributeBossList* defaults = nullptr;
+    AttributeBossList stored;
+    AttributeBossList applied;
+    /// The stored list that it came to; none when nothing changed.
+    std::optional<AttributeBossList> result;
+    /// The attributes taken that name objects of the database, which may have gone since: they are checked again.
+    std::vector<Attribute> naming;
+
+    bool Meets(ClassID otherClass, const AttributeBossList* otherDefaults, const AttributeBossList& otherStored,
+               const AttributeBossList& otherApplied) const {
+        return objectClass == otherClass && defaults == otherDefaults && HoldSameAttributes(stored, otherStored) &&
+               HoldSameAttributes(applied, otherApplied);
+    }
+};
+
+/// The session's last application of a long list to a stored list, none at first.
+std::optional<AttributeApplication>& LastAttributeApplication();

@@ -54,19 +54,20 @@ public:
         return held->second;
     }
 
+    std::optional<AttributeApplication>& LastApplication() { return lastApplication_; }
+
     AttributeBossList InEffect(IDataBase* database, const AttributeBossList& applied) {
         const AttributeBossList* defaults = &Defaults(database);
         // Attributes never change once shared, and a kept list of defaults never changes: the same objects in the same
-        // order make the same list. The kept lists hold those objects, so none of them can be another one since. Two
-        // are kept, since an apply reads each item before and after it writes it.
-        for (std::optional<LastInEffect>& last : lastInEffect_) {
-            if (last && last->defaults == defaults && HoldSameAttributes(last->applied, applied)) {
-                std::swap(last, lastInEffect_.front());
-                return lastInEffect_.front()->inEffect;
-            }
+        // order make the same list. The kept lists hold those objects, so none of them can be another one since. An
+        // apply reads each item before its graphic, transparency and fitting attributes are written, and each of them
+        // may change the stored list: an item's reads are each met again at the next item alike.
+        for (const std::optional<LastInEffect>& last : lastInEffect_) {
+            if (last && last->defaults == defaults && HoldSameAttributes(last->applied, applied)) return last->inEffect;
         }
         AttributeBossList inEffect = MakeInEffect(*defaults, applied);
-        lastInEffect_.back() = std::exchange(lastInEffect_.front(), LastInEffect{defaults, applied, inEffect});
+        lastInEffect_[nextInEffect_] = LastInEffect{defaults, applied, inEffect};
+        nextInEffect_ = (nextInEffect_ + 1) % lastInEffect_.size();
         return inEffect;
     }
 
@@ -93,12 +94,6 @@ private:
         return inEffect;
     }
 
-    static bool HoldSameAttributes(const AttributeBossList& first, const AttributeBossList& second) {
-        if (first.SharesAttributesWith(second)) return true;
-        return std::ranges::equal(first, second,
-                                  [](const Attribute& a, const Attribute& b) { return a.get() == b.get(); });
-    }
-
     struct LastInEffect {
         const AttributeBossList* defaults;
         AttributeBossList applied;
@@ -118,7 +113,9 @@ private:
 
     std::unordered_map<std::string, Attribute> byBytes_;
     std::map<std::pair<UID, UID>, AttributeBossList> defaults_;
-    std::array<std::optional<LastInEffect>, 2> lastInEffect_;  ///< The last answer first.
+    std::array<std::optional<LastInEffect>, 4> lastInEffect_;
+    std::size_t nextInEffect_ = 0;  ///< The oldest answer, which the next one replaces.
+    std::optional<AttributeApplication> lastApplication_;
 };
 
 }  // namespace
@@ -146,3 +143,11 @@ const AttributeBossList& DefaultAttributes(IDataBase* database) { return Utils<A
 AttributeBossList AttributesInEffect(IDataBase* database, const AttributeBossList& applied) {
     return Utils<AttributePool>()->InEffect(database, applied);
 }
+
+bool HoldSameAttributes(const AttributeBossList& first, const AttributeBossList& second) {
+    if (first.SharesAttributesWith(second)) return true;
+    if (first.CountBosses() != second.CountBosses()) return false;
+    return std::ranges::equal(first, second, [](const Attribute& a, const Attribute& b) { return a.get() == b.get(); });
+}
+
+std::optional<AttributeApplication>& LastAttributeApplication() { return Utils<AttributePool>()->LastApplication(); }

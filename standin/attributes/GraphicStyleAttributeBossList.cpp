@@ -26,15 +26,28 @@ public:
     const AttributeBossList& GetAttributes() const override { return attributes_; }
 
     void ApplyAttributes(const AttributeBossList& attributes) override {
-        const AttributeBossList* defaults = nullptr;
-        // Copied at the first attribute that changes anything: many items are given lists that they hold already.
-        std::optional<AttributeBossList> changed;
-        for (const Attribute& attribute : attributes) {
-            if (!Accepts(*attribute) || IsInEffect(*attribute, defaults)) continue;
-            if (!changed) changed = attributes_;
-            changed->ApplyAttribute(attribute);
+        IDataBase* database = GetDataBase(this);
+        const auto* target = Sibling<IGraphicAttributeTarget>();
+        // A short list costs less to apply than to compare with the last one.
+        if (!database || attributes.CountBosses() < kKeptLength) {
+            if (auto changed = Applying(attributes, target, database, nullptr)) Become(std::move(*changed));
+            return;
         }
-        if (changed) Become(std::move(*changed));
+        const AttributeBossList* defaults = &DefaultAttributes(database);
+        std::optional<AttributeApplication>& last = LastAttributeApplication();
+        if (last && last->Meets(GetClass(this), defaults, attributes_, attributes) &&
+            std::ranges::all_of(last->naming,
+                                [&](const Attribute& named) { return IsStorable(named->GetValue(), *database); })) {
+            if (last->result) Change(*last->result);
+            return;
+        }
+        AttributeApplication application{GetClass(this), defaults, attributes_, attributes, std::nullopt, {}};
+        std::optional<AttributeBossList> changed = Applying(attributes, target, database, &application);
+        if (changed && *changed == attributes_) changed.reset();
+        application.result = changed;
+        // A list with an attribute that could not be stored is applied, and reported, again each time.
+        if (application.defaults) last = std::move(application);
+        if (changed) Change(std::move(*changed));
     }
 
     void RemoveAttributes(std::span<const ClassID> attributeClasses) override {
@@ -46,11 +59,39 @@ public:
     void ReadWrite(IVoStream& stream) { attributes_.ReadWrite(stream); }
 
 private:
-    bool Accepts(const IGraphicAttributeInfo& attribute) const {
-        const auto* target = Sibling<IGraphicAttributeTarget>();
-        if (target && !target->Accepts(GetClass(&attribute))) return false;
-        const IDataBase* database = GetDataBase(this);
-        return !database || Verify(IsStorable(attribute.GetValue(), *database), "The attribute can't be stored");
+    /// Lists of this length or longer are kept with what they made: those that object styles apply.
+    static constexpr int32_t kKeptLength = 8;
+
+    /// The stored list with `attributes` applied; none when none of them changes anything. With `application`, whose
+    /// defaults are looked up already, notes the attributes taken whose storing depends on the database, and clears
+    /// its defaults when one of them cannot be stored.
+    std::optional<AttributeBossList> Applying(const AttributeBossList& attributes,
+                                              const IGraphicAttributeTarget* target, IDataBase* database,
+                                              AttributeApplication* application) const {
+        const AttributeBossList* defaults = application ? application->defaults : nullptr;
+        // Copied at the first attribute that changes anything: many items are given lists that they hold already.
+        std::optional<AttributeBossList> changed;
+        for (const Attribute& attribute : attributes) {
+            if (!Accepts(attribute, target, database, application) || IsInEffect(*attribute, defaults)) continue;
+            if (!changed) changed = attributes_;
+            changed->ApplyAttribute(attribute);
+        }
+        return changed;
+    }
+
+    bool Accepts(const Attribute& attribute, const IGraphicAttributeTarget* target, const IDataBase* database,
+                 AttributeApplication* application) const {
+        if (target && !target->Accepts(GetClass(attribute))) return false;
+        if (!database) return true;
+        const AttributeValue& value = attribute->GetValue();
+        const bool isStorable = IsStorable(value, *database);
+        if (application) {
+            if (!isStorable) application->defaults = nullptr;
+            if (std::holds_alternative<UID>(value) || std::holds_alternative<StrokeType>(value)) {
+                application->naming.push_back(attribute);
+            }
+        }
+        return Verify(isStorable, "The attribute can't be stored");
     }
 
     /// `defaults` is looked up at the first class that was never applied, and then kept.
@@ -69,6 +110,11 @@ private:
     /// As `Store` does, but takes the list in place of a copy of it.
     void Become(AttributeBossList attributes) {
         if (attributes_ == attributes) return;
+        Change(std::move(attributes));
+    }
+
+    /// Stores a list known to differ.
+    void Change(AttributeBossList attributes) {
         PreDirty();
         attributes_ = std::move(attributes);
         InvalidateCachesOf(this);

@@ -7,6 +7,7 @@
 #include "host/attributes/IGraphicAttrValueUtils.h"
 #include "host/attributes/IGraphicAttributeUtils.h"
 #include "host/attributes/IGraphicState.h"
+#include "host/attributes/IGraphicStyleAttributeBossList.h"
 #include "host/attributes/INewItemGraphicDefaults.h"
 #include "host/attributes/IStrokeStyleList.h"
 #include "host/attributes/ISwatchList.h"
@@ -187,6 +188,44 @@ TEST_F(ItemAttributes, OneBadValueRefusesThemAll) {
         const AttributeBossList attributes{MakeAttribute(kFillTintAttrBoss, 50.0), bad};
         ExpectNoChange([&] { EXPECT_EQ(utils->ApplyAttributes(attributes, item), kFailure); });
     }
+}
+
+TEST_F(ItemAttributes, ALongListGivenToItemsInTurnStoresOnEachWhatItWouldAlone) {
+    // As a style applied one item at a time does: the same list over the same stored lists, again and again.
+    const UID red = swatches->CreateColorSwatch(database, kRed);
+    AttributeBossList style;
+    for (const Attribute& attribute : DefaultAttributes(database)) {
+        if (style.CountBosses() == 12) break;
+        style.ApplyAttribute(attribute);
+    }
+    style.ApplyAttributes({MakeAttribute(kFillSwatchAttrBoss, red), MakeAttribute(kStrokeWeightAttrBoss, 3.0),
+                           MakeAttribute(kFillTintAttrBoss, 50.0)});
+    const auto give = [&](const UIDRef& to) {
+        const auto stored = Query<IGraphicStyleAttributeBossList>(to);
+        InOneStep([&] { stored->ApplyAttributes(style); });
+        return stored->GetAttributes();
+    };
+    const UIDRef graphic = Graphic(Frame({0, 0, 10, 10}), {0, 0, 5, 5});
+    const UIDRef others[] = {Rectangle({0, 0, 10, 10}), Rectangle({0, 0, 20, 20}), Rectangle({0, 0, 30, 30})};
+    const AttributeBossList alone{MakeAttribute(kFillSwatchAttrBoss, red), MakeAttribute(kStrokeWeightAttrBoss, 3.0),
+                                  MakeAttribute(kFillTintAttrBoss, 50.0)};
+    EXPECT_EQ(give(item), alone);
+    EXPECT_EQ(give(others[0]), alone);
+    // A placed graphic takes only the fill.
+    EXPECT_EQ(give(graphic),
+              (AttributeBossList{MakeAttribute(kFillSwatchAttrBoss, red), MakeAttribute(kFillTintAttrBoss, 50.0)}));
+    EXPECT_EQ(give(others[1]), alone);
+
+    // A swatch that has gone is not stored, and one that is back is.
+    InOneStep([&] {
+        Query<ISwatchList>(workspace)->Remove(red);
+        database->DeleteUID(red);
+    });
+    EXPECT_FALSE(give(others[2]).ContainsAttribute(kFillSwatchAttrBoss));
+    ExpectAssertion("The attribute can't be stored");
+    Undo();
+    Undo();
+    EXPECT_EQ(give(others[2]), alone);
 }
 
 TEST_F(ItemAttributes, ChangesToItemsAndToDefaultsGoOutOnTheirOwnProtocols) {
