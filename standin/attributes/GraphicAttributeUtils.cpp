@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -102,10 +103,13 @@ public:
     using CVoUnknown::CVoUnknown;
 
     std::vector<ClassID> GetGradientAttributeClasses(const AttributeBossList& attributes) const override {
+        // Items given a style one at a time ask of the same list again and again.
+        if (last_ && HoldSameAttributes(last_->attributes, attributes)) return last_->classes;
         std::vector<ClassID> classes;
         for (const Attribute& attribute : attributes) {
             if (IsGradientAttribute(GetClass(attribute))) classes.push_back(GetClass(attribute));
         }
+        last_ = {attributes, classes};
         return classes;
     }
 
@@ -113,6 +117,13 @@ public:
     /// it may hold only some of the attributes, those that the item is to change.
     void AdjustForItem(const UIDRef&, const std::vector<ClassID>&, const AttributeBossList&,
                        AttributeBossList&) const override {}
+
+private:
+    struct LastClasses {
+        AttributeBossList attributes;
+        std::vector<ClassID> classes;
+    };
+    mutable std::optional<LastClasses> last_;
 };
 
 }  // namespace
