@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -21,6 +23,14 @@ namespace {
 
 /// How many items ahead of the one compared memory is asked for what the comparison reads.
 constexpr int32_t kCompareAhead = 8;
+
+/// Whether the lists hold the same categories in the same order, compared as the bytes that they are: the lists that
+/// the kept results are checked against hold every category that a style enables.
+bool AreSame(const std::vector<CategoryID>& first, const std::vector<CategoryID>& second) {
+    static_assert(std::has_unique_object_representations_v<CategoryID>);
+    return first.size() == second.size() &&
+           (first.empty() || std::memcmp(first.data(), second.data(), first.size() * sizeof(CategoryID)) == 0);
+}
 
 void ClearClassesWhere(AttributeBossList& attributes, const auto& shouldClear) {
     for (int32_t index = attributes.CountBosses() - 1; index >= 0; --index) {
@@ -118,7 +128,7 @@ AttributeBossList CGfxObjStylesAttrsHandler::OldListFor(const IObjectAttributeLi
     const AttributeBossList& stored = oldStyle.GetAttributeBossList();
     const auto enabled = QueryEnabledCategories(&oldStyle);
     const std::vector<CategoryID>& enabledNow = enabled ? enabled->GetCategories() : kNone;
-    if (lastOldList_ && lastOldList_->cleared == clearCategories && lastOldList_->enabled == enabledNow &&
+    if (lastOldList_ && AreSame(lastOldList_->cleared, clearCategories) && AreSame(lastOldList_->enabled, enabledNow) &&
         HoldSameAttributes(lastOldList_->stored, stored)) {
         return lastOldList_->result;
     }
@@ -157,7 +167,7 @@ AttributeBossList CGfxObjStylesAttrsHandler::ReduceForApply(const AttributeBossL
 
 AttributeBossList CGfxObjStylesAttrsHandler::OfCategories(const AttributeBossList& toApply,
                                                           const std::vector<CategoryID>& categories) {
-    if (lastSelection_ && lastSelection_->categories == categories &&
+    if (lastSelection_ && AreSame(lastSelection_->categories, categories) &&
         HoldSameAttributes(lastSelection_->toApply, toApply)) {
         return lastSelection_->result;
     }
