@@ -14,20 +14,41 @@ constexpr double kMostGrowth = 3;
 constexpr double kClearly = 3;
 constexpr Step kMemory{"memory after create, move and rotate, KiB", 8};
 constexpr Step kPeak{"peak for each further item, KiB", 8};
+/// What a table shows in place of a cost that is lost in the noise.
+constexpr const char* kNoise = "noise";
 
-/// Answers the growth from the smallest number of items to the largest.
-double PrintRow(std::ostream& out, const Step& step, const std::map<int, std::vector<double>>& samples) {
+using Samples = std::map<int, std::vector<double>>;
+
+/// Whether the median of the samples at `count` is more than a few times that of their noise; true without noise.
+bool StandsOut(const Samples& samples, const Samples* noise, int count) {
+    return !noise || !noise->contains(count) || Median(samples.at(count)) > kClearly * Median(noise->at(count));
+}
+
+/// Answers the growth from the smallest number of items to the largest, none when either is lost in the noise. A cost
+/// that is is shown as such rather than as a figure, which could be anything up to the noise, or below nothing.
+std::optional<double> PrintRow(std::ostream& out, const Step& step, const Samples& samples,
+                               const Samples* noise = nullptr) {
     const auto cell = [&](std::optional<double> value, int decimals) {
         out << " | " << std::setw(7);
         value ? out << std::setprecision(decimals) << *value : out << "";
     };
     const auto nonzero = [](double value) { return value != 0 ? std::optional(value) : std::nullopt; };
-    const double growth = samples.size() > 1 ? Median(samples.rbegin()->second) / Median(samples.begin()->second) : 0;
+    std::optional<double> growth;
+    if (samples.size() > 1 && StandsOut(samples, noise, samples.begin()->first) &&
+        StandsOut(samples, noise, samples.rbegin()->first)) {
+        growth = Median(samples.rbegin()->second) / Median(samples.begin()->second);
+    }
     out << "| " << std::left << std::setw(41) << step.name << std::right << std::fixed;
     for (const int count : kCounts) {
-        cell(samples.contains(count) ? std::optional(Median(samples.at(count))) : std::nullopt, 2);
+        if (!samples.contains(count)) {
+            cell(std::nullopt, 2);
+        } else if (!StandsOut(samples, noise, count)) {
+            out << " | " << std::setw(7) << kNoise;
+        } else {
+            cell(Median(samples.at(count)), 2);
+        }
     }
-    cell(nonzero(growth), 1);
+    cell(growth ? nonzero(*growth) : std::nullopt, 1);
     cell(nonzero(step.budget), step.budget == std::trunc(step.budget) ? 0 : 1);
     out << " |\n";
     return growth;
@@ -55,13 +76,6 @@ void CostTable::AddTime(const Step& step, int count, double microsecondsEach, do
     if (row == rows_.end()) row = rows_.insert(row, {step, {}, {}});
     row->samples[count].push_back(microsecondsEach);
     row->noise[count].push_back(noiseEach);
-}
-
-bool CostTable::Row::ShowsGrowth() const {
-    const auto standsOut = [&](int count) {
-        return !samples.contains(count) || Median(samples.at(count)) > kClearly * Median(noise.at(count));
-    };
-    return standsOut(samples.begin()->first) && standsOut(samples.rbegin()->first);
 }
 
 void CostTable::AddMemory(int count, double bytesEach) { kibibytes_[count].push_back(bytesEach / 1024); }
@@ -94,16 +108,17 @@ bool CostTable::Print(std::ostream& out) const {
     bool isLinear = true;
     std::string unjudged;
     for (const Row& row : rows_) {
-        const double growth = PrintRow(out, row.step, row.samples);
-        if (row.ShowsGrowth()) {
-            isLinear &= growth <= kMostGrowth;
-        } else {
+        if (const auto growth = PrintRow(out, row.step, row.samples, &row.noise)) {
+            isLinear &= *growth <= kMostGrowth;
+        } else if (row.samples.size() > 1) {
             unjudged += (unjudged.empty() ? "" : ", ") + std::string(row.step.name);
         }
     }
     if (!kibibytes_.empty()) PrintRow(out, kMemory, kibibytes_);
     if (const auto each = PeakEach()) PrintRow(out, kPeak, {{kCounts[2], {*each}}});
-    if (!unjudged.empty())
-        out << "\nLost in the noise of whole runs, so that their growth is not judged: " << unjudged << '\n';
+    if (!unjudged.empty()) {
+        out << "\n\"" << kNoise << "\": within three times the standard error of the median over rounds, so that the "
+            << "growth of these is not judged: " << unjudged << '\n';
+    }
     return isLinear;
 }

@@ -17,7 +17,7 @@ double ErrorOfMedian(const std::vector<double>& values);
 class CostTable {
 public:
     /// `noiseEach` is how much the measurement strays by itself, for each item: a step that costs no more than a few
-    /// times that cannot show its growth, which is then not judged.
+    /// times that is shown as lost in the noise, and its growth is not judged.
     void AddTime(const Step& step, int count, double microsecondsEach, double noiseEach = 0);
     void AddMemory(int count, double bytesEach);
     /// A whole process's peak, of which the table shows what each item beyond the middle count added.
@@ -39,9 +39,6 @@ private:
         Step step;
         Samples samples;
         Samples noise;
-
-        /// Whether the step costs clearly more than the noise, at the smallest count and at the largest.
-        bool ShowsGrowth() const;
     };
 
     /// Per item, from the middle count to the largest.

@@ -81,10 +81,11 @@ void AddLines(std::string& script, std::size_t step, int count, const std::strin
     }
 }
 
-// Budgets as for the steps above. Making the style and applying it to the items, setting the export option and reading
-// the styles after opening make a request for each item, and the export option two.
+// Budgets as for the steps above, but applying a style to each item in a request of its own, by the method here and
+// by the property below, may cost no more than 11. Making the style and applying it to the items, setting the export
+// option and reading the styles after opening make a request for each item, and the export option two.
 const std::vector<Step> kStyleSteps{
-    {"make a style from one item, apply to each", 79}, {"apply the style to all in one request", 11.2},
+    {"make a style from one item, apply to each", 11}, {"apply the style to all in one request", 11.2},
     {"edit the style's fill and stroke weight", 16.3}, {"undo the style edit, and redo it", 1.8},
     {"set one export option on all items", 5.4},       {"save with the style applied", 12.4},
     {"open and read every item's style", 29.6},        {"delete the style, items moving to another", 22.3},
@@ -109,6 +110,25 @@ std::string StyleSetUp(int count) {
 {"op":"set","on":"@2","values":{"FillColor":"$red","StrokeWeight":3}}
 {"op":"call","on":"$doc","id":"Create","class":"ObjectStyleGroup","with":{"Name":"Shapes"},"as":"shapes"}
 {"op":"call","on":"$doc","id":"Create","class":"ObjectStyle","with":{"Name":"Plain"},"as":"plain"}
+)";
+    return script;
+}
+
+const std::vector<Step> kAppliedStyleSteps{{"set the applied style, one request each", 11}};
+
+/// The style is made as the first step of the style scripts makes it, outside any group.
+std::string AppliedStyleSetUp(int count) {
+    std::string script = "{\"op\":\"new\"}\n";
+    for (int index = 0; index < count; ++index) {
+        script += R"({"op":"call","on":"$page","id":"Create","class":"Rectangle"})"
+                  "\n";
+    }
+    script += R"({"op":"swatch","rgb":[204,51,25],"as":"red"}
+{"op":"set","on":"@2","values":{"FillColor":"$red","StrokeWeight":3}}
+{"op":"call","on":"$doc","id":"Create","class":"ObjectStyle","with":{"Name":"Tiles"},"as":"tiles"}
+{"op":"get","on":"@2","id":"FillColor","as":"fill"}
+{"op":"get","on":"@2","id":"StrokeWeight","as":"weight"}
+{"op":"set","on":"$tiles","values":{"FillColor":"$fill","StrokeWeight":"$weight"}}
 )";
     return script;
 }
@@ -207,5 +227,20 @@ const std::vector<Step>& StyleScripts::Steps() { return kStyleSteps; }
 std::string StyleScripts::Script(std::size_t steps, const std::string& file) const {
     std::string script = StyleSetUp(count_);
     for (std::size_t step = 0; step < steps; ++step) AddStyleLines(script, step, count_, file);
+    return script;
+}
+
+AppliedStyleScripts::AppliedStyleScripts(int count) : count_(count) {}
+
+const std::vector<Step>& AppliedStyleScripts::Steps() { return kAppliedStyleSteps; }
+
+std::string AppliedStyleScripts::Script(std::size_t steps, const std::string&) const {
+    std::string script = AppliedStyleSetUp(count_);
+    if (steps == 0) return script;
+    for (int index = 0; index < count_; ++index) {
+        script += R"({"op":"set","on":)" + Item(index) +
+                  R"(,"id":"AppliedObjectStyle","value":"$tiles"})"
+                  "\n";
+    }
     return script;
 }

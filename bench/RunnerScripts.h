@@ -44,5 +44,19 @@ private:
     int count_;
 };
 
+/// Rectangles made, and a style made from the first of them, for a script that sets each one's applied style.
+class AppliedStyleScripts {
+public:
+    explicit AppliedStyleScripts(int count);
+
+    static const std::vector<Step>& Steps();
+
+    /// Starts the document, then plays the first `steps` steps.
+    std::string Script(std::size_t steps, const std::string& file) const;
+
+private:
+    int count_;
+};
+
 /// Plays a script through the runner at `runner`, its answers thrown away, and throws when a request fails.
 ProcessCost PlayThroughRunner(const std::string& runner, const std::string& script);

@@ -271,7 +271,7 @@ Styles MakeAndApply(const Script& script, const ScriptList& items, Meter& meter)
     Styles styles;
     styles.group = script.Create(script.Document(), c_ObjectStyleGroup, {{p_Name, ScriptData::String("Shapes")}});
     styles.replacement = script.Create(script.Document(), c_ObjectStyle, {{p_Name, ScriptData::String("Plain")}});
-    Measure(meter, {"make a style from one item, apply to each", 13}, [&] {
+    Measure(meter, {"make a style from one item, apply to each", 9}, [&] {
         styles.style = script.Create({styles.group}, c_ObjectStyle, {{p_Name, ScriptData::String("Tiles")}});
         script.Set(styles.style, {{p_FillColor, script.Get(model, p_FillColor)},
                                   {p_StrokeWeight, script.Get(model, p_StrokeWeight)}});
@@ -342,4 +342,20 @@ void StyleRectangles(IPlugIn* plugIn, int count, Meter& meter) {
         script.Call({group}, m_Delete, {{p_CodeRplc, ScriptData::Object(replacement)}});
     });
     ExpectStyle(script, opened, replacement);
+}
+
+void SetAppliedStyles(IPlugIn* plugIn, int count, Meter& meter) {
+    const Script script(plugIn);
+    const ScriptList items = script.CreateRectangles(count);
+    const auto model = items.front();
+    script.Set(model, {{p_FillColor, ScriptData::Object(script.NewSwatch({0.8, 0.2, 0.1}))},
+                       {p_StrokeWeight, ScriptData::Real(3)}});
+    const auto style = script.Create(script.Document(), c_ObjectStyle, {{p_Name, ScriptData::String("Tiles")}});
+    script.Set(style,
+               {{p_FillColor, script.Get(model, p_FillColor)}, {p_StrokeWeight, script.Get(model, p_StrokeWeight)}});
+    Measure(meter, {"set the applied style, one request each", 9}, [&] {
+        for (const auto& item : items) script.Set(item, {{p_AppliedObjectStyle, ScriptData::Object(style)}});
+    });
+    ExpectStyle(script, items, style);
+    ExpectStrokeWeight(script, items.back(), 3);
 }

@@ -32,6 +32,9 @@ void EditRectangles(IPlugIn* plugIn, int count, Meter& meter);
 /// the style for another.
 void StyleRectangles(IPlugIn* plugIn, int count, Meter& meter);
 
+/// Makes a style from one of `count` rectangles and sets it as each one's applied style, a request for each.
+void SetAppliedStyles(IPlugIn* plugIn, int count, Meter& meter);
+
 /// Makes every child of a wrapping flex container move.
 void LayOutFlexContainer(IPlugIn* plugIn, int count, Meter& meter);
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <type_traits>
@@ -56,8 +55,9 @@ void Run(benchmark::State& state) {
     for (const Assertion& assertion : TakeAssertions()) throw std::runtime_error(assertion.message);
 }
 
-/// Each script is played once a round, and a step's cost is the difference between the median of the script that ends
-/// with it and that of the one before, which the load of the machine moves less than the runs one by one.
+/// Each script is played once a round, in turns, so that the load of the machine moves each script of a round alike. A
+/// step's cost is the median over the rounds of the difference between the script that ends with it and the one
+/// before, and its noise the standard error of that median.
 template <class Scripts>
 void PlayScripts(benchmark::State& state) {
     const int count = static_cast<int>(state.range());
@@ -69,20 +69,21 @@ void PlayScripts(benchmark::State& state) {
         files.push_back(folder / ("steps" + std::to_string(length)));
         std::ofstream(files.back()) << scripts.Script(length, folder / "rectangles");
     }
-    std::vector<std::vector<double>> microseconds(files.size());
+    std::vector<std::vector<double>> differences(steps.size());
     for ([[maybe_unused]] const auto round : state) {
+        double before = 0;
         for (std::size_t length = 0; length < files.size(); ++length) {
             const ProcessCost cost = PlayThroughRunner(RunnerPath(), files[length]);
-            microseconds[length].push_back(cost.microseconds);
+            if (length > 0) differences[length - 1].push_back(cost.microseconds - before);
+            before = cost.microseconds;
             if constexpr (std::is_same_v<Scripts, RunnerScripts>) {
                 if (length == RunnerScripts::kMemoryStep) runnerTable.AddPeak(count, cost.peakBytes);
             }
         }
     }
-    for (std::size_t length = 1; length < files.size(); ++length) {
-        const double cost = Median(microseconds[length]) - Median(microseconds[length - 1]);
-        const double noise = std::hypot(ErrorOfMedian(microseconds[length]), ErrorOfMedian(microseconds[length - 1]));
-        runnerTable.AddTime(steps[length - 1], count, cost / count, noise / count);
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        runnerTable.AddTime(steps[step], count, Median(differences[step]) / count,
+                            ErrorOfMedian(differences[step]) / count);
     }
 }
 
@@ -106,6 +107,9 @@ BENCHMARK(PlayScripts<RunnerScripts>)->Name("runner")->Arg(100'000)->Iterations(
 BENCHMARK(PlayScripts<StyleScripts>)->Name("runner, styles")->Arg(1'000)->Iterations(21);
 BENCHMARK(PlayScripts<StyleScripts>)->Name("runner, styles")->Arg(10'000)->Iterations(9);
 BENCHMARK(PlayScripts<StyleScripts>)->Name("runner, styles")->Arg(100'000)->Iterations(5);
+BENCHMARK(PlayScripts<AppliedStyleScripts>)->Name("runner, applied styles")->Arg(1'000)->Iterations(21);
+BENCHMARK(PlayScripts<AppliedStyleScripts>)->Name("runner, applied styles")->Arg(10'000)->Iterations(9);
+BENCHMARK(PlayScripts<AppliedStyleScripts>)->Name("runner, applied styles")->Arg(100'000)->Iterations(5);
 // A round builds on its own steps, so it is timed step by step, and the table takes the median of the rounds.
 BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(1'000)->Iterations(21);
 BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(10'000)->Iterations(5);
@@ -113,6 +117,9 @@ BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(100'000)->Iterations(3);
 BENCHMARK(Run<StyleRectangles>)->Name("styles")->Arg(1'000)->Iterations(21);
 BENCHMARK(Run<StyleRectangles>)->Name("styles")->Arg(10'000)->Iterations(5);
 BENCHMARK(Run<StyleRectangles>)->Name("styles")->Arg(100'000)->Iterations(3);
+BENCHMARK(Run<SetAppliedStyles>)->Name("applied styles")->Arg(1'000)->Iterations(21);
+BENCHMARK(Run<SetAppliedStyles>)->Name("applied styles")->Arg(10'000)->Iterations(5);
+BENCHMARK(Run<SetAppliedStyles>)->Name("applied styles")->Arg(100'000)->Iterations(3);
 BENCHMARK(Run<LayOutFlexContainer>)->Name("flex")->Arg(1'000)->Iterations(21);
 BENCHMARK(Run<LayOutFlexContainer>)->Name("flex")->Arg(10'000)->Iterations(5);
 BENCHMARK(Run<FitByContent>)->Name("content-aware fit")->Arg(1'000)->Iterations(3);
