@@ -36,14 +36,16 @@ using Transform::CoordinateSpace;
 constexpr LayoutAttribute kAttributes[] = {LayoutAttribute::kX, LayoutAttribute::kY, LayoutAttribute::kWidth,
                                            LayoutAttribute::kHeight};
 
-bool IsSizeAndPosition(CategoryID category) {
-    return std::ranges::find(kSizeAndPositionCategories, category) != std::end(kSizeAndPositionCategories);
+/// Whether the list holds one of the handler's categories. A style's list holds those of every handler: each of the
+/// few of this one is looked for in it, rather than each of the many in the few.
+bool HoldsAny(const std::vector<CategoryID>& categories) {
+    return std::ranges::any_of(kSizeAndPositionCategories, [&](CategoryID category) {
+        return std::ranges::find(categories, category) != categories.end();
+    });
 }
 
 /// A nil list restricts nothing.
-bool ConcernsThis(const std::vector<CategoryID>* categories) {
-    return !categories || std::ranges::any_of(*categories, IsSizeAndPosition);
-}
+bool ConcernsThis(const std::vector<CategoryID>* categories) { return !categories || HoldsAny(*categories); }
 
 void CopyOptions(const Options& from, Options& to) {
     to.SetXReference(from.GetXReference());
@@ -218,7 +220,7 @@ public:
         const auto style = Query<Options>(target);
         if (!style) return;
         const bool enabled = EnablesAny(target);
-        const bool cleared = std::ranges::any_of(clearCategories, IsSizeAndPosition);
+        const bool cleared = HoldsAny(clearCategories);
         for (const UIDRef item : items) {
             if (!Has<IGeometry>(item) || !Has(item.FindBoss(), IID_IOBJECTSTYLEUIDDATA)) continue;
             if (!enabled) {

@@ -52,8 +52,20 @@ GroupFlags EnabledGroups(const IVoUnknown* object) {
 /// Which groups a category list holds; all of them for no list.
 GroupFlags GroupsIn(const std::vector<CategoryID>* categories) {
     GroupFlags held{};
-    for (const Group group : kGroups) {
-        held % group = !categories || std::ranges::find(*categories, CategoryOf(group)) != categories->end();
+    if (!categories) {
+        held.fill(true);
+        return held;
+    }
+    // A style lists the handler's categories in the handler's order, so each search starts after the one found before.
+    auto from = categories->begin();
+    for (const CategoryID category : kAcceptedCategories) {
+        auto found = std::find(from, categories->end(), category);
+        if (found == categories->end()) {
+            found = std::find(categories->begin(), from, category);
+            if (found == from) continue;
+        }
+        held % *std::ranges::find(kGroups, category, CategoryOf) = true;
+        from = found + 1;
     }
     return held;
 }
