@@ -98,13 +98,21 @@ std::string AllItems(int count) {
     return items + "]";
 }
 
-/// The document and the rectangles are numbered first; the first rectangle has a fill and a stroke of its own.
-std::string StyleSetUp(int count) {
-    std::string script = "{\"op\":\"new\"}\n";
+std::string NewDocument(int) { return "{\"op\":\"new\"}\n"; }
+
+/// The document and the rectangles are numbered first.
+std::string NewDocumentWithRectangles(int count) {
+    std::string script = NewDocument(count);
     for (int index = 0; index < count; ++index) {
         script += R"({"op":"call","on":"$page","id":"Create","class":"Rectangle"})"
                   "\n";
     }
+    return script;
+}
+
+/// The first rectangle has a fill and a stroke of its own.
+std::string StyleSetUp(int count) {
+    std::string script = NewDocumentWithRectangles(count);
     script += R"({"op":"swatch","rgb":[204,51,25],"as":"red"}
 {"op":"swatch","rgb":[25,76,178],"as":"blue"}
 {"op":"set","on":"@2","values":{"FillColor":"$red","StrokeWeight":3}}
@@ -118,11 +126,7 @@ const std::vector<Step> kAppliedStyleSteps{{"set the applied style, one request 
 
 /// The style is made as the first step of the style scripts makes it, outside any group.
 std::string AppliedStyleSetUp(int count) {
-    std::string script = "{\"op\":\"new\"}\n";
-    for (int index = 0; index < count; ++index) {
-        script += R"({"op":"call","on":"$page","id":"Create","class":"Rectangle"})"
-                  "\n";
-    }
+    std::string script = NewDocumentWithRectangles(count);
     script += R"({"op":"swatch","rgb":[204,51,25],"as":"red"}
 {"op":"set","on":"@2","values":{"FillColor":"$red","StrokeWeight":3}}
 {"op":"call","on":"$doc","id":"Create","class":"ObjectStyle","with":{"Name":"Tiles"},"as":"tiles"}
@@ -131,6 +135,14 @@ std::string AppliedStyleSetUp(int count) {
 {"op":"set","on":"$tiles","values":{"FillColor":"$fill","StrokeWeight":"$weight"}}
 )";
     return script;
+}
+
+void AddAppliedStyleLines(std::string& script, std::size_t, int count, const std::string&) {
+    for (int index = 0; index < count; ++index) {
+        script += R"({"op":"set","on":)" + Item(index) +
+                  R"(,"id":"AppliedObjectStyle","value":"$tiles"})"
+                  "\n";
+    }
 }
 
 void AddStyleLines(std::string& script, std::size_t step, int count, const std::string& file) {
@@ -190,15 +202,15 @@ void AddStyleLines(std::string& script, std::size_t step, int count, const std::
 
 }  // namespace
 
-RunnerScripts::RunnerScripts(int count) : count_(count) {}
-
-const std::vector<Step>& RunnerScripts::Steps() { return kSteps; }
-
-std::string RunnerScripts::Script(std::size_t steps, const std::string& file) const {
-    std::string script = "{\"op\":\"new\"}\n";
-    for (std::size_t step = 0; step < steps; ++step) AddLines(script, step, count_, file);
+std::string StepScripts::Script(std::size_t steps, const std::string& file) const {
+    std::string script = setUp_(count_);
+    for (std::size_t step = 0; step < steps; ++step) addStep_(script, step, count_, file);
     return script;
 }
+
+RunnerScripts::RunnerScripts(int count) : StepScripts(count, NewDocument, AddLines) {}
+
+const std::vector<Step>& RunnerScripts::Steps() { return kSteps; }
 
 ProcessCost PlayThroughRunner(const std::string& runner, const std::string& script) {
     posix_spawn_file_actions_t actions;
@@ -220,27 +232,10 @@ ProcessCost PlayThroughRunner(const std::string& runner, const std::string& scri
     return {time.count(), usage.ru_maxrss * 1024.0};
 }
 
-StyleScripts::StyleScripts(int count) : count_(count) {}
+StyleScripts::StyleScripts(int count) : StepScripts(count, StyleSetUp, AddStyleLines) {}
 
 const std::vector<Step>& StyleScripts::Steps() { return kStyleSteps; }
 
-std::string StyleScripts::Script(std::size_t steps, const std::string& file) const {
-    std::string script = StyleSetUp(count_);
-    for (std::size_t step = 0; step < steps; ++step) AddStyleLines(script, step, count_, file);
-    return script;
-}
-
-AppliedStyleScripts::AppliedStyleScripts(int count) : count_(count) {}
+AppliedStyleScripts::AppliedStyleScripts(int count) : StepScripts(count, AppliedStyleSetUp, AddAppliedStyleLines) {}
 
 const std::vector<Step>& AppliedStyleScripts::Steps() { return kAppliedStyleSteps; }
-
-std::string AppliedStyleScripts::Script(std::size_t steps, const std::string&) const {
-    std::string script = AppliedStyleSetUp(count_);
-    if (steps == 0) return script;
-    for (int index = 0; index < count_; ++index) {
-        script += R"({"op":"set","on":)" + Item(index) +
-                  R"(,"id":"AppliedObjectStyle","value":"$tiles"})"
-                  "\n";
-    }
-    return script;
-}

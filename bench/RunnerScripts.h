@@ -11,51 +11,51 @@ struct ProcessCost {
     double peakBytes;
 };
 
-/// The steps of `EditRectangles` up to opening, as lines for the runner.
-class RunnerScripts {
+/// Lines for the runner: a document made ready, then the first few of a list of steps, each adding lines of its own.
+class StepScripts {
+public:
+    /// Starts the document, then plays the first `steps` steps.
+    std::string Script(std::size_t steps, const std::string& file) const;
+
+protected:
+    using SetUp = std::string (*)(int count);
+    using AddStep = void (*)(std::string& script, std::size_t step, int count, const std::string& file);
+
+    StepScripts(int count, SetUp setUp, AddStep addStep) : count_(count), setUp_(setUp), addStep_(addStep) {}
+
+private:
+    int count_;
+    SetUp setUp_;
+    AddStep addStep_;
+};
+
+/// The steps of `EditRectangles` up to opening, after a new document.
+class RunnerScripts : public StepScripts {
 public:
     explicit RunnerScripts(int count);
 
     /// The steps in the order in which the scripts add them.
     static const std::vector<Step>& Steps();
 
-    /// Starts a document, then plays the first `steps` steps.
-    std::string Script(std::size_t steps, const std::string& file) const;
-
     /// The step after which the items are made, moved and rotated, and all of that can be undone.
     static constexpr std::size_t kMemoryStep = 3;
-
-private:
-    int count_;
 };
 
-/// The steps of `StyleRectangles`, as lines for the runner, after a document with the rectangles, the swatches, the
-/// group of the style and the style that takes its place.
-class StyleScripts {
+/// The steps of `StyleRectangles`, after a document with the rectangles, the swatches, the group of the style and the
+/// style that takes its place.
+class StyleScripts : public StepScripts {
 public:
     explicit StyleScripts(int count);
 
     static const std::vector<Step>& Steps();
-
-    /// Starts the document, then plays the first `steps` steps.
-    std::string Script(std::size_t steps, const std::string& file) const;
-
-private:
-    int count_;
 };
 
-/// Rectangles made, and a style made from the first of them, for a script that sets each one's applied style.
-class AppliedStyleScripts {
+/// The step of `SetAppliedStyles`, after a document with the rectangles and the style made from the first of them.
+class AppliedStyleScripts : public StepScripts {
 public:
     explicit AppliedStyleScripts(int count);
 
     static const std::vector<Step>& Steps();
-
-    /// Starts the document, then plays the first `steps` steps.
-    std::string Script(std::size_t steps, const std::string& file) const;
-
-private:
-    int count_;
 };
 
 /// Plays a script through the runner at `runner`, its answers thrown away, and throws when a request fails.
