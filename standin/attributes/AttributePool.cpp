@@ -39,18 +39,22 @@ public:
 
     const AttributeBossList& Defaults(IDataBase* database) {
         // The workspace is found once for both lists: this is asked for each item that an attribute command changes.
-        const UIDRef workspace = GetWorkspaceRef(database);
+        const InterfacePtr<IVoUnknown> workspace(GetWorkspaceRef(database).FindBoss());
         const auto swatches = Query<ISwatchList>(workspace);
         const UID none = swatches ? swatches->GetNoneSwatchUID() : kInvalidUID;
         const auto styles = Query<IStrokeStyleList>(workspace);
         const UID solid = styles ? styles->GetStrokeType(kSolidStrokeBoss).style : UID();
-        const auto [held, isNew] = defaults_.try_emplace({none, solid});
+        // Mostly the same database is asked again and again.
+        const std::pair key{none, solid};
+        if (lastDefaults_ && lastDefaults_->first == key) return lastDefaults_->second;
+        const auto [held, isNew] = defaults_.try_emplace(key);
         if (isNew) {
             for (const AttributeClass& attributeClass : AllAttributeClasses()) {
                 if (attributeClass.IsAbsentByDefault()) continue;
                 held->second.ApplyAttribute(Intern(attributeClass.id, DefaultValue(attributeClass, database)));
             }
         }
+        lastDefaults_ = &*held;
         return held->second;
     }
 
@@ -113,6 +117,7 @@ private:
 
     std::unordered_map<std::string, Attribute> byBytes_;
     std::map<std::pair<UID, UID>, AttributeBossList> defaults_;
+    const std::pair<const std::pair<UID, UID>, AttributeBossList>* lastDefaults_ = nullptr;
     std::array<std::optional<LastInEffect>, 4> lastInEffect_;
     std::size_t nextInEffect_ = 0;  ///< The oldest answer, which the next one replaces.
     std::optional<AttributeApplication> lastApplication_;
