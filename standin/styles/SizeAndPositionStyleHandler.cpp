@@ -36,13 +36,17 @@ using Transform::CoordinateSpace;
 constexpr LayoutAttribute kAttributes[] = {LayoutAttribute::kX, LayoutAttribute::kY, LayoutAttribute::kWidth,
                                            LayoutAttribute::kHeight};
 
-/// Whether the list holds one of the handler's categories. A style's list holds those of every handler: each of the
-/// few of this one is looked for in it, rather than each of the many in the few.
-bool HoldsAny(const std::vector<CategoryID>& categories) {
-    return std::ranges::any_of(kSizeAndPositionCategories, [&](CategoryID category) {
-        return std::ranges::find(categories, category) != categories.end();
-    });
+bool IsSizeAndPosition(CategoryID category) {
+    // The categories rise: a style's list holds those of every handler, nearly all of them outside their range.
+    constexpr CategoryID kFirst = *std::begin(kSizeAndPositionCategories);
+    constexpr CategoryID kLast = *(std::end(kSizeAndPositionCategories) - 1);
+    static_assert(std::ranges::is_sorted(kSizeAndPositionCategories));
+    if (category < kFirst || category > kLast) return false;
+    return std::ranges::find(kSizeAndPositionCategories, category) != std::end(kSizeAndPositionCategories);
 }
+
+/// Whether the list holds one of the handler's categories.
+bool HoldsAny(const std::vector<CategoryID>& categories) { return std::ranges::any_of(categories, IsSizeAndPosition); }
 
 /// A nil list restricts nothing.
 bool ConcernsThis(const std::vector<CategoryID>* categories) { return !categories || HoldsAny(*categories); }
