@@ -76,7 +76,7 @@ void BuildYogaTree(YogaTree& tree, YGNodeRef parentNode, const IHierarchy& paren
 
         const auto nested = QueryFlexContainer(child);
         if (!nested) {
-            ApplyChildStyle(node, *child);
+            ApplyChildStyle(node, *child, parent);
         } else if (AnalyzeTransform(child).IsTransformed()) {
             if (HasMode(nested->GetAttributes(), FlexSizeMode::kHug)) RunNestedPass(child, ContainerNode::kPassRoot);
             ApplyContainerStyle(node, *child, ContainerNode::kInParentTree);

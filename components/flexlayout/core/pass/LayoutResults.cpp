@@ -2,6 +2,7 @@
 #include "flexlayout/core/pass/ContentAdjustment.h"
 #include "flexlayout/core/pass/FlexItems.h"
 #include "flexlayout/core/pass/ItemPlacement.h"
+#include "flexlayout/core/pass/YogaTree.h"
 #include "host/commands/CmdUtils.h"
 #include "host/geometry/IBoundsData.h"
 #include "host/geometry/IGeometry.h"
@@ -17,14 +18,14 @@ VoPoint SizeTaking(FlexSizeMode mode, const FlexContainerAttrs& attributes, YGNo
             attributes.heightMode == mode ? YGNodeLayoutGetHeight(node) : bounds.Height()};
 }
 
-/// The top-left corner stays.
-void ResizeHuggingContainer(YGNodeRef node, const UIDRef& container) {
+/// The top-left corner stays. Answers whether a command was given.
+bool ResizeHuggingContainer(YGNodeRef node, const UIDRef& container) {
     const auto stored = Query<IFlexLayoutContainerAttributes>(container);
-    if (!stored || !HasMode(stored->GetAttributes(), FlexSizeMode::kHug)) return;
+    if (!stored || !HasMode(stored->GetAttributes(), FlexSizeMode::kHug)) return false;
     const VoRect current = LayoutBoundsOf(container);
     const VoPoint size = SizeTaking(FlexSizeMode::kHug, stored->GetAttributes(), node, current);
     const VoRect target = VoRect::FromCorners(current.LeftTop(), current.LeftTop() + size);
-    if (target.IsEmpty() || !RectsDiffer(current, target)) return;
+    if (target.IsEmpty() || !RectsDiffer(current, target)) return false;
 
     // Unchecked: the check would refuse for the sake of lines inside, which are not scaled along and are placed next.
     NewCommand(kSetBoundingBoxCmdBoss, container)
@@ -32,24 +33,7 @@ void ResizeHuggingContainer(YGNodeRef node, const UIDRef& container) {
                                      Geometry::BoundsKind::kStroke)
         .Set<IBoundsData>(BoundsCheck::kNone)
         .Process();
-}
-
-void ApplyChildLayout(YGNodeRef node, const UIDRef& child, const TransformAnalysis& transform, VoPoint parentCorner) {
-    const auto container = QueryFlexContainer(child.FindBoss());
-    const VoRect current = LayoutBoundsOf(child);
-    VoPoint size{YGNodeLayoutGetWidth(node), YGNodeLayoutGetHeight(node)};
-    if (container && transform.IsTransformed()) {
-        size = SizeTaking(FlexSizeMode::kFill, container->GetAttributes(), node, current);
-    } else if (IsAutoSizingTextFrame(child)) {
-        size = current.Dimensions();
-    }
-    const VoPoint corner = parentCorner + VoPoint{YGNodeLayoutGetLeft(node), YGNodeLayoutGetTop(node)};
-    const VoRect target = VoRect::FromCorners(corner, corner + size);
-    if (!RectsDiffer(current, target)) return;
-
-    const VoRect applied = transform.IsTransformed() ? ApplyToTransformedChild(child, current, target, transform)
-                                                     : ApplyItemBounds(child, current, target);
-    if (!container && transform.IsUniformlyPlaced() && applied != current) AdjustGroupMembers(child, current, applied);
+    return true;
 }
 
 /// One that hugs has had its pass, and a rotated one carries its children along. A merely scaled one does not.
@@ -58,10 +42,28 @@ bool NeedsLaterPass(const FlexContainerAttrs& attributes, const TransformAnalysi
            transform.IsUniformlyPlaced();
 }
 
-}  // namespace
+/// `current` is the child's layout bounds. Answers whether a command was given.
+bool ApplyChildLayout(YGNodeRef node, const UIDRef& child, const IFlexLayoutContainerAttributes* container,
+                      const TransformAnalysis& transform, const VoRect& current, VoPoint parentCorner) {
+    VoPoint size{YGNodeLayoutGetWidth(node), YGNodeLayoutGetHeight(node)};
+    if (container && transform.IsTransformed()) {
+        size = SizeTaking(FlexSizeMode::kFill, container->GetAttributes(), node, current);
+    } else if (IsAutoSizingTextFrame(child)) {
+        size = current.Dimensions();
+    }
+    const VoPoint corner = parentCorner + VoPoint{YGNodeLayoutGetLeft(node), YGNodeLayoutGetTop(node)};
+    const VoRect target = VoRect::FromCorners(corner, corner + size);
+    if (!RectsDiffer(current, target)) return false;
 
-UIDList ApplyLayoutResults(YGNodeRef node, const UIDRef& container) {
-    ResizeHuggingContainer(node, container);
+    const VoRect applied = transform.IsTransformed() ? ApplyToTransformedChild(child, current, target, transform)
+                                                     : ApplyItemBounds(child, current, target);
+    if (!container && transform.IsUniformlyPlaced() && applied != current) AdjustGroupMembers(child, current, applied);
+    return true;
+}
+
+/// Writes back the results of a container whose children's bounds are as they were styled unless `isMoved`.
+UIDList ApplyContainerResults(YGNodeRef node, const UIDRef& container, bool isMoved) {
+    isMoved |= ResizeHuggingContainer(node, container);
     const VoPoint corner = LayoutBoundsOf(container).LeftTop();
 
     UIDList unfinished(container.database);
@@ -70,15 +72,24 @@ UIDList ApplyLayoutResults(YGNodeRef node, const UIDRef& container) {
         const YGNodeRef childNode = YGNodeGetChild(node, index++);
         if (!childNode || !Has<IGeometry>(child)) continue;
         const TransformAnalysis transform = AnalyzeTransform(child.FindBoss());
-        ApplyChildLayout(childNode, child, transform, corner);
-
         const auto nested = QueryFlexContainer(child.FindBoss());
+        // A command for one child leaves its siblings where they were styled, so only a moved container reads again.
+        const auto noted = isMoved ? std::nullopt : NotedBounds(childNode);
+        const VoRect current = noted ? *noted : LayoutBoundsOf(child);
+        const bool isChanged = ApplyChildLayout(childNode, child, nested, transform, current, corner);
+
         if (!nested) continue;
         if (!transform.IsTransformed()) {
-            unfinished.Append(ApplyLayoutResults(childNode, child));
+            unfinished.Append(ApplyContainerResults(childNode, child, isMoved || isChanged));
         } else if (NeedsLaterPass(nested->GetAttributes(), transform)) {
             unfinished.Append(child);
         }
     }
     return unfinished;
+}
+
+}  // namespace
+
+UIDList ApplyLayoutResults(YGNodeRef node, const UIDRef& container) {
+    return ApplyContainerResults(node, container, false);
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include "flexlayout/core/pass/FlexItems.h"
+#include "flexlayout/core/pass/YogaTree.h"
 #include "flexlayout/core/support/FlexNotices.h"
 #include "host/geometry/IGeometry.h"
 #include "host/items/IHierarchy.h"
@@ -138,6 +139,7 @@ void SetSizeStyle(YGNodeRef node, const IHierarchy& item, const FlexContentAttrs
     if (!Has<IGeometry>(&item)) return;
     const FlexDirection direction = parent ? parent->GetAttributes().direction : FlexDirection::kRow;
     const VoRect bounds = LayoutBoundsOf(GetUIDRef(&item));
+    NoteBounds(node, bounds);
     SetHeightModeStyle(node, modes.heightMode, EngineLength(bounds.Height()), direction);
     SetWidthModeStyle(node, modes.widthMode, EngineLength(bounds.Width()), direction);
 }
@@ -173,11 +175,11 @@ void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, ContainerN
     SetSizeStyle(node, container, modes, parent);
 }
 
-void ApplyChildStyle(YGNodeRef node, const IHierarchy& child) {
+void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const IHierarchy& parent) {
     FlexContentAttrs modes;
     if (const auto content = Query<IFlexLayoutContentAttributes>(&child); content && content->IsFlexLayoutContent()) {
         SwitchOffAutoSize(GetUIDRef(&child));
         modes = FixedInPlaceOf(FlexSizeMode::kHug, content->GetAttributes());
     }
-    SetSizeStyle(node, child, modes, Query<IFlexLayoutContainerAttributes>(child.QueryParent()));
+    SetSizeStyle(node, child, modes, Query<IFlexLayoutContainerAttributes>(&parent));
 }

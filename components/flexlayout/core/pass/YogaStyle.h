@@ -11,8 +11,9 @@ enum class ContainerNode {
     kSizedPassRoot,  ///< As above, but its parent's pass has given it its size already: filling counts as fixed.
 };
 
-/// These style a node from the item's record and its current size. An invalid setting leaves the engine's default.
+/// These style a node from the item's record and its current size, which they note on a node of a `YogaTree`. An
+/// invalid setting leaves the engine's default.
 void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, ContainerNode role);
 
-/// Switches off the auto-size of a text frame, provided that the user can be told.
-void ApplyChildStyle(YGNodeRef node, const IHierarchy& child);
+/// Switches off the auto-size of a text frame, provided that the user can be told. `parent` is the child's.
+void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const IHierarchy& parent);

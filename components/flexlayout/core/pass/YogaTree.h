@@ -1,7 +1,10 @@
 #pragma once
 
 #include <yoga/Yoga.h>
+#include <deque>
+#include <optional>
 #include <vector>
+#include "host/geometry/VoRect.h"
 
 /// Owns the nodes of one pass. Their results are not rounded to any grid.
 class YogaTree {
@@ -18,6 +21,7 @@ public:
     /// The last child of `parent`, or the root for nil.
     YGNodeRef AddNode(YGNodeRef parent) {
         const YGNodeRef node = nodes_.emplace_back(YGNodeNewWithConfig(config_));
+        YGNodeSetContext(node, &bounds_.emplace_back());
         if (parent) YGNodeInsertChild(parent, node, YGNodeGetChildCount(parent));
         return node;
     }
@@ -25,4 +29,16 @@ public:
 private:
     YGConfigRef config_ = YGConfigNew();
     std::vector<YGNodeRef> nodes_;
+    std::deque<std::optional<VoRect>> bounds_;  ///< Each node's, where its context points.
 };
+
+/// Keeps the item's layout bounds as its node was styled, for writing the results back. Nothing for a node of no tree.
+inline void NoteBounds(YGNodeRef node, const VoRect& bounds) {
+    if (auto* noted = static_cast<std::optional<VoRect>*>(YGNodeGetContext(node))) *noted = bounds;
+}
+
+/// What `NoteBounds` kept, if anything.
+inline std::optional<VoRect> NotedBounds(YGNodeRef node) {
+    const auto* noted = static_cast<const std::optional<VoRect>*>(YGNodeGetContext(node));
+    return noted ? *noted : std::nullopt;
+}
