@@ -239,3 +239,28 @@ const std::vector<Step>& StyleScripts::Steps() { return kStyleSteps; }
 AppliedStyleScripts::AppliedStyleScripts(int count) : StepScripts(count, AppliedStyleSetUp, AddAppliedStyleLines) {}
 
 const std::vector<Step>& AppliedStyleScripts::Steps() { return kAppliedStyleSteps; }
+
+FlexScripts::FlexScripts(int count) : count_(count) {}
+
+// The container of the engine's workload.
+std::string FlexScripts::SetUp() const {
+    std::string script = R"({"op":"new"}
+{"op":"call","on":"$page","id":"Create","class":"FlexObject","as":"flex"}
+{"op":"set","on":"$flex","values":{"FlexWidthMode":"#FlexFixed","FlexHeightMode":"#FlexFixed","FlexWrap":"#FlexWrap","FlexRowGap":1,"FlexColumnGap":1,"GeometricBounds":[0,0,1500,1500]}}
+)";
+    for (int index = 0; index < count_; ++index) {
+        script += R"({"op":"call","on":"$page","id":"Create","class":"Rectangle"})"
+                  "\n";
+    }
+    return script;
+}
+
+std::string FlexScripts::Fill() const {
+    std::string script = SetUp();
+    // After the document and the container.
+    for (int index = 0; index < count_; ++index) {
+        script += R"({"op":"call","on":"$flex","id":"AddToFlexAtEnd","with":{"ItemToAdd":"@)" +
+                  std::to_string(index + 3) + "\"}}\n";
+    }
+    return script;
+}

@@ -58,5 +58,21 @@ public:
     static const std::vector<Step>& Steps();
 };
 
+/// A wrapping flex container that is filled through the runner with `count` rectangles, one request for each, as a
+/// script of the rectangles and one that adds them. Every request lays out the whole container.
+class FlexScripts {
+public:
+    explicit FlexScripts(int count);
+
+    /// The document, the container and the rectangles, beside it.
+    std::string SetUp() const;
+
+    /// The same, and then the rectangles added to the container one by one.
+    std::string Fill() const;
+
+private:
+    int count_;
+};
+
 /// Plays a script through the runner at `runner`, its answers thrown away, and throws when a request fails.
 ProcessCost PlayThroughRunner(const std::string& runner, const std::string& script);

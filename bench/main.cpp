@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <map>
 #include <type_traits>
 
 #include "CostTable.h"
@@ -87,6 +89,42 @@ void PlayScripts(benchmark::State& state) {
     }
 }
 
+/// Each request lays out the whole container, so that a child costs in proportion to the children before it: the two
+/// sizes are rows of their own. The budgets are a third of what the steps cost when they were added, 0.8 to 1.1 s and
+/// 31 to 39 s in all, which is what a pass of a third of the cost would leave.
+const std::map<int, Step> kFlexFills{
+    {1'000, {"add one child a request to a wrapping flex container of 1,000", 320}},
+    {5'000, {"add one child a request to a wrapping flex container of 5,000", 2'300}},
+};
+std::map<int, std::vector<double>> flexFillMicroseconds;
+
+/// A step's cost is the difference of the medians, as for the other scripts.
+void FillFlexContainer(benchmark::State& state) {
+    const int count = static_cast<int>(state.range());
+    const TemporaryFolder folder;
+    const FlexScripts scripts(count);
+    const std::string setUp = folder / "set-up", fill = folder / "fill";
+    std::ofstream(setUp) << scripts.SetUp();
+    std::ofstream(fill) << scripts.Fill();
+    std::vector<double> before, after;
+    for ([[maybe_unused]] const auto round : state) {
+        before.push_back(PlayThroughRunner(RunnerPath(), setUp).microseconds);
+        after.push_back(PlayThroughRunner(RunnerPath(), fill).microseconds);
+    }
+    flexFillMicroseconds[count].push_back((Median(after) - Median(before)) / count);
+}
+
+void PrintFlexFills(std::ostream& out) {
+    out << "| microseconds for each child                                   |  median |  budget |\n"
+           "|---------------------------------------------------------------|--------:|--------:|\n";
+    for (const auto& [count, step] : kFlexFills) {
+        if (!flexFillMicroseconds.contains(count)) continue;
+        out << "| " << std::left << std::setw(61) << step.name << std::right << std::fixed << std::setprecision(1)
+            << " | " << std::setw(7) << Median(flexFillMicroseconds.at(count)) << " | " << std::setw(7)
+            << std::setprecision(0) << step.budget << " |\n";
+    }
+}
+
 constexpr double kRunnerBudgetMilliseconds = 50;
 std::vector<double> runnerMilliseconds;
 
@@ -110,6 +148,8 @@ BENCHMARK(PlayScripts<StyleScripts>)->Name("runner, styles")->Arg(100'000)->Iter
 BENCHMARK(PlayScripts<AppliedStyleScripts>)->Name("runner, applied styles")->Arg(1'000)->Iterations(21);
 BENCHMARK(PlayScripts<AppliedStyleScripts>)->Name("runner, applied styles")->Arg(10'000)->Iterations(9);
 BENCHMARK(PlayScripts<AppliedStyleScripts>)->Name("runner, applied styles")->Arg(100'000)->Iterations(5);
+BENCHMARK(FillFlexContainer)->Name("runner, flex")->Arg(1'000)->Iterations(9);
+BENCHMARK(FillFlexContainer)->Name("runner, flex")->Arg(5'000)->Iterations(3);
 // A round builds on its own steps, so it is timed step by step, and the table takes the median of the rounds.
 BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(1'000)->Iterations(21);
 BENCHMARK(Run<EditRectangles>)->Name("rectangles")->Arg(10'000)->Iterations(5);
@@ -137,6 +177,10 @@ int main(int argc, char** argv) try {
     bool isLinear = table.Print(std::cout);
     std::cout << "\nThrough the runner, as whole processes:\n\n";
     isLinear &= runnerTable.Print(std::cout);
+    if (!flexFillMicroseconds.empty()) {
+        std::cout << "\nThrough the runner, filling a wrapping flex container one child a request:\n\n";
+        PrintFlexFills(std::cout);
+    }
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     std::cout << "\nPeak memory: " << usage.ru_maxrss / 1024 << " MiB\n";
