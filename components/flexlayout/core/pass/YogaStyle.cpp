@@ -112,6 +112,7 @@ FlexError SetHeightModeStyle(YGNodeRef node, FlexSizeMode mode, float height, Fl
     // Unlike a width, a height with a minimum or a maximum stays as it is.
     constexpr FlexSizeMode kUnset{-1};
     if (mode != kUnset) kHeight.setFixed(node, height);
+    if (mode == FlexSizeMode::kFixed) return FlexLayout::kNoError;  // Set already.
     return SetSizeModeStyle(node, kHeight, mode, height, !IsRow(parentDirection));
 }
 
