@@ -1,4 +1,6 @@
 #include "flexlayout/core/pass/FlexItems.h"
+#include "host/geometry/IGeometry.h"
+#include "host/geometry/ITransform.h"
 #include "host/items/IHierarchy.h"
 #include "host/text/ITextFrameAutoSizeData.h"
 #include "pageitems/queries/IPageItemTypeUtils.h"
@@ -11,3 +13,23 @@ InterfacePtr<ITextFrameAutoSizeData> QueryAutoSizingText(const UIDRef& item) {
 }
 
 bool IsAutoSizingTextFrame(const UIDRef& item) { return QueryAutoSizingText(item) != nullptr; }
+
+ChildLayoutBounds::ChildLayoutBounds(const IHierarchy& container) : container_(GetUIDRef(&container)) {
+    // Up the tree as the pasteboard's matrix is made: each item that has a matrix adds it, to the root.
+    for (UIDRef item = container_; item.FindBoss(); item = GetParentRef(item)) {
+        if (const auto transform = Query<ITransform>(item))
+            outerMatrices_.push_back(transform->GetInnerToParentMatrix());
+    }
+}
+
+VoRect ChildLayoutBounds::Of(const IHierarchy& child) const {
+    const UIDRef item = GetUIDRef(&child);
+    if (child.GetParentUID() != container_.uid || item.database != container_.database) return LayoutBoundsOf(item);
+    const auto geometry = Query<IGeometry>(&child);
+    if (!geometry) return LayoutBoundsOf(item);
+    VoMatrix matrix;
+    if (const auto transform = Query<ITransform>(&child)) matrix.PostConcat(transform->GetInnerToParentMatrix());
+    for (const VoMatrix& outer : outerMatrices_) matrix.PostConcat(outer);
+    return geometry->GetBoundingBox(Geometry::BoundsKind::kStroke,
+                                    matrix * Transform::CoordinateSpace::Pasteboard().matrix);
+}

@@ -69,14 +69,17 @@ void RunNestedPass(const IHierarchy* container, ContainerNode role) {
 }
 
 void BuildYogaTree(YogaTree& tree, YGNodeRef parentNode, const IHierarchy& parent) {
-    for (const UIDRef childRef : parent.GetChildren()) {
+    const UIDList children = parent.GetChildren();
+    const ChildLayoutBounds siblings(parent);
+    for (int32_t at = 0; at < children.Length(); ++at) {
+        const UIDRef childRef = children.GetRef(at);
         const YGNodeRef node = tree.AddNode(parentNode);
         const auto child = Query<IHierarchy>(childRef);
         if (!Verify(child, "Child hierarchy is null")) continue;
 
         const auto nested = QueryFlexContainer(child);
         if (!nested) {
-            ApplyChildStyle(node, *child, parent);
+            ApplyChildStyle(node, *child, parent, siblings);
         } else if (AnalyzeTransform(child).IsTransformed()) {
             if (HasMode(nested->GetAttributes(), FlexSizeMode::kHug)) RunNestedPass(child, ContainerNode::kPassRoot);
             ApplyContainerStyle(node, *child, ContainerNode::kInParentTree);

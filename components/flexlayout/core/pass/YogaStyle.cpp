@@ -135,11 +135,12 @@ void SetPaddingStyle(YGNodeRef node, const FlexContainerAttrs& attributes, const
     set(YGEdgeLeft, attributes.paddingLeft, inner.left - outer.left);
 }
 
+/// `siblings` measures the item when it is given.
 void SetSizeStyle(YGNodeRef node, const IHierarchy& item, const FlexContentAttrs& modes,
-                  const IFlexLayoutContainerAttributes* parent) {
+                  const IFlexLayoutContainerAttributes* parent, const ChildLayoutBounds* siblings = nullptr) {
     if (!Has<IGeometry>(&item)) return;
     const FlexDirection direction = parent ? parent->GetAttributes().direction : FlexDirection::kRow;
-    const VoRect bounds = LayoutBoundsOf(GetUIDRef(&item));
+    const VoRect bounds = siblings ? siblings->Of(item) : LayoutBoundsOf(GetUIDRef(&item));
     NoteBounds(node, bounds);
     SetHeightModeStyle(node, modes.heightMode, EngineLength(bounds.Height()), direction);
     SetWidthModeStyle(node, modes.widthMode, EngineLength(bounds.Width()), direction);
@@ -176,11 +177,12 @@ void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, ContainerN
     SetSizeStyle(node, container, modes, parent);
 }
 
-void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const IHierarchy& parent) {
+void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const IHierarchy& parent,
+                     const ChildLayoutBounds& siblings) {
     FlexContentAttrs modes;
     if (const auto content = Query<IFlexLayoutContentAttributes>(&child); content && content->IsFlexLayoutContent()) {
         SwitchOffAutoSize(GetUIDRef(&child));
         modes = FixedInPlaceOf(FlexSizeMode::kHug, content->GetAttributes());
     }
-    SetSizeStyle(node, child, modes, Query<IFlexLayoutContainerAttributes>(&parent));
+    SetSizeStyle(node, child, modes, Query<IFlexLayoutContainerAttributes>(&parent), &siblings);
 }

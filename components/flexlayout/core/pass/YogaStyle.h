@@ -2,6 +2,7 @@
 
 #include <yoga/Yoga.h>
 
+class ChildLayoutBounds;
 class IHierarchy;
 
 /// Where a container's node stands.
@@ -15,5 +16,7 @@ enum class ContainerNode {
 /// invalid setting leaves the engine's default.
 void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, ContainerNode role);
 
-/// Switches off the auto-size of a text frame, provided that the user can be told. `parent` is the child's.
-void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const IHierarchy& parent);
+/// Switches off the auto-size of a text frame, provided that the user can be told. `parent` is the child's, and
+/// `siblings` measures its children.
+void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const IHierarchy& parent,
+                     const ChildLayoutBounds& siblings);
