@@ -1,6 +1,7 @@
 #include "drawing/RecordingPort.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/CommandData.h"
+#include "host/geometry/IPathGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IPageItemName.h"
 #include "host/items/IShape.h"
@@ -128,6 +129,8 @@ TEST_F(FlexRecords, OnlyChildrenOfPlainShapeAreSizedByTheirs) {
     NewCommand(kSetStoryOptionFlag2CmdBoss, StoryOf(keepsSize)).Set<IBoolData>(true).Process();
     const UIDRef picture = Frame({0, 0, 9, 9}, container);
     Graphic(picture, {0, 0, 5, 5});
+    const UIDRef openFourCorners = Polygon({{0, 0}, {9, 0}, {9, 9}, {0, 9}}, container);
+    InOneStep([&] { Query<IPathGeometry>(openFourCorners)->OpenPath(0); });
     const struct {
         const char* name;
         UIDRef item;
@@ -136,6 +139,8 @@ TEST_F(FlexRecords, OnlyChildrenOfPlainShapeAreSizedByTheirs) {
         {"rectangle", Rectangle({0, 0, 9, 9}, container), true},
         {"oval", Oval({0, 0, 9, 4}, container), true},
         {"triangle", Polygon({{0, 0}, {9, 0}, {0, 9}}, container), true},
+        {"quadrilateral", Polygon({{0, 0}, {9, 1}, {8, 9}, {1, 7}}, container), true},
+        {"open path of four corners", openFourCorners, false},
         {"picture", picture, true},
         {"text", TextFrame({0, 0, 9, 9}, container), true},
         {"group", Group({Rectangle({0, 0, 9, 9}), Line({0, 0}, {9, 9})}, container), true},
@@ -150,7 +155,7 @@ TEST_F(FlexRecords, OnlyChildrenOfPlainShapeAreSizedByTheirs) {
     }
 
     // The check of a child's record goes by its parent's record, enabled or not.
-    SetContentAttrs(cases[9].item, {kFixed, kFill});
+    SetContentAttrs(cases[11].item, {kFixed, kFill});
     EXPECT_EQ(ContainerAttrs(disabled).widthMode, kFixed);
 }
 

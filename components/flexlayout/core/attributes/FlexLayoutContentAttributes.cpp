@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "flexlayout/core/attributes/FlexConflicts.h"
 #include "flexlayout/core/attributes/FlexFields.h"
 #include "host/geometry/IPathGeometry.h"
@@ -16,6 +17,15 @@
 namespace {
 
 using FlexLayout::FlexError;
+
+/// A square, a rectangle or another polygon, whichever its angles make it: all of them are sizable shapes, and a pass
+/// asks this of every child, so the angles are not looked at.
+bool IsClosedPathOfFourCorners(const IPathGeometry& path) {
+    if (path.GetTotalNumPoints() != 4 || path.GetNumPaths() != 1 || path.IsPathOpen(0)) return false;
+    return std::ranges::all_of(path.GetPathPoints(0), [](const VoPathPoint& point) {
+        return point.GetAnchorType() == PathPointType::kCorner;
+    });
+}
 
 class FlexLayoutContentAttributes final : public CVoUnknown<IFlexLayoutContentAttributes> {
 public:
@@ -59,6 +69,7 @@ private:
     bool HasSizableShape() const {
         const auto* path = Sibling<IPathGeometry>();
         if (!path) return true;
+        if (IsClosedPathOfFourCorners(*path)) return true;
         const PathType type = Utils<IPathUtils>()->GetPathType(path);
         return type >= PathType::kSquare && type <= PathType::kPolygon;
     }
