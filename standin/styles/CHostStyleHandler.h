@@ -42,7 +42,10 @@ public:
             for (const CategoryID category : GetAcceptedAttrCategories()) categories->AddCategory(category);
         }
     }
-    std::vector<CategoryID> GetAcceptedAttrCategories() const override { return {}; }
+    const std::vector<CategoryID>& GetAcceptedAttrCategories() const override {
+        static const std::vector<CategoryID> kNone;
+        return kNone;
+    }
 
     CategoryAttrMap GetOverridesDescription(IVoUnknown*, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>*,
                                             CategoryNameMap&) override {

@@ -240,12 +240,15 @@ public:
         return false;
     }
 
-    std::vector<CategoryID> GetAcceptedAttrCategories() const override {
-        std::vector<CategoryID> categories;
-        for (const CategoryID category : Family::kCategories) {
-            if (std::ranges::find(categories, category) == categories.end()) categories.push_back(category);
-        }
-        return categories;
+    const std::vector<CategoryID>& GetAcceptedAttrCategories() const override {
+        static const std::vector<CategoryID> kAccepted = [] {
+            std::vector<CategoryID> categories;
+            for (const CategoryID category : Family::kCategories) {
+                if (std::ranges::find(categories, category) == categories.end()) categories.push_back(category);
+            }
+            return categories;
+        }();
+        return kAccepted;
     }
     std::vector<VoIID> GetAttrDataIIDs() const override { return {Family::kIID}; }
 

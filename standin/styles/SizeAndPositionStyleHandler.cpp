@@ -260,8 +260,10 @@ public:
         });
     }
 
-    std::vector<CategoryID> GetAcceptedAttrCategories() const override {
-        return {std::begin(kSizeAndPositionCategories), std::end(kSizeAndPositionCategories)};
+    const std::vector<CategoryID>& GetAcceptedAttrCategories() const override {
+        static const std::vector<CategoryID> kAccepted(std::begin(kSizeAndPositionCategories),
+                                                       std::end(kSizeAndPositionCategories));
+        return kAccepted;
     }
     std::vector<VoIID> GetAttrDataIIDs() const override { return {IID_IGFXLAYOUTATTRIBUTEOPTIONS}; }
     std::vector<CategoryID> GetTextDefaultsCategories() const override { return GetAcceptedAttrCategories(); }

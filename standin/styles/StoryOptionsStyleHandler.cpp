@@ -245,7 +245,10 @@ public:
         return false;
     }
 
-    std::vector<CategoryID> GetAcceptedAttrCategories() const override { return {kObjStyleStoryOptionsCategory}; }
+    const std::vector<CategoryID>& GetAcceptedAttrCategories() const override {
+        static const std::vector<CategoryID> kAccepted{kObjStyleStoryOptionsCategory};
+        return kAccepted;
+    }
     std::vector<VoIID> GetAttrDataIIDs() const override { return {IID_IOBJSTYLESTORYOPTIONS, IID_ISTORYOPTIONS}; }
     std::vector<CategoryID> GetTextDefaultsCategories() const override { return GetAcceptedAttrCategories(); }
 

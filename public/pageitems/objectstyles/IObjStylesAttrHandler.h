@@ -57,8 +57,8 @@ public:
                                   const std::vector<CategoryID>* categories) = 0;
     /// Enables all of the handler's categories in the target.
     virtual void AddAcceptedCategories(IVoUnknown* target) = 0;
-    /// In the handler's order.
-    virtual std::vector<CategoryID> GetAcceptedAttrCategories() const = 0;
+    /// In the handler's order; the list lives as long as the handler and never changes.
+    virtual const std::vector<CategoryID>& GetAcceptedAttrCategories() const = 0;
     /// The model's differences from the style in words, with their category names in `names`: the graphic family adds
     /// those it lacks to what `names` holds, every other handler empties it first.
     virtual CategoryAttrMap GetOverridesDescription(IVoUnknown* model, IVoUnknown* workspace, IVoUnknown* style,

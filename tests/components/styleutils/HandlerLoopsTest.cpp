@@ -137,7 +137,10 @@ struct TestHandler final : HandlerDouble {
         const auto enabled = Query<IObjStylesAttrCategoriesList>(target, IID_IOBJSTYLESATTRCATEGORIESLIST);
         for (const CategoryID category : Traits::Categories()) enabled->AddCategory(category);
     }
-    std::vector<CategoryID> GetAcceptedAttrCategories() const override { return Traits::Categories(); }
+    const std::vector<CategoryID>& GetAcceptedAttrCategories() const override {
+        static const std::vector<CategoryID> kAccepted = Traits::Categories();
+        return kAccepted;
+    }
     void PostSetStyleAttrsInUIDList(const UIDList&, IVoUnknown*, IVoUnknown*, const std::vector<CategoryID>&) override {
         Log("after apply");
     }

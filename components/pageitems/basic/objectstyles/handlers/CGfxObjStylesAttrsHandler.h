@@ -40,7 +40,7 @@ public:
     bool HasOverrides(IVoUnknown* model, IVoUnknown* workspace, IVoUnknown* style,
                       const std::vector<CategoryID>* categories) override;
     void AddAcceptedCategories(IVoUnknown* target) override;
-    std::vector<CategoryID> GetAcceptedAttrCategories() const override { return fAcceptedAttrCategories; }
+    const std::vector<CategoryID>& GetAcceptedAttrCategories() const override { return fAcceptedAttrCategories; }
     CategoryAttrMap GetOverridesDescription(IVoUnknown* model, IVoUnknown* workspace, IVoUnknown* style,
                                             const std::vector<CategoryID>* categories, CategoryNameMap& names) override;
     CategoryAttrMap GetStyleDescription(IVoUnknown* style, IVoUnknown* workspace, CategoryNameMap& names) override;

@@ -474,7 +474,7 @@ public:
         categories->AddCategory(fAcceptedAttrCategories.front());
     }
 
-    std::vector<CategoryID> GetAcceptedAttrCategories() const override { return fAcceptedAttrCategories; }
+    const std::vector<CategoryID>& GetAcceptedAttrCategories() const override { return fAcceptedAttrCategories; }
 
     CategoryAttrMap GetOverridesDescription(IVoUnknown* model, IVoUnknown* workspace, IVoUnknown* style,
                                             const std::vector<CategoryID>*, CategoryNameMap& names) override {

@@ -408,7 +408,7 @@ public:
 
     void AddAcceptedCategories(IVoUnknown* target) override { EnableCategories(target, fAcceptedAttrCategories); }
 
-    std::vector<CategoryID> GetAcceptedAttrCategories() const override { return fAcceptedAttrCategories; }
+    const std::vector<CategoryID>& GetAcceptedAttrCategories() const override { return fAcceptedAttrCategories; }
 
     CategoryAttrMap GetOverridesDescription(IVoUnknown* model, IVoUnknown* workspace, IVoUnknown* style,
                                             const std::vector<CategoryID>* categories,
