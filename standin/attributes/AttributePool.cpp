@@ -8,6 +8,7 @@
 #include "attributes/AttributeClass.h"
 #include "attributes/AttributeValues.h"
 #include "attributes/PrivateIDs.h"
+#include "database/DataBase.h"
 #include "database/MemoryStream.h"
 #include "host/attributes/IStrokeStyleList.h"
 #include "host/attributes/ISwatchList.h"
@@ -38,6 +39,9 @@ public:
     }
 
     const AttributeBossList& Defaults(IDataBase* database) {
+        // Nothing stored changed since the last answer, so the workspace names the same swatch and stroke style.
+        const uint64_t edits = DataBase::GetEditCountOfAll();
+        if (lastDefaults_ && lastDatabase_ == database && lastEdits_ == edits) return lastDefaults_->second;
         // The workspace is found once for both lists: this is asked for each item that an attribute command changes.
         const InterfacePtr<IVoUnknown> workspace(GetWorkspaceRef(database).FindBoss());
         const auto swatches = Query<ISwatchList>(workspace);
@@ -46,6 +50,8 @@ public:
         const UID solid = styles ? styles->GetStrokeType(kSolidStrokeBoss).style : UID();
         // Mostly the same database is asked again and again.
         const std::pair key{none, solid};
+        lastDatabase_ = database;
+        lastEdits_ = edits;
         if (lastDefaults_ && lastDefaults_->first == key) return lastDefaults_->second;
         const auto [held, isNew] = defaults_.try_emplace(key);
         if (isNew) {
@@ -118,6 +124,8 @@ private:
     std::unordered_map<std::string, Attribute> byBytes_;
     std::map<std::pair<UID, UID>, AttributeBossList> defaults_;
     const std::pair<const std::pair<UID, UID>, AttributeBossList>* lastDefaults_ = nullptr;
+    const IDataBase* lastDatabase_ = nullptr;  ///< Whose workspace gave `lastDefaults_`,
+    uint64_t lastEdits_ = 0;                   ///< at this count of edits.
     std::array<std::optional<LastInEffect>, 4> lastInEffect_;
     std::size_t nextInEffect_ = 0;  ///< The oldest answer, which the next one replaces.
     std::optional<AttributeApplication> lastApplication_;

@@ -5,6 +5,8 @@
 #include "objectmodel/Session.h"
 
 DataBase::~DataBase() {
+    // What was derived from this database must not hold for another one made at its address.
+    NoteEdit();
     Session::Current().History().Forget(*this);
     // Whoever still holds one of the objects must not reach a database that is gone.
     for (VoControllingUnknown* object : Objects()) BossAccess::Place(*object, nullptr, kInvalidUID);
