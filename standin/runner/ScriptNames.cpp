@@ -1,6 +1,7 @@
 #include "runner/ScriptNames.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <ostream>
 #include <unordered_map>
@@ -54,7 +55,19 @@ ScriptID ParseID(IDKind kind, std::string_view text) {
         for (const auto& [constant, id] : kNamedIDs) ids.emplace(constant, id);
         return ids;
     }();
-    const auto found = byConstant.find(std::string(InfoOf(kind).prefix).append(text));
+    // The constant is put together where it fits, so that most look-ups make no string of their own.
+    const std::string_view prefix = InfoOf(kind).prefix;
+    std::array<char, 64> room;
+    std::string made;
+    std::string_view constant;
+    if (prefix.size() + text.size() <= room.size()) {
+        std::ranges::copy(text, std::ranges::copy(prefix, room.begin()).out);
+        constant = {room.data(), prefix.size() + text.size()};
+    } else {
+        made = std::string(prefix).append(text);
+        constant = made;
+    }
+    const auto found = byConstant.find(constant);
     if (found != byConstant.end()) return found->second;
 
     const bool isCode = text.size() == 4 && std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; });
