@@ -5,6 +5,7 @@
 #include <memory>
 #include <ranges>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "database/DataBase.h"
 #include "database/MemoryStream.h"
@@ -159,9 +160,11 @@ void UndoHistory::WillChange(const IVoUnknown& implementation, std::unique_ptr<E
     DataBase& database = DataBase::Of(*object.GetDataBase());
     database.NoteEdit();
     if (restoring_ || database.FindBoss(object.GetUID()) != &object) return;
-    const auto index = BossAccess::RowOf(implementation, lastRow_);
+    uint16_t& likely =
+        rowsByType_[(reinterpret_cast<std::uintptr_t>(&typeid(implementation)) >> 4) % rowsByType_.size()];
+    const auto index = BossAccess::RowOf(implementation, likely);
     if (!index) return;
-    lastRow_ = *index;
+    likely = static_cast<uint16_t>(*index);
     const BossClass::Row& row = BossAccess::ClassOf(object).Rows()[*index];
     if (row.storage == Storage::kCache) return;
 

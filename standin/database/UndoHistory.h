@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <boost/container/small_vector.hpp>
 #include <deque>
 #include <memory>
@@ -145,7 +146,9 @@ private:
     /// By slot, the epoch of its last snapshot, for the slots that the open step has snapshotted (it holds their
     /// objects). Kept here rather than in every slot of every boss: few are snapshotted in any one step.
     SnapshotEpochs snapshots_;
-    std::size_t lastRow_ = 0;  ///< The row of the last change, which the next one most likely shares.
+    /// By a hash of an implementation's type, the row in which one of the type last changed, which the next one most
+    /// likely shares: a step changes a few kinds of objects, each in turns.
+    std::array<uint16_t, 64> rowsByType_{};
     bool changed_ = false;
     bool restoring_ = false;
 };
