@@ -25,6 +25,8 @@ uint64_t& SnapshotEpochs::Of(const void* slot) {
         if (!entry.slot) {
             entry.slot = slot;
             ++size_;
+            if (takenCount_ < kMostTaken) taken_[takenCount_] = static_cast<uint32_t>(at);
+            takenCount_ = std::min(takenCount_ + 1, kMostTaken + 1);
         }
         if (entry.slot == slot) {
             last_ = at;
@@ -57,11 +59,14 @@ void SnapshotEpochs::Clear() {
         entries_.reset();
         mask_ = 0;
         shift_ = 64;
+    } else if (size_ && takenCount_ <= kMostTaken) {
+        for (std::size_t index = 0; index < takenCount_; ++index) entries_[taken_[index]] = {};
     } else if (size_) {
         std::fill_n(entries_.get(), Capacity(), Entry{});
     }
     size_ = 0;
     last_ = 0;
+    takenCount_ = 0;
 }
 
 void SnapshotEpochs::Grow() {
@@ -71,6 +76,8 @@ void SnapshotEpochs::Grow() {
     mask_ = capacity - 1;
     shift_ = 64 - static_cast<unsigned>(std::countr_zero(capacity));
     last_ = 0;
+    // The entries move to other places.
+    if (size_) takenCount_ = kMostTaken + 1;
     for (std::size_t at = 0; at < oldCapacity; ++at) {
         if (!old[at].slot) continue;
         std::size_t place = Home(old[at].slot);

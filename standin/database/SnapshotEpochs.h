@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -33,4 +34,11 @@ private:
     unsigned shift_ = 64;
     std::size_t size_ = 0;
     std::size_t last_ = 0;  ///< The place of the last lookup, which a later one tries first.
+
+    /// The places that were taken since the table was last emptied or grown, which are all that emptying it must
+    /// clear while there are few: an erasure moves entries only into places that were taken. A step snapshots a few
+    /// slots, and the table keeps room for many.
+    static constexpr std::size_t kMostTaken = 16;
+    std::array<uint32_t, kMostTaken> taken_;
+    std::size_t takenCount_ = 0;  ///< Past `kMostTaken` when they are too many, or unknown.
 };

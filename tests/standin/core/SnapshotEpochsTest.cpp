@@ -36,6 +36,26 @@ TEST(SnapshotEpochs, KeepAnEpochForEachSlotThroughGrowingErasingAndClearing) {
     for (const auto& [slot, epoch] : expected) EXPECT_EQ(table.Of(slot), epoch);
 }
 
+TEST(SnapshotEpochs, ForgetEverySlotOfAShortStepWhenCleared) {
+    SnapshotEpochs table;
+    std::mt19937 random(11);
+    for (int step = 0; step < 20'000; ++step) {
+        // Across the number of places that clearing remembers, with erasures that move entries back.
+        std::vector<const void*> slots;
+        const int count = 1 + static_cast<int>(random() % 24);
+        for (int index = 0; index < count; ++index) {
+            const void* slot = SlotAt(random() % 256);
+            table.Of(slot) = 1;
+            slots.push_back(slot);
+            if (random() % 4 == 0) table.Erase(slots[random() % slots.size()]);
+        }
+        table.Clear();
+        ASSERT_EQ(table.Size(), 0u) << step;
+        for (const void* slot : slots) ASSERT_EQ(table.Of(slot), 0u) << step;
+        table.Clear();
+    }
+}
+
 TEST(SnapshotEpochs, ATableFarLargerThanWhatItHeldStartsAfreshWhenCleared) {
     SnapshotEpochs table;
     for (std::size_t index = 0; index < 4096; ++index) table.Of(SlotAt(index)) = 1;
