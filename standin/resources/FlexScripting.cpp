@@ -14,7 +14,9 @@ const ScriptTable kFlexScripting{
         // content, out of sight.
         .Methods({c_FlexObject}, {m_Create, m_AddToFlexAtStart, m_CodeAdFO, m_AddToFlexAtEnd, m_AddToFlexAtIndex,
                                   m_AddToFlexAfter, m_AddToFlexBefore})
-        .Collections({c_FlexObject}),
+        // The provider lists the children of an item, or all of a document. The items of a page, a spread or a layer
+        // are no children of theirs: the page-item collection lists those, as it lists any other class.
+        .Collections({c_FlexObject}, {c_Document, c_PageItem}),
 };
 
 using namespace ParameterRows;

@@ -49,7 +49,7 @@ const MethodParameterTable kStyleGroupMethodParameters{
     {kObjectStylesScriptProvider50Impl,
      {
          {m_Create, {{p_Name, kString}}},
-         {m_Delete, {{p_CodeRplc, kStyle}}},
+         {m_Delete, {{p_CodeRplc, kStyleOrName}}},
          {m_Duplicate, {}},
          {m_Move, kWhereTo},
          {m_ClearObjectStyleOverrides, {}},

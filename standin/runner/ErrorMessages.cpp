@@ -190,6 +190,14 @@ Why BasedOnLoop(const FailedRequest& failure) {
     return std::nullopt;
 }
 
+/// Applying takes the style itself, where other style properties take a name too.
+Why StyleByName(const FailedRequest& failure) {
+    const auto given = failure.Given(failure.answer.id);
+    if (!given || !given->GetString() || failure.Method() == m_DeleteReplacing) return std::nullopt;
+    return R"(give the style as an object, not by its name: the answer of its Create, or of "all" on $doc with )"
+           R"("class":"ObjectStyle")";
+}
+
 /// Bounds and points are lists of a fixed length.
 Why Numbers(const FailedRequest& failure, std::size_t count, const char* form) {
     const auto given = failure.Given(failure.answer.id);
@@ -275,6 +283,8 @@ struct Reason {
 /// The first that tells why wins.
 constexpr Reason kReasons[] = {
     {kScriptInvalidValueError, p_BasedOn, BasedOnLoop},
+    {kScriptInvalidValueError, p_Using, StyleByName},
+    {kScriptInvalidValueError, p_AppliedObjectStyle, StyleByName},
     {kScriptInvalidValueError, p_GeometricBounds, Bounds},
     {kScriptInvalidValueError, p_VisibleBounds, Bounds},
     {kScriptInvalidValueError, p_By, Offset},

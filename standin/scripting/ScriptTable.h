@@ -82,7 +82,8 @@ enum class ParameterValue {
     kEnumerations,  ///< One enumeration, or a list of them.
     kObject,
     kObjects,
-    kStyle,        ///< An object style, or its name.
+    kStyle,        ///< An object style, as an object: a name is refused.
+    kStyleOrName,  ///< An object style, or its full path.
     kPoint,        ///< [x, y] in numbers.
     kOffset,       ///< [x, y] in lengths.
     kDestination,  ///< An object, or [x, y] in lengths.

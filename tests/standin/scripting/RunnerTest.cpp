@@ -292,6 +292,26 @@ TEST_F(Running, OnlyFlexObjectsTakeItemsIntoTheirLayout) {
     EXPECT_EQ(Play(R"({"op":"get","on":"$box","id":"Parent"})"), Value('"' + flex + '"'));
 }
 
+TEST_F(Running, FlexObjectsAreListedUnderEveryKindOfParent) {
+    Play(R"({"op":"new","pages":2})");
+    const auto made = [&](const char* page) {
+        return Json::parse(
+                   Play(R"({"op":"call","on":")" + std::string(page) + R"(","id":"Create","class":"FlexObject"})"))
+            .at("value")
+            .get<std::string>();
+    };
+    const std::string first = made("$page"), second = made("$page2");
+    Play(R"({"op":"call","on":"$page","id":"Create","class":"Rectangle"})");
+    const auto flexObjects = [&](const char* parent) {
+        return Json::parse(Play(R"({"op":"all","on":")" + std::string(parent) + R"(","class":"FlexObject"})"))
+            .at("value");
+    };
+    EXPECT_THAT(flexObjects("$page"), ElementsAre(first));
+    EXPECT_THAT(flexObjects("$page2"), ElementsAre(second));
+    for (const char* parent : {"$spread", "$layer", "$doc"})
+        EXPECT_THAT(flexObjects(parent), UnorderedElementsAre(first, second)) << parent;
+}
+
 TEST_F(Running, AFailureSaysWhyInTheRequestsTerms) {
     for (const char* line : {
              R"({"op":"new"})",
@@ -329,6 +349,10 @@ TEST_F(Running, AFailureSaysWhyInTheRequestsTerms) {
               "ObjectExportOptions ('ObEx') has this property, but this host does not support it."},
              {R"({"op":"set","on":"$options","id":"EpubType","value":"chapter nonsense chapter"})",
               R"(no EPUB type has the term "nonsense", and the term "chapter" repeats.)"},
+             {R"({"op":"call","on":"$box","id":"ApplyObjectStyle","with":{"Using":"Base"}})",
+              "Using ('usng'): give the style as an object, not by its name"},
+             {R"({"op":"set","on":"$box","id":"AppliedObjectStyle","value":"Base"})",
+              "AppliedObjectStyle ('aobs'): give the style as an object, not by its name"},
          }) {
         const Json answer = Json::parse(Play(line));
         EXPECT_EQ(answer["ok"], false) << line;
@@ -492,6 +516,8 @@ TEST(Pagehost, ListsWhatAClassAnswersAtAVersion) {
                                     Contains("property 'pare' Parent, read only"), Contains("method 'scal' Resize"),
                                     Contains("    parameter 'BoxD' CodeBoxD: a list of numbers, or of lists of them, "
                                              "required"),
+                                    Contains("    parameter 'usng' Using: an object style, as an object (not its "
+                                             "name), required"),
                                     Not(Contains(HasSubstr("'phzs' HorizontalScale:")))));
     EXPECT_THAT(RunProcess({RunnerPath(), "--ids", "Rectangle", "--version", "4.0"}).lines,
                 AllOf(Contains(StartsWith("class 'crec' Rectangle at version 4.0")), Not(Contains(HasSubstr("BoxD"))),
