@@ -89,7 +89,58 @@ Resolution JPEGResolution(std::span<const uint8_t> bytes) {
     return {};
 }
 
+/// From the colour type of the header, the first chunk.
+std::string PNGColourSpace(std::span<const uint8_t> bytes) {
+    constexpr std::size_t kColourType = 8 + 8 + 9;  // Signature, chunk frame, size and bit depth.
+    if (bytes.size() <= kColourType || std::string_view(reinterpret_cast<const char*>(&bytes[12]), 4) != "IHDR")
+        return {};
+    switch (bytes[kColourType]) {
+        case 0:
+        case 4: return "Gray";
+        case 2:
+        case 6: return "RGB";
+        case 3: return "Indexed";
+        default: return {};
+    }
+}
+
+/// From the number of components of the frame header, before the scan begins.
+std::string JPEGColourSpace(std::span<const uint8_t> bytes) {
+    constexpr uint8_t kStartOfScan = 0xDA;
+    const auto isFrameHeader = [](uint8_t marker) {
+        return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    };
+    for (std::size_t at = 2; at + 4 <= bytes.size() && bytes[at] == 0xFF;) {
+        const uint8_t marker = bytes[at + 1];
+        const uint32_t length = BigEndian(bytes, at + 2, 2);
+        if (marker == kStartOfScan || length < 2 || at + 2 + length > bytes.size()) break;
+        constexpr std::size_t kComponents = 4 + 5;  // Marker and length; precision, height and width.
+        if (isFrameHeader(marker) && length > kComponents - 2) {
+            switch (bytes[at + kComponents]) {
+                case 1: return "Gray";
+                case 3: return "RGB";
+                case 4: return "CMYK";
+                default: return {};
+            }
+        }
+        at += 2 + length;
+    }
+    return {};
+}
+
 }  // namespace
+
+std::optional<PlacedPictures::PictureFacts> PlacedPictures::FactsOf(std::span<const uint8_t> bytes) {
+    if (IsPNG(bytes)) {
+        const Resolution resolution = PNGResolution(bytes);
+        return PictureFacts{"PNG", PNGColourSpace(bytes), {resolution.x, resolution.y}};
+    }
+    if (IsJPEG(bytes)) {
+        const Resolution resolution = JPEGResolution(bytes);
+        return PictureFacts{"JPEG", JPEGColourSpace(bytes), {resolution.x, resolution.y}};
+    }
+    return std::nullopt;
+}
 
 bool PlacedPictures::IsPNG(std::span<const uint8_t> bytes) {
     static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "host/database/UIDRef.h"
@@ -19,6 +20,16 @@ struct PictureFile {
     std::vector<uint8_t> bytes;
     VoPoint size;
 };
+
+/// What a picture file says of itself, as the host's links tell it.
+struct PictureFacts {
+    std::string type;         ///< "PNG" or "JPEG".
+    std::string colourSpace;  ///< "RGB", "Gray", "Indexed" or "CMYK"; empty when the file does not say.
+    VoPoint resolution;       ///< Pixels to the inch, across and down: that which the file notes, or 72.
+};
+
+/// Nil for bytes that are no PNG or JPEG file.
+std::optional<PictureFacts> FactsOf(std::span<const uint8_t> bytes);
 
 /// By the signatures that their bytes begin with.
 bool IsPNG(std::span<const uint8_t> bytes);

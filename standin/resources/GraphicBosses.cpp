@@ -1,13 +1,19 @@
 #include "host/attributes/AttributeIDs.h"
 #include "host/items/ItemIDs.h"
+#include "host/placing/PlacingIDs.h"
 #include "objectmodel/BossTable.h"
 
 namespace {
 
+BossEntry PictureFact(ClassID fact) {
+    return ServiceBoss(fact, {kLinkInfoService}, {{IID_ILINKINFOPROVIDER, "PictureFileInfo"_impl}});
+}
+
 // The stand-in reads no graphic file, so one kind is like another.
 const BossTable kGraphicBosses{
-    // An image in all but its pixels.
-    Boss("DrawnGraphic"_class, kImageItemBoss, {{IID_IIMAGEATTRIBUTES, ImplementationID()}}),
+    // An image in all but its pixels, and the file that they would come from.
+    Boss("DrawnGraphic"_class, kImageItemBoss,
+         {{IID_IIMAGEATTRIBUTES, ImplementationID()}, {IID_ILINK, ImplementationID()}}),
     Boss(kPDFItemBoss, "DrawnGraphic"_class, {}),
     Boss(kEPSItemBoss, "DrawnGraphic"_class, {}),
     Boss(kPICTItemBoss, "DrawnGraphic"_class, {}),
@@ -25,6 +31,15 @@ const BossTable kGraphicBosses{
          {{IID_IGRAPHICPROXYDATA, "GraphicProxyData"_impl}, {IID_IATTRUIDDATA, "ProxyBlockName"_impl}}),
     Boss("DataBlock"_class, {{IID_IDATABLOCK, "DataBlock"_impl}}),
     AddTo(kUtilsBoss, {{IID_IIMAGEUTILS, "ImageUtils"_impl}}),
+
+    // A placed picture is its own link, its preview the resource; the facts of its file are told from its bytes.
+    AddTo(kImageItemBoss, {{IID_ILINK, "PictureLink"_impl}}),
+    AddTo("GraphicProxy"_class, {{IID_ILINKRESOURCE, "EmbeddedPicture"_impl}}),
+    AddTo(kUtilsBoss, {{IID_ILINKUTILS, "PictureLinkUtils"_impl}}),
+    PictureFact(kImageTypeLinkInfoBoss),
+    PictureFact(kColorSpaceLinkInfoBoss),
+    PictureFact(kActualResolutionLinkInfoBoss),
+    PictureFact(kEffectiveResolutionLinkInfoBoss),
 
     AddTo(kUtilsBoss, {{IID_IMATHMLUTILS, "MathMLRecorder"_impl}, {IID_IMATHMLEXPORTUTILS, "MathMLExportUtils"_impl}}),
 };

@@ -9,6 +9,7 @@
 
 #include "host/commands/IErrorStringService.h"
 #include "host/document/DocumentIDs.h"
+#include "host/items/IHierarchy.h"
 #include "host/objectmodel/Utils.h"
 #include "host/scripting/IPrivateScriptUtils.h"
 #include "host/styles/IStyleGroupHierarchy.h"
@@ -198,6 +199,14 @@ Why StyleByName(const FailedRequest& failure) {
            R"("class":"ObjectStyle")";
 }
 
+/// The facts of a picture file come by its link, which the picture has and its frame does not.
+Why ImageFacts(const FailedRequest& failure) {
+    const auto target = Query<IHierarchy>(failure.Target());
+    if (target && target->GetChildCount() > 0)
+        return R"(a frame has no picture facts of its own; ask the picture in it, which "place" answered)";
+    return "only a picture placed from a PNG or JPEG file has this";
+}
+
 /// Bounds and points are lists of a fixed length.
 Why Numbers(const FailedRequest& failure, std::size_t count, const char* form) {
     const auto given = failure.Given(failure.answer.id);
@@ -283,6 +292,10 @@ struct Reason {
 /// The first that tells why wins.
 constexpr Reason kReasons[] = {
     {kScriptInvalidValueError, p_BasedOn, BasedOnLoop},
+    {kScriptMissingDataError, p_ImageTypeName, ImageFacts},
+    {kScriptMissingDataError, p_ImageColorSpace, ImageFacts},
+    {kScriptMissingDataError, p_ActualPpi, ImageFacts},
+    {kScriptMissingDataError, p_EffectivePpi, ImageFacts},
     {kScriptInvalidValueError, p_Using, StyleByName},
     {kScriptInvalidValueError, p_AppliedObjectStyle, StyleByName},
     {kScriptInvalidValueError, p_GeometricBounds, Bounds},

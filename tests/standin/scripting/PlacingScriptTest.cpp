@@ -155,6 +155,32 @@ TEST_F(Placing, ThePixelsAreStoredWithTheDocumentAndContentAwareFittingReadsThem
     EXPECT_THAT(Drawn(), HasSubstr("data:image/png;base64,"));
 }
 
+TEST_F(Placing, APictureTellsTheFactsOfItsFile) {
+    const auto facts = [&](const char* item) {
+        Json answers;
+        for (const char* fact : {"ImageTypeName", "ImageColorSpace", "ActualPpi", "EffectivePpi"}) {
+            const Json answer = Play(Json{{"op", "get"}, {"on", item}, {"id", fact}}.dump());
+            answers.push_back(answer.contains("value") ? answer["value"] : answer["message"]);
+        }
+        return answers;
+    };
+    cv::Mat grey(10, 30, CV_8UC1, cv::Scalar(90));
+    Bytes greyJPEG;
+    cv::imencode(".jpg", grey, greyJPEG);
+    ASSERT_EQ(Place(Write("grey.jpg", WithDensity(greyJPEG, 144)))["ok"], true);
+    EXPECT_EQ(facts("$image"), Json::parse(R"(["JPEG","Gray",[144,144],[144,144]])"));
+
+    ASSERT_EQ(Place(Write("fine.png", WithPhysicalSize(Encoded(".png"), 5906)))["ok"], true);
+    EXPECT_EQ(facts("$image"), Json::parse(R"(["PNG","RGB",[150.01,150.01],[150.01,150.01]])"));
+    // Filling the frame stretches 40 pixels over 200 points.
+    Play(R"({"op":"call","on":"$frame","id":"Fit","with":{"Given":"#FillProportionally"}})");
+    EXPECT_EQ(facts("$image")[3], Json::parse("[14.4,14.4]"));
+
+    EXPECT_THAT(facts("$frame"), Each(HasSubstr("ask the picture in it")));
+    Play(R"({"op":"call","on":"$page","id":"Create","class":"Rectangle","as":"empty"})");
+    EXPECT_THAT(facts("$empty")[2], HasSubstr("only a picture placed from a PNG or JPEG file"));
+}
+
 TEST_F(Placing, OnlyAPictureGoesOnlyIntoAFrameThatTakesOne) {
     const std::string png = Write("picture.png", Encoded(".png"));
     Bytes truncated = Encoded(".png");
