@@ -132,8 +132,10 @@ void ListParameters(std::ostream& out, const ScriptBinding& method) {
     for (const MethodParameter& parameter : *parameters) {
         const std::string name = ParameterName(parameter.id);
         out << "    parameter " << (name.starts_with('\'') ? name : "'" + CodeOf(parameter.id) + "' " + name) << ": "
-            << kValueWords[static_cast<int>(parameter.value)] << ", " << kNeedWords[static_cast<int>(parameter.need)]
-            << '\n';
+            << kValueWords[static_cast<int>(parameter.value)] << ", " << kNeedWords[static_cast<int>(parameter.need)];
+        if (const std::string_view about = AboutID(IDKind::kProperty, parameter.id); !about.empty())
+            out << "; " << about;
+        out << '\n';
     }
 }
 

@@ -14,12 +14,13 @@ namespace {
 struct NamedID {
     std::string_view constant;
     ScriptID id;
+    std::string_view about = {};  ///< What the ID means, where its name does not tell it.
 
     std::string_view Name() const { return constant.substr(constant.find('_') + 1); }
 };
 
 constexpr NamedID kNamedIDs[] = {
-#define SCRIPT_ID(name, code) {#name, name},
+#define SCRIPT_ID(name, code, ...) {#name, name __VA_OPT__(, ) __VA_ARGS__},
 #include "host/scripting/HostScriptIDs.inc"
 #include "pageitems/scripting/ScriptIDs.inc"
 #undef SCRIPT_ID
@@ -52,7 +53,7 @@ std::string AdviceOn(IDKind kind, std::string_view text) {
 ScriptID ParseID(IDKind kind, std::string_view text) {
     static const auto byConstant = [] {
         std::unordered_map<std::string_view, ScriptID> ids;
-        for (const auto& [constant, id] : kNamedIDs) ids.emplace(constant, id);
+        for (const NamedID& named : kNamedIDs) ids.emplace(named.constant, named.id);
         return ids;
     }();
     // The constant is put together where it fits, so that most look-ups make no string of their own.
@@ -93,11 +94,20 @@ bool IsNamed(IDKind kind, ScriptID id) {
     });
 }
 
+std::string_view AboutID(IDKind kind, ScriptID id) {
+    const auto named = std::ranges::find_if(kNamedIDs, [&](const NamedID& named) {
+        return named.id == id && named.constant.starts_with(InfoOf(kind).prefix);
+    });
+    return named == std::end(kNamedIDs) ? std::string_view() : named->about;
+}
+
 void ListIDs(std::ostream& out) {
     for (const auto& [prefix, noun] : kKinds) {
         for (const NamedID& named : kNamedIDs) {
-            if (named.constant.starts_with(prefix))
-                out << noun << " '" << CodeOf(named.id) << "' " << named.Name() << '\n';
+            if (!named.constant.starts_with(prefix)) continue;
+            out << noun << " '" << CodeOf(named.id) << "' " << named.Name();
+            if (!named.about.empty()) out << ": " << named.about;
+            out << '\n';
         }
     }
 }

@@ -17,5 +17,8 @@ std::string DescribeID(IDKind kind, ScriptID id);
 /// Whether the ID has a name of that kind.
 bool IsNamed(IDKind kind, ScriptID id);
 
+/// What an ID of that kind means, where its name does not tell it; empty otherwise.
+std::string_view AboutID(IDKind kind, ScriptID id);
+
 /// Prints every ID with both spellings, a line each, kind by kind.
 void ListIDs(std::ostream& out);

@@ -2,7 +2,7 @@
 
 #include "host/scripting/HostScriptIDs.h"
 
-#define SCRIPT_ID(name, code) inline constexpr ScriptID name = operator""_id(code, sizeof code - 1);
+#define SCRIPT_ID(name, code, ...) inline constexpr ScriptID name = operator""_id(code, sizeof code - 1);
 #include "pageitems/scripting/ScriptIDs.inc"
 #undef SCRIPT_ID
 

@@ -19,7 +19,7 @@ using Kind = ScriptBinding::Kind;
 constexpr VoReal kExtremes[] = {
     1e308, -1e308, 1e-320, 0.0, 4e9, std::numeric_limits<VoReal>::infinity(), std::numeric_limits<VoReal>::quiet_NaN()};
 
-#define SCRIPT_ID(name, code) {#name, name},
+#define SCRIPT_ID(name, code, ...) {#name, name},
 constexpr std::pair<std::string_view, ScriptID> kAllIDs[] = {
 #include "host/scripting/HostScriptIDs.inc"
 #include "pageitems/scripting/ScriptIDs.inc"

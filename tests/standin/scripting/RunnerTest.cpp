@@ -483,7 +483,8 @@ TEST(ScriptNames, NoCodeHasTwoNamesOfOneKind) {
     ListIDs(ids);
     std::set<std::string> seen;
     for (std::string line; std::getline(ids, line);) {
-        EXPECT_TRUE(seen.insert(line.substr(0, line.rfind(' '))).second) << line;
+        // The kind and the four characters between their quotes.
+        EXPECT_TRUE(seen.insert(line.substr(0, line.find('\'') + 6)).second) << line;
     }
     EXPECT_THAT(seen, Contains("property 'by  '"));
 }
@@ -505,7 +506,10 @@ TEST(Pagehost, TheExitCodeTellsHowTheScriptWent) {
                              "\"edges\":true", "place   on file", "\"ColorValue\"", "answers its document"}) {
         EXPECT_THAT(help, Contains(HasSubstr(told))) << told;
     }
-    EXPECT_THAT(RunProcess({RunnerPath(), "--ids"}), FieldsAre(0, Contains("class 'crec' Rectangle")));
+    EXPECT_THAT(RunProcess({RunnerPath(), "--ids"}),
+                FieldsAre(0, AllOf(Contains("class 'crec' Rectangle"),
+                                   Contains("enumeration 'HowM' ResizeMethodM: a resize that multiplies each dimension "
+                                            "by its number"))));
 }
 
 TEST(Pagehost, ListsWhatAClassAnswersAtAVersion) {
@@ -514,8 +518,8 @@ TEST(Pagehost, ListsWhatAClassAnswersAtAVersion) {
     EXPECT_THAT(newest.lines, AllOf(Contains(StartsWith("class 'crec' Rectangle at version 7.0, which is a kind of "
                                                         "SplineItem, PageItem, Object")),
                                     Contains("property 'pare' Parent, read only"), Contains("method 'scal' Resize"),
-                                    Contains("    parameter 'BoxD' CodeBoxD: a list of numbers, or of lists of them, "
-                                             "required"),
+                                    Contains(StartsWith("    parameter 'BoxD' CodeBoxD: a list of numbers, or of lists "
+                                                        "of them, required; the new size")),
                                     Contains("    parameter 'usng' Using: an object style, as an object (not its "
                                              "name), required"),
                                     Not(Contains(HasSubstr("'phzs' HorizontalScale:")))));
