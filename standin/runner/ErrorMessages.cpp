@@ -90,6 +90,13 @@ public:
         });
     }
 
+    /// Whether the request was a "set" of several "values".
+    bool SetsSeveral() const {
+        return Reading([&] {
+            return request.Text("op") == "set" && request.Has("values") && request.Parameters("values").size() > 1;
+        });
+    }
+
     /// Every value of the request's "value", "values" and "with".
     std::vector<ScriptData> AllGiven() const {
         return Reading([&] {
@@ -262,7 +269,11 @@ Why EpubTerms(const FailedRequest& failure) {
     VoString valid, unlisted, repeated;
     if (epub->ValidateEpubTypes(types, valid, unlisted, repeated)) return std::nullopt;
     std::string why;
-    if (!unlisted.IsEmpty()) why = "no EPUB type has the term " + Quoted(unlisted);
+    if (!unlisted.IsEmpty()) {
+        why = "no EPUB type has the term " + Quoted(unlisted) +
+              " (the terms are the 64 of the EPUB structural vocabulary, in lower case, such as \"chapter\", \"cover\" "
+              "or \"footnote\")";
+    }
     if (!repeated.IsEmpty()) why += (why.empty() ? "the term " : ", and the term ") + Quoted(repeated) + " repeats";
     return why;
 }
@@ -325,8 +336,11 @@ std::string Explain(const FailedRequest& failure) {
 std::string DescribeFailure(const ScriptAnswer& answer, const Request& request, IDKind kind) {
     std::ostringstream out;
     if (answer.id) out << DescribeID(kind, answer.id) << ": ";
-    out << Explain(FailedRequest(answer, request, kind));
+    const FailedRequest failure(answer, request, kind);
+    out << Explain(failure);
     if (answer.error == kScriptRangeError && !answer.value.IsEmpty()) out << " (" << answer.value << ')';
     out << '.';
+    // A put is one step, which a failure takes back whole: the values that were fine are not set either.
+    if (failure.SetsSeveral()) out << " None of the values was set.";
     return out.str();
 }

@@ -348,7 +348,10 @@ TEST_F(Running, AFailureSaysWhyInTheRequestsTerms) {
              {R"({"op":"get","on":"$options","id":"CodeCIcv"})",
               "ObjectExportOptions ('ObEx') has this property, but this host does not support it."},
              {R"({"op":"set","on":"$options","id":"EpubType","value":"chapter nonsense chapter"})",
-              R"(no EPUB type has the term "nonsense", and the term "chapter" repeats.)"},
+              R"(no EPUB type has the term "nonsense" (the terms are the 64 of the EPUB structural vocabulary, in )"
+              R"(lower case, such as "chapter", "cover" or "footnote"), and the term "chapter" repeats.)"},
+             {R"({"op":"set","on":"$box","values":{"StrokeWeight":4,"GeometricBounds":[1,2,3]}})",
+              "four numbers are needed, [top, left, bottom, right]. None of the values was set."},
              {R"({"op":"call","on":"$box","id":"ApplyObjectStyle","with":{"Using":"Base"}})",
               "Using ('usng'): give the style as an object, not by its name"},
              {R"({"op":"set","on":"$box","id":"AppliedObjectStyle","value":"Base"})",
