@@ -50,9 +50,12 @@ constexpr std::string_view kHelp = R"(
   get     on id                 reads a property
   set     on id value           writes a property; or several, given as "values":{id:value}
   call    on id [class] [with]  runs a method on an object or a list, "with":{parameter:value}
-  all     on class              the objects of a class under a parent
+  all     on class              the objects of a class under a parent: a page's items from back to front, any
+                                other parent's from front to back (a flex container's children so in the reverse
+                                of their order in its layout)
   swatch  rgb                   a new colour from three numbers, 0 to 255; "get" of a swatch's "Name" and
-                                "ColorValue" answers its name and [red,green,blue], 0 to 255 ([] for $None)
+                                "ColorValue" answers its name, which is its components ("R=0 G=0 B=0" for
+                                $Black; "None"), and [red,green,blue], 0 to 255 ([] for $None)
   styles  do [names] [using] [keep] [file] [clash]
                                 what the styles panel does to $doc's object styles, each named by its full path (a
                                 style in a group by the groups' names and its own, joined by U+E00B, which JSON
@@ -70,16 +73,22 @@ constexpr std::string_view kHelp = R"(
                                 adds the edges of frames and pages, as a layout view shows them
   place   on file               a PNG or JPEG into the frame "on", empty or holding a graphic that it replaces:
                                 answers the image, sized in points by the file's resolution (72 pixels an inch if
-                                none), in the frame's left-top corner
+                                none), its left-top corner on that of the frame's outer edge, stroke included; the
+                                image's ImageTypeName, ImageColorSpace, ActualPpi and EffectivePpi tell of the file
 
-Any request may have "as" (binds its answer to $name), "version" ("4.0"; default the newest) and "fvx" (true).
-"pages" is 1 and "size" [612,792] unless given. An ID is its name (GeometricBounds) or its four characters (gbnd);
-names are tried first. Values are numbers (one without fraction or exponent is an integer), booleans, strings, lists,
-"#ANct" or "#CenterAnchor" (an enumeration), "$name" or "@12" (an object; $app is always bound), "$name[0]" (an
-element of a bound list, such as the answer of "all"; "$name[-1]" is the last), null (no object) and
-{"text":"#1"} (a string, as it stands). Answers write an enumeration as "#ANct", an object as "@12" (the same number
-for the same object) and a stream as {"stream":"<base64>"}. Lengths are points; bounds are [top,left,bottom,right]
-and points [x,y], measured from the top-left corner of the first page, with y growing downwards.
+Any request may have "as" (binds its answer to $name), "version" ("4.0"; default the newest) and "fvx" (true: it
+comes from the older XML interchange, whose export the host calls Save Backwards). The properties kept for that
+interchange (such as StoryOffset, where an anchored item stands in its story) answer without "fvx" too, with an
+assert: ItemTransform is the matrix from the item's inner coordinates to its parent's, and PathGeometry,
+ContentGeometry and PathBoundingBox ([left,top,right,bottom]) are in the inner coordinates, not the page's. "pages"
+is 1 and "size" [612,792] unless given; the pages lie side by side in one spread, so that page 2 begins at x = 612
+for that size. An ID is its name (GeometricBounds) or its four characters (gbnd); names are tried first. Values are
+numbers (one without fraction or exponent is an integer), booleans, strings, lists, "#ANct" or "#CenterAnchor" (an
+enumeration), "$name" or "@12" (an object; $app is always bound), "$name[0]" (an element of a bound list, such as the
+answer of "all"; "$name[-1]" is the last), null (no object) and {"text":"#1"} (a string, as it stands). Answers write
+an enumeration as "#ANct", an object as "@12" (the same number for the same object) and a stream as
+{"stream":"<base64>"}. Lengths are points; bounds are [top,left,bottom,right] and points [x,y], measured from the
+top-left corner of the first page, with y growing downwards.
 Each entry of "with" must be a parameter of the method (pagehost --ids CLASS lists them); any other is refused by
 name, and nothing is done. A parameter that a method looks at only in some cases is still accepted. For a "Create",
 an entry that is no parameter but a property of the class made is set on the new object after it is made, in the

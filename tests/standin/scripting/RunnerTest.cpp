@@ -505,8 +505,10 @@ TEST(Pagehost, TheExitCodeTellsHowTheScriptWent) {
     const auto help = RunProcess({RunnerPath(), "--help"}).lines;
     EXPECT_THAT(help,
                 AllOf(Contains(HasSubstr(R"(writes "\uE00B")")), Contains(HasSubstr("points [x,y], measured from"))));
-    for (const char* told : {"\"$name[-1]\" is the last", "save    [on] file", "draw    [on] file [edges]",
-                             "\"edges\":true", "place   on file", "\"ColorValue\"", "answers its document"}) {
+    for (const char* told :
+         {"\"$name[-1]\" is the last", "save    [on] file", "draw    [on] file [edges]", "\"edges\":true",
+          "place   on file", "\"ColorValue\"", "answers its document", "page 2 begins at x = 612", "Save Backwards",
+          "frame's outer edge, stroke included", "a page's items from back to front"}) {
         EXPECT_THAT(help, Contains(HasSubstr(told))) << told;
     }
     EXPECT_THAT(RunProcess({RunnerPath(), "--ids"}),
