@@ -88,7 +88,8 @@ enumeration), "$name" or "@12" (an object; $app is always bound), "$name[0]" (an
 answer of "all"; "$name[-1]" is the last), null (no object) and {"text":"#1"} (a string, as it stands). Answers write
 an enumeration as "#ANct", an object as "@12" (the same number for the same object) and a stream as
 {"stream":"<base64>"}. Lengths are points; bounds are [top,left,bottom,right] and points [x,y], measured from the
-top-left corner of the first page, with y growing downwards.
+top-left corner of the first page, with y growing downwards. A mirror is read as a vertical one turned by 180
+degrees: a horizontal flip reads RotationAngle 180, and FlipState tells the flip.
 Each entry of "with" must be a parameter of the method (pagehost --ids CLASS lists them); any other is refused by
 name, and nothing is done. A parameter that a method looks at only in some cases is still accepted. For a "Create",
 an entry that is no parameter but a property of the class made is set on the new object after it is made, in the
