@@ -200,14 +200,19 @@ Why BasedOnLoop(const FailedRequest& failure) {
 
 /// Applying takes the style itself, where other style properties take a name too.
 Why StyleByName(const FailedRequest& failure) {
-    const auto given = failure.Given(failure.answer.id);
-    if (!given || !given->GetString() || failure.Method() == m_DeleteReplacing) return std::nullopt;
+    const ScriptID id = failure.answer.id;
+    if ((id != p_Using || failure.Method() == m_DeleteReplacing) && id != p_AppliedObjectStyle) return std::nullopt;
+    const auto given = failure.Given(id);
+    if (!given || !given->GetString()) return std::nullopt;
     return R"(give the style as an object, not by its name: the answer of its Create, or of "all" on $doc with )"
            R"("class":"ObjectStyle")";
 }
 
 /// The facts of a picture file come by its link, which the picture has and its frame does not.
 Why ImageFacts(const FailedRequest& failure) {
+    const ScriptID fact = failure.answer.id;
+    if (fact != p_ImageTypeName && fact != p_ImageColorSpace && fact != p_ActualPpi && fact != p_EffectivePpi)
+        return std::nullopt;
     const auto target = Query<IHierarchy>(failure.Target());
     if (target && target->GetChildCount() > 0)
         return R"(a frame has no picture facts of its own; ask the picture in it, which "place" answered)";
@@ -303,12 +308,8 @@ struct Reason {
 /// The first that tells why wins.
 constexpr Reason kReasons[] = {
     {kScriptInvalidValueError, p_BasedOn, BasedOnLoop},
-    {kScriptMissingDataError, p_ImageTypeName, ImageFacts},
-    {kScriptMissingDataError, p_ImageColorSpace, ImageFacts},
-    {kScriptMissingDataError, p_ActualPpi, ImageFacts},
-    {kScriptMissingDataError, p_EffectivePpi, ImageFacts},
-    {kScriptInvalidValueError, p_Using, StyleByName},
-    {kScriptInvalidValueError, p_AppliedObjectStyle, StyleByName},
+    {kScriptMissingDataError, {}, ImageFacts},
+    {kScriptInvalidValueError, {}, StyleByName},
     {kScriptInvalidValueError, p_GeometricBounds, Bounds},
     {kScriptInvalidValueError, p_VisibleBounds, Bounds},
     {kScriptInvalidValueError, p_By, Offset},
