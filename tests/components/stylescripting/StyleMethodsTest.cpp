@@ -308,12 +308,27 @@ TEST_F(StyleMethods, MovePlacesAmongAllStylesButNeverAboveTheNormalOnes) {
     EXPECT_EQ(PlaceOf(root, Ref(second)), root->GetChildCount() - 1);
 }
 
-TEST_F(StyleMethods, DeleteReplacingRedefinesTheStyleAndKeepsIt) {
-    const UID style = NewStyle("Old");
-    const UID replacing = NewStyle("New");
-    EXPECT_THAT(Call(Script(style), m_DeleteReplacing, {{p_Using, "New"}}), Gives(Script(style)));
-    EXPECT_TRUE(database->IsValidUID(style));
-    EXPECT_TRUE(database->IsValidUID(replacing));
+TEST_F(StyleMethods, DeleteReplacingDeletesTheStyleAndItsItemsTakeTheReplacement) {
+    const ScriptValue old = Create(Document(), c_ObjectStyle, {{p_Name, "Old"}});
+    const ScriptValue replacing = Create(Document(), c_ObjectStyle, {{p_Name, "New"}});
+    ASSERT_THAT(Set(replacing, p_StrokeWeight, 6.0), Succeeds());
+    const UID child = NewStyle("Child", old.Item().uid);
+    const UIDRef item = Rectangle({0, 0, 10, 10});
+    ASSERT_THAT(Call(item, m_ApplyObjectStyle, {{p_Using, old}, {p_ClearingOverrides, true}}), Succeeds());
+    EXPECT_EQ(ExpectUndoable([&] {
+                  EXPECT_THAT(Call(old, m_DeleteReplacing, {{p_Using, "New"}}), Gives(replacing));
+              }),
+              "Replace Object Style");
+    EXPECT_FALSE(database->IsValidUID(old.Item().uid));
+    EXPECT_EQ(AppliedTo(item), replacing.Item().uid);
+    EXPECT_THAT(Get(item, p_StrokeWeight), Gives(6.0));
+    EXPECT_EQ(Query<IObjectStyleInfo>(Ref(child))->GetBasedOn(), replacing.Item().uid);
+
+    const UID kept = NewStyle("Kept");
+    InOneStep([&] { Styles()->SetDefaultTextFrameStyleUID(kept); });
+    ExpectRefused(kScriptProtectedStyleError, {}, [&] {
+        return Call(Script(kept), m_DeleteReplacing, {{p_Using, "New"}});
+    });
 }
 
 }  // namespace

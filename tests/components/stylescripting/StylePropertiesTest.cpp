@@ -120,6 +120,28 @@ TEST_F(StyleProperties, BasedOnTakesNamesObjectsAndNoneAndRefusesLoops) {
     ExpectRefused(kScriptInvalidValueError, p_BasedOn, [&] { return Set(Script(parent), p_BasedOn, "Child"); });
 }
 
+TEST_F(StyleProperties, ANewParentGivesItsValuesWhereTheStyleAgreedWithTheOldOne) {
+    const ScriptValue parent = Create(Document(), c_ObjectStyle, {{p_Name, "Parent"}});
+    const ScriptValue child = Create(Document(), c_ObjectStyle, {{p_Name, "Child"}});
+    ASSERT_THAT(Set(parent, p_StrokeWeight, 3.0), Succeeds());
+    ASSERT_THAT(Set(child, p_FillTint, 40.0), Succeeds());
+    const UIDRef item = Rectangle({0, 0, 10, 10});
+    ASSERT_THAT(Call(item, m_ApplyObjectStyle, {{p_Using, child}, {p_ClearingOverrides, true}}), Succeeds());
+
+    EXPECT_EQ(ExpectUndoable([&] { EXPECT_THAT(Set(child, p_BasedOn, parent), Succeeds()); }), "Edit Object Style");
+    EXPECT_THAT(Get(child, p_StrokeWeight), Gives(3.0)) << "what it had from the old parent";
+    EXPECT_THAT(Get(child, p_FillTint), Gives(40.0)) << "its own";
+    EXPECT_THAT(Get(item, p_StrokeWeight), Gives(3.0)) << "its items follow";
+    // From then on it follows its parent's edits.
+    ASSERT_THAT(Set(parent, p_StrokeWeight, 5.0), Succeeds());
+    EXPECT_THAT(Get(child, p_StrokeWeight), Gives(5.0));
+    EXPECT_THAT(Get(item, p_StrokeWeight), Gives(5.0));
+    // A link set again to the same parent changes nothing else.
+    ASSERT_THAT(Set(child, p_StrokeWeight, 2.0), Succeeds());
+    EXPECT_THAT(Set(child, p_BasedOn, "Parent"), Succeeds());
+    EXPECT_THAT(Get(child, p_StrokeWeight), Gives(2.0));
+}
+
 TEST_F(StyleProperties, CategoryFlagsReadAnyOfTheirCategoriesAndChangeAllOfThem) {
     const UID style = NewStyle("Flags");
     EXPECT_THAT(Set(Script(style), p_EnableCornerCategory, false), Succeeds());

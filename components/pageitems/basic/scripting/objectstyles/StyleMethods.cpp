@@ -402,6 +402,11 @@ ErrorCode DeleteReplacingStyle(ScriptCall& call) {
     if (!style) return style.Error();
     // The root style is never overwritten by another.
     if (style->IsRoot()) return kRootStyleAccessError;
+    const IStyleGroupManager& manager = *style->manager;
+    // The defaults of new frames stay, as they do for a delete without a replacement.
+    if (style->style.uid == manager.GetDefaultStyleUID() || style->style.uid == manager.GetDefaultTextFrameStyleUID()) {
+        return kScriptProtectedStyleError;
+    }
     const auto replacing = call.Required(p_Using, As::kString);
     if (call.Failed()) return call.Error();
     // The replacing style goes by its full path, exists, and does not descend from the style it replaces.
@@ -411,10 +416,12 @@ ErrorCode DeleteReplacingStyle(ScriptCall& call) {
         return call.Invalid(p_Using);
     }
     if (!StylesFacade()) return kFailure;
-    const VoString replacingPath = StylePathOf({style->style.database, found});
-    if (const ErrorCode error =
-            StylesFacade()->ReplaceObjectStyle(workspace, {StylePathOf(style->style)}, replacingPath)) {
-        return error;
-    }
-    return call.AnswerItem(style->style);
+    const UIDRef replacement(style->style.database, found);
+    // A redefinition alone answered success and left the style in place: the style goes, and its page items and the
+    // styles based on it pass to the replacing style, in one step of the same name.
+    CmdUtils::SequenceContext sequence("Replace Object Style");
+    const ErrorCode result = sequence.End(
+        StylesFacade()->DeleteObjectStyles(workspace, {StylePathOf(style->style)}, StylePathOf(replacement), false));
+    if (result) return result;
+    return call.AnswerItem(replacement);
 }

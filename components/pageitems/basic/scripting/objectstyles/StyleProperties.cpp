@@ -130,7 +130,19 @@ ErrorCode PutBasedOn(ScriptCall& call) {
     if (!*candidate || !Utils<IObjectStylesUtils>()->CanBeBasedOn(workspace, style->style.uid, *candidate)) {
         return call.Invalid(p_BasedOn);
     }
-    return Edit(*style, [&](IObjectStyleInfo& record) { record.SetBasedOn(*candidate); });
+    const UID oldParent = style->info->GetBasedOn();
+    return Edit(
+        *style, [&](IObjectStyleInfo& record) { record.SetBasedOn(*candidate); },
+        [&](IVoUnknown& target) {
+            // Only the link would change, and the style would take nothing from its new parent: it follows
+            // the new parent where it agreed with the old one, and keeps its own departures.
+            if (*candidate == oldParent) return;
+            const auto oldTarget = NewTargetFromStyle({style->style.database, oldParent});
+            const auto newTarget = NewTargetFromStyle({style->style.database, *candidate});
+            if (!oldTarget || !newTarget) return;
+            Utils<IObjectStylesUtils>()->FillTargetForApply(&target, newTarget.get(), oldTarget.get(), workspace.get(),
+                                                            false);
+        });
 }
 
 // The categories that a style enables.
