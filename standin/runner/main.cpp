@@ -95,6 +95,15 @@ name, and nothing is done. A parameter that a method looks at only in some cases
 an entry that is no parameter but a property of the class made is set on the new object after it is made, in the
 order given and in the same undo step; the answer is the new object. Blank lines and lines that start with # are
 skipped.
+Rotate, Shear and Resize set the item's angle or scale to "By"; with "CodeRrot", "CodeRshr" or "CodeRscl" true they
+add to what it has. Without "TransformOrigin" they, and Flip, keep the top-left corner of the item's bounds in place;
+"#CenterAnchor" or a point [x,y] chooses another, and an anchor is recorded as the point that it names, which
+TransformAgain keeps for other items too. TransformAgain repeats the requests as they were recorded: a Rotate to an
+angle that the item has already changes nothing. ApplyObjectStyle keeps each attribute in which the item differs from
+its present style (a new frame's stroke None differs from the black of "[Normal Graphics Frame]"), unless
+"ClearingOverrides" is true or $app's CodeCowa is. A style follows the edits of its BasedOn style wherever it has not
+changed them itself; "replace" gives styles a new definition and leaves their items as they are. ResolveBoundsPoints
+answers the points that "Corner" names, and nothing without it.
 A failure answers {"ok":false,"error":30477,"id":"gbnd","message":"line 3: ..."}, and the run goes on; assertions
 that the host reported are added as "asserts":[...]. Exit 0 when all succeeded, 1 otherwise, 2 for bad usage or an
 unreadable script.
