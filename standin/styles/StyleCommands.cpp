@@ -50,6 +50,12 @@ private:
             position.GetParent() ? position.GetParent() : manager.GetRootHierarchy();
         const auto* name = Sibling<IStyleSetInfo>();
         if (!parent || !Verify(name && !name->Get().IsEmpty(), "styleSetInfo")) return kInvalidUID;
+        // Under a style, a leaf, or in another database's tree, the new group would hang in no group at all.
+        if (!Verify(parent->GetHierarchyType() != IStyleGroupHierarchy::kHierarchyTypeStyle &&
+                        GetDataBase(parent.get()) == Items().GetDataBase(),
+                    "the parent is a style group or the root")) {
+            return kInvalidUID;
+        }
         // One parent has one child of a name: a group of that name is the one asked for, a style of it refuses.
         if (const UID there = parent->FindByName(name->Get())) {
             const auto node = Query<IStyleGroupHierarchy>(Items().GetDataBase(), there);
@@ -100,6 +106,14 @@ private:
         if (!Verify(Items().Length() == 1, "one style or group")) return Fail();
         VoString name = Data<IStringData>().Get();
         name.SetTranslatable(false);
+        // One parent has one child of a name: a name that another child there has renames nothing.
+        if (const auto node = Query<IStyleGroupHierarchy>(Items().First())) {
+            const auto parent = node->QueryParent();
+            const UID there = parent ? parent->FindByName(name) : kInvalidUID;
+            if (!Verify(!there || there == Items().First().uid, "no other child of the parent has the name")) {
+                return Fail();
+            }
+        }
         if (const auto style = Query<IObjectStyleInfo>(Items().First())) return style->SetName(name, false);
         const auto node = Query<IStyleGroupHierarchy>(Items().First());
         auto* group = dynamic_cast<CStyleGroupHierarchy*>(node.get());

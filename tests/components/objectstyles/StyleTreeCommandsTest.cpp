@@ -9,6 +9,7 @@
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ErrorUtils.h"
 #include "host/document/IDocument.h"
+#include "host/styles/IAttrTargetData.h"
 #include "host/styles/ISelectivelyLoadStyleCmdData.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "host/styles/StyleCmdData.h"
@@ -417,6 +418,70 @@ TEST_F(StyleTreeCommands, AGroupOfANameThatIsThereIsTheOneAskedForAndAStyleOfTha
     ExpectAssertion("A style group with this name already exist.");
     EXPECT_EQ(made, kInvalidUID) << "not the style that has the name";
     EXPECT_EQ(ChildrenOf(), Top({u"Outer", u"Style"}));
+}
+
+TEST_F(StyleTreeCommands, ARenameToTheNameOfAnotherChildOfTheParentRenamesNothing) {
+    const UID outer = NewGroup(u"Outer");
+    const UID inner = NewGroup(u"Inner", outer);
+    const UID a = NewStyle(u"A", 1, kInvalidUID, outer);
+    const UID b = NewStyle(u"B", 2, kInvalidUID, outer);
+    const UID top = NewStyle(u"Top", 3);
+    const auto rename = [&](UID object, const char16_t* name) {
+        return Utils<IPrivateObjectStylesFacade>()->RenameStyleOrGroup({database, object}, VoString(name));
+    };
+    struct Case {
+        const char* what;
+        UID object;
+        const char16_t* name;
+    };
+    for (const Case& test :
+         {Case{"a style to a style's name", b, u"A"}, Case{"a style to a group's name", a, u"Inner"},
+          Case{"a group to a style's name", inner, u"B"}, Case{"a group to a style's name at the top", outer, u"Top"},
+          Case{"a style to a built-in name", top, u"[Normal Grid]"}}) {
+        SCOPED_TRACE(test.what);
+        ExpectNoChange([&] { EXPECT_EQ(rename(test.object, test.name), kFailure); });
+        ExpectAssertion("no other child of the parent has the name");
+    }
+    EXPECT_THAT(ChildrenOf(outer), ElementsAre(u"Inner", u"A", u"B"));
+    EXPECT_EQ(ChildrenOf(), Top({u"Outer", u"Top"}));
+
+    ExpectUndoable([&] { EXPECT_EQ(rename(b, u"Inner2"), kSuccess); });
+    EXPECT_EQ(NameOf(b), u"Inner2");
+    EXPECT_EQ(rename(inner, u"Inner"), kSuccess) << "its own name is no clash";
+    EXPECT_EQ(rename(a, u"Top"), kSuccess) << "a name is taken only within one parent";
+}
+
+TEST_F(StyleTreeCommands, NothingIsMadeUnderAStyleOrUnderAGroupOfAnotherDocument) {
+    const UID leaf = NewStyle(u"Leaf", 1);
+    UID made = leaf;
+    ExpectNoChange([&] {
+        EXPECT_EQ(Utils<IPrivateObjectStylesFacade>()->CreateStyleGroup(ws, VoString(u"G"), leaf, -1, &made), kFailure);
+    });
+    ExpectAssertion("the parent is a style group or the root");
+    EXPECT_EQ(made, kInvalidUID);
+
+    UIDRef other;
+    ForeignStyle(u"Foreign", other);
+    const auto foreignRoot = Styles(other).GetRootHierarchy();
+    NewCommand group(kNewStyleSetCmdBoss, workspace);
+    group.With<IStylePositionData>([&](IStylePositionData& where) { where.SetParent(foreignRoot); })
+        .Set<IStyleSetInfo>(VoString(u"G"));
+    NewCommand style(kNewObjectStyleCmdBoss, workspace);
+    const auto target = CreateBoss(kObjectStyleAttrTargetBoss);
+    utils->FillTargetWithGraphicFrameDefaults(ws, target, false);
+    style
+        .With<IObjectStyleInfo>([&](IObjectStyleInfo& record) {
+            record.SetName(VoString(u"S"), false);
+            record.SetBasedOn(Root());
+        })
+        .Set<IAttrTargetData>(target)
+        .With<IStylePositionData>([&](IStylePositionData& where) { where.SetParent(foreignRoot); });
+    for (NewCommand* command : {&group, &style}) {
+        ExpectNoChange([&] { EXPECT_EQ(command->Process(), kFailure); });
+        ExpectAssertion("the parent is a style group or the root");
+    }
+    EXPECT_EQ(ChildrenOf(), Top({u"Leaf"}));
+    EXPECT_EQ(foreignRoot->GetChildCount(), 5);
 }
 
 TEST_F(StyleTreeCommands, AStyleOfAnotherDocumentIsNotCopiedIntoAGroupNorLinkedIntoItsTree) {

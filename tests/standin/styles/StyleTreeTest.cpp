@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "host/commands/CommandData.h"
+#include "host/styles/CStyleGroupHierarchy.h"
 #include "host/styles/CStyleGroupManager.h"
 #include "host/styles/StyleCmdData.h"
 #include "objectmodel/BossTable.h"
@@ -148,12 +149,15 @@ TEST_F(StyleTree, TwoChildrenOfOneNameAreAmbiguous) {
     const UID group = NewGroup(VoString(u"G"));
     const UID first = NewGroup(VoString(u"X"), group);
     ExpectNoChange([&] { EXPECT_EQ(NewGroup(VoString(u"X"), group), first) << "the group of the name is the answer"; });
-    // A group is not made beside one of its name; a rename does not look.
+    // A group is neither made beside one of its name nor renamed to it; a tree that an older file brings may still
+    // hold two.
     const UID second = NewGroup(VoString(u"Y"), group);
-    InOneStep([&] {
+    ExpectNoChange([&] {
         EXPECT_EQ(NewCommand(kRenameStyleOrSetCmdBoss, {database, second}).Set<IStringData>(VoString(u"X")).Process(),
-                  kSuccess);
+                  kFailure);
     });
+    ExpectAssertion("no other child of the parent has the name");
+    InOneStep([&] { dynamic_cast<CStyleGroupHierarchy&>(*Node(second)).SetGroupName(VoString(u"X")); });
     const UID elsewhere = NewPath(Path({"H", "X"}));
     IStyleGroupManager::StyleNameMatch match{};
     EXPECT_EQ(Manager()->FindByName(Path({"G", "X"}), &match), first) << "the first of them";

@@ -37,7 +37,8 @@ private:
             return Fail();
         }
         // Under a style, which is a leaf, the new style would hang in no group at all.
-        if (!Verify(IsGroupOrRoot(Query<IStylePositionData>(this)), "the parent is a style group or the root")) {
+        if (!Verify(IsGroupOrRoot(Query<IStylePositionData>(this), database),
+                    "the parent is a style group or the root")) {
             notifyWithItem_ = false;
             return Fail();
         }
@@ -81,10 +82,12 @@ private:
         return JoinStylePath(parent ? parent->GetFullPath(false) : VoString(), name);
     }
 
-    /// Whether the position names a style group or the root group; no parent stands for the root group.
-    static bool IsGroupOrRoot(const IStylePositionData* position) {
+    /// Whether the position names a style group or the root group of the database; no parent stands for the root group.
+    static bool IsGroupOrRoot(const IStylePositionData* position, const IDataBase* database) {
         const auto& parent = position ? position->GetParent() : nullptr;
         if (!parent) return true;
+        // A tree takes no child of another database: the style would be made, and hang in no group.
+        if (GetDataBase(parent.get()) != database) return false;
         const auto type = parent->GetHierarchyType();
         return type == IStyleGroupHierarchy::kHierarchyTypeRoot ||
                type == IStyleGroupHierarchy::kHierarchyTypeStyleGroup;
