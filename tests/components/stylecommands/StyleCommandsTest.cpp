@@ -596,6 +596,23 @@ TEST_F(StyleCommands, DefaultsWithoutATargetToApplyChangeOnlyTheDefault) {
     EXPECT_EQ(Styles().GetDefaultStyleUID(), style);
 }
 
+TEST_F(StyleCommands, AGroupIsMadeNoDefaultStyle) {
+    ASSERT_EQ(facade->CreateStyleGroup(ws, VoString(u"Group"), kInvalidUID, -1), kSuccess);
+    const VoString group(u"Group");
+    for (const bool frameGrid : {false, true}) {
+        SCOPED_TRACE(frameGrid);
+        const auto command = frameGrid
+                                 ? utils->CreateChangeDefaultFrameGridStyleCmd(ws, group, false, nullptr, {}, true)
+                                 : utils->CreateChangeDefaultTextFrameStyleCmd(ws, group, false, nullptr, {}, false);
+        ExpectNoChange([&] { EXPECT_EQ(CmdUtils::ProcessCommand(command), kFailure); });
+        ExpectAssertion("not an object style");
+    }
+    const auto graphic = utils->CreateApplyStyleToDefaultsCmd(ws, group, false, nullptr, {});
+    ExpectNoChange([&] { EXPECT_EQ(CmdUtils::ProcessCommand(graphic), kFailure); });
+    ExpectAssertion("not an object style");
+    EXPECT_TRUE(Has<IObjectStyleInfo>(UIDRef{database, Styles().GetDefaultStyleUID()}));
+}
+
 TEST_F(StyleCommands, AMoveThatFailsSaysSo) {
     const UIDList rootStyle(database, Styles().GetRootStyleUID());
     EXPECT_NE(facade->MoveObjectStyle(rootStyle, -1, GetUID(Styles().GetRootHierarchy()), {}, 0), kSuccess)

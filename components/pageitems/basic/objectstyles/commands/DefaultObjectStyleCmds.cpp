@@ -71,10 +71,12 @@ public:
 
 private:
     void Do() override {
-        DoNotify();
-        const auto workspace = QueryWorkspace();
         IDataBase* database = Items().GetDataBase();
         const UID style = FindStyleByName(GetStyleName());
+        // A group named for the default would be given to every new frame as its style: refused before the broadcast.
+        if (!AcceptsAsStyle({database, style})) return;
+        DoNotify();
+        const auto workspace = QueryWorkspace();
         if (Data<IBoolData>(IID_IAPPLYATTRSFLAG).Get()) ApplyAttributes(workspace, {database, style});
         Fail(ChangeDefaults(workspace, kApplyObjStyleToDefaultsCmdBoss, style, kInvalidUID));
     }
@@ -115,11 +117,13 @@ public:
 
 private:
     void Do() override {
+        const UID style = FindStyleByName(GetStyleName());
+        // As for the graphic-frame default: a group is no style for new frames.
+        if (!AcceptsAsStyle({Items().GetDataBase(), style})) return;
         DoNotify();
         const auto workspace = QueryWorkspace();
         const auto styles = QueryObjectStyles(workspace);
         if (!Verify(styles, "sgm")) return;
-        const UID style = FindStyleByName(GetStyleName());
         UID graphicFrameDefault;
         const bool applies = Data<IBoolData>(IID_IAPPLYATTRSFLAG).Get();
         if (applies) {
