@@ -8,7 +8,8 @@
 #include "pageitems/basic/objectstyles/support/StyleSupport.h"
 
 /// The base of the sequences that run a command for each of a list of object styles. Their item list holds the
-/// workspace, whose database they work in.
+/// workspace, whose database they work in. As for the single commands, this host asks no command whether it may run
+/// with little memory, so there is no `LowMemIsOK`.
 class CObjectStyleSequenceCmd : public SequenceCmd {
 public:
     using SequenceCmd::SequenceCmd;

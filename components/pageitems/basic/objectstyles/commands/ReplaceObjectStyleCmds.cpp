@@ -147,7 +147,8 @@ private:
     }
 };
 
-/// Sets the named grid that a style's frame grids refer to. It makes no undo step of its own.
+/// Sets the named grid that a style's frame grids refer to. It makes no undo step of its own. This host asks no command
+/// whether it may run with little memory, so there is no `LowMemIsOK`.
 class UpdateNamedGridForObjectStyleCmd final : public Command {
 public:
     explicit UpdateNamedGridForObjectStyleCmd(IVoUnknown* boss) : Command(boss, Undoability::kAutoUndo) {}
