@@ -442,6 +442,9 @@ TEST_F(StyleTreeCommands, ARenameToTheNameOfAnotherChildOfTheParentRenamesNothin
         ExpectNoChange([&] { EXPECT_EQ(rename(test.object, test.name), kFailure); });
         ExpectAssertion("no other child of the parent has the name");
     }
+    // The facade renames a style by an edit, which looks as well.
+    ExpectNoChange([&] { EXPECT_EQ(facade->RenameObjectStyle(ws, b, VoString(u"A"), true), kFailure); });
+    ExpectAssertion("no other child of the parent has the name");
     EXPECT_THAT(ChildrenOf(outer), ElementsAre(u"Inner", u"A", u"B"));
     EXPECT_EQ(ChildrenOf(), Top({u"Outer", u"Top"}));
 
@@ -449,6 +452,7 @@ TEST_F(StyleTreeCommands, ARenameToTheNameOfAnotherChildOfTheParentRenamesNothin
     EXPECT_EQ(NameOf(b), u"Inner2");
     EXPECT_EQ(rename(inner, u"Inner"), kSuccess) << "its own name is no clash";
     EXPECT_EQ(rename(a, u"Top"), kSuccess) << "a name is taken only within one parent";
+    EXPECT_EQ(facade->RenameObjectStyle(ws, a, VoString(u"Top"), true), kSuccess) << "nor by the style itself";
 }
 
 TEST_F(StyleTreeCommands, NothingIsMadeUnderAStyleOrUnderAGroupOfAnotherDocument) {

@@ -49,6 +49,11 @@ private:
         const UIDRef style = GetStyleRef();
         editedStyle_ = style.uid;
         if (!VerifyStyleReference(true)) return;
+        // One parent has one child of a name: an edit that gives the style another child's name changes nothing.
+        if (!Verify(IsNameFree(style, Data<IObjectStyleInfo>().GetName()),
+                    "no other child of the parent has the name")) {
+            return Fail();
+        }
 
         const auto recordCmd = SubCommand(kEditObjectStyleInfoSubCmdBoss, style, "iEditInfoStyleUIDData");
         const auto targetCmd = SubCommand(kEditObjectStyleTargetSubCmdBoss, style, "iEditTargetStyleUIDData");
@@ -75,6 +80,14 @@ private:
     }
 
     VoString CreateName() const override { return "Edit Object Style"; }
+
+    /// Whether no child of the style's parent but the style itself has the name.
+    static bool IsNameFree(const UIDRef& style, const VoString& name) {
+        const auto node = Query<IStyleGroupHierarchy>(style);
+        const auto parent = node ? node->QueryParent() : nullptr;
+        const UID there = parent ? parent->FindByName(name) : kInvalidUID;
+        return !there || there == style.uid;
+    }
 
     InterfacePtr<ICommand> SubCommand(ClassID classID, const UIDRef& style, std::string_view missingData) const {
         auto command = CmdUtils::CreateCommand(classID);
