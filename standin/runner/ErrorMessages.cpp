@@ -15,7 +15,9 @@
 #include "host/styles/IStyleGroupHierarchy.h"
 #include "host/styles/IStyleGroupManager.h"
 #include "pageitems/ErrorIDs.h"
+#include "pageitems/export/ExportOptionTexts.h"
 #include "pageitems/export/IOEOptionsEpubUtils.h"
+#include "pageitems/export/IObjectExportOptions.h"
 #include "pageitems/scripting/ScriptIDs.h"
 #include "runner/RequestError.h"
 #include "scripting/ScriptTable.h"
@@ -264,6 +266,17 @@ Why Overflow(const FailedRequest& failure) {
     return std::nullopt;
 }
 
+/// Every term that an EPUB type accepts, as the module's check holds them.
+std::string EpubTermList() {
+    std::string list;
+    for (const std::u16string_view term : ExportOptionTexts::kEpubTypeTerms) {
+        if (!list.empty()) list += ", ";
+        // The terms are plain ASCII.
+        for (const char16_t c : term) list += static_cast<char>(c);
+    }
+    return list;
+}
+
 /// The module's own check names the terms.
 Why EpubTerms(const FailedRequest& failure) {
     const auto given = failure.Given(p_EpubType);
@@ -275,9 +288,8 @@ Why EpubTerms(const FailedRequest& failure) {
     if (epub->ValidateEpubTypes(types, valid, unlisted, repeated)) return std::nullopt;
     std::string why;
     if (!unlisted.IsEmpty()) {
-        why = "no EPUB type has the term " + Quoted(unlisted) +
-              " (the terms are the 64 of the EPUB structural vocabulary, in lower case, such as \"chapter\", \"cover\" "
-              "or \"footnote\")";
+        why = "no EPUB type has the term " + Quoted(unlisted) + " (the terms are these " +
+              std::to_string(ExportOptionTexts::kEpubTypeTerms.size()) + ", in lower case: " + EpubTermList() + ")";
     }
     if (!repeated.IsEmpty()) why += (why.empty() ? "the term " : ", and the term ") + Quoted(repeated) + " repeats";
     return why;
@@ -299,6 +311,16 @@ Why OfAnotherDocument(const FailedRequest& failure) {
     return std::nullopt;
 }
 
+/// The export options of a graphic inside a frame are its frame's: the graphic's own 'ObEx' object reaches none.
+Why NoOptionsOfItsOwn(const FailedRequest& failure) {
+    const auto target = failure.Target();
+    if (!target || target->GetObjectType(failure.Context()) != c_ObjectExportOptions) return std::nullopt;
+    if (Query<IObjectExportOptions>(target->QueryParent(IID_IOBJECTEXPORTOPTIONS, failure.Context())))
+        return std::nullopt;
+    return "a graphic inside a frame takes no export options of its own; its frame does: get the frame's "
+           "ObjectExportOptions";
+}
+
 struct Reason {
     ErrorCode error;
     ScriptID id;  ///< None for any.
@@ -318,6 +340,7 @@ constexpr Reason kReasons[] = {
     {kTooLargeError, {}, Overflow},
     {kOutOfBoundsError, {}, Overflow},
     {kFailure, {}, Overflow},
+    {kFailure, {}, NoOptionsOfItsOwn},
     {kInvalidEpubTypeError, p_EpubType, EpubTerms},
 };
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 /// Texts that the export options of an item share: where in a placed graphic's XMP metadata they find alternative and
-/// actual text, and the keys under which documents store the newer options.
+/// actual text, the keys under which documents store the newer options, and the terms of an EPUB type.
 namespace ExportOptionTexts {
 
 /// The language of the language-alternative properties that are read.
@@ -26,5 +27,73 @@ inline constexpr std::u16string_view kCustomSizeValueKey = u"CustomSizeValue";
 inline constexpr std::u16string_view kCustomContentConversionKey = u"CustomContentConversion";
 inline constexpr std::u16string_view kARIALabelKey = u"ARIALabel";
 inline constexpr std::u16string_view kARIALabelSourceTypeKey = u"ARIALabelSourceType";
+
+/// The structural semantics that an epub:type may name, in the order in which they are listed.
+inline constexpr std::array<std::u16string_view, 64> kEpubTypeTerms{
+    u"cover",
+    u"frontmatter",
+    u"bodymatter",
+    u"backmatter",
+    u"volume",
+    u"part",
+    u"chapter",
+    u"subchapter",
+    u"division",
+    u"foreword",
+    u"preface",
+    u"prologue",
+    u"introduction",
+    u"preamble",
+    u"conclusion",
+    u"epilogue",
+    u"afterword",
+    u"epigraph",
+    u"notice",
+    u"toc",
+    u"loi",
+    u"lot",
+    u"appendix",
+    u"index",
+    u"colophon",
+    u"landmarks",
+    u"glossary",
+    u"glossterm",
+    u"glossdef",
+    u"bibliography",
+    u"biblioentry",
+    u"titlepage",
+    u"halftitlepage",
+    u"copyright-page",
+    u"acknowledgments",
+    u"imprint",
+    u"imprimatur",
+    u"contributors",
+    u"other-credits",
+    u"errata",
+    u"dedication",
+    u"revision-history",
+    u"help",
+    u"halftitle",
+    u"fulltitle",
+    u"covertitle",
+    u"title",
+    u"subtitle",
+    u"heading-label",
+    u"footnote",
+    u"rearnote",
+    u"footnotes",
+    u"rearnotes",
+    u"noteref",
+    u"keyword",
+    u"topic-sentence",
+    u"concluding-sentence",
+    u"pagebreak",
+    u"page-list",
+    u"table",
+    u"table-row",
+    u"table-cell",
+    u"list",
+    u"list-item",
+};
 
 }  // namespace ExportOptionTexts

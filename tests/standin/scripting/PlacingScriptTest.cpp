@@ -181,6 +181,25 @@ TEST_F(Placing, APictureTellsTheFactsOfItsFile) {
     EXPECT_THAT(facts("$empty")[2], HasSubstr("only a picture placed from a PNG or JPEG file"));
 }
 
+TEST_F(Placing, APicturesExportOptionsAreThoseOfItsFrame) {
+    ASSERT_EQ(Place(Write("picture.png", Encoded(".png")))["ok"], true);
+    Play(R"({"op":"get","on":"$image","id":"ObjectExportOptions","as":"inner"})");
+    for (const char* line : {
+             R"({"op":"get","on":"$inner","id":"AltTextSourceType"})",
+             R"({"op":"set","on":"$inner","id":"AltTextSourceType","value":"#SourceCustom"})",
+             R"({"op":"call","on":"$inner","id":"GetAltText"})",
+         }) {
+        EXPECT_THAT(Play(line)["message"], HasSubstr("a graphic inside a frame takes no export options of its own; its "
+                                                     "frame does: get the frame's ObjectExportOptions"))
+            << line;
+    }
+    // A picture without metadata has no description to give, and its frame's alternative text is empty.
+    Play(R"({"op":"get","on":"$frame","id":"ObjectExportOptions","as":"outer"})");
+    EXPECT_EQ(Play(R"({"op":"set","on":"$outer","id":"AltTextSourceType","value":"#SourceXMPDescription"})")["ok"],
+              true);
+    EXPECT_EQ(Play(R"({"op":"call","on":"$outer","id":"GetAltText"})")["value"], "");
+}
+
 TEST_F(Placing, OnlyAPictureGoesOnlyIntoAFrameThatTakesOne) {
     const std::string png = Write("picture.png", Encoded(".png"));
     Bytes truncated = Encoded(".png");

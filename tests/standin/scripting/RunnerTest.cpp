@@ -348,8 +348,10 @@ TEST_F(Running, AFailureSaysWhyInTheRequestsTerms) {
              {R"({"op":"get","on":"$options","id":"CodeCIcv"})",
               "ObjectExportOptions ('ObEx') has this property, but this host does not support it."},
              {R"({"op":"set","on":"$options","id":"EpubType","value":"chapter nonsense chapter"})",
-              R"(no EPUB type has the term "nonsense" (the terms are the 64 of the EPUB structural vocabulary, in )"
-              R"(lower case, such as "chapter", "cover" or "footnote"), and the term "chapter" repeats.)"},
+              R"(no EPUB type has the term "nonsense" (the terms are these 64, in lower case: cover, frontmatter, )"
+              R"(bodymatter, )"},
+             {R"({"op":"set","on":"$options","id":"EpubType","value":"chapter nonsense chapter"})",
+              R"(, table-cell, list, list-item), and the term "chapter" repeats.)"},
              {R"({"op":"set","on":"$box","values":{"StrokeWeight":4,"GeometricBounds":[1,2,3]}})",
               "four numbers are needed, [top, left, bottom, right]. None of the values was set."},
              {R"({"op":"call","on":"$box","id":"ApplyObjectStyle","with":{"Using":"Base"}})",
@@ -508,13 +510,17 @@ TEST(Pagehost, TheExitCodeTellsHowTheScriptWent) {
     for (const char* told :
          {"\"$name[-1]\" is the last", "save    [on] file", "draw    [on] file [edges]", "\"edges\":true",
           "place   on file", "\"ColorValue\"", "answers its document", "page 2 begins at x = 612", "Save Backwards",
-          "frame's outer edge, stroke included", "a page's items from back to front"}) {
+          "frame's outer edge, stroke included", "a page's items from back to front",
+          "\"clash\" (taken by \"load\" only)", "about the same recorded point, not each item's own centre",
+          "for one item the corners of its own box", "whose origin is the spread's centre"}) {
         EXPECT_THAT(help, Contains(HasSubstr(told))) << told;
     }
     EXPECT_THAT(RunProcess({RunnerPath(), "--ids"}),
                 FieldsAre(0, AllOf(Contains("class 'crec' Rectangle"),
                                    Contains("enumeration 'HowM' ResizeMethodM: a resize that multiplies each dimension "
-                                            "by its number"))));
+                                            "by its number"),
+                                   Contains("enumeration 'sTXs' CodeSTXs: the text of the item's element in the XML "
+                                            "structure (its Alt or ActualText attribute)"))));
 }
 
 TEST(Pagehost, ListsWhatAClassAnswersAtAVersion) {

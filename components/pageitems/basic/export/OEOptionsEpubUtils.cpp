@@ -4,77 +4,10 @@
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/values/UnicodeClass.h"
 #include "libs/publiclib/plugins/Registration.h"
+#include "pageitems/export/ExportOptionTexts.h"
 #include "pageitems/export/IOEOptionsEpubUtils.h"
 
 namespace {
-
-/// The structural semantics that an epub:type may name.
-constexpr std::array<std::u16string_view, 64> kEpubTypeTerms{
-    u"cover",
-    u"frontmatter",
-    u"bodymatter",
-    u"backmatter",
-    u"volume",
-    u"part",
-    u"chapter",
-    u"subchapter",
-    u"division",
-    u"foreword",
-    u"preface",
-    u"prologue",
-    u"introduction",
-    u"preamble",
-    u"conclusion",
-    u"epilogue",
-    u"afterword",
-    u"epigraph",
-    u"notice",
-    u"toc",
-    u"loi",
-    u"lot",
-    u"appendix",
-    u"index",
-    u"colophon",
-    u"landmarks",
-    u"glossary",
-    u"glossterm",
-    u"glossdef",
-    u"bibliography",
-    u"biblioentry",
-    u"titlepage",
-    u"halftitlepage",
-    u"copyright-page",
-    u"acknowledgments",
-    u"imprint",
-    u"imprimatur",
-    u"contributors",
-    u"other-credits",
-    u"errata",
-    u"dedication",
-    u"revision-history",
-    u"help",
-    u"halftitle",
-    u"fulltitle",
-    u"covertitle",
-    u"title",
-    u"subtitle",
-    u"heading-label",
-    u"footnote",
-    u"rearnote",
-    u"footnotes",
-    u"rearnotes",
-    u"noteref",
-    u"keyword",
-    u"topic-sentence",
-    u"concluding-sentence",
-    u"pagebreak",
-    u"page-list",
-    u"table",
-    u"table-row",
-    u"table-cell",
-    u"list",
-    u"list-item",
-};
 
 constexpr std::u16string_view kPercent = u"%";
 constexpr std::array<std::u16string_view, 9> kLengthUnits{u"px", u"in", u"cm",   u"mm",  u"pt",
@@ -172,16 +105,16 @@ public:
 
     bool ValidateEpubTypes(const VoString& types, VoString& valid, VoString& unlisted,
                            VoString& repeated) const override {
-        std::array<bool, kEpubTypeTerms.size()> used{};
+        std::array<bool, ExportOptionTexts::kEpubTypeTerms.size()> used{};
         FaultList unknown(unlisted);
         FaultList twice(repeated);
         bool result = true;
         for (const std::u16string_view piece : Pieces(types.Text())) {
-            const auto term = std::ranges::find(kEpubTypeTerms, piece);
-            if (term == kEpubTypeTerms.end()) {
+            const auto term = std::ranges::find(ExportOptionTexts::kEpubTypeTerms, piece);
+            if (term == ExportOptionTexts::kEpubTypeTerms.end()) {
                 result = false;
                 unknown.Add(piece);
-            } else if (bool& isUsed = used[term - kEpubTypeTerms.begin()]; isUsed) {
+            } else if (bool& isUsed = used[term - ExportOptionTexts::kEpubTypeTerms.begin()]; isUsed) {
                 result = false;
                 twice.Add(piece);
             } else {
