@@ -62,10 +62,12 @@ constexpr std::string_view kHelp = R"(
                                 writes "\uE00B": "Town\uE00BHouse") or given as the style: "sort"; "delete" the
                                 names, their items taking "using" (and keeping their looks with "keep":true);
                                 "replace" the names' definitions with that of "using"; "unlink" the names' items;
-                                "export" the names (or all) to a file; "import" a style file; "load" from a saved
-                                document, "clash" 0 overwriting styles of the same name, 1 keeping them, 2 copying
-                                them under new names. A name of no style, or a field that the action does not
-                                take, fails, and nothing changes
+                                "export" the names (or all) to a file; "import" a style file, a style whose name is
+                                taken always coming in as a copy under a new name (the built-in styles too, when
+                                all were exported); "load" from a saved document, "clash" (taken by "load" only) 0
+                                overwriting styles of the same name, 1 keeping them, 2 copying them under new
+                                names. A name of no style, or a field that the action does not take, fails, and
+                                nothing changes
   undo, redo                    the session's last step, in whichever document; answers its name in words
   save    [on] file             the document "on", or else the newest ($doc)
   open    file                  binds the same names as new; a file that is open already answers its document
@@ -99,11 +101,18 @@ Rotate, Shear and Resize set the item's angle or scale to "By"; with "CodeRrot",
 add to what it has. Without "TransformOrigin" they, and Flip, keep the top-left corner of the item's bounds in place;
 "#CenterAnchor" or a point [x,y] chooses another, and an anchor is recorded as the point that it names, which
 TransformAgain keeps for other items too. TransformAgain repeats the requests as they were recorded: a Rotate to an
-angle that the item has already changes nothing. ApplyObjectStyle keeps each attribute in which the item differs from
-its present style (a new frame's stroke None differs from the black of "[Normal Graphics Frame]"), unless
-"ClearingOverrides" is true or $app's CodeCowa is. A style follows the edits of its BasedOn style wherever it has not
+angle that the item has already changes nothing. TransformAgainIndividually and TransformSequenceAgainIndividually
+repeat them on each item alone, one after another, about the same recorded point, not each item's own centre: after
+a Rotate about "#CenterAnchor" they turn every item about the centre of the item that the Rotate turned, as
+TransformAgain does. ApplyObjectStyle keeps each attribute in which the item differs from its present style (a new
+frame's stroke None differs from the black of "[Normal Graphics Frame]"), unless "ClearingOverrides" is true or $app's
+CodeCowa is. A style follows the edits of its BasedOn style wherever it has not
 changed them itself; "replace" gives styles a new definition and leaves their items as they are. ResolveBoundsPoints
-answers the points that "Corner" names, and nothing without it.
+answers the points that "Corner" names, and nothing without it: for one item the corners of its own box, which turns
+with it (after a Rotate by 90, "#TopLeftAnchor" is the corner that was top-left, not that of GeometricBounds), and
+for several the corners of the box around them all in the coordinates of "In". Inner coordinates are the item's own,
+with their own origin, and parent coordinates its parent's (a spread's, whose origin is the spread's centre), so
+neither is measured from the top-left corner of a page as "#PageCoordinates" are.
 A failure answers {"ok":false,"error":30477,"id":"gbnd","message":"line 3: ..."}, and the run goes on; assertions
 that the host reported are added as "asserts":[...]. Exit 0 when all succeeded, 1 otherwise, 2 for bad usage or an
 unreadable script.
