@@ -119,6 +119,54 @@ TEST_F(Bosses, ASignalGoesInOrderAndStopsAtTheFirstError) {
     EXPECT_THAT(responded, testing::ElementsAre(1, 2));
 }
 
+/// Notes that it was told, and may detach another observer when it is.
+struct Listener final : IObserver {
+    void Update(const Notification&, const LazyNotificationData*) override {
+        ++told;
+        if (detaches) subject->DetachObserver(*detaches);
+    }
+
+    ISubject* subject = nullptr;
+    IObserver* detaches = nullptr;
+    int told = 0;
+};
+
+TEST_F(Bosses, ASubjectTellsThoseOfTheProtocolAttachedWhenItBeganAndStillAttached) {
+    constexpr VoIID kHeard{HashName("IHeard")}, kOther{HashName("IOther")};
+    for (const std::size_t count : {std::size_t{3}, std::size_t{8}, std::size_t{9}, std::size_t{20}}) {
+        SCOPED_TRACE(count);
+        const auto subject = Query<ISubject>(NewCounter());
+        std::vector<Listener> listeners(count + 2);
+        for (std::size_t at = 0; at < count; ++at) {
+            listeners[at].subject = subject.get();
+            subject->AttachObserver(listeners[at], at % 2 ? kHeard : IID_IVOUNKNOWN);
+        }
+        subject->AttachObserver(listeners[count], kOther);
+        // The first detaches the last one heard, and the second attaches one too late to be told.
+        listeners[0].detaches = &listeners[count - 1];
+        Listener& late = listeners[count + 1];
+        struct Attacher final : IObserver {
+            void Update(const Notification&, const LazyNotificationData*) override {
+                subject->AttachObserver(*late, IID_IVOUNKNOWN);
+            }
+            ISubject* subject;
+            IObserver* late;
+        } attacher;
+        attacher.subject = subject.get();
+        attacher.late = &late;
+        subject->AttachObserver(attacher, kHeard);
+
+        subject->Change({"Changed"_class, kHeard});
+        for (std::size_t at = 0; at + 1 < count; ++at) EXPECT_EQ(listeners[at].told, 1) << at;
+        EXPECT_EQ(listeners[count - 1].told, 0);
+        EXPECT_EQ(listeners[count].told, 0);
+        EXPECT_EQ(late.told, 0);
+
+        for (Listener& listener : listeners) subject->DetachObserver(listener);
+        subject->DetachObserver(attacher);
+    }
+}
+
 TEST(Streams, RefuseCountsThatCannotBeTrue) {
     for (const auto& [count, isSound] : {std::pair{2, true}, {3, false}, {-1, false}, {0x7FFFFFFF, false}}) {
         std::string bytes(reinterpret_cast<const char*>(&count), sizeof count);
