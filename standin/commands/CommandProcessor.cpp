@@ -153,6 +153,15 @@ void CommandProcessor::TellWatchers(void (IChangeWatcher::*event)()) {
     }
 }
 
+void CommandProcessor::TellWorkDone() {
+    try {
+        for (IChangeWatcher* watcher : history_.Followers(WatchedEvent::kWorkDone)) watcher->WorkDone();
+    } catch (const std::exception& error) {
+        ASSERT_FUNC(error.what());
+        ErrorUtils::VoSetGlobalErrorCode(kFailure);
+    }
+}
+
 void CommandProcessor::FinishBatch() {
     // What one watcher changes may concern another.
     while (!ErrorUtils::HasFailed() && history_.TakeChangeFlag()) {

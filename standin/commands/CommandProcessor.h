@@ -49,7 +49,7 @@ private:
     /// Broadcasts what the command did, and answers whether it broadcast anything.
     static bool Notify(ICommand& command);
     void TellWatchers(void (IChangeWatcher::*event)());
-    void TellWorkDone() { TellWatchers(&IChangeWatcher::WorkDone); }
+    void TellWorkDone();
     void FinishBatch();
     void SettleLooseChanges();
     std::optional<VoString> Replay(const UndoHistory::Step* (UndoHistory::*replay)());

@@ -168,7 +168,7 @@ void UndoHistory::WillChange(const IVoUnknown& implementation, std::unique_ptr<E
     const BossClass::Row& row = BossAccess::ClassOf(object).Rows()[*index];
     if (row.storage == Storage::kCache) return;
 
-    for (const auto& watcher : watchers_) watcher->WillChange(object, row.iid);
+    for (IChangeWatcher* watcher : Followers(WatchedEvent::kWillChange)) watcher->WillChange(object, row.iid);
     if (!NoteChange(database, row.storage)) return;
     if (edit) {
         Record(object, std::move(edit));
@@ -183,14 +183,14 @@ void UndoHistory::Created(VoControllingUnknown& object) {
         BossAccess::BirthEpoch(object) = epoch_;
         Record(object, std::make_unique<LifeEdit>(object));
     }
-    for (const auto& watcher : watchers_) watcher->Created(object);
+    for (IChangeWatcher* watcher : Followers(WatchedEvent::kCreated)) watcher->Created(object);
 }
 
 void UndoHistory::Delete(VoControllingUnknown& object) {
     const InterfacePtr<VoControllingUnknown> dying(&object);
     DataBase& database = DataBase::Of(*object.GetDataBase());
     database.NoteEdit();
-    for (const auto& watcher : watchers_) watcher->WillDelete(object);
+    for (IChangeWatcher* watcher : Followers(WatchedEvent::kWillDelete)) watcher->WillDelete(object);
     if (!database.Exchange(object.GetUID(), nullptr)) return;
     if (NoteChange(database)) Record(object, std::make_unique<LifeEdit>(object));
 }
@@ -289,6 +289,18 @@ void UndoHistory::RollBack() {
     newlyModified_.resize(savepoint.newlyModified);
     open_.commands.resize(savepoint.commands);
     open_.entries.resize(savepoint.entries);
+}
+
+void UndoHistory::SetWatchers(std::vector<InterfacePtr<IChangeWatcher>> watchers) {
+    watchers_ = std::move(watchers);
+    for (std::size_t event = 0; event < followers_.size(); ++event) {
+        followers_[event].clear();
+        for (const auto& watcher : watchers_) {
+            if (watcher->Follows() & IChangeWatcher::Event(static_cast<WatchedEvent>(event))) {
+                followers_[event].push_back(watcher.get());
+            }
+        }
+    }
 }
 
 void UndoHistory::AddCommand(ICommand& command) {

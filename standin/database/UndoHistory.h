@@ -64,8 +64,12 @@ public:
         void Forget(const IDataBase& database);
     };
 
-    void SetWatchers(std::vector<InterfacePtr<IChangeWatcher>> watchers) { watchers_ = std::move(watchers); }
+    void SetWatchers(std::vector<InterfacePtr<IChangeWatcher>> watchers);
     std::span<const InterfacePtr<IChangeWatcher>> Watchers() const { return watchers_; }
+    /// The watchers that follow a frequent event, in the order of `Watchers()`.
+    std::span<IChangeWatcher* const> Followers(WatchedEvent event) const {
+        return followers_[static_cast<std::size_t>(event)];
+    }
     void SetViewKeeper(IViewKeeper* keeper) { viewKeeper_ = keeper; }
 
     // What the database reports. A change outside every step joins the last one.
@@ -137,6 +141,7 @@ private:
     std::vector<DataBase*> newlyModified_;  ///< Those that a rollback leaves unmodified again; may hold nil.
     std::vector<std::pair<const IDataBase*, IInvalHandler*>> collecting_;
     std::vector<InterfacePtr<IChangeWatcher>> watchers_;
+    std::array<std::vector<IChangeWatcher*>, static_cast<std::size_t>(WatchedEvent::kCount)> followers_;
     IViewKeeper* viewKeeper_ = nullptr;
 
     // Every savepoint begins a new epoch. What was snapshotted or made in or after the current one is safe already.

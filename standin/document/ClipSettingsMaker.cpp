@@ -11,6 +11,7 @@ class ClipSettingsMaker final : public CVoUnknown<IChangeWatcher> {
 public:
     using CVoUnknown::CVoUnknown;
 
+    Events Follows() const override { return Event(WatchedEvent::kCreated); }
     void Created(VoControllingUnknown& object) override { object.Find(IID_ICLIPSETTINGS); }
 };
 

@@ -11,6 +11,7 @@ class CacheInvalidator final : public CVoUnknown<IChangeWatcher> {
 public:
     using CVoUnknown::CVoUnknown;
 
+    Events Follows() const override { return 0; }
     void Restored(std::span<VoControllingUnknown* const> objects) override {
         // A long undo touches many objects that are no longer in cache.
         constexpr VoIID kUsed[] = {IID_IPAGEITEMCACHE, IID_IHIERARCHY};

@@ -57,6 +57,7 @@ public:
     std::size_t Hold() { return std::exchange(held_, open_.size()); }
     void EndHold(std::size_t outerHold) { held_ = outerHold; }
 
+    Events Follows() const override { return Event(WatchedEvent::kWillChange) | Event(WatchedEvent::kWorkDone); }
     void WillChange(VoControllingUnknown& object, VoIID iid) override;
     void WorkDone() override { Settle(); }
     void FinishBatch() override;

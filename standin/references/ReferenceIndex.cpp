@@ -96,6 +96,7 @@ class ReferenceWatcher final : public CVoUnknown<IChangeWatcher> {
 public:
     using CVoUnknown::CVoUnknown;
 
+    Events Follows() const override { return Event(WatchedEvent::kWillChange) | Event(WatchedEvent::kCreated); }
     void WillChange(VoControllingUnknown& object, VoIID iid) override {
         if (const IDataBase* database = object.GetDataBase()) {
             index_.TableOf(*database).MarkPartUnread(object.GetUID(), iid);

@@ -66,6 +66,7 @@ private:
     void Announce(SelectionKind before);
     void TellObservers(const SuiteBroadcast& suites);
 
+    Events Follows() const override { return Event(WatchedEvent::kWillChange) | Event(WatchedEvent::kWillDelete); }
     void WillChange(VoControllingUnknown&, VoIID) override { InvalidateStories(); }
     void Restored(std::span<VoControllingUnknown* const>) override { InvalidateStories(); }
     void WillDelete(VoControllingUnknown& object) override;

@@ -15,6 +15,7 @@ class StyleNameIndexKeeper final : public CVoUnknown<IChangeWatcher> {
 public:
     using CVoUnknown::CVoUnknown;
 
+    Events Follows() const override { return Event(WatchedEvent::kWillChange) | Event(WatchedEvent::kWillDelete); }
     void WillChange(VoControllingUnknown& object, VoIID) override { Forget(object, false); }
     void WillDelete(VoControllingUnknown& object) override { Forget(object, false); }
 

@@ -56,6 +56,27 @@ private:
     void BatchDiscarded() override { ++discarded; }
 };
 
+/// Counts the events that it follows of those that a step brings.
+class EventCounter final : public CVoUnknown<IChangeWatcher> {
+public:
+    EventCounter(IVoUnknown* boss, Events follows) : CVoUnknown(boss), follows_(follows) {}
+
+    std::array<int, static_cast<std::size_t>(WatchedEvent::kCount)> heard{};
+    int finished = 0;
+
+private:
+    Events Follows() const override { return follows_; }
+    void WillChange(VoControllingUnknown&, VoIID) override {
+        ++heard[static_cast<std::size_t>(WatchedEvent::kWillChange)];
+    }
+    void Created(VoControllingUnknown&) override { ++heard[static_cast<std::size_t>(WatchedEvent::kCreated)]; }
+    void WillDelete(VoControllingUnknown&) override { ++heard[static_cast<std::size_t>(WatchedEvent::kWillDelete)]; }
+    void WorkDone() override { ++heard[static_cast<std::size_t>(WatchedEvent::kWorkDone)]; }
+    void FinishBatch() override { ++finished; }
+
+    Events follows_;
+};
+
 [[noreturn]] void Throw() { throw std::runtime_error("out of luck"); }
 
 const BossTable kTextBosses{Boss("Text"_class, {{IID_ISTRINGDATA, "StoredStringData"_impl}})};
@@ -210,6 +231,29 @@ TEST_F(UndoSteps, AnAbortedSequenceTakesBackItsCookies) {
     EXPECT_EQ(tally.total, 0);
     Redo();
     EXPECT_EQ(tally.total, 2);
+}
+
+TEST_F(UndoSteps, AWatcherIsToldOnlyOfTheFrequentEventsThatItFollowsAndOfAllOthers) {
+    using enum WatchedEvent;
+    EventCounter every(a.FindBoss(), IChangeWatcher::kEveryEvent);
+    EventCounter changes(b.FindBoss(), IChangeWatcher::Event(kWillChange) | IChangeWatcher::Event(kWorkDone));
+    EventCounter none(b.FindBoss(), 0);
+    Session::Current().History().SetWatchers({InterfacePtr<IChangeWatcher>(&every),
+                                              InterfacePtr<IChangeWatcher>(&changes),
+                                              InterfacePtr<IChangeWatcher>(&none)});
+    Run("Change", [&] {
+        Set(a, 1);
+        const UIDRef made = NewCounter();
+        database.DeleteUID(made.uid);
+    });
+    Session::Current().History().SetWatchers({});
+
+    EXPECT_EQ(every.heard[0], 1);
+    for (std::size_t event = 1; event < every.heard.size(); ++event) EXPECT_GE(every.heard[event], 1) << event;
+    EXPECT_EQ(changes.heard, (std::array{1, 0, 0, every.heard[3]}));
+    EXPECT_EQ(none.heard, (std::array{0, 0, 0, 0}));
+    EXPECT_GE(every.finished, 1);
+    EXPECT_EQ(std::tuple(changes.finished, none.finished), std::tuple(every.finished, every.finished));
 }
 
 TEST_F(UndoSteps, FillingACacheDoesNotFinishASetterOutsideEveryStep) {
