@@ -306,7 +306,10 @@ void UndoHistory::SetWatchers(std::vector<InterfacePtr<IChangeWatcher>> watchers
 void UndoHistory::AddCommand(ICommand& command) {
     open_.Touch(command.GetTarget());
     open_.Touch(command.GetItemList().GetDataBase());
-    open_.commands.emplace_back(&command);
+    auto& commands = open_.commands;
+    // A request runs a handful of commands, which would otherwise grow the list by one or two at a time.
+    if (commands.size() == commands.capacity()) commands.reserve(std::max<std::size_t>(8, 2 * commands.size()));
+    commands.emplace_back(&command);
 }
 
 void UndoHistory::WithdrawCommand(const ICommand& command) {
@@ -349,6 +352,7 @@ void UndoHistory::Commit(std::optional<VoString> name) {
     }
     if (changedModel && name) {
         step.name = std::move(*name);
+        step.commands.shrink_to_fit();
         done_.push_back(std::move(step));
     } else if (!done_.empty()) {
         done_.back().Append(std::move(step));
