@@ -71,7 +71,7 @@ void AddLines(std::string& script, std::size_t step, int count, const std::strin
         case 6: script += "{\"op\":\"redo\"}\n"; break;
         case 7: script += R"({"op":"save","file":")" + file + "\"}\n"; break;
         case 8:
-            script += R"({"op":"open","file":")" + file +
+            script += R"({"op":"open","file":")" + SavedCopy(file) +
                       "\"}\n"
                       R"({"op":"all","on":"$doc","class":"PageItem"})"
                       "\n";
@@ -181,7 +181,7 @@ void AddStyleLines(std::string& script, std::size_t step, int count, const std::
             break;
         case 5: script += R"({"op":"save","file":")" + file + "\"}\n"; break;
         case 6:
-            script += R"({"op":"open","file":")" + file +
+            script += R"({"op":"open","file":")" + SavedCopy(file) +
                       "\"}\n"
                       R"({"op":"all","on":"$doc","class":"PageItem"})"
                       "\n";
@@ -201,6 +201,9 @@ void AddStyleLines(std::string& script, std::size_t step, int count, const std::
 }
 
 }  // namespace
+
+// A copy, since the runner answers a file that is open already with its open document.
+std::string SavedCopy(const std::string& file) { return file + "-copy"; }
 
 std::string StepScripts::Script(std::size_t steps, const std::string& file) const {
     std::string script = setUp_(count_);

@@ -74,5 +74,8 @@ private:
     int count_;
 };
 
+/// The copy of a script's saved file that its open step opens, which `PlayScripts` makes once the save step has run.
+std::string SavedCopy(const std::string& file);
+
 /// Plays a script through the runner at `runner`, its answers thrown away, and throws when a request fails.
 ProcessCost PlayThroughRunner(const std::string& runner, const std::string& script);

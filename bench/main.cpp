@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -66,10 +67,18 @@ void PlayScripts(benchmark::State& state) {
     const TemporaryFolder folder;
     const Scripts scripts(count);
     const auto& steps = Scripts::Steps();
+    const std::string saved = folder / "rectangles";
     std::vector<std::string> files;
     for (std::size_t length = 0; length <= steps.size(); ++length) {
         files.push_back(folder / ("steps" + std::to_string(length)));
-        std::ofstream(files.back()) << scripts.Script(length, folder / "rectangles");
+        std::ofstream(files.back()) << scripts.Script(length, saved);
+    }
+    // A round of its own first, which leaves the copy that the open step reads once the save step has written the file.
+    for (const std::string& file : files) {
+        PlayThroughRunner(RunnerPath(), file);
+        if (std::filesystem::exists(saved) && !std::filesystem::exists(SavedCopy(saved))) {
+            std::filesystem::copy_file(saved, SavedCopy(saved));
+        }
     }
     std::vector<std::vector<double>> differences(steps.size());
     for ([[maybe_unused]] const auto round : state) {
