@@ -37,7 +37,7 @@ const MethodParameterTable kMatrixMethodParameters{
          {m_ScaleMatrix, {{p_ScaleHorizontallyBy, kNumber}, {p_ScaleVerticallyBy, kNumber}}},
          {m_ShearMatrix, {{p_ShearBySlope, kNumber}, {p_ShearByAngle, kNumber}}},
          {m_TranslateMatrix, {{p_TranslateHorizontallyBy, kNumber}, {p_TranslateVerticallyBy, kNumber}}},
-         {m_CatenateMatrix, {{p_OtherMatrix, kMatrix}}},
+         {m_CatenateMatrix, {{p_OtherMatrix, kObject}}},
          {m_InvertMatrix, {}},
          {m_TransformPoint, {{p_Point, kPoint, kRequired}}},
      }},
