@@ -27,6 +27,8 @@ constexpr VoReal kCentimetresPerInch = 2.54;
 /// Beyond these a noted resolution is taken for a fault of the file.
 constexpr VoReal kLeastResolution = 1;
 constexpr VoReal kMostResolution = 100'000;
+/// The marker after which a JPEG file holds only the compressed picture.
+constexpr uint8_t kStartOfScan = 0xDA;
 
 /// Pixels to the inch, across and down.
 struct Resolution {
@@ -68,8 +70,9 @@ Resolution PNGResolution(std::span<const uint8_t> bytes) {
 /// From the segment JFIF, in dots to the inch or to the centimetre, before the scan begins.
 Resolution JPEGResolution(std::span<const uint8_t> bytes) {
     constexpr uint8_t kAPP0 = 0xE0;
-    constexpr uint8_t kStartOfScan = 0xDA;
     constexpr std::string_view kJFIF{"JFIF\0", 5};
+    constexpr uint8_t kDotsPerInch = 1;
+    constexpr uint8_t kDotsPerCentimetre = 2;
     for (std::size_t at = 2; at + 4 <= bytes.size() && bytes[at] == 0xFF;) {
         const uint8_t marker = bytes[at + 1];
         const uint32_t length = BigEndian(bytes, at + 2, 2);
@@ -80,8 +83,8 @@ Resolution JPEGResolution(std::span<const uint8_t> bytes) {
             std::string_view(reinterpret_cast<const char*>(&bytes[data]), kJFIF.size()) == kJFIF) {
             const uint8_t unit = bytes[data + 7];
             const VoReal x = BigEndian(bytes, data + 8, 2), y = BigEndian(bytes, data + 10, 2);
-            if (unit == 1) return Checked(x, y);
-            if (unit == 2) return Checked(x * kCentimetresPerInch, y * kCentimetresPerInch);
+            if (unit == kDotsPerInch) return Checked(x, y);
+            if (unit == kDotsPerCentimetre) return Checked(x * kCentimetresPerInch, y * kCentimetresPerInch);
             return {};
         }
         at += 2 + length;
@@ -106,7 +109,6 @@ std::string PNGColourSpace(std::span<const uint8_t> bytes) {
 
 /// From the number of components of the frame header, before the scan begins.
 std::string JPEGColourSpace(std::span<const uint8_t> bytes) {
-    constexpr uint8_t kStartOfScan = 0xDA;
     const auto isFrameHeader = [](uint8_t marker) {
         return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     };
