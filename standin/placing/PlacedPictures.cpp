@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <span>
 
 #include "host/attributes/Attribute.h"
@@ -67,29 +68,40 @@ Resolution PNGResolution(std::span<const uint8_t> bytes) {
     return {};
 }
 
+/// Hands `visit` each segment before the scan, its marker and the bytes after its length, until `visit` answers.
+template <class Visit>
+auto FirstSegmentAnswer(std::span<const uint8_t> bytes, Visit visit) -> decltype(visit(uint8_t{}, bytes)) {
+    constexpr std::size_t kAfterStartOfImage = 2;
+    constexpr uint8_t kMarkerPrefix = 0xFF;
+    for (std::size_t at = kAfterStartOfImage; at + 4 <= bytes.size() && bytes[at] == kMarkerPrefix;) {
+        const uint8_t marker = bytes[at + 1];
+        const uint32_t length = BigEndian(bytes, at + 2, 2);  // Counts its own two bytes.
+        if (marker == kStartOfScan || length < 2 || at + 2 + length > bytes.size()) break;
+        if (auto answer = visit(marker, bytes.subspan(at + 4, length - 2))) return answer;
+        at += 2 + length;
+    }
+    return {};
+}
+
 /// From the segment JFIF, in dots to the inch or to the centimetre, before the scan begins.
 Resolution JPEGResolution(std::span<const uint8_t> bytes) {
     constexpr uint8_t kAPP0 = 0xE0;
     constexpr std::string_view kJFIF{"JFIF\0", 5};
     constexpr uint8_t kDotsPerInch = 1;
     constexpr uint8_t kDotsPerCentimetre = 2;
-    for (std::size_t at = 2; at + 4 <= bytes.size() && bytes[at] == 0xFF;) {
-        const uint8_t marker = bytes[at + 1];
-        const uint32_t length = BigEndian(bytes, at + 2, 2);
-        if (marker == kStartOfScan || length < 2 || at + 2 + length > bytes.size()) break;
-        const std::size_t data = at + 4;
-        constexpr std::size_t kDensityEnd = 12;  // Name, version, unit, across and down.
-        if (marker == kAPP0 && length - 2 >= kDensityEnd &&
-            std::string_view(reinterpret_cast<const char*>(&bytes[data]), kJFIF.size()) == kJFIF) {
-            const uint8_t unit = bytes[data + 7];
-            const VoReal x = BigEndian(bytes, data + 8, 2), y = BigEndian(bytes, data + 10, 2);
-            if (unit == kDotsPerInch) return Checked(x, y);
-            if (unit == kDotsPerCentimetre) return Checked(x * kCentimetresPerInch, y * kCentimetresPerInch);
-            return {};
+    constexpr std::size_t kDensityEnd = 12;  // Name, version, unit, across and down.
+    const auto density = [&](uint8_t marker, std::span<const uint8_t> data) -> std::optional<Resolution> {
+        if (marker != kAPP0 || data.size() < kDensityEnd ||
+            std::string_view(reinterpret_cast<const char*>(data.data()), kJFIF.size()) != kJFIF) {
+            return std::nullopt;
         }
-        at += 2 + length;
-    }
-    return {};
+        const uint8_t unit = data[7];
+        const VoReal x = BigEndian(data, 8, 2), y = BigEndian(data, 10, 2);
+        if (unit == kDotsPerInch) return Checked(x, y);
+        if (unit == kDotsPerCentimetre) return Checked(x * kCentimetresPerInch, y * kCentimetresPerInch);
+        return Resolution{};
+    };
+    return FirstSegmentAnswer(bytes, density).value_or(Resolution{});
 }
 
 /// From the colour type of the header, the first chunk.
@@ -109,25 +121,20 @@ std::string PNGColourSpace(std::span<const uint8_t> bytes) {
 
 /// From the number of components of the frame header, before the scan begins.
 std::string JPEGColourSpace(std::span<const uint8_t> bytes) {
+    constexpr std::size_t kComponents = 5;  // After precision, height and width.
     const auto isFrameHeader = [](uint8_t marker) {
         return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     };
-    for (std::size_t at = 2; at + 4 <= bytes.size() && bytes[at] == 0xFF;) {
-        const uint8_t marker = bytes[at + 1];
-        const uint32_t length = BigEndian(bytes, at + 2, 2);
-        if (marker == kStartOfScan || length < 2 || at + 2 + length > bytes.size()) break;
-        constexpr std::size_t kComponents = 4 + 5;  // Marker and length; precision, height and width.
-        if (isFrameHeader(marker) && length > kComponents - 2) {
-            switch (bytes[at + kComponents]) {
-                case 1: return "Gray";
-                case 3: return "RGB";
-                case 4: return "CMYK";
-                default: return {};
-            }
+    const auto components = [&](uint8_t marker, std::span<const uint8_t> data) -> std::optional<std::string> {
+        if (!isFrameHeader(marker) || data.size() <= kComponents) return std::nullopt;
+        switch (data[kComponents]) {
+            case 1: return "Gray";
+            case 3: return "RGB";
+            case 4: return "CMYK";
+            default: return std::string();
         }
-        at += 2 + length;
-    }
-    return {};
+    };
+    return FirstSegmentAnswer(bytes, components).value_or(std::string());
 }
 
 }  // namespace
