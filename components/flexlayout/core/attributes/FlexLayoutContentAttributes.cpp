@@ -1,5 +1,6 @@
 #include <algorithm>
 #include "flexlayout/core/attributes/FlexConflicts.h"
+#include "flexlayout/core/attributes/FlexContent.h"
 #include "flexlayout/core/attributes/FlexFields.h"
 #include "host/geometry/IPathGeometry.h"
 #include "host/items/IGraphicFrameData.h"
@@ -27,13 +28,31 @@ bool IsClosedPathOfFourCorners(const IPathGeometry& path) {
     });
 }
 
+bool StoryKeepsFrameSize(const IVoUnknown& item) {
+    // A frame's text is one of its children, so a frame without children has no story.
+    const auto hierarchy = Query<IHierarchy>(&item);
+    if (hierarchy && hierarchy->GetChildCount() == 0) return false;
+    const auto frame = Query<IGraphicFrameData>(&item);
+    const auto text = frame ? Query<ITextFrameAutoSizeData>(GetDataBase(&item), frame->GetTextContentUID()) : nullptr;
+    const auto options = text ? Query<IStoryOptions>(GetDataBase(&item), text->GetStoryUID()) : nullptr;
+    return options && options->KeepsFrameSizes();
+}
+
+bool HasSizableShape(const IVoUnknown& item) {
+    const auto path = Query<IPathGeometry>(&item);
+    if (!path) return true;
+    if (IsClosedPathOfFourCorners(*path)) return true;
+    const PathType type = Utils<IPathUtils>()->GetPathType(path);
+    return type >= PathType::kSquare && type <= PathType::kPolygon;
+}
+
 class FlexLayoutContentAttributes final : public CVoUnknown<IFlexLayoutContentAttributes> {
 public:
     using CVoUnknown::CVoUnknown;
 
     bool IsFlexLayoutContent() const override {
         if (!QueryFlexContainer(QueryParent()) || QueryFlexContainer(this)) return false;
-        return GetClass(this) != kSplineItemBoss || (!StoryKeepsFrameSize() && HasSizableShape());
+        return IsSizableFlexChild(*this);
     }
 
     const FlexContentAttrs& GetAttributes() const override { return attributes_; }
@@ -58,22 +77,6 @@ private:
         return item ? item->QueryParent() : nullptr;
     }
 
-    bool StoryKeepsFrameSize() const {
-        const auto* frame = Sibling<IGraphicFrameData>();
-        const auto text =
-            frame ? Query<ITextFrameAutoSizeData>(GetDataBase(this), frame->GetTextContentUID()) : nullptr;
-        const auto options = text ? Query<IStoryOptions>(GetDataBase(this), text->GetStoryUID()) : nullptr;
-        return options && options->KeepsFrameSizes();
-    }
-
-    bool HasSizableShape() const {
-        const auto* path = Sibling<IPathGeometry>();
-        if (!path) return true;
-        if (IsClosedPathOfFourCorners(*path)) return true;
-        const PathType type = Utils<IPathUtils>()->GetPathType(path);
-        return type >= PathType::kSquare && type <= PathType::kPolygon;
-    }
-
     FlexError CheckAndResolveContainerConflicts(const FlexContentAttrs& attributes) const {
         const auto parent = QueryParent();
         const auto container = Query<IFlexLayoutContainerAttributes>(parent);  // Enabled or not.
@@ -87,5 +90,9 @@ private:
 };
 
 }  // namespace
+
+bool IsSizableFlexChild(const IVoUnknown& item) {
+    return GetClass(&item) != kSplineItemBoss || (!StoryKeepsFrameSize(item) && HasSizableShape(item));
+}
 
 DEFINE_IMPLEMENTATION(FlexLayoutContentAttributes, kFlexLayoutContentAttributesImpl);

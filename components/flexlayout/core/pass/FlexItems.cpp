@@ -1,15 +1,22 @@
 #include "flexlayout/core/pass/FlexItems.h"
+#include "flexlayout/core/attributes/FlexContent.h"
 #include "host/geometry/IGeometry.h"
 #include "host/geometry/ITransform.h"
 #include "host/items/IHierarchy.h"
 #include "host/text/ITextFrameAutoSizeData.h"
+#include "pageitems/flexlayout/IFlexLayoutContainerAttributes.h"
+#include "pageitems/flexlayout/IFlexLayoutContentAttributes.h"
 #include "pageitems/queries/IPageItemTypeUtils.h"
+
+InterfacePtr<ITextFrameAutoSizeData> QueryAutoSizingText(const IHierarchy& frame) {
+    if (frame.GetChildCount() == 0 || !Utils<IPageItemTypeUtils>()->IsTextFrame(&frame)) return nullptr;
+    const auto text = Query<ITextFrameAutoSizeData>(frame.QueryChild(0));
+    return text && text->GetAutoSizeKind() != AutoSizeKind::kOff ? text : nullptr;
+}
 
 InterfacePtr<ITextFrameAutoSizeData> QueryAutoSizingText(const UIDRef& item) {
     const auto frame = Query<IHierarchy>(item);
-    if (!frame || frame->GetChildCount() == 0 || !Utils<IPageItemTypeUtils>()->IsTextFrame(item)) return nullptr;
-    const auto text = Query<ITextFrameAutoSizeData>(frame->QueryChild(0));
-    return text && text->GetAutoSizeKind() != AutoSizeKind::kOff ? text : nullptr;
+    return frame ? QueryAutoSizingText(*frame) : nullptr;
 }
 
 bool IsAutoSizingTextFrame(const UIDRef& item) { return QueryAutoSizingText(item) != nullptr; }
@@ -20,16 +27,32 @@ ChildLayoutBounds::ChildLayoutBounds(const IHierarchy& container) : container_(G
         if (const auto transform = Query<ITransform>(item))
             outerMatrices_.push_back(transform->GetInnerToParentMatrix());
     }
+    if (const auto attributes = Query<IFlexLayoutContainerAttributes>(&container)) {
+        direction_ = attributes->GetAttributes().direction;
+        isFlexContainer_ = attributes->IsEnabled();
+    }
 }
 
-VoRect ChildLayoutBounds::Of(const IHierarchy& child) const {
-    const UIDRef item = GetUIDRef(&child);
-    if (child.GetParentUID() != container_.uid || item.database != container_.database) return LayoutBoundsOf(item);
+bool ChildLayoutBounds::IsOwn(const IHierarchy& child) const {
+    return child.GetParentUID() == container_.uid && GetDataBase(&child) == container_.database;
+}
+
+bool ChildLayoutBounds::IsFlexLayoutContent(const IHierarchy& child, const IFlexLayoutContentAttributes& content,
+                                            bool isFlexContainer) const {
+    if (!IsOwn(child)) return content.IsFlexLayoutContent();
+    return isFlexContainer_ && !isFlexContainer && IsSizableFlexChild(child);
+}
+
+std::optional<ItemPlace> ChildLayoutBounds::PlaceOf(const IHierarchy& child) const {
     const auto geometry = Query<IGeometry>(&child);
-    if (!geometry) return LayoutBoundsOf(item);
+    if (!geometry) return std::nullopt;
+    const auto transform = Query<ITransform>(&child);
+    if (!IsOwn(child)) return ItemPlace{LayoutBoundsOf(GetUIDRef(&child)), AnalyzeTransform(&child)};
     VoMatrix matrix;
-    if (const auto transform = Query<ITransform>(&child)) matrix.PostConcat(transform->GetInnerToParentMatrix());
+    if (transform) matrix.PostConcat(transform->GetInnerToParentMatrix());
+    const TransformAnalysis analysis = transform ? AnalyzeMatrix(matrix) : TransformAnalysis{};
     for (const VoMatrix& outer : outerMatrices_) matrix.PostConcat(outer);
-    return geometry->GetBoundingBox(Geometry::BoundsKind::kStroke,
-                                    matrix * Transform::CoordinateSpace::Pasteboard().matrix);
+    return ItemPlace{geometry->GetBoundingBox(Geometry::BoundsKind::kStroke,
+                                              matrix * Transform::CoordinateSpace::Pasteboard().matrix),
+                     analysis};
 }

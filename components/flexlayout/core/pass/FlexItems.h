@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 #include "flexlayout/core/pass/TransformAnalysis.h"
 #include "host/database/UIDRef.h"
@@ -7,6 +8,7 @@
 #include "pageitems/flexlayout/FlexAttrs.h"
 #include "pageitems/geometry/IGeometryFacade.h"
 
+class IFlexLayoutContentAttributes;
 class IHierarchy;
 class ITextFrameAutoSizeData;
 
@@ -16,19 +18,39 @@ inline VoRect LayoutBoundsOf(const UIDRef& item) {
                                                            Geometry::BoundsKind::kStroke);
 }
 
-/// The layout bounds of the children of one container, which share all of the walk up to the pasteboard but their own
-/// step: the matrices of the container and its ancestors are read once, and applied to each child's in the same order
-/// as `LayoutBoundsOf` applies them, so that the bounds are the same to the last bit.
+/// What a pass reads of an item's place: its layout bounds and its own transform.
+struct ItemPlace {
+    VoRect bounds;
+    TransformAnalysis transform;
+};
+
+/// What the children of one container share: the container's record, and all of the walk up to the pasteboard but
+/// their own step. The matrices of the container and its ancestors are read once, and applied to each child's in the
+/// same order as `LayoutBoundsOf` applies them, so that the bounds are the same to the last bit. Styling the children
+/// changes none of it, and a nested pass puts back what it changes.
 class ChildLayoutBounds {
 public:
     explicit ChildLayoutBounds(const IHierarchy& container);
 
-    /// The child's, as `LayoutBoundsOf` gives them; for an item with another parent, its answer.
-    VoRect Of(const IHierarchy& child) const;
+    /// The container's direction when it has container attributes, enabled or not; else a row.
+    FlexDirection Direction() const { return direction_; }
+
+    /// Whether the child's content record sizes it, as `IFlexLayoutContentAttributes::IsFlexLayoutContent` answers.
+    /// `isFlexContainer` is whether the child is one itself.
+    bool IsFlexLayoutContent(const IHierarchy& child, const IFlexLayoutContentAttributes& content,
+                             bool isFlexContainer) const;
+
+    /// The child's layout bounds and transform, as `LayoutBoundsOf` and `AnalyzeTransform` give them; none for an
+    /// item without geometry. For an item with another parent, their answers.
+    std::optional<ItemPlace> PlaceOf(const IHierarchy& child) const;
 
 private:
+    bool IsOwn(const IHierarchy& child) const;
+
     UIDRef container_;
     std::vector<VoMatrix> outerMatrices_;  ///< The container's inner-to-parent matrix first, then its ancestors'.
+    FlexDirection direction_ = FlexDirection::kRow;
+    bool isFlexContainer_ = false;
 };
 
 inline bool RectsDiffer(const VoRect& a, const VoRect& b) {
@@ -50,5 +72,6 @@ Record FixedInPlaceOf(FlexSizeMode mode, Record record) {
 }
 
 /// The text of a frame that follows it in size; nil for any other item.
+InterfacePtr<ITextFrameAutoSizeData> QueryAutoSizingText(const IHierarchy& item);
 InterfacePtr<ITextFrameAutoSizeData> QueryAutoSizingText(const UIDRef& item);
 bool IsAutoSizingTextFrame(const UIDRef& item);

@@ -72,14 +72,13 @@ void BuildYogaTree(YogaTree& tree, YGNodeRef parentNode, const IHierarchy& paren
     const UIDList children = parent.GetChildren();
     const ChildLayoutBounds siblings(parent);
     for (int32_t at = 0; at < children.Length(); ++at) {
-        const UIDRef childRef = children.GetRef(at);
         const YGNodeRef node = tree.AddNode(parentNode);
-        const auto child = Query<IHierarchy>(childRef);
+        const auto child = Query<IHierarchy>(children.GetRef(at));
         if (!Verify(child, "Child hierarchy is null")) continue;
 
         const auto nested = QueryFlexContainer(child);
         if (!nested) {
-            ApplyChildStyle(node, *child, parent, siblings);
+            ApplyChildStyle(node, *child, siblings);
         } else if (AnalyzeTransform(child).IsTransformed()) {
             if (HasMode(nested->GetAttributes(), FlexSizeMode::kHug)) RunNestedPass(child, ContainerNode::kPassRoot);
             ApplyContainerStyle(node, *child, ContainerNode::kInParentTree);

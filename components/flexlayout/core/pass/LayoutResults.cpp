@@ -1,4 +1,5 @@
 #include "flexlayout/core/pass/LayoutResults.h"
+#include <optional>
 #include "flexlayout/core/pass/ContentAdjustment.h"
 #include "flexlayout/core/pass/FlexItems.h"
 #include "flexlayout/core/pass/ItemPlacement.h"
@@ -42,13 +43,39 @@ bool NeedsLaterPass(const FlexContainerAttrs& attributes, const TransformAnalysi
            transform.IsUniformlyPlaced();
 }
 
-/// `current` is the child's layout bounds. Answers whether a command was given.
-bool ApplyChildLayout(YGNodeRef node, const UIDRef& child, const IFlexLayoutContainerAttributes* container,
-                      const TransformAnalysis& transform, const VoRect& current, VoPoint parentCorner) {
+/// What writing back needs to know of a child.
+struct ChildState {
+    VoRect bounds;
+    TransformAnalysis transform;
+    bool isAutoSizingText = false;
+    InterfacePtr<IFlexLayoutContainerAttributes> nested;
+};
+
+/// What the child's note says, unless a command may have changed the child since; else read afresh. None for a child
+/// without geometry.
+std::optional<ChildState> StateOf(YGNodeRef node, const UIDRef& child, bool isMoved) {
+    const NodeNote* note = isMoved ? nullptr : NoteOf(node);
+    if (note && note->bounds && note->transform) {
+        return ChildState{*note->bounds, *note->transform, note->isAutoSizingText, nullptr};
+    }
+    if (!Has<IGeometry>(child)) return std::nullopt;
+    const auto noted = note ? note->bounds : std::nullopt;
+    ChildState state{.bounds = noted ? *noted : LayoutBoundsOf(child),
+                     .transform = AnalyzeTransform(child.FindBoss()),
+                     .isAutoSizingText = false,
+                     .nested = QueryFlexContainer(child.FindBoss())};
+    // A transformed container keeps the size of its own pass, whatever it is.
+    state.isAutoSizingText = !(state.nested && state.transform.IsTransformed()) && IsAutoSizingTextFrame(child);
+    return state;
+}
+
+/// Answers whether a command was given.
+bool ApplyChildLayout(YGNodeRef node, const UIDRef& child, const ChildState& state, VoPoint parentCorner) {
+    const auto& [current, transform, isAutoSizingText, container] = state;
     VoPoint size{YGNodeLayoutGetWidth(node), YGNodeLayoutGetHeight(node)};
     if (container && transform.IsTransformed()) {
         size = SizeTaking(FlexSizeMode::kFill, container->GetAttributes(), node, current);
-    } else if (IsAutoSizingTextFrame(child)) {
+    } else if (isAutoSizingText) {
         size = current.Dimensions();
     }
     const VoPoint corner = parentCorner + VoPoint{YGNodeLayoutGetLeft(node), YGNodeLayoutGetTop(node)};
@@ -70,14 +97,12 @@ UIDList ApplyContainerResults(YGNodeRef node, const UIDRef& container, bool isMo
     std::size_t index = 0;
     for (const UIDRef child : GetChildren(container)) {
         const YGNodeRef childNode = YGNodeGetChild(node, index++);
-        if (!childNode || !Has<IGeometry>(child)) continue;
-        const TransformAnalysis transform = AnalyzeTransform(child.FindBoss());
-        const auto nested = QueryFlexContainer(child.FindBoss());
-        // A command for one child leaves its siblings where they were styled, so only a moved container reads again.
-        const auto noted = isMoved ? std::nullopt : NotedBounds(childNode);
-        const VoRect current = noted ? *noted : LayoutBoundsOf(child);
-        const bool isChanged = ApplyChildLayout(childNode, child, nested, transform, current, corner);
+        if (!childNode) continue;
+        const auto state = StateOf(childNode, child, isMoved);
+        if (!state) continue;
+        const bool isChanged = ApplyChildLayout(childNode, child, *state, corner);
 
+        const auto& [current, transform, isAutoSizingText, nested] = *state;
         if (!nested) continue;
         if (!transform.IsTransformed()) {
             unfinished.Append(ApplyContainerResults(childNode, child, isMoved || isChanged));

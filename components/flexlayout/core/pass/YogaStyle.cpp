@@ -135,23 +135,18 @@ void SetPaddingStyle(YGNodeRef node, const FlexContainerAttrs& attributes, const
     set(YGEdgeLeft, attributes.paddingLeft, inner.left - outer.left);
 }
 
-/// `siblings` measures the item when it is given.
-void SetSizeStyle(YGNodeRef node, const IHierarchy& item, const FlexContentAttrs& modes,
-                  const IFlexLayoutContainerAttributes* parent, const ChildLayoutBounds* siblings = nullptr) {
-    if (!Has<IGeometry>(&item)) return;
-    const FlexDirection direction = parent ? parent->GetAttributes().direction : FlexDirection::kRow;
-    const VoRect bounds = siblings ? siblings->Of(item) : LayoutBoundsOf(GetUIDRef(&item));
-    NoteBounds(node, bounds);
-    SetHeightModeStyle(node, modes.heightMode, EngineLength(bounds.Height()), direction);
-    SetWidthModeStyle(node, modes.widthMode, EngineLength(bounds.Width()), direction);
+void SetSizeStyle(YGNodeRef node, const FlexContentAttrs& modes, const VoRect& bounds, FlexDirection parentDirection) {
+    SetHeightModeStyle(node, modes.heightMode, EngineLength(bounds.Height()), parentDirection);
+    SetWidthModeStyle(node, modes.widthMode, EngineLength(bounds.Width()), parentDirection);
 }
 
-void SwitchOffAutoSize(const UIDRef& item) {
-    const auto text = QueryAutoSizingText(item);
-    if (!text || !Utils<IFlexLayoutToastUtils>()) return;
+/// Answers whether it did.
+bool SwitchOffAutoSize(ITextFrameAutoSizeData* text) {
+    if (!text || !Utils<IFlexLayoutToastUtils>()) return false;
     LogFlexConflictEvent("auto-size", ConflictLevel::kChildren);
     ShowConflictToast(FlexConflict::kAutoSize);
     text->SetAutoSizeKind(AutoSizeKind::kOff);
+    return true;
 }
 
 }  // namespace
@@ -174,15 +169,22 @@ void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, ContainerN
                                                            AnalyzeTransform(&container).IsTransformed());
     if (isLeaf) modes = FixedInPlaceOf(FlexSizeMode::kHug, modes);
     if (role == ContainerNode::kSizedPassRoot) modes = FixedInPlaceOf(FlexSizeMode::kFill, modes);
-    SetSizeStyle(node, container, modes, parent);
+    if (!Has<IGeometry>(&container)) return;
+    const VoRect bounds = LayoutBoundsOf(GetUIDRef(&container));
+    if (NodeNote* note = NoteOf(node)) note->bounds = bounds;
+    SetSizeStyle(node, modes, bounds, parent ? parent->GetAttributes().direction : FlexDirection::kRow);
 }
 
-void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const IHierarchy& parent,
-                     const ChildLayoutBounds& siblings) {
+void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const ChildLayoutBounds& siblings) {
     FlexContentAttrs modes;
-    if (const auto content = Query<IFlexLayoutContentAttributes>(&child); content && content->IsFlexLayoutContent()) {
-        SwitchOffAutoSize(GetUIDRef(&child));
+    auto text = QueryAutoSizingText(child);
+    const auto content = Query<IFlexLayoutContentAttributes>(&child);
+    if (content && siblings.IsFlexLayoutContent(child, *content, false)) {
+        if (SwitchOffAutoSize(text)) text = nullptr;
         modes = FixedInPlaceOf(FlexSizeMode::kHug, content->GetAttributes());
     }
-    SetSizeStyle(node, child, modes, Query<IFlexLayoutContainerAttributes>(&parent), &siblings);
+    const auto place = siblings.PlaceOf(child);
+    if (!place) return;
+    if (NodeNote* note = NoteOf(node)) *note = {place->bounds, place->transform, text != nullptr};
+    SetSizeStyle(node, modes, place->bounds, siblings.Direction());
 }

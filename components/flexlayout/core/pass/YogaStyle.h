@@ -16,7 +16,6 @@ enum class ContainerNode {
 /// invalid setting leaves the engine's default.
 void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, ContainerNode role);
 
-/// Switches off the auto-size of a text frame, provided that the user can be told. `parent` is the child's, and
-/// `siblings` measures its children.
-void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const IHierarchy& parent,
-                     const ChildLayoutBounds& siblings);
+/// For a child that is no flex container. Switches off the auto-size of a text frame, provided that the user can be
+/// told. `siblings` reads the children of the child's parent.
+void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const ChildLayoutBounds& siblings);

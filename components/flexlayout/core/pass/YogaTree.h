@@ -1,12 +1,23 @@
 #pragma once
 
 #include <yoga/Yoga.h>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
+#include "flexlayout/core/pass/TransformAnalysis.h"
 #include "host/geometry/VoRect.h"
 
-/// Owns the nodes of one pass. Their results are not rounded to any grid.
+/// What styling read of an item that writing its results back needs again. It holds while no command has moved or
+/// resized the item's container since: a command for one child leaves its siblings as they were.
+struct NodeNote {
+    std::optional<VoRect> bounds;  ///< Its layout bounds, for an item with geometry.
+    /// Its own transform, for a child that is no flex container; with it, whether it is a text frame that still
+    /// follows its text in size.
+    std::optional<TransformAnalysis> transform;
+    bool isAutoSizingText = false;
+};
+
+/// Owns the nodes of one pass, and a note for each. Their results are not rounded to any grid.
 class YogaTree {
 public:
     YogaTree() { YGConfigSetPointScaleFactor(config_, 0); }
@@ -21,24 +32,28 @@ public:
     /// The last child of `parent`, or the root for nil.
     YGNodeRef AddNode(YGNodeRef parent) {
         const YGNodeRef node = nodes_.emplace_back(YGNodeNewWithConfig(config_));
-        YGNodeSetContext(node, &bounds_.emplace_back());
+        YGNodeSetContext(node, &NewNote());
         if (parent) YGNodeInsertChild(parent, node, YGNodeGetChildCount(parent));
         return node;
     }
 
 private:
+    /// The notes lie in blocks that never move, each twice as large as the one before.
+    NodeNote& NewNote() {
+        if (used_ == blockSize_) {
+            blockSize_ = blocks_.empty() ? 64 : 2 * blockSize_;
+            blocks_.push_back(std::make_unique<NodeNote[]>(blockSize_));
+            used_ = 0;
+        }
+        return blocks_.back()[used_++];
+    }
+
     YGConfigRef config_ = YGConfigNew();
     std::vector<YGNodeRef> nodes_;
-    std::deque<std::optional<VoRect>> bounds_;  ///< Each node's, where its context points.
+    std::vector<std::unique_ptr<NodeNote[]>> blocks_;
+    std::size_t blockSize_ = 0;
+    std::size_t used_ = 0;
 };
 
-/// Keeps the item's layout bounds as its node was styled, for writing the results back. Nothing for a node of no tree.
-inline void NoteBounds(YGNodeRef node, const VoRect& bounds) {
-    if (auto* noted = static_cast<std::optional<VoRect>*>(YGNodeGetContext(node))) *noted = bounds;
-}
-
-/// What `NoteBounds` kept, if anything.
-inline std::optional<VoRect> NotedBounds(YGNodeRef node) {
-    const auto* noted = static_cast<const std::optional<VoRect>*>(YGNodeGetContext(node));
-    return noted ? *noted : std::nullopt;
-}
+/// The note of a node of a `YogaTree`; nil for a node of no tree.
+inline NodeNote* NoteOf(YGNodeRef node) { return static_cast<NodeNote*>(YGNodeGetContext(node)); }
