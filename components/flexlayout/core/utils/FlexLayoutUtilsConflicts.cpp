@@ -1,6 +1,7 @@
 #include <optional>
 #include <source_location>
 #include <string>
+#include <vector>
 #include "flexlayout/core/support/FlexNotices.h"
 #include "flexlayout/core/utils/FlexLayoutUtils.h"
 #include "host/items/IHierarchy.h"
@@ -29,12 +30,37 @@ FlexSides Common(const FlexSides& a, const FlexSides& b) { return {a.width && b.
 
 FlexSides CrossSideOf(FlexDirection direction) { return {.width = !IsRow(direction), .height = IsRow(direction)}; }
 
-FlexSides FilledSidesOf(const IHierarchy& child, const PlannedFlexModes& planned) {
+/// `nested` is the child's container attributes when it is a flex container.
+FlexSides FilledSidesOf(const IHierarchy& child, const IFlexLayoutContainerAttributes* nested,
+                        const PlannedFlexModes& planned) {
     if (&child == planned.child) return SidesWith(FlexSizeMode::kFill, planned.modes);
-    if (const auto nested = QueryFlexContainer(&child)) return SidesWith(FlexSizeMode::kFill, nested->GetAttributes());
+    if (nested) return SidesWith(FlexSizeMode::kFill, nested->GetAttributes());
     const auto content = Query<IFlexLayoutContentAttributes>(&child);
     const FlexSides filled = content ? SidesWith(FlexSizeMode::kFill, content->GetAttributes()) : FlexSides{};
     return filled.Any() && content->IsFlexLayoutContent() ? filled : FlexSides{};
+}
+
+FlexSides FilledSidesOf(const IHierarchy& child, const PlannedFlexModes& planned) {
+    return FilledSidesOf(child, QueryFlexContainer(&child), planned);
+}
+
+/// What a walk over a whole tree needs of a container's children, read in one pass over them.
+struct ChildrenSurvey {
+    FlexSides filled;                              ///< Of the sides asked about, those that some child fills.
+    std::vector<InterfacePtr<IHierarchy>> nested;  ///< The flex containers among them.
+};
+
+/// None when a child has no hierarchy, which the checks then report as they come to it.
+std::optional<ChildrenSurvey> SurveyChildren(const IHierarchy& container, const FlexSides& sides) {
+    ChildrenSurvey survey;
+    for (const UIDRef childRef : container.GetChildren()) {
+        auto child = Query<IHierarchy>(childRef);
+        if (!child) return std::nullopt;
+        const auto nested = QueryFlexContainer(child);
+        if (sides.Any()) survey.filled = survey.filled | Common(sides, FilledSidesOf(*child, nested, {}));
+        if (nested) survey.nested.push_back(std::move(child));
+    }
+    return survey;
 }
 
 /// Those of `sides` that some child fills.
@@ -145,10 +171,24 @@ void FlexLayoutUtils::ResolveConflictsInTree(const IHierarchy* container) const 
     const auto stored = QueryFlexContainer(container);
     if (!stored) return;
     const FlexContainerAttrs attributes = stored->GetAttributes();
-    const auto sides = CheckForFillModeConflicts(container, attributes.widthMode, attributes.heightMode, {});
-    const auto wrap = CheckForCrossDirectionWrapConflict(container, attributes.direction, attributes.wrap, {});
-    if (sides && sides->Any()) ResolveConflictsBySettingChildrenFixed(container, *sides);
-    if (wrap && *wrap) ResolveWrapConflictsBySettingChildrenCrossDirectionFixed(container, attributes.direction);
+    const FlexSides hugging = SidesWith(FlexSizeMode::kHug, attributes);
+    const FlexSides cross = Wraps(attributes.wrap) ? CrossSideOf(attributes.direction) : FlexSides{};
+    // Both checks and the walk down the tree in one pass over the children, as long as nothing is resolved.
+    if (const auto survey = SurveyChildren(*container, hugging | cross)) {
+        const FlexSides sides = Common(hugging, survey->filled);
+        const bool wrap = Common(cross, survey->filled).Any();
+        if (sides.Any()) ResolveConflictsBySettingChildrenFixed(container, sides);
+        if (wrap) ResolveWrapConflictsBySettingChildrenCrossDirectionFixed(container, attributes.direction);
+        if (!sides.Any() && !wrap) {
+            for (const auto& nested : survey->nested) ResolveConflictsInTree(nested);
+            return;
+        }
+    } else {
+        const auto sides = CheckForFillModeConflicts(container, attributes.widthMode, attributes.heightMode, {});
+        const auto wrap = CheckForCrossDirectionWrapConflict(container, attributes.direction, attributes.wrap, {});
+        if (sides && sides->Any()) ResolveConflictsBySettingChildrenFixed(container, *sides);
+        if (wrap && *wrap) ResolveWrapConflictsBySettingChildrenCrossDirectionFixed(container, attributes.direction);
+    }
     for (const UIDRef child : container->GetChildren()) ResolveConflictsInTree(Query<IHierarchy>(child));
 }
 
