@@ -22,16 +22,16 @@ using FlexLayout::FlexError;
 /// A square, a rectangle or another polygon, whichever its angles make it: all of them are sizable shapes, and a pass
 /// asks this of every child, so the angles are not looked at.
 bool IsClosedPathOfFourCorners(const IPathGeometry& path) {
-    if (path.GetTotalNumPoints() != 4 || path.GetNumPaths() != 1 || path.IsPathOpen(0)) return false;
-    return std::ranges::all_of(path.GetPathPoints(0), [](const VoPathPoint& point) {
-        return point.GetAnchorType() == PathPointType::kCorner;
-    });
+    if (path.GetNumPaths() != 1 || path.IsPathOpen(0)) return false;
+    const auto points = path.GetPathPoints(0);
+    return points.size() == 4 && std::ranges::all_of(points, [](const VoPathPoint& point) {
+               return point.GetAnchorType() == PathPointType::kCorner;
+           });
 }
 
-bool StoryKeepsFrameSize(const IVoUnknown& item) {
+bool StoryKeepsFrameSize(const IHierarchy& item) {
     // A frame's text is one of its children, so a frame without children has no story.
-    const auto hierarchy = Query<IHierarchy>(&item);
-    if (hierarchy && hierarchy->GetChildCount() == 0) return false;
+    if (item.GetChildCount() == 0) return false;
     const auto frame = Query<IGraphicFrameData>(&item);
     const auto text = frame ? Query<ITextFrameAutoSizeData>(GetDataBase(&item), frame->GetTextContentUID()) : nullptr;
     const auto options = text ? Query<IStoryOptions>(GetDataBase(&item), text->GetStoryUID()) : nullptr;
@@ -52,7 +52,7 @@ public:
 
     bool IsFlexLayoutContent() const override {
         if (!QueryFlexContainer(QueryParent()) || QueryFlexContainer(this)) return false;
-        return IsSizableFlexChild(*this);
+        return IsSizableFlexChild(*Sibling<IHierarchy>());  // Who has a parent has a hierarchy.
     }
 
     const FlexContentAttrs& GetAttributes() const override { return attributes_; }
@@ -91,7 +91,7 @@ private:
 
 }  // namespace
 
-bool IsSizableFlexChild(const IVoUnknown& item) {
+bool IsSizableFlexChild(const IHierarchy& item) {
     return GetClass(&item) != kSplineItemBoss || (!StoryKeepsFrameSize(item) && HasSizableShape(item));
 }
 
