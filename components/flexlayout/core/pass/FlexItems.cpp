@@ -43,16 +43,23 @@ bool ChildLayoutBounds::IsFlexLayoutContent(const IHierarchy& child, const IFlex
     return isFlexContainer_ && !isFlexContainer && IsSizableFlexChild(child);
 }
 
-std::optional<ItemPlace> ChildLayoutBounds::PlaceOf(const IHierarchy& child) const {
+bool ChildLayoutBounds::ReadPlace(const IHierarchy& child, ItemReading& reading) const {
     const auto geometry = Query<IGeometry>(&child);
-    if (!geometry) return std::nullopt;
-    const auto transform = Query<ITransform>(&child);
-    if (!IsOwn(child)) return ItemPlace{LayoutBoundsOf(GetUIDRef(&child)), AnalyzeTransform(&child)};
+    if (!geometry) return false;
+    if (!IsOwn(child)) {
+        reading.bounds = LayoutBoundsOf(GetUIDRef(&child));
+        reading.transform = AnalyzeTransform(&child);
+        return true;
+    }
     VoMatrix matrix;
-    if (transform) matrix.PostConcat(transform->GetInnerToParentMatrix());
-    const TransformAnalysis analysis = transform ? AnalyzeMatrix(matrix) : TransformAnalysis{};
+    if (const auto transform = Query<ITransform>(&child)) {
+        matrix.PostConcat(transform->GetInnerToParentMatrix());
+        reading.transform = AnalyzeMatrix(matrix);
+    } else {
+        reading.transform = {};
+    }
     for (const VoMatrix& outer : outerMatrices_) matrix.PostConcat(outer);
-    return ItemPlace{geometry->GetBoundingBox(Geometry::BoundsKind::kStroke,
-                                              matrix * Transform::CoordinateSpace::Pasteboard().matrix),
-                     analysis};
+    reading.bounds = geometry->GetBoundingBox(Geometry::BoundsKind::kStroke,
+                                              matrix * Transform::CoordinateSpace::Pasteboard().matrix);
+    return true;
 }

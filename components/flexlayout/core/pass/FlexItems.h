@@ -18,10 +18,12 @@ inline VoRect LayoutBoundsOf(const UIDRef& item) {
                                                            Geometry::BoundsKind::kStroke);
 }
 
-/// What a pass reads of an item's place: its layout bounds and its own transform.
-struct ItemPlace {
+/// What a pass reads of an item's place: its layout bounds, its own transform, and whether it is a text frame that
+/// still follows its text in size.
+struct ItemReading {
     VoRect bounds;
     TransformAnalysis transform;
+    bool isAutoSizingText = false;
 };
 
 /// What the children of one container share: the container's record, and all of the walk up to the pasteboard but
@@ -40,9 +42,9 @@ public:
     bool IsFlexLayoutContent(const IHierarchy& child, const IFlexLayoutContentAttributes& content,
                              bool isFlexContainer) const;
 
-    /// The child's layout bounds and transform, as `LayoutBoundsOf` and `AnalyzeTransform` give them; none for an
-    /// item without geometry. For an item with another parent, their answers.
-    std::optional<ItemPlace> PlaceOf(const IHierarchy& child) const;
+    /// Reads the child's layout bounds and transform, as `LayoutBoundsOf` and `AnalyzeTransform` give them; false for
+    /// an item without geometry. For an item with another parent, their answers.
+    bool ReadPlace(const IHierarchy& child, ItemReading& reading) const;
 
 private:
     bool IsOwn(const IHierarchy& child) const;

@@ -43,35 +43,26 @@ bool NeedsLaterPass(const FlexContainerAttrs& attributes, const TransformAnalysi
            transform.IsUniformlyPlaced();
 }
 
-/// What writing back needs to know of a child.
-struct ChildState {
-    VoRect bounds;
-    TransformAnalysis transform;
-    bool isAutoSizingText = false;
-    InterfacePtr<IFlexLayoutContainerAttributes> nested;
-};
-
-/// What the child's note says, unless a command may have changed the child since; else read afresh. None for a child
-/// without geometry.
-std::optional<ChildState> StateOf(YGNodeRef node, const UIDRef& child, bool isMoved) {
-    const NodeNote* note = isMoved ? nullptr : NoteOf(node);
-    if (note && note->bounds && note->transform) {
-        return ChildState{*note->bounds, *note->transform, note->isAutoSizingText, nullptr};
-    }
-    if (!Has<IGeometry>(child)) return std::nullopt;
-    const auto noted = note ? note->bounds : std::nullopt;
-    ChildState state{.bounds = noted ? *noted : LayoutBoundsOf(child),
-                     .transform = AnalyzeTransform(child.FindBoss()),
-                     .isAutoSizingText = false,
-                     .nested = QueryFlexContainer(child.FindBoss())};
+/// Reads again what the note of a child's node cannot tell, which is all of it once a command may have changed the
+/// child. False for a child without geometry.
+bool Refresh(NodeNote& note, const UIDRef& child, bool isMoved, InterfacePtr<IFlexLayoutContainerAttributes>& nested) {
+    if (note.isComplete && !isMoved) return true;
+    if (!Has<IGeometry>(child)) return false;
+    ItemReading& reading = note.reading;
+    if (!note.hasBounds || isMoved) reading.bounds = LayoutBoundsOf(child);
+    reading.transform = AnalyzeTransform(child.FindBoss());
+    nested = QueryFlexContainer(child.FindBoss());
     // A transformed container keeps the size of its own pass, whatever it is.
-    state.isAutoSizingText = !(state.nested && state.transform.IsTransformed()) && IsAutoSizingTextFrame(child);
-    return state;
+    reading.isAutoSizingText = !(nested && reading.transform.IsTransformed()) && IsAutoSizingTextFrame(child);
+    note.hasBounds = true;
+    note.isComplete = !nested;
+    return true;
 }
 
 /// Answers whether a command was given.
-bool ApplyChildLayout(YGNodeRef node, const UIDRef& child, const ChildState& state, VoPoint parentCorner) {
-    const auto& [current, transform, isAutoSizingText, container] = state;
+bool ApplyChildLayout(YGNodeRef node, const UIDRef& child, const ItemReading& reading,
+                      const IFlexLayoutContainerAttributes* container, VoPoint parentCorner) {
+    const auto& [current, transform, isAutoSizingText] = reading;
     VoPoint size{YGNodeLayoutGetWidth(node), YGNodeLayoutGetHeight(node)};
     if (container && transform.IsTransformed()) {
         size = SizeTaking(FlexSizeMode::kFill, container->GetAttributes(), node, current);
@@ -98,12 +89,14 @@ UIDList ApplyContainerResults(YGNodeRef node, const UIDRef& container, bool isMo
     for (const UIDRef child : GetChildren(container)) {
         const YGNodeRef childNode = YGNodeGetChild(node, index++);
         if (!childNode) continue;
-        const auto state = StateOf(childNode, child, isMoved);
-        if (!state) continue;
-        const bool isChanged = ApplyChildLayout(childNode, child, *state, corner);
+        NodeNote unnoted;
+        NodeNote& note = NoteOf(childNode) ? *NoteOf(childNode) : unnoted;
+        InterfacePtr<IFlexLayoutContainerAttributes> nested;
+        if (!Refresh(note, child, isMoved, nested)) continue;
+        const bool isChanged = ApplyChildLayout(childNode, child, note.reading, nested, corner);
 
-        const auto& [current, transform, isAutoSizingText, nested] = *state;
         if (!nested) continue;
+        const TransformAnalysis& transform = note.reading.transform;
         if (!transform.IsTransformed()) {
             unfinished.Append(ApplyContainerResults(childNode, child, isMoved || isChanged));
         } else if (NeedsLaterPass(nested->GetAttributes(), transform)) {

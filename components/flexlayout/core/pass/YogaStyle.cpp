@@ -171,7 +171,10 @@ void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, ContainerN
     if (role == ContainerNode::kSizedPassRoot) modes = FixedInPlaceOf(FlexSizeMode::kFill, modes);
     if (!Has<IGeometry>(&container)) return;
     const VoRect bounds = LayoutBoundsOf(GetUIDRef(&container));
-    if (NodeNote* note = NoteOf(node)) note->bounds = bounds;
+    if (NodeNote* note = NoteOf(node)) {
+        note->reading.bounds = bounds;
+        note->hasBounds = true;
+    }
     SetSizeStyle(node, modes, bounds, parent ? parent->GetAttributes().direction : FlexDirection::kRow);
 }
 
@@ -183,8 +186,10 @@ void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const ChildLayoutB
         if (SwitchOffAutoSize(text)) text = nullptr;
         modes = FixedInPlaceOf(FlexSizeMode::kHug, content->GetAttributes());
     }
-    const auto place = siblings.PlaceOf(child);
-    if (!place) return;
-    if (NodeNote* note = NoteOf(node)) *note = {place->bounds, place->transform, text != nullptr};
-    SetSizeStyle(node, modes, place->bounds, siblings.Direction());
+    NodeNote unnoted;
+    NodeNote& note = NoteOf(node) ? *NoteOf(node) : unnoted;
+    if (!siblings.ReadPlace(child, note.reading)) return;
+    note.reading.isAutoSizingText = text != nullptr;
+    note.hasBounds = note.isComplete = true;
+    SetSizeStyle(node, modes, note.reading.bounds, siblings.Direction());
 }

@@ -2,19 +2,15 @@
 
 #include <yoga/Yoga.h>
 #include <memory>
-#include <optional>
 #include <vector>
-#include "flexlayout/core/pass/TransformAnalysis.h"
-#include "host/geometry/VoRect.h"
+#include "flexlayout/core/pass/FlexItems.h"
 
 /// What styling read of an item that writing its results back needs again. It holds while no command has moved or
 /// resized the item's container since: a command for one child leaves its siblings as they were.
 struct NodeNote {
-    std::optional<VoRect> bounds;  ///< Its layout bounds, for an item with geometry.
-    /// Its own transform, for a child that is no flex container; with it, whether it is a text frame that still
-    /// follows its text in size.
-    std::optional<TransformAnalysis> transform;
-    bool isAutoSizingText = false;
+    ItemReading reading;
+    bool hasBounds = false;   ///< The reading's bounds are the item's, for an item with geometry.
+    bool isComplete = false;  ///< All of the reading is the item's, for a child that is no flex container.
 };
 
 /// Owns the nodes of one pass, and a note for each. Their results are not rounded to any grid.
