@@ -1,4 +1,5 @@
 #include <optional>
+#include <vector>
 #include "flexlayout/core/pass/FlexItems.h"
 #include "flexlayout/core/pass/LayoutResults.h"
 #include "flexlayout/core/pass/YogaStyle.h"
@@ -71,8 +72,10 @@ void RunNestedPass(const IHierarchy* container, ContainerNode role) {
 void BuildYogaTree(YogaTree& tree, YGNodeRef parentNode, const IHierarchy& parent) {
     const UIDList children = parent.GetChildren();
     const ChildLayoutBounds siblings(parent);
+    std::vector<YGNodeRef> nodes;
+    nodes.reserve(children.Length());
     for (int32_t at = 0; at < children.Length(); ++at) {
-        const YGNodeRef node = tree.AddNode(parentNode);
+        const YGNodeRef node = nodes.emplace_back(tree.AddNode());
         const auto child = Query<IHierarchy>(children.GetRef(at));
         if (!Verify(child, "Child hierarchy is null")) continue;
 
@@ -87,6 +90,8 @@ void BuildYogaTree(YogaTree& tree, YGNodeRef parentNode, const IHierarchy& paren
             BuildYogaTree(tree, node, *child);
         }
     }
+    // The parent takes its children at once when they are styled: taken one at a time, each would mark it changed.
+    YGNodeSetChildren(parentNode, nodes.data(), nodes.size());
 }
 
 UIDList WriteBack(YGNodeRef node, const IHierarchy& container) {
@@ -99,7 +104,7 @@ void LayOut(const IHierarchy& container, ContainerNode role) {
     if (container.GetChildCount() == 0) return;
     const RemoveTransform upright(container);
     YogaTree tree;
-    const YGNodeRef node = tree.AddNode(nullptr);
+    const YGNodeRef node = tree.AddNode();
     ApplyContainerStyle(node, container, role);
     BuildYogaTree(tree, node, container);
     YGNodeCalculateLayout(node, YGUndefined, YGUndefined, YGDirectionLTR);

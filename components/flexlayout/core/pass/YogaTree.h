@@ -25,11 +25,10 @@ public:
         YGConfigFree(config_);
     }
 
-    /// The last child of `parent`, or the root for nil.
-    YGNodeRef AddNode(YGNodeRef parent) {
+    /// A node of no parent yet.
+    YGNodeRef AddNode() {
         const YGNodeRef node = nodes_.emplace_back(YGNodeNewWithConfig(config_));
         YGNodeSetContext(node, &NewNote());
-        if (parent) YGNodeInsertChild(parent, node, YGNodeGetChildCount(parent));
         return node;
     }
 
