@@ -135,6 +135,16 @@ TEST_F(FlexConflicts, ATreeIsResolvedByItsChildrenAtEveryDepth) {
     // The hug of n takes the width of its child, and its wrap the height; only the second is logged.
     EXPECT_THAT(Events(), ElementsAre(ConflictEvent("Reset Height", "L2-flex-layout")));
 
+    // A container with nothing to resolve of its own still leads the walk to the containers within it.
+    InOneStep([&] {
+        StoreContainer(row, Row(kFixed, kFixed, FlexWrap::kWrap));
+        Store(a, {kFixed, kFill});
+        Store(leaf, {kFill, kFill});
+        flex->ResolveConflictsInTree(Node(row));
+    });
+    EXPECT_EQ(ContentAttrs(a), (FlexContentAttrs{kFixed, kFill}));
+    EXPECT_EQ(ContentAttrs(leaf), FlexContentAttrs{});
+
     // A disabled container is left alone, even where its children fill.
     InOneStep([&] {
         Query<IFlexLayoutContainerAttributes>(n)->SetEnabled(false);
