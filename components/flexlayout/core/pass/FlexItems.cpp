@@ -21,7 +21,7 @@ InterfacePtr<ITextFrameAutoSizeData> QueryAutoSizingText(const UIDRef& item) {
 
 bool IsAutoSizingTextFrame(const UIDRef& item) { return QueryAutoSizingText(item) != nullptr; }
 
-ChildLayoutBounds::ChildLayoutBounds(const IHierarchy& container) : container_(GetUIDRef(&container)) {
+ChildReader::ChildReader(const IHierarchy& container) : container_(GetUIDRef(&container)) {
     // Up the tree as the pasteboard's matrix is made: each item that has a matrix adds it, to the root.
     for (UIDRef item = container_; item.FindBoss(); item = GetParentRef(item)) {
         if (const auto transform = Query<ITransform>(item))
@@ -33,17 +33,16 @@ ChildLayoutBounds::ChildLayoutBounds(const IHierarchy& container) : container_(G
     }
 }
 
-bool ChildLayoutBounds::IsOwn(const IHierarchy& child) const {
+bool ChildReader::IsOwn(const IHierarchy& child) const {
     return child.GetParentUID() == container_.uid && GetDataBase(&child) == container_.database;
 }
 
-bool ChildLayoutBounds::IsFlexLayoutContent(const IHierarchy& child, const IFlexLayoutContentAttributes& content,
-                                            bool isFlexContainer) const {
+bool ChildReader::IsFlexLayoutContent(const IHierarchy& child, const IFlexLayoutContentAttributes& content) const {
     if (!IsOwn(child)) return content.IsFlexLayoutContent();
-    return isFlexContainer_ && !isFlexContainer && IsSizableFlexChild(child);
+    return isFlexContainer_ && IsSizableFlexChild(child);
 }
 
-bool ChildLayoutBounds::ReadPlace(const IHierarchy& child, ItemReading& reading) const {
+bool ChildReader::ReadPlace(const IHierarchy& child, ItemReading& reading) const {
     const auto geometry = Query<IGeometry>(&child);
     if (!geometry) return false;
     if (!IsOwn(child)) {

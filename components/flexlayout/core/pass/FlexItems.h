@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 #include "flexlayout/core/pass/TransformAnalysis.h"
 #include "host/database/UIDRef.h"
@@ -30,17 +29,16 @@ struct ItemReading {
 /// their own step. The matrices of the container and its ancestors are read once, and applied to each child's in the
 /// same order as `LayoutBoundsOf` applies them, so that the bounds are the same to the last bit. Styling the children
 /// changes none of it, and a nested pass puts back what it changes.
-class ChildLayoutBounds {
+class ChildReader {
 public:
-    explicit ChildLayoutBounds(const IHierarchy& container);
+    explicit ChildReader(const IHierarchy& container);
 
     /// The container's direction when it has container attributes, enabled or not; else a row.
     FlexDirection Direction() const { return direction_; }
 
-    /// Whether the child's content record sizes it, as `IFlexLayoutContentAttributes::IsFlexLayoutContent` answers.
-    /// `isFlexContainer` is whether the child is one itself.
-    bool IsFlexLayoutContent(const IHierarchy& child, const IFlexLayoutContentAttributes& content,
-                             bool isFlexContainer) const;
+    /// Whether the content record of a child that is no flex container itself sizes it, as
+    /// `IFlexLayoutContentAttributes::IsFlexLayoutContent` answers.
+    bool IsFlexLayoutContent(const IHierarchy& child, const IFlexLayoutContentAttributes& content) const;
 
     /// Reads the child's layout bounds and transform, as `LayoutBoundsOf` and `AnalyzeTransform` give them; false for
     /// an item without geometry. For an item with another parent, their answers.

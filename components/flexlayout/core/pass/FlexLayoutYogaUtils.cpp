@@ -71,7 +71,7 @@ void RunNestedPass(const IHierarchy* container, ContainerNode role) {
 
 void BuildYogaTree(YogaTree& tree, YGNodeRef parentNode, const IHierarchy& parent) {
     const UIDList children = parent.GetChildren();
-    const ChildLayoutBounds siblings(parent);
+    const ChildReader siblings(parent);
     std::vector<YGNodeRef> nodes;
     nodes.reserve(children.Length());
     for (int32_t at = 0; at < children.Length(); ++at) {

@@ -178,11 +178,11 @@ void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, ContainerN
     SetSizeStyle(node, modes, bounds, parent ? parent->GetAttributes().direction : FlexDirection::kRow);
 }
 
-void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const ChildLayoutBounds& siblings) {
+void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const ChildReader& siblings) {
     FlexContentAttrs modes;
     auto text = QueryAutoSizingText(child);
     const auto content = Query<IFlexLayoutContentAttributes>(&child);
-    if (content && siblings.IsFlexLayoutContent(child, *content, false)) {
+    if (content && siblings.IsFlexLayoutContent(child, *content)) {
         if (SwitchOffAutoSize(text)) text = nullptr;
         modes = FixedInPlaceOf(FlexSizeMode::kHug, content->GetAttributes());
     }

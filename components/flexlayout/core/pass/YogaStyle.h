@@ -2,7 +2,7 @@
 
 #include <yoga/Yoga.h>
 
-class ChildLayoutBounds;
+class ChildReader;
 class IHierarchy;
 
 /// Where a container's node stands.
@@ -18,4 +18,4 @@ void ApplyContainerStyle(YGNodeRef node, const IHierarchy& container, ContainerN
 
 /// For a child that is no flex container. Switches off the auto-size of a text frame, provided that the user can be
 /// told. `siblings` reads the children of the child's parent.
-void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const ChildLayoutBounds& siblings);
+void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const ChildReader& siblings);
