@@ -1,5 +1,4 @@
 #include <optional>
-#include <vector>
 #include "flexlayout/core/pass/FlexItems.h"
 #include "flexlayout/core/pass/LayoutResults.h"
 #include "flexlayout/core/pass/YogaStyle.h"
@@ -69,29 +68,34 @@ void RunNestedPass(const IHierarchy* container, ContainerNode role) {
     RunPass(container, role);
 }
 
+void BuildYogaTree(YogaTree& tree, YGNodeRef parentNode, const IHierarchy& parent);
+
+/// Styles the node of one child of a container, and builds the tree below it when it is a nested container that joins
+/// the same calculation.
+void StyleChildNode(YogaTree& tree, YGNodeRef node, const UIDRef& childRef, const ChildReader& siblings) {
+    const auto child = Query<IHierarchy>(childRef);
+    if (!Verify(child, "Child hierarchy is null")) return;
+
+    const auto nested = QueryFlexContainer(child);
+    if (!nested) {
+        ApplyChildStyle(node, *child, siblings);
+    } else if (AnalyzeTransform(child).IsTransformed()) {
+        if (HasMode(nested->GetAttributes(), FlexSizeMode::kHug)) RunNestedPass(child, ContainerNode::kPassRoot);
+        ApplyContainerStyle(node, *child, ContainerNode::kInParentTree);
+    } else {
+        ApplyContainerStyle(node, *child, ContainerNode::kInParentTree);
+        BuildYogaTree(tree, node, *child);
+    }
+}
+
 void BuildYogaTree(YogaTree& tree, YGNodeRef parentNode, const IHierarchy& parent) {
     const UIDList children = parent.GetChildren();
     const ChildReader siblings(parent);
-    std::vector<YGNodeRef> nodes;
-    nodes.reserve(children.Length());
     for (int32_t at = 0; at < children.Length(); ++at) {
-        const YGNodeRef node = nodes.emplace_back(tree.AddNode());
-        const auto child = Query<IHierarchy>(children.GetRef(at));
-        if (!Verify(child, "Child hierarchy is null")) continue;
-
-        const auto nested = QueryFlexContainer(child);
-        if (!nested) {
-            ApplyChildStyle(node, *child, siblings);
-        } else if (AnalyzeTransform(child).IsTransformed()) {
-            if (HasMode(nested->GetAttributes(), FlexSizeMode::kHug)) RunNestedPass(child, ContainerNode::kPassRoot);
-            ApplyContainerStyle(node, *child, ContainerNode::kInParentTree);
-        } else {
-            ApplyContainerStyle(node, *child, ContainerNode::kInParentTree);
-            BuildYogaTree(tree, node, *child);
-        }
+        const YGNodeRef node = tree.AddNode();
+        StyleChildNode(tree, node, children.GetRef(at), siblings);
+        YGNodeInsertChild(parentNode, node, at);
     }
-    // The parent takes its children at once when they are styled: taken one at a time, each would mark it changed.
-    YGNodeSetChildren(parentNode, nodes.data(), nodes.size());
 }
 
 UIDList WriteBack(YGNodeRef node, const IHierarchy& container) {
