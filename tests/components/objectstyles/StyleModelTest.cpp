@@ -138,6 +138,32 @@ TEST_F(StyleModel, CategoriesChangeOnlyWhenTheyDiffer) {
     ExpectUndoable([&] { change([](auto& list) { list.ClearCategories(); }); });
 }
 
+TEST_F(StyleModel, CategoriesAreFoundAfterManyAreAddedAndSomeRemoved) {
+    // Far more categories than a style enables, scattered as a stored list may hold them, and the invalid one:
+    // removing some must leave every other one found, and a repeat counted until its last occurrence goes.
+    const UIDRef style = NewStyle(VoString(u"Caption"));
+    Categories all{CategoryID()};
+    uint32_t value = 12345;
+    while (all.size() < 300) {
+        value = value * 1664525u + 1013904223u;
+        if (std::ranges::find(all, CategoryID(value)) == all.end()) all.push_back(CategoryID(value));
+    }
+    InOneStep([&] {
+        auto& list = *Enabled(style);
+        for (const CategoryID category : all) list.AddCategory(category);
+        for (std::size_t index = 0; index < all.size(); index += 3) list.RemoveCategory(all[index]);
+    });
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        EXPECT_EQ(Enabled(style)->HasCategory(all[index]), index % 3 != 0) << index;
+    }
+    InOneStep([&] { Enabled(style)->SetCategories({kFill, kStroke, kFill}); });
+    InOneStep([&] { Enabled(style)->RemoveCategory(kFill); });
+    EXPECT_TRUE(Enabled(style)->HasCategory(kFill));
+    InOneStep([&] { Enabled(style)->RemoveCategory(kFill); });
+    EXPECT_FALSE(Enabled(style)->HasCategory(kFill));
+    EXPECT_TRUE(Enabled(style)->HasCategory(kStroke));
+}
+
 TEST_F(StyleModel, StoredCategoriesKeepTheirRepeatsAndACountTooBigRefusesTheFile) {
     const UIDRef style = NewStyle(VoString(u"Caption"));
     InOneStep([&] { Enabled(style)->SetCategories({kFill, kStroke, kFill}); });

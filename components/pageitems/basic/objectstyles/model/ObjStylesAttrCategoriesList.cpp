@@ -1,5 +1,7 @@
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "host/objectmodel/CVoUnknown.h"
 #include "host/values/IVoStream.h"
@@ -8,6 +10,76 @@
 #include "pageitems/objectstyles/IObjStylesAttrCategoriesList.h"
 
 namespace {
+
+/// How often each category occurs, in an open-addressed table: a style asks after its categories far more often than
+/// it changes them, and a few dozen categories need no more than a few probes of one cache line or two.
+class CategoryCounts {
+public:
+    bool Contains(CategoryID category) const { return !slots_.empty() && slots_[Find(category)].count > 0; }
+
+    void Add(CategoryID category) {
+        if (2 * (size_ + 1) > slots_.size()) Grow();
+        Slot& slot = slots_[Find(category)];
+        if (slot.count == 0) {
+            slot.category = category;
+            ++size_;
+        }
+        ++slot.count;
+    }
+
+    /// One occurrence fewer; nothing for a category that does not occur.
+    void Remove(CategoryID category) {
+        if (slots_.empty()) return;
+        std::size_t at = Find(category);
+        if (slots_[at].count == 0 || --slots_[at].count > 0) return;
+        --size_;
+        // Each entry after the emptied slot that could have been placed there moves back, so that no search stops
+        // short of it.
+        for (std::size_t next = (at + 1) & Mask(); slots_[next].count > 0; next = (next + 1) & Mask()) {
+            const std::size_t home = Home(slots_[next].category);
+            if (((next - home) & Mask()) >= ((next - at) & Mask())) {
+                slots_[at] = slots_[next];
+                slots_[next] = Slot{};
+                at = next;
+            }
+        }
+    }
+
+    void Clear() {
+        std::ranges::fill(slots_, Slot{});
+        size_ = 0;
+    }
+
+private:
+    struct Slot {
+        CategoryID category;
+        int32_t count = 0;  ///< None for an empty slot, so that the invalid category can be counted too.
+    };
+
+    std::size_t Mask() const { return slots_.size() - 1; }
+    std::size_t Home(CategoryID category) const {
+        // Categories are numbered in runs: a multiplication spreads neighbours over the table.
+        return (category.Get() * 0x9E3779B1u >> 7) & Mask();
+    }
+    /// The slot of the category, or the empty slot where it would go. The table is never full.
+    std::size_t Find(CategoryID category) const {
+        std::size_t at = Home(category);
+        while (slots_[at].count > 0 && slots_[at].category != category) at = (at + 1) & Mask();
+        return at;
+    }
+    void Grow() {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(16, 2 * slots_.size())));
+        size_ = 0;
+        for (const Slot& slot : old) {
+            if (slot.count == 0) continue;
+            slots_[Find(slot.category)] = slot;
+            ++size_;
+        }
+    }
+
+    std::vector<Slot> slots_;  ///< A power of two long, at most half full.
+    std::size_t size_ = 0;
+};
 
 /// The categories in order, with how often each occurs beside them, so that asking costs no search.
 class ObjStylesAttrCategoriesList final : public CVoUnknown<IObjStylesAttrCategoriesList> {
@@ -26,17 +98,17 @@ public:
         if (HasCategory(category)) return;
         PreDirty();
         categories_.push_back(category);
-        ++counts_[category];
+        counts_.Add(category);
     }
 
     void RemoveCategory(CategoryID category) override {
         if (!HasCategory(category)) return;
         PreDirty();
         categories_.erase(std::ranges::find(categories_, category));
-        if (--counts_[category] == 0) counts_.erase(category);
+        counts_.Remove(category);
     }
 
-    bool HasCategory(CategoryID category) const override { return counts_.contains(category); }
+    bool HasCategory(CategoryID category) const override { return counts_.Contains(category); }
 
     void ClearCategories() override {
         PreDirty();  // Even when empty: clearing is a change of its own.
@@ -64,12 +136,12 @@ public:
 private:
     void Become(std::vector<CategoryID> categories) {
         categories_ = std::move(categories);
-        counts_.clear();
-        for (const CategoryID category : categories_) ++counts_[category];
+        counts_.Clear();
+        for (const CategoryID category : categories_) counts_.Add(category);
     }
 
     std::vector<CategoryID> categories_;
-    std::unordered_map<CategoryID, int32_t> counts_;
+    CategoryCounts counts_;
 };
 
 }  // namespace
