@@ -300,14 +300,13 @@ public:
 
     void SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown*,
                                 const std::vector<CategoryID>& clearCategories) override {
-        GroupFlags cleared{};
-        if (!clearCategories.empty()) {
-            CheckCategoryCount();
-            cleared = GroupsIn(&clearCategories);
-        }
+        if (!clearCategories.empty()) CheckCategoryCount();
         const UIDList styled = StyledItemsOf(items);
         if (!Verify(QueryOptions(target), "tfoData")) return;
         const TextFrames textFrames = FindTextFrames(styled);
+        // Only text frames take the options: for items that hold none, which groups are cleared is never asked.
+        if (textFrames.frames.IsEmpty()) return;
+        const GroupFlags cleared = clearCategories.empty() ? GroupFlags{} : GroupsIn(&clearCategories);
 
         const bool allCleared = std::ranges::all_of(cleared, std::identity{});
         PreviousStyles<Data, ItemForce> previous(ForceOf, Data::kIID, {.missingRecord = "oldTFOptData"});
