@@ -259,7 +259,12 @@ private:
         std::vector<CategoryID> categories;
         AttributeBossList result;
     };
+    struct LastCleared {
+        std::vector<CategoryID> categories;
+        bool allCleared = false;
+    };
     mutable std::optional<LastOldList> lastOldList_;
+    mutable std::optional<LastCleared> lastCleared_;
     std::optional<LastReduction> lastReduction_;
     std::optional<LastSelection> lastSelection_;
 };

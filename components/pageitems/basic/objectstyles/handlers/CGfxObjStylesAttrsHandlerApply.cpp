@@ -51,9 +51,12 @@ AttributeBossList CGfxObjStylesAttrsHandler::FindChangedAttrs(const AttributeBos
 bool CGfxObjStylesAttrsHandler::AreAllCategoriesCleared(const std::vector<CategoryID>& clearCategories) const {
     // Every accepted category must be listed: a list that ends with the last ones alone leaves the others' overrides.
     if (clearCategories.empty()) return false;
+    // An apply one item a request clears the same categories each time: the accepted ones never change, so the answer
+    // for the same list, compared whole, holds.
+    if (lastCleared_ && AreSame(lastCleared_->categories, clearCategories)) return lastCleared_->allCleared;
     // A style lists a handler's categories in the handler's order, so each search starts after the one found before.
     auto from = clearCategories.begin();
-    return std::ranges::all_of(fAcceptedAttrCategories, [&](CategoryID category) {
+    const bool allCleared = std::ranges::all_of(fAcceptedAttrCategories, [&](CategoryID category) {
         auto found = std::find(from, clearCategories.end(), category);
         if (found == clearCategories.end()) {
             found = std::find(clearCategories.begin(), from, category);
@@ -62,6 +65,8 @@ bool CGfxObjStylesAttrsHandler::AreAllCategoriesCleared(const std::vector<Catego
         from = found + 1;
         return true;
     });
+    lastCleared_ = LastCleared{clearCategories, allCleared};
+    return allCleared;
 }
 
 AttributeBossList CGfxObjStylesAttrsHandler::QueryOverriddenAttrs(IVoUnknown* model, IDataBase* database,
