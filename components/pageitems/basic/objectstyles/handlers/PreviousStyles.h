@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "host/commands/CommandData.h"
 #include "host/styles/StyleIDs.h"
@@ -32,19 +34,25 @@ public:
         if (!Verify(styleData, reports_.missingStyleData)) return nullptr;
         const UID style = styleData->Get().uid;
         if (style == kInvalidUID) return nullptr;
+        // The first style is kept apart: an apply to one item, or to items of one style, makes no map.
+        if (!first_) return Made(first_.emplace(style, Entry{}).second, UIDRef{item.database, style});
+        if (first_->first == style) return Held(first_->second);
         auto [entry, added] = styles_.try_emplace(style);
-        if (added) {
-            const UIDRef styleRef{item.database, style};
-            entry->second.record = Query<Record>(styleRef, recordIID_);
-            Verify(entry->second.record, reports_.missingRecord);
-            entry->second.force = forceOf_(styleRef.FindBoss());
-        }
-        return entry->second.record ? &entry->second : nullptr;
+        return added ? Made(entry->second, UIDRef{item.database, style}) : Held(entry->second);
     }
 
 private:
+    static const Entry* Held(const Entry& entry) { return entry.record ? &entry : nullptr; }
+    const Entry* Made(Entry& entry, const UIDRef& style) {
+        entry.record = Query<Record>(style, recordIID_);
+        Verify(entry.record, reports_.missingRecord);
+        entry.force = forceOf_(style.FindBoss());
+        return Held(entry);
+    }
+
     ForceOf forceOf_;
     VoIID recordIID_;
     Reports reports_;
+    std::optional<std::pair<UID, Entry>> first_;
     std::map<UID, Entry> styles_;
 };
