@@ -9,6 +9,7 @@
 
 #include "host/attributes/AttributeBossList.h"
 #include "host/objectmodel/CVoUnknown.h"
+#include "pageitems/basic/objectstyles/support/StyleSupport.h"
 #include "pageitems/objectstyles/IObjStylesAttrHandler.h"
 
 class IObjectAttributeList;
@@ -259,12 +260,9 @@ private:
         std::vector<CategoryID> categories;
         AttributeBossList result;
     };
-    struct LastCleared {
-        std::vector<CategoryID> categories;
-        bool allCleared = false;
-    };
     mutable std::optional<LastOldList> lastOldList_;
-    mutable std::optional<LastCleared> lastCleared_;
+    /// The accepted categories never change once the handler is made.
+    mutable ByClearCategories<bool> lastCleared_;
     std::optional<LastReduction> lastReduction_;
     std::optional<LastSelection> lastSelection_;
 };

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
-#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -23,14 +21,6 @@ namespace {
 
 /// How many items ahead of the one compared memory is asked for what the comparison reads.
 constexpr int32_t kCompareAhead = 8;
-
-/// Whether the lists hold the same categories in the same order, compared as the bytes that they are: the lists that
-/// the kept results are checked against hold every category that a style enables.
-bool AreSame(const std::vector<CategoryID>& first, const std::vector<CategoryID>& second) {
-    static_assert(std::has_unique_object_representations_v<CategoryID>);
-    return first.size() == second.size() &&
-           (first.empty() || std::memcmp(first.data(), second.data(), first.size() * sizeof(CategoryID)) == 0);
-}
 
 void ClearClassesWhere(AttributeBossList& attributes, const auto& shouldClear) {
     for (int32_t index = attributes.CountBosses() - 1; index >= 0; --index) {
@@ -51,22 +41,20 @@ AttributeBossList CGfxObjStylesAttrsHandler::FindChangedAttrs(const AttributeBos
 bool CGfxObjStylesAttrsHandler::AreAllCategoriesCleared(const std::vector<CategoryID>& clearCategories) const {
     // Every accepted category must be listed: a list that ends with the last ones alone leaves the others' overrides.
     if (clearCategories.empty()) return false;
-    // An apply one item a request clears the same categories each time: the accepted ones never change, so the answer
-    // for the same list, compared whole, holds.
-    if (lastCleared_ && AreSame(lastCleared_->categories, clearCategories)) return lastCleared_->allCleared;
-    // A style lists a handler's categories in the handler's order, so each search starts after the one found before.
-    auto from = clearCategories.begin();
-    const bool allCleared = std::ranges::all_of(fAcceptedAttrCategories, [&](CategoryID category) {
-        auto found = std::find(from, clearCategories.end(), category);
-        if (found == clearCategories.end()) {
-            found = std::find(clearCategories.begin(), from, category);
-            if (found == from) return false;
-        }
-        from = found + 1;
-        return true;
+    return lastCleared_.Of(clearCategories, [&] {
+        // A style lists a handler's categories in the handler's order, so each search starts after the one found
+        // before.
+        auto from = clearCategories.begin();
+        return std::ranges::all_of(fAcceptedAttrCategories, [&](CategoryID category) {
+            auto found = std::find(from, clearCategories.end(), category);
+            if (found == clearCategories.end()) {
+                found = std::find(clearCategories.begin(), from, category);
+                if (found == from) return false;
+            }
+            from = found + 1;
+            return true;
+        });
     });
-    lastCleared_ = LastCleared{clearCategories, allCleared};
-    return allCleared;
 }
 
 AttributeBossList CGfxObjStylesAttrsHandler::QueryOverriddenAttrs(IVoUnknown* model, IDataBase* database,
@@ -133,8 +121,8 @@ AttributeBossList CGfxObjStylesAttrsHandler::OldListFor(const IObjectAttributeLi
     const AttributeBossList& stored = oldStyle.GetAttributeBossList();
     const auto enabled = QueryEnabledCategories(&oldStyle);
     const std::vector<CategoryID>& enabledNow = enabled ? enabled->GetCategories() : kNone;
-    if (lastOldList_ && AreSame(lastOldList_->cleared, clearCategories) && AreSame(lastOldList_->enabled, enabledNow) &&
-        HoldSameAttributes(lastOldList_->stored, stored)) {
+    if (lastOldList_ && AreSameCategories(lastOldList_->cleared, clearCategories) &&
+        AreSameCategories(lastOldList_->enabled, enabledNow) && HoldSameAttributes(lastOldList_->stored, stored)) {
         return lastOldList_->result;
     }
     AttributeBossList old = QueryOldStylesAttrs(oldStyle, clearCategories);
@@ -172,7 +160,7 @@ AttributeBossList CGfxObjStylesAttrsHandler::ReduceForApply(const AttributeBossL
 
 AttributeBossList CGfxObjStylesAttrsHandler::OfCategories(const AttributeBossList& toApply,
                                                           const std::vector<CategoryID>& categories) {
-    if (lastSelection_ && AreSame(lastSelection_->categories, categories) &&
+    if (lastSelection_ && AreSameCategories(lastSelection_->categories, categories) &&
         HoldSameAttributes(lastSelection_->toApply, toApply)) {
         return lastSelection_->result;
     }

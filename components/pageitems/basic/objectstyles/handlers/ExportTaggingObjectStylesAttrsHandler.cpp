@@ -107,7 +107,9 @@ public:
                                 const std::vector<CategoryID>& clearCategories) override {
         bool inClear = false;
         if (!clearCategories.empty() && CheckCategories()) {
-            inClear = std::ranges::find(clearCategories, kObjStylesExportTaggingCategory) != clearCategories.end();
+            inClear = clearsTagging_.Of(clearCategories, [&] {
+                return std::ranges::find(clearCategories, kObjStylesExportTaggingCategory) != clearCategories.end();
+            });
         }
         const UIDList targets = StyledItemsOf(items);
         const auto source = Query<IStyleExportTags>(target);
@@ -269,6 +271,7 @@ private:
     }
 
     std::vector<CategoryID> fAcceptedAttrCategories{kObjStylesExportTaggingCategory};
+    ByClearCategories<bool> clearsTagging_;  ///< Whether a list of clear categories names the tagging one.
 };
 
 }  // namespace

@@ -523,8 +523,10 @@ public:
                                 const std::vector<CategoryID>& clearCategories) override {
         bool clearAll = false;
         if (!clearCategories.empty() && CheckCategories()) {
-            clearAll = std::ranges::all_of(kGroupCategories,
+            clearAll = clearsAll_.Of(clearCategories, [&] {
+                return std::ranges::all_of(kGroupCategories,
                                            [&](CategoryID category) { return Names(clearCategories, category); });
+            });
         }
         const UIDList targets = StyledItemsOf(items);
         const auto source = Query<Options>(target);
@@ -827,6 +829,7 @@ private:
     }
 
     std::vector<CategoryID> fAcceptedAttrCategories{kGroupCategories.begin(), kGroupCategories.end()};
+    ByClearCategories<bool> clearsAll_;  ///< Whether a list of clear categories names every group's.
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <typeindex>
@@ -70,6 +72,30 @@ inline UIDList StyledItemsOf(const UIDList& items) {
         return Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
     });
 }
+
+/// Whether the lists hold the same categories in the same order, compared as the bytes that they are: the lists that
+/// kept results are checked against hold every category that a style enables.
+inline bool AreSameCategories(const std::vector<CategoryID>& first, const std::vector<CategoryID>& second) {
+    static_assert(std::has_unique_object_representations_v<CategoryID>);
+    return first.size() == second.size() &&
+           (first.empty() || std::memcmp(first.data(), second.data(), first.size() * sizeof(CategoryID)) == 0);
+}
+
+/// What a handler works out from the categories that an apply clears, kept for the last list that it was given: a
+/// style applied one item a request clears the same categories each time. Only for an answer that follows from the
+/// list's contents alone, so that nothing but another list makes it again.
+template <class Answer>
+class ByClearCategories {
+public:
+    template <class Work>
+    Answer Of(const std::vector<CategoryID>& categories, Work&& work) {
+        if (!kept_ || !AreSameCategories(kept_->first, categories)) kept_.emplace(categories, work());
+        return kept_->second;
+    }
+
+private:
+    std::optional<std::pair<std::vector<CategoryID>, Answer>> kept_;
+};
 
 /// So many of a style's items are read together, in a loop of their own, by the loops over many items.
 inline constexpr int32_t kItemsReadTogether = 64;
