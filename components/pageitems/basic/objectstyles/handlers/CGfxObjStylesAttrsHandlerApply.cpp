@@ -218,7 +218,10 @@ void CGfxObjStylesAttrsHandler::SetStyleAttrsInDefaultSelection(IVoUnknown* targ
     ApplyAttrsToDefaultSelection(workspace, result, values, old ? &*old : nullptr, database);
 }
 
-UIDList CGfxObjStylesAttrsHandler::FilterTargetItems(const UIDList& items) { return StyledItemsOf(items); }
+UIDList CGfxObjStylesAttrsHandler::FilterTargetItems(const UIDList& items) {
+    UIDList expanded;
+    return StyledItemsOf(items, expanded);
+}
 
 /// The items that a graphic handler writes, and what it compares of each: its class, its stored attributes and the
 /// style that it had. An apply's commands change none of these, so the graphic handlers of one apply share them, and

@@ -111,7 +111,8 @@ public:
                 return std::ranges::find(clearCategories, kObjStylesExportTaggingCategory) != clearCategories.end();
             });
         }
-        const UIDList targets = StyledItemsOf(items);
+        UIDList expanded;
+        const UIDList& targets = StyledItemsOf(items, expanded);
         const auto source = Query<IStyleExportTags>(target);
         if (!Verify(source, "iObjExpOptsData")) return;
         const bool targetEnables = EnablesTagging(target);

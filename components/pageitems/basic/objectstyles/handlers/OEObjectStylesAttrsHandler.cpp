@@ -528,7 +528,8 @@ public:
                                            [&](CategoryID category) { return Names(clearCategories, category); });
             });
         }
-        const UIDList targets = StyledItemsOf(items);
+        UIDList expanded;
+        const UIDList& targets = StyledItemsOf(items, expanded);
         const auto source = Query<Options>(target);
         if (!Verify(source, "iObjExpOptsData")) return;
         const Flags enabled = EnabledGroups(target);

@@ -154,7 +154,8 @@ public:
         const auto applying = ApplyingFrom(target, workspace);
         if (!applying) return;
 
-        const UIDList targets = StyledItemsOf(items);
+        UIDList expanded;
+        const UIDList& targets = StyledItemsOf(items, expanded);
         PreviousStyles<IUIDData, PreviousParagraphs> previous(
             [](const IVoUnknown* old) { return PreviousParagraphsOf(old); }, IID_IPARASTYLEUIDDATA,
             {.missingStyleData = "oldObjStyleUIDData", .missingRecord = "oldParaStyleData && oldCategoryList"});

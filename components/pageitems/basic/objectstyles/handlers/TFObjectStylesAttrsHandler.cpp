@@ -301,7 +301,8 @@ public:
     void SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown*,
                                 const std::vector<CategoryID>& clearCategories) override {
         if (!clearCategories.empty()) CheckCategoryCount();
-        const UIDList styled = StyledItemsOf(items);
+        UIDList expanded;
+        const UIDList& styled = StyledItemsOf(items, expanded);
         if (!Verify(QueryOptions(target), "tfoData")) return;
         const TextFrames textFrames = FindTextFrames(styled);
         // Only text frames take the options: for items that hold none, which groups are cleared is never asked.

@@ -64,13 +64,15 @@ private:
     static inline thread_local SharedItemLists* current_ = nullptr;
 };
 
-/// The items that can carry a style, a group that cannot standing for its members, each once.
-inline UIDList StyledItemsOf(const UIDList& items) {
-    // One item that can carry a style is what the expansion gives: an apply to one item is spared its sets.
+/// The items that can carry a style, a group that cannot standing for its members, each once: `items` itself when it
+/// is one item that can carry a style, else a list that `made` holds.
+inline const UIDList& StyledItemsOf(const UIDList& items, UIDList& made) {
+    // One item that can carry a style is what the expansion gives: an apply to one item is spared its sets and a copy.
     if (items.Length() == 1 && Has(items.GetRef(0), IID_IOBJECTSTYLEUIDDATA)) return items;
-    return SharedItemLists::Derived(items, IID_IOBJECTSTYLEUIDDATA, [&] {
+    made = SharedItemLists::Derived(items, IID_IOBJECTSTYLEUIDDATA, [&] {
         return Utils<IGraphicAttributeUtils>()->ExpandItemList(items, IID_IOBJECTSTYLEUIDDATA);
     });
+    return made;
 }
 
 /// Whether the lists hold the same categories in the same order, compared as the bytes that they are: the lists that
@@ -117,6 +119,12 @@ void ForEachItemReadAhead(const UIDList& items, Read read, Use use) {
             AskMemoryFor(items.GetRef(at).FindBoss());
         }
     };
+    if (count == 1) {
+        // One item has nothing to be read ahead of.
+        auto read0 = read(0);
+        use(0, read0);
+        return;
+    }
     std::vector<std::invoke_result_t<Read&, int32_t>> window;
     window.reserve(std::clamp(count, 0, kItemsReadTogether));
     askForBosses(0);
