@@ -287,7 +287,9 @@ public:
         if (!targetContainer || !targetContent) return;
         const auto categories = QueryEnabledCategories(target);
         if (!Verify(categories, "categoryList")) return;
-        const bool cleared = std::ranges::find(clearCategories, kFlexLayoutCategory) != clearCategories.end();
+        const bool cleared = clearsFlex_.Of(clearCategories, [&] {
+            return std::ranges::find(clearCategories, kFlexLayoutCategory) != clearCategories.end();
+        });
         if (!cleared && !categories->HasCategory(kFlexLayoutCategory)) return;
 
         const Utils<IFlexLayoutUtils> flexUtils;
@@ -629,6 +631,7 @@ private:
     }
 
     std::vector<CategoryID> fAcceptedAttrCategories{kFlexLayoutCategory};
+    ByClearCategories<bool> clearsFlex_;  ///< Whether a list of clear categories names the flexible layout.
 };
 
 }  // namespace

@@ -150,9 +150,9 @@ public:
 
     void SetStyleAttrsInUIDList(const UIDList& items, IVoUnknown* target, IVoUnknown* workspace,
                                 const std::vector<CategoryID>& clearCategories) override {
-        const bool inCategories = Holds(clearCategories);
         const auto applying = ApplyingFrom(target, workspace);
         if (!applying) return;
+        const bool inCategories = Holds(clearCategories);
 
         UIDList expanded;
         const UIDList& targets = StyledItemsOf(items, expanded);
