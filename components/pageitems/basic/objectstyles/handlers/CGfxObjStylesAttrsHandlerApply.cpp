@@ -262,7 +262,7 @@ private:
     void ReadFrom(int32_t first) {
         const int32_t end = std::min(first + kItemsReadTogether, Length());
         for (int32_t index = first; index < end; ++index) AskMemoryFor(items_.GetRef(index).FindBoss());
-        std::array<const IUIDData*, kItemsReadTogether> styleData{};
+        std::array<const IUIDData*, kItemsReadTogether> styleData;  // Each one read is written first.
         for (int32_t index = first; index < end; ++index) {
             const UIDRef item = items_.GetRef(index);
             Facts& facts = facts_.emplace_back();
