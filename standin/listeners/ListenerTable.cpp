@@ -19,24 +19,20 @@ ListenerTable::ListenerTable() {
         Add(Set{1} << index, watched.ofAncestors, ChangeOrigin::kAncestor);
         Add(Set{1} << index, watched.ofDescendents, ChangeOrigin::kDescendent);
     }
+    lastAsked_ = RouteOf(VoIID());
 }
 
 void ListenerTable::Add(Set listener, const std::vector<VoIID>& iids, ChangeOrigin origin) {
-    std::vector<Route>& routes = routes_[static_cast<std::size_t>(origin)];
     for (const VoIID iid : iids) {
-        if (const auto route = std::ranges::find(routes, iid, &Route::iid); route != routes.end()) {
-            route->listeners |= listener;
-        } else {
-            routes.push_back({iid, listener});
-        }
+        auto route = std::ranges::find(routes_, iid, &Route::iid);
+        if (route == routes_.end()) route = routes_.insert(route, {iid});
+        route->listeners[static_cast<std::size_t>(origin)] |= listener;
     }
 }
 
-ListenerTable::Set ListenerTable::Watching(VoIID iid, ChangeOrigin origin) const {
-    for (const Route& route : routes_[static_cast<std::size_t>(origin)]) {
-        if (route.iid == iid) return route.listeners;
-    }
-    return 0;
+ListenerTable::Route ListenerTable::RouteOf(VoIID iid) const {
+    const auto route = std::ranges::find(routes_, iid, &Route::iid);
+    return route == routes_.end() ? Route{iid} : *route;
 }
 
 ListenerTable::Set ListenerTable::Watching(std::span<const VoIID> iids, ChangeOrigin origin) const {
@@ -46,9 +42,12 @@ ListenerTable::Set ListenerTable::Watching(std::span<const VoIID> iids, ChangeOr
 }
 
 ListenerTable::Set ListenerTable::WatchingClassOf(const IVoUnknown& item) {
-    const auto [entry, isNew] = byClass_.try_emplace(GetClass(&item));
+    const ClassID itemClass = GetClass(&item);
+    if (lastClass_ && lastClass_->first == itemClass) return lastClass_->second;
+    const auto [entry, isNew] = byClass_.try_emplace(itemClass);
     for (std::size_t index = 0; isNew && index < Count(); ++index) {
         if (listeners_[index].part->WatchesClassOf(&item)) entry->second |= Set{1} << index;
     }
+    lastClass_ = &*entry;
     return entry->second;
 }

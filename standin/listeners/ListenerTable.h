@@ -19,7 +19,10 @@ public:
     IM2MMessageListener::SubListener& operator[](std::size_t index) const { return *listeners_[index].part; }
     IM2MMessageListener& OwnerOf(std::size_t index) const { return *listeners_[index].owner; }
 
-    Set Watching(VoIID iid, ChangeOrigin origin) const;
+    Set Watching(VoIID iid, ChangeOrigin origin) const {
+        if (lastAsked_.iid != iid) lastAsked_ = RouteOf(iid);
+        return lastAsked_.listeners[static_cast<std::size_t>(origin)];
+    }
     Set Watching(std::span<const VoIID> iids, ChangeOrigin origin) const;
     Set WatchingClassOf(const IVoUnknown& item);
 
@@ -31,12 +34,19 @@ private:
 
     struct Route {
         VoIID iid;
-        Set listeners;
+        std::array<Set, 3> listeners{};  ///< By origin.
     };
 
     void Add(Set listener, const std::vector<VoIID>& iids, ChangeOrigin origin);
+    /// No listeners when none watches the interface.
+    Route RouteOf(VoIID iid) const;
 
     std::vector<Listener> listeners_;
-    std::array<std::vector<Route>, 3> routes_;  ///< By origin. A dozen each, so a scan is the fastest search.
+    std::vector<Route> routes_;  ///< Two dozen, so a scan is the fastest search.
+    /// The route that was asked for last: a change is asked of for each origin in turn, and mostly of the interface of
+    /// the change before. The routes are made once, with the table, so it never goes stale.
+    mutable Route lastAsked_;
     std::unordered_map<ClassID, Set> byClass_;
+    /// The class that was asked for last. A class's answer is made once, and its node never moves.
+    const std::pair<const ClassID, Set>* lastClass_ = nullptr;
 };
