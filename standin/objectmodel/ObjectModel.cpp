@@ -1,6 +1,7 @@
 #include "objectmodel/ObjectModel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <map>
 #include <ranges>
@@ -74,14 +75,43 @@ struct Classes {
             byID.emplace(id, Merge(id));
             ids.push_back(id);
         }
+        buckets.resize(std::bit_ceil(2 * byID.size() + 1));
+        for (auto& [id, bossClass] : byID) {
+            std::size_t at = BucketOf(id);
+            while (buckets[at].bossClass) at = (at + 1) & (buckets.size() - 1);
+            buckets[at] = {id, &bossClass};
+        }
+    }
+
+    /// Nil for a class that no table names.
+    const BossClass* Find(ClassID id) const {
+        for (std::size_t at = BucketOf(id);; at = (at + 1) & (buckets.size() - 1)) {
+            if (buckets[at].id == id || !buckets[at].bossClass) return buckets[at].bossClass;
+        }
     }
 
     std::unordered_map<ClassID, BossClass> byID;
     std::vector<ClassID> ids;
+
+private:
+    /// Every object is made by its class, so its class is found through open addressing rather than the map's nodes.
+    /// The classes are all made here, at once, and none is added later.
+    struct Bucket {
+        ClassID id;
+        BossClass* bossClass = nullptr;
+    };
+
+    std::size_t BucketOf(ClassID id) const { return (id.Get() * 0x9E3779B1u >> 12) & (buckets.size() - 1); }
+
+    std::vector<Bucket> buckets;
 };
+
+/// Set once the classes are made, so that finding a class, which every new object does, passes no guard.
+std::atomic<const Classes*> madeClasses = nullptr;
 
 Classes& KnownClasses() {
     static Classes classes;
+    madeClasses.store(&classes, std::memory_order_release);
     return classes;
 }
 
@@ -172,9 +202,8 @@ bool IsSubclass(ClassID classID, ClassID base) {
 namespace ObjectModel {
 
 const BossClass* FindClass(ClassID id) {
-    const auto& classes = KnownClasses().byID;
-    const auto found = classes.find(id);
-    return found == classes.end() ? nullptr : &found->second;
+    const Classes* classes = madeClasses.load(std::memory_order_acquire);
+    return (classes ? *classes : KnownClasses()).Find(id);
 }
 
 std::span<const ClassID> AllClasses() { return KnownClasses().ids; }
