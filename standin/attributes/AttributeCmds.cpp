@@ -25,6 +25,10 @@ protected:
     /// Calls `change(list)` with the stored list of each item, a group standing for its members.
     template <class Change>
     void ForEachList(Change change) const {
+        // Most commands are given one item that holds a list: it stands for itself, as the expanded list would say.
+        if (Items().Length() == 1) {
+            if (const auto list = Query<IGraphicStyleAttributeBossList>(Items().GetRef(0))) return change(*list);
+        }
         const UIDList owners =
             Utils<IGraphicAttributeUtils>()->ExpandItemList(Items(), IID_IGRAPHICSTYLEATTRIBUTEBOSSLIST);
         if (!owners.GetDataBase()) return;
