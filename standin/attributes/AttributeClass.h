@@ -70,6 +70,10 @@ AttributeBossList AttributesInEffect(IDataBase* database, const AttributeBossLis
 /// so whatever was worked out from the one holds for the other.
 bool HoldSameAttributes(const AttributeBossList& first, const AttributeBossList& second);
 
+/// Whether every attribute of the list can be stored in `database`, as `IsStorable` says of each value. Only what names
+/// objects of the database is looked at again for the list that was asked of last.
+bool AreStorable(const AttributeBossList& attributes, const IDataBase& database);
+
 /// What applying a list to an object's stored list made of it. Items given a style one at a time meet the same lists
 /// again and again, so the session keeps the last one.
 struct AttributeApplication {

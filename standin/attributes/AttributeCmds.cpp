@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "attributes/AttributeClass.h"
 #include "attributes/AttributeValues.h"
 #include "database/DataBase.h"
 #include "host/attributes/AttributeCmdData.h"
@@ -64,10 +65,7 @@ private:
         const IDataBase* database = Items().GetDataBase();
         if (!database) return;
         const AttributeBossList& attributes = Data<IApplyAttributesCmdData>().Get();
-        const auto isStorable = [&](const Attribute& attribute) {
-            return IsStorable(attribute->GetValue(), *database);
-        };
-        if (!std::ranges::all_of(attributes, isStorable)) return Fail();
+        if (!AreStorable(attributes, *database)) return Fail();
         ForEachList([&](IGraphicStyleAttributeBossList& list) { list.ApplyAttributes(attributes); });
     }
     VoString CreateName() const override { return "Apply Attributes"; }

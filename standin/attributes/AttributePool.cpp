@@ -66,6 +66,25 @@ public:
 
     std::optional<AttributeApplication>& LastApplication() { return lastApplication_; }
 
+    bool AreStorable(const AttributeBossList& attributes, const IDataBase& database) {
+        const auto isStorable = [&](const Attribute& attribute) { return IsStorable(attribute->GetValue(), database); };
+        // Attributes never change once a list holds them, so the same objects are finite as they were; what they name
+        // may have gone since, or be asked of in another database.
+        if (lastChecked_ && HoldSameAttributes(lastChecked_->attributes, attributes)) {
+            return std::ranges::all_of(lastChecked_->naming, isStorable);
+        }
+        if (!std::ranges::all_of(attributes, isStorable)) return false;
+        CheckedList checked{attributes, {}};
+        for (const Attribute& attribute : attributes) {
+            const AttributeValue& value = attribute->GetValue();
+            if (std::holds_alternative<UID>(value) || std::holds_alternative<StrokeType>(value)) {
+                checked.naming.push_back(attribute);
+            }
+        }
+        lastChecked_ = std::move(checked);
+        return true;
+    }
+
     AttributeBossList InEffect(IDataBase* database, const AttributeBossList& applied) {
         const AttributeBossList* defaults = &Defaults(database);
         // Attributes never change once shared, and a kept list of defaults never changes: the same objects in the same
@@ -104,6 +123,13 @@ private:
         return inEffect;
     }
 
+    /// A list that was found storable, and those of its attributes that name objects of a database. It holds for any
+    /// list of the same attribute objects, which no change can make other than finite; only what they name can go.
+    struct CheckedList {
+        AttributeBossList attributes;
+        std::vector<Attribute> naming;
+    };
+
     struct LastInEffect {
         const AttributeBossList* defaults;
         AttributeBossList applied;
@@ -129,6 +155,7 @@ private:
     std::array<std::optional<LastInEffect>, 4> lastInEffect_;
     std::size_t nextInEffect_ = 0;  ///< The oldest answer, which the next one replaces.
     std::optional<AttributeApplication> lastApplication_;
+    std::optional<CheckedList> lastChecked_;
 };
 
 }  // namespace
@@ -161,6 +188,15 @@ bool HoldSameAttributes(const AttributeBossList& first, const AttributeBossList&
     if (first.SharesAttributesWith(second)) return true;
     if (first.CountBosses() != second.CountBosses()) return false;
     return std::ranges::equal(first, second, [](const Attribute& a, const Attribute& b) { return a.get() == b.get(); });
+}
+
+bool AreStorable(const AttributeBossList& attributes, const IDataBase& database) {
+    // Lists of this length or longer, those that object styles apply, are kept once checked; a shorter one costs less
+    // to check than to compare with the last one.
+    constexpr int32_t kKeptLength = 8;
+    if (attributes.CountBosses() >= kKeptLength) return Utils<AttributePool>()->AreStorable(attributes, database);
+    return std::ranges::all_of(attributes,
+                               [&](const Attribute& attribute) { return IsStorable(attribute->GetValue(), database); });
 }
 
 std::optional<AttributeApplication>& LastAttributeApplication() { return Utils<AttributePool>()->LastApplication(); }

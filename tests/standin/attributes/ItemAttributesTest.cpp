@@ -46,6 +46,17 @@ protected:
         EXPECT_EQ(inEffect.CountBosses(), index);
     }
 
+    /// The first dozen defaults with `attributes` applied: a list as long as those that styles apply.
+    AttributeBossList AsLongAsAStyles(const AttributeBossList& attributes) const {
+        AttributeBossList list;
+        for (const Attribute& attribute : DefaultAttributes(database)) {
+            if (list.CountBosses() == 12) break;
+            list.ApplyAttribute(attribute);
+        }
+        list.ApplyAttributes(attributes);
+        return list;
+    }
+
     Utils<IGraphicAttributeUtils> utils;
     Utils<IGraphicAttrValueUtils> values;
     Utils<ISwatchUtils> swatches;
@@ -193,13 +204,9 @@ TEST_F(ItemAttributes, OneBadValueRefusesThemAll) {
 TEST_F(ItemAttributes, ALongListGivenToItemsInTurnStoresOnEachWhatItWouldAlone) {
     // As a style applied one item at a time does: the same list over the same stored lists, again and again.
     const UID red = swatches->CreateColorSwatch(database, kRed);
-    AttributeBossList style;
-    for (const Attribute& attribute : DefaultAttributes(database)) {
-        if (style.CountBosses() == 12) break;
-        style.ApplyAttribute(attribute);
-    }
-    style.ApplyAttributes({MakeAttribute(kFillSwatchAttrBoss, red), MakeAttribute(kStrokeWeightAttrBoss, 3.0),
-                           MakeAttribute(kFillTintAttrBoss, 50.0)});
+    const AttributeBossList style =
+        AsLongAsAStyles({MakeAttribute(kFillSwatchAttrBoss, red), MakeAttribute(kStrokeWeightAttrBoss, 3.0),
+                         MakeAttribute(kFillTintAttrBoss, 50.0)});
     const auto give = [&](const UIDRef& to) {
         const auto stored = Query<IGraphicStyleAttributeBossList>(to);
         InOneStep([&] { stored->ApplyAttributes(style); });
@@ -226,6 +233,22 @@ TEST_F(ItemAttributes, ALongListGivenToItemsInTurnStoresOnEachWhatItWouldAlone) 
     Undo();
     Undo();
     EXPECT_EQ(give(others[2]), alone);
+}
+
+TEST_F(ItemAttributes, ALongListIsRefusedWhileASwatchThatItNamesIsGone) {
+    // As a style applied one item at a time is: the same list, whose swatch goes between two items.
+    const UID red = swatches->CreateColorSwatch(database, kRed);
+    const AttributeBossList style = AsLongAsAStyles({MakeAttribute(kFillSwatchAttrBoss, red)});
+    const UIDRef other = Rectangle({0, 0, 10, 10});
+    ASSERT_EQ(utils->ApplyAttributes(style, UIDList(item)), kSuccess);
+    InOneStep([&] {
+        Query<ISwatchList>(workspace)->Remove(red);
+        database->DeleteUID(red);
+    });
+    ExpectNoChange([&] { EXPECT_EQ(utils->ApplyAttributes(style, UIDList(other)), kFailure); });
+    Undo();
+    EXPECT_EQ(utils->ApplyAttributes(style, UIDList(other)), kSuccess);
+    EXPECT_EQ(Value<UID>(other, kFillSwatchAttrBoss), red);
 }
 
 TEST_F(ItemAttributes, ChangesToItemsAndToDefaultsGoOutOnTheirOwnProtocols) {
