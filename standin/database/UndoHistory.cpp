@@ -129,7 +129,9 @@ void UndoHistory::Step::SetView(SharedView Views::*which, SharedView view) {
 }
 
 void UndoHistory::Step::Touch(const IDataBase* database) {
-    if (database && std::ranges::find(databases, database) == databases.end()) databases.push_back(database);
+    // Each command of a step touches its database twice, mostly the one that the step touched last.
+    if (!database || (!databases.empty() && databases.back() == database)) return;
+    if (std::ranges::find(databases, database) == databases.end()) databases.push_back(database);
 }
 
 void UndoHistory::Step::Append(Step&& later) {
