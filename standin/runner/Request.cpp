@@ -37,9 +37,12 @@ Request::Request(const LineValue& line, JsonValues& values) : line_(line), value
 
 void Request::ExpectOnly(std::span<const std::string_view> fields) const {
     static constexpr std::string_view kCommon[] = {"op", "as", "version", "fvx"};
+    const auto isKnown = [&](std::string_view name) {
+        return std::ranges::find(kCommon, name) != std::end(kCommon) || std::ranges::find(fields, name) != fields.end();
+    };
     for (const LineValue& field : line_) {
         const std::string_view name = field.key;
-        if (!name.empty() && std::ranges::count(kCommon, name) + std::ranges::count(fields, name) > 0) continue;
+        if (!name.empty() && isKnown(name)) continue;
         throw RequestError("\"" + std::string(Text("op")) + "\" has no field \"" + std::string(name) +
                            "\"; pagehost --help lists them");
     }
