@@ -224,7 +224,7 @@ double LineValue::Number() const {
 const LineValue* LineValue::Find(std::string_view name) const {
     if (type != Type::kObject) return nullptr;
     for (const LineValue& member : *this) {
-        if (member.key == name) return &member;
+        if (IsFieldName(member.key, name)) return &member;
     }
     return nullptr;
 }

@@ -9,6 +9,15 @@
 
 #include "runner/JsonValues.h"
 
+/// Whether a field's name is `name`. Names are a few letters, which cost less to compare one by one than by a call.
+inline bool IsFieldName(std::string_view key, std::string_view name) {
+    if (key.size() != name.size()) return false;
+    for (std::size_t at = 0; at < key.size(); ++at) {
+        if (key[at] != name[at]) return false;
+    }
+    return true;
+}
+
 /// One value of a request line. Its texts point into the line or into the JSON that it was read from, and its elements
 /// into the `LineValues` that hold it; all of these must outlive it.
 struct LineValue {

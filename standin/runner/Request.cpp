@@ -38,7 +38,8 @@ Request::Request(const LineValue& line, JsonValues& values) : line_(line), value
 void Request::ExpectOnly(std::span<const std::string_view> fields) const {
     static constexpr std::string_view kCommon[] = {"op", "as", "version", "fvx"};
     const auto isKnown = [&](std::string_view name) {
-        return std::ranges::find(kCommon, name) != std::end(kCommon) || std::ranges::find(fields, name) != fields.end();
+        const auto isName = [&](std::string_view known) { return IsFieldName(name, known); };
+        return std::ranges::any_of(kCommon, isName) || std::ranges::any_of(fields, isName);
     };
     for (const LineValue& field : line_) {
         const std::string_view name = field.key;
