@@ -39,8 +39,9 @@ public:
     }
 
     const AttributeBossList& Defaults(IDataBase* database) {
-        // Nothing stored changed since the last answer, so the workspace names the same swatch and stroke style.
-        const uint64_t edits = DataBase::GetEditCountOfAll();
+        // Nothing that the workspace's settings are made of changed since the last answer, so it names the same swatch
+        // and stroke style.
+        const uint64_t edits = DataBase::GetSettingsEditCountOfAll();
         if (lastDefaults_ && lastDatabase_ == database && lastEdits_ == edits) return lastDefaults_->second;
         // The workspace is found once for both lists: this is asked for each item that an attribute command changes.
         const InterfacePtr<IVoUnknown> workspace(GetWorkspaceRef(database).FindBoss());
@@ -151,7 +152,7 @@ private:
     std::map<std::pair<UID, UID>, AttributeBossList> defaults_;
     const std::pair<const std::pair<UID, UID>, AttributeBossList>* lastDefaults_ = nullptr;
     const IDataBase* lastDatabase_ = nullptr;  ///< Whose workspace gave `lastDefaults_`,
-    uint64_t lastEdits_ = 0;                   ///< at this count of edits.
+    uint64_t lastEdits_ = 0;                   ///< at this count of edits of settings.
     std::array<std::optional<LastInEffect>, 4> lastInEffect_;
     std::size_t nextInEffect_ = 0;  ///< The oldest answer, which the next one replaces.
     std::optional<AttributeApplication> lastApplication_;

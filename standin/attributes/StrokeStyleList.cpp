@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "database/DataBase.h"
 #include "host/attributes/IStrokeStyleList.h"
 #include "host/values/IVoStream.h"
 #include "objectmodel/HostImplementation.h"
@@ -19,6 +20,7 @@ public:
 
     void Add(UID style) override {
         PreDirty();
+        DataBase::NoteSettingsEdit();
         styles_.push_back(style);
     }
 
@@ -34,6 +36,7 @@ public:
     }
 
     void ReadWrite(IVoStream& stream) {
+        if (stream.IsReading()) DataBase::NoteSettingsEdit();
         stream.XferList(styles_, sizeof(UID), [&](UID& style) { stream.XferObject(style); });
     }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "attributes/PrivateIDs.h"
+#include "database/DataBase.h"
 #include "host/attributes/ISwatchList.h"
 #include "host/attributes/ISwatchUtils.h"
 #include "host/attributes/SwatchReferences.h"
@@ -59,6 +60,7 @@ public:
 
     void Add(UID swatch) override {
         PreDirty();
+        DataBase::NoteSettingsEdit();
         swatches_.push_back(swatch);
     }
 
@@ -66,11 +68,13 @@ public:
         const auto listed = std::ranges::find(swatches_, swatch);
         if (listed == swatches_.end() || swatch == GetNoneSwatchUID() || swatch == GetBlackSwatchUID()) return false;
         PreDirty();
+        DataBase::NoteSettingsEdit();
         swatches_.erase(listed);
         return true;
     }
 
     void ReadWrite(IVoStream& stream) {
+        if (stream.IsReading()) DataBase::NoteSettingsEdit();
         stream.XferList(swatches_, sizeof(UID), [&](UID& swatch) { stream.XferObject(swatch); });
     }
 

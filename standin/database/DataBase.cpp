@@ -7,6 +7,7 @@
 DataBase::~DataBase() {
     // What was derived from this database must not hold for another one made at its address.
     NoteEdit();
+    NoteSettingsEdit();
     Session::Current().History().Forget(*this);
     // Whoever still holds one of the objects must not reach a database that is gone.
     for (VoControllingUnknown* object : Objects()) BossAccess::Place(*object, nullptr, kInvalidUID);
@@ -52,6 +53,7 @@ VoControllingUnknown* DataBase::Recreate(UID uid, ClassID classID) {
 }
 
 InterfacePtr<VoControllingUnknown> DataBase::Exchange(UID uid, InterfacePtr<VoControllingUnknown> boss) {
+    NoteSettingsEdit();
     const std::size_t page = uid.Get() / kPageSize;
     if (page >= pages_.size()) pages_.resize(page + 1);
     if (!pages_[page]) pages_[page] = std::make_unique<Page>();

@@ -26,13 +26,23 @@ public:
     bool IsModified() const override { return modified_; }
     bool SupportsUndo() const override { return undo_ == Undo::kRecorded; }
 
-    void SetRootUID(UID root) { root_ = root; }
+    void SetRootUID(UID root) {
+        root_ = root;
+        NoteSettingsEdit();
+    }
     void SetModified(bool modified) { modified_ = modified; }
 
     void NoteEdit() { ++allEdits_; }
     /// Grows with every change of stored data in any database of the process, recorded or not, and every undo and
     /// redo: what was derived from the data at one count holds while the count stays.
     static uint64_t GetEditCountOfAll() { return allEdits_; }
+
+    /// Grows with every change, in any database of the process, of what a database's workspace gives for what was never
+    /// set: its swatch and stroke style lists, the workspace that its document names, its root, and which objects live
+    /// (a stroke style is known by its class), and as a database closes. Their implementations tell of each change,
+    /// also one that undo, redo or a file brings. What was derived from them at one count holds while the count stays.
+    static uint64_t GetSettingsEditCountOfAll() { return settingsEdits_; }
+    static void NoteSettingsEdit() { ++settingsEdits_; }
 
     /// False under a `DBChangesMonitorDisabler`.
     bool IsMonitored() const { return disablers_ == 0; }
@@ -72,5 +82,6 @@ private:
     int disablers_ = 0;
     Undo undo_;
     static inline uint64_t allEdits_ = 0;
+    static inline uint64_t settingsEdits_ = 0;
     bool modified_ = false;
 };

@@ -10,7 +10,7 @@ public:
     using CVoUnknown::CVoUnknown;
 
     UIDRef GetDocWorkSpace() const override { return {GetDataBase(this), workspace_}; }
-    void SetDocWorkSpace(UID workspace) { Store(workspace_, workspace); }
+    void SetDocWorkSpace(UID workspace);
 
     void ReadWrite(IVoStream& stream);
 

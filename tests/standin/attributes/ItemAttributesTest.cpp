@@ -251,6 +251,21 @@ TEST_F(ItemAttributes, ALongListIsRefusedWhileASwatchThatItNamesIsGone) {
     EXPECT_EQ(Value<UID>(other, kFillSwatchAttrBoss), red);
 }
 
+TEST_F(ItemAttributes, TheDefaultsFollowTheStrokeStylesThatLiveThroughUndoAndRedo) {
+    const UID solid = Query<IStrokeStyleList>(workspace)->GetStrokeType(kSolidStrokeBoss).style;
+    const auto defaultStroke = [&] {
+        return DefaultAttributes(database).Get<StrokeType>(kGraphicStyleStrokeLineImplAttrBoss);
+    };
+    EXPECT_EQ(defaultStroke(), (StrokeType{kSolidStrokeBoss, solid}));
+    InOneStep([&] { database->DeleteUID(solid); });
+    EXPECT_EQ(defaultStroke(), (StrokeType{kSolidStrokeBoss, kInvalidUID}));
+    Undo();
+    EXPECT_EQ(defaultStroke(), (StrokeType{kSolidStrokeBoss, solid}));
+    Redo();
+    EXPECT_EQ(defaultStroke(), (StrokeType{kSolidStrokeBoss, kInvalidUID}));
+    Undo();
+}
+
 TEST_F(ItemAttributes, ChangesToItemsAndToDefaultsGoOutOnTheirOwnProtocols) {
     const BroadcastLog log(document);
     Apply(item, kFillTintAttrBoss, 50.0);
