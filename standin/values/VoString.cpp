@@ -77,7 +77,13 @@ bool IsWhiteSpaceUnit(char16_t c) { return UnicodeClass::IsWhiteSpace(c); }
 
 }  // namespace
 
-VoString VoString::FromUTF8(std::string_view text) { return VoString(Recode<WideString>(text)); }
+VoString VoString::FromUTF8(std::string_view text) {
+    // Most texts are names in ASCII, each of whose bytes is a unit of its own.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return VoString(WideString(text.begin(), text.end()));
+    }
+    return VoString(Recode<WideString>(text));
+}
 
 std::string VoString::ToUTF8() const { return Recode<std::string>(std::u16string_view(text_)); }
 
