@@ -59,7 +59,10 @@ public:
 
     Events Follows() const override { return Event(WatchedEvent::kWillChange) | Event(WatchedEvent::kWorkDone); }
     void WillChange(VoControllingUnknown& object, VoIID iid) override;
-    void WorkDone() override { Settle(); }
+    /// Mostly nothing is open, which costs less to see than how many are.
+    void WorkDone() override {
+        if (!open_.empty()) Settle();
+    }
     void FinishBatch() override;
     void BatchDiscarded() override;
     void WillClose(IDataBase& database) override;
