@@ -247,7 +247,8 @@ ErrorCode ApplyStyle(ScriptCall& call) {
         return kScriptMissingObjectError;
     }
 
-    const CmdUtils::SequenceContext sequence("Apply Object Style");
+    static const VoString kStepName("Apply Object Style");
+    const CmdUtils::SequenceContext sequence(kStepName);
     std::vector<CategoryID> categories;
     if (clearing) {
         if (const auto enabled = QueryEnabledCategories(Query<IVoUnknown>(UIDRef(database, *style)))) {
