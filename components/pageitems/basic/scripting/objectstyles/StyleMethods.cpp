@@ -184,6 +184,8 @@ std::vector<CategoryID> CategoriesToApply(const ScriptCall& call, const UIDRef& 
     std::vector<CategoryID> categories;
     const auto enabled = QueryEnabledCategories(Query<IVoUnknown>(style));
     if (Verify(enabled != nullptr, "categoryList")) categories = enabled->GetCategories();
+    // Without the anchored-object options there is nothing for the rule to take out, and no parent to look for.
+    if (std::ranges::find(categories, kAnchoredObjectSettingsCategory) == categories.end()) return categories;
     const auto parent = Query<IHierarchy>(call.Object()->QueryParent(IID_ISCRIPT, call.Context()));
     if (!parent) return categories;
     const auto root = parent->QueryRoot();
