@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ranges>
 
 #include "host/commands/CmdUtils.h"
@@ -224,7 +225,8 @@ public:
         const auto style = Query<Options>(target);
         if (!style) return;
         const bool enabled = EnablesAny(target);
-        const bool cleared = HoldsAny(clearCategories);
+        // Searched for once an item is to be placed: the list is long, and a style mostly enables none of these.
+        std::optional<bool> cleared;
         for (const UIDRef item : items) {
             if (!Has<IGeometry>(item) || !Has(item.FindBoss(), IID_IOBJECTSTYLEUIDDATA)) continue;
             if (!enabled) {
@@ -232,7 +234,8 @@ public:
                 if (const auto overrides = Query<IPageItemOverrides>(item)) overrides->ClearAllOverrides();
                 continue;
             }
-            if (Place(item, *style, cleared ? Departures{} : OwnDepartures(item)) != kSuccess) return;
+            if (!cleared) cleared = HoldsAny(clearCategories);
+            if (Place(item, *style, *cleared ? Departures{} : OwnDepartures(item)) != kSuccess) return;
         }
     }
 
