@@ -62,6 +62,10 @@ AttributeValue DefaultValue(const AttributeClass& attributeClass, IDataBase* dat
 /// for each None swatch and Solid stroke style that databases have.
 const AttributeBossList& DefaultAttributes(IDataBase* database);
 
+/// The value that `defaults`, a list that `DefaultAttributes` answered, holds of the class, as `FindValue` finds it;
+/// for the list answered last, without a search.
+const AttributeValue* FindDefaultValue(const AttributeBossList& defaults, const AttributeClass& attributeClass);
+
 /// Every attribute in effect in `database` on an object whose stored list is `applied`: what is present by default and
 /// was never applied has its default. The last answer is kept, for whatever object holds the same attribute objects.
 AttributeBossList AttributesInEffect(IDataBase* database, const AttributeBossList& applied);

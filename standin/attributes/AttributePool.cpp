@@ -42,7 +42,7 @@ public:
         // Nothing that the workspace's settings are made of changed since the last answer, so it names the same swatch
         // and stroke style.
         const uint64_t edits = DataBase::GetSettingsEditCountOfAll();
-        if (lastDefaults_ && lastDatabase_ == database && lastEdits_ == edits) return lastDefaults_->second;
+        if (lastDefaults_ && lastDatabase_ == database && lastEdits_ == edits) return lastDefaults_->second.list;
         // The workspace is found once for both lists: this is asked for each item that an attribute command changes.
         const InterfacePtr<IVoUnknown> workspace(GetWorkspaceRef(database).FindBoss());
         const auto swatches = Query<ISwatchList>(workspace);
@@ -53,16 +53,31 @@ public:
         const std::pair key{none, solid};
         lastDatabase_ = database;
         lastEdits_ = edits;
-        if (lastDefaults_ && lastDefaults_->first == key) return lastDefaults_->second;
+        if (lastDefaults_ && lastDefaults_->first == key) return lastDefaults_->second.list;
         const auto [held, isNew] = defaults_.try_emplace(key);
         if (isNew) {
+            KeptDefaults& kept = held->second;
             for (const AttributeClass& attributeClass : AllAttributeClasses()) {
                 if (attributeClass.IsAbsentByDefault()) continue;
-                held->second.ApplyAttribute(Intern(attributeClass.id, DefaultValue(attributeClass, database)));
+                kept.list.ApplyAttribute(Intern(attributeClass.id, DefaultValue(attributeClass, database)));
+            }
+            for (const AttributeClass& attributeClass : AllAttributeClasses()) {
+                kept.byClass.push_back(kept.list.FindValue(attributeClass.id));
             }
         }
         lastDefaults_ = &*held;
-        return held->second;
+        return held->second.list;
+    }
+
+    const AttributeValue* FindDefaultValue(const AttributeBossList& defaults, const AttributeClass& attributeClass) {
+        // A kept list never changes and holds its attributes, so what it was found to hold of each class it still does.
+        if (lastDefaults_ && &lastDefaults_->second.list == &defaults) {
+            const std::span<const AttributeClass> classes = AllAttributeClasses();
+            if (&attributeClass >= classes.data() && &attributeClass < classes.data() + classes.size()) {
+                return lastDefaults_->second.byClass[static_cast<std::size_t>(&attributeClass - classes.data())];
+            }
+        }
+        return defaults.FindValue(attributeClass.id);
     }
 
     std::optional<AttributeApplication>& LastApplication() { return lastApplication_; }
@@ -131,6 +146,13 @@ private:
         std::vector<Attribute> naming;
     };
 
+    /// The defaults for one None swatch and Solid stroke style, and the value that they hold of each class of the
+    /// table, in its order: nil for those absent by default.
+    struct KeptDefaults {
+        AttributeBossList list;
+        std::vector<const AttributeValue*> byClass;
+    };
+
     struct LastInEffect {
         const AttributeBossList* defaults;
         AttributeBossList applied;
@@ -149,8 +171,8 @@ private:
     }
 
     std::unordered_map<std::string, Attribute> byBytes_;
-    std::map<std::pair<UID, UID>, AttributeBossList> defaults_;
-    const std::pair<const std::pair<UID, UID>, AttributeBossList>* lastDefaults_ = nullptr;
+    std::map<std::pair<UID, UID>, KeptDefaults> defaults_;
+    const std::pair<const std::pair<UID, UID>, KeptDefaults>* lastDefaults_ = nullptr;
     const IDataBase* lastDatabase_ = nullptr;  ///< Whose workspace gave `lastDefaults_`,
     uint64_t lastEdits_ = 0;                   ///< at this count of edits of settings.
     std::array<std::optional<LastInEffect>, 4> lastInEffect_;
@@ -180,6 +202,10 @@ AttributeValue DefaultValue(const AttributeClass& attributeClass, IDataBase* dat
 }
 
 const AttributeBossList& DefaultAttributes(IDataBase* database) { return Utils<AttributePool>()->Defaults(database); }
+
+const AttributeValue* FindDefaultValue(const AttributeBossList& defaults, const AttributeClass& attributeClass) {
+    return Utils<AttributePool>()->FindDefaultValue(defaults, attributeClass);
+}
 
 AttributeBossList AttributesInEffect(IDataBase* database, const AttributeBossList& applied) {
     return Utils<AttributePool>()->InEffect(database, applied);

@@ -102,7 +102,7 @@ private:
             const AttributeClass* described = FindAttributeClass(attributeClass);
             if (!described || described->IsAbsentByDefault()) return false;
             if (!defaults) defaults = &DefaultAttributes(GetDataBase(this));
-            current = defaults->FindValue(attributeClass);
+            current = FindDefaultValue(*defaults, *described);
         }
         return current && AreSameValue(*current, attribute.GetValue());
     }

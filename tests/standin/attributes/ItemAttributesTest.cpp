@@ -120,6 +120,21 @@ TEST_F(ItemAttributes, ANewItemIsUnpaintedAndHasNoFittingOptions) {
     EXPECT_EQ(values->GetStrokeWeight(nullptr), std::nullopt);
 }
 
+TEST_F(ItemAttributes, AnItemGivenADefaultValueStoresNothingAndAnyOtherValueStoresIt) {
+    const auto stored = Query<IGraphicStyleAttributeBossList>(item);
+    // One class at a time, so that each is told from the defaults on its own.
+    for (const Attribute& attribute : DefaultAttributes(database)) {
+        SCOPED_TRACE(GetClass(attribute).Get());
+        ASSERT_EQ(utils->ApplyAttributes({attribute}, UIDList(item)), kSuccess);
+        EXPECT_TRUE(stored->GetAttributes().IsEmpty());
+    }
+    const UID red = swatches->CreateColorSwatch(database, kRed);
+    for (const ClassID swatchClass : {kFillSwatchAttrBoss, kStrokeSwatchAttrBoss}) {
+        ASSERT_EQ(Apply(UIDList(item), swatchClass, red), kSuccess);
+        EXPECT_EQ(stored->GetAttributes().Get<UID>(swatchClass), red);
+    }
+}
+
 TEST_F(ItemAttributes, TheStrokeWidensTheBoundsOfTheItemAndItsGroup) {
     const UIDRef group = Group(item);
     EXPECT_THAT(StrokeBounds(group), Near(VoRect{0, 0, 100, 50}));
