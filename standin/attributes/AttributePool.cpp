@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,13 +30,23 @@ public:
     using CVoUnknown::CVoUnknown;
 
     Attribute Intern(ClassID attributeClass, AttributeValue value) {
-        if (byBytes_.size() >= kCapacity) byBytes_.clear();
+        // Items given a style one at a time are given the same few attributes again and again. Those made last are
+        // what their bytes would find, until the remembered ones are let go.
+        for (const Attribute& last : lastInterned_) {
+            if (last && GetClass(last) == attributeClass && HaveSameBits(last->GetValue(), value)) return last;
+        }
+        if (byBytes_.size() >= kCapacity) {
+            byBytes_.clear();
+            lastInterned_ = {};
+        }
         Attribute& attribute = byBytes_[BytesOf(attributeClass, value)];
         if (!attribute) {
             attribute = CreateObject<IGraphicAttributeInfo>(attributeClass);
             attribute->SetValue(std::move(value));
             attribute->Share();
         }
+        lastInterned_[nextInterned_] = attribute;
+        nextInterned_ = (nextInterned_ + 1) % lastInterned_.size();
         return attribute;
     }
 
@@ -161,6 +173,24 @@ private:
 
     static constexpr std::size_t kCapacity = 4096;
 
+    /// Whether the values are of a kind whose bytes are its bits, and have the same bits. Other kinds answer false.
+    static bool HaveSameBits(const AttributeValue& one, const AttributeValue& other) {
+        if (one.index() != other.index()) return false;
+        const auto sameReal = [](double a, double b) {
+            return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+        };
+        if (const auto* real = std::get_if<double>(&one)) return sameReal(*real, std::get<double>(other));
+        if (const auto* point = std::get_if<VoPoint>(&one)) {
+            const VoPoint& otherPoint = std::get<VoPoint>(other);
+            return sameReal(point->x, otherPoint.x) && sameReal(point->y, otherPoint.y);
+        }
+        if (std::holds_alternative<bool>(one) || std::holds_alternative<int>(one) ||
+            std::holds_alternative<ClassID>(one) || std::holds_alternative<UID>(one)) {
+            return one == other;
+        }
+        return false;
+    }
+
     /// Values that differ by less than the tolerance stay apart: undo restores exact bytes.
     static std::string BytesOf(ClassID attributeClass, AttributeValue& value) {
         std::string bytes;
@@ -171,6 +201,8 @@ private:
     }
 
     std::unordered_map<std::string, Attribute> byBytes_;
+    std::array<Attribute, 4> lastInterned_;  ///< Of `byBytes_`.
+    std::size_t nextInterned_ = 0;           ///< The oldest, which the next one made replaces.
     std::map<std::pair<UID, UID>, KeptDefaults> defaults_;
     const std::pair<const std::pair<UID, UID>, KeptDefaults>* lastDefaults_ = nullptr;
     const IDataBase* lastDatabase_ = nullptr;  ///< Whose workspace gave `lastDefaults_`,

@@ -55,6 +55,22 @@ TEST_F(Attributes, HoldOnlyTheKindOfTheirClass) {
     EXPECT_EQ(ValueAs<StrokeType>(&type->GetValue()), (StrokeType{kDashedStrokeBoss, UID(9)}));
 }
 
+TEST_F(Attributes, EqualValuesShareOneAttributeAndValuesApartByAnyBitStayApart) {
+    const AttributeBossList kinds = EveryKind();
+    // Made again after the others, each is the one made first.
+    for (const Attribute& attribute : EveryKind()) {
+        SCOPED_TRACE(GetClass(attribute).Get());
+        EXPECT_EQ(MakeAttribute(GetClass(attribute), attribute->GetValue()).get(), attribute.get());
+        EXPECT_EQ(kinds.QueryByClassID(GetClass(attribute)).get(), attribute.get());
+    }
+    // Undo restores exact bytes, so values that compare equal within the tolerance, or as reals, stay apart.
+    EXPECT_NE(Weight(0.0).get(), Weight(-0.0).get());
+    EXPECT_NE(Weight(1.0).get(), Weight(1.0 + 1e-12).get());
+    EXPECT_NE(Weight(50).get(), Tint(50).get());
+    EXPECT_NE(MakeAttribute(kFillSwatchAttrBoss, UID(7)).get(), MakeAttribute(kStrokeSwatchAttrBoss, UID(7)).get());
+    EXPECT_NE(MakeAttribute(kFillSwatchAttrBoss, UID(7)).get(), MakeAttribute(kFillSwatchAttrBoss, UID(8)).get());
+}
+
 TEST_F(Attributes, AListReplacesInPlaceAndComparesByValue) {
     AttributeBossList list{Weight(1), Tint(50)};
     const AttributeBossList before = list;
