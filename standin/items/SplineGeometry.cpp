@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "host/attributes/IGraphicStyleAttributeBossList.h"
 #include "host/attributes/Stroke.h"
 #include "host/geometry/IGeometry.h"
 #include "host/geometry/IPathGeometry.h"
@@ -57,12 +58,13 @@ private:
 
     /// How far the stroke reaches past the path on each axis: the half extents of a round pen under the matrix.
     VoPoint StrokeReach(const VoMatrix& matrix) const {
-        const VoReal outset = GetStrokeMetrics(this).Outset();
+        const VoReal outset = GetStrokeMetrics(attributes_, paths_).Outset();
         if (outset == 0) return {};
         return outset * VoPoint{std::hypot(matrix.a, matrix.c), std::hypot(matrix.b, matrix.d)};
     }
 
     IPathGeometry* const paths_ = Sibling<IPathGeometry>();
+    const IGraphicStyleAttributeBossList* const attributes_ = Sibling<IGraphicStyleAttributeBossList>();
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "host/attributes/AttributeIDs.h"
 #include "host/values/VoReal.h"
 
+class IGraphicStyleAttributeBossList;
+class IPathGeometry;
 class IVoUnknown;
 
 /// Which side of a closed path its stroke lies on.
@@ -49,3 +51,5 @@ struct StrokeMetrics {
 /// Weight 0 for nil and for an item without graphic attributes; centred while one of the item's paths is open.
 /// Allocates nothing.
 StrokeMetrics GetStrokeMetrics(const IVoUnknown* item);
+/// The same, from an item's attributes and paths at hand; either may be nil.
+StrokeMetrics GetStrokeMetrics(const IGraphicStyleAttributeBossList* attributes, const IPathGeometry* paths);
