@@ -182,9 +182,12 @@ void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const ChildReader&
     FlexContentAttrs modes;
     auto text = QueryAutoSizingText(child);
     const auto content = Query<IFlexLayoutContentAttributes>(&child);
-    if (content && siblings.IsFlexLayoutContent(child, *content)) {
+    const FlexContentAttrs own = content ? FixedInPlaceOf(FlexSizeMode::kHug, content->GetAttributes()) : modes;
+    // Flex content whose sides all end up fixed, and whose text does not follow it in size, is styled as any other
+    // child: only otherwise is the test worth asking.
+    if (content && (text || own != modes) && siblings.IsFlexLayoutContent(child, *content)) {
         if (SwitchOffAutoSize(text)) text = nullptr;
-        modes = FixedInPlaceOf(FlexSizeMode::kHug, content->GetAttributes());
+        modes = own;
     }
     NodeNote unnoted;
     NodeNote& note = NoteOf(node) ? *NoteOf(node) : unnoted;
