@@ -107,7 +107,7 @@ UIDList WriteBack(YGNodeRef node, const IHierarchy& container) {
 void LayOut(const IHierarchy& container, ContainerNode role) {
     if (container.GetChildCount() == 0) return;
     const RemoveTransform upright(container);
-    YogaTree tree;
+    YogaTree tree(1 + static_cast<std::size_t>(container.GetChildCount()));
     const YGNodeRef node = tree.AddNode();
     ApplyContainerStyle(node, container, role);
     BuildYogaTree(tree, node, container);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <yoga/Yoga.h>
+#include <algorithm>
 #include <memory>
 #include <vector>
 #include "flexlayout/core/pass/FlexItems.h"
@@ -16,7 +17,11 @@ struct NodeNote {
 /// Owns the nodes of one pass, and a note for each. Their results are not rounded to any grid.
 class YogaTree {
 public:
-    YogaTree() { YGConfigSetPointScaleFactor(config_, 0); }
+    /// Room is made for `expected` nodes at once; a tree may grow beyond it.
+    explicit YogaTree(std::size_t expected) : blockSize_(std::max<std::size_t>(expected, kFirstBlock)) {
+        YGConfigSetPointScaleFactor(config_, 0);
+        nodes_.reserve(expected);
+    }
     YogaTree(const YogaTree&) = delete;
 
     // Parents go first: a child that still has an owner must be cut out of its list, which is quadratic in all.
@@ -35,13 +40,15 @@ public:
 private:
     /// The notes lie in blocks that never move, each twice as large as the one before.
     NodeNote& NewNote() {
-        if (used_ == blockSize_) {
-            blockSize_ = blocks_.empty() ? 64 : 2 * blockSize_;
+        if (blocks_.empty() || used_ == blockSize_) {
+            if (!blocks_.empty()) blockSize_ *= 2;
             blocks_.push_back(std::make_unique<NodeNote[]>(blockSize_));
             used_ = 0;
         }
         return blocks_.back()[used_++];
     }
+
+    static constexpr std::size_t kFirstBlock = 64;
 
     YGConfigRef config_ = YGConfigNew();
     std::vector<YGNodeRef> nodes_;
