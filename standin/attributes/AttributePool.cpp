@@ -21,6 +21,31 @@
 
 namespace {
 
+/// The last few answers kept, the oldest making room for the next.
+template <class T>
+class LastFew {
+public:
+    /// The first kept answer that `matches`, or nil.
+    template <class Match>
+    const T* Find(Match matches) const {
+        for (const std::optional<T>& kept : kept_) {
+            if (kept && matches(*kept)) return &*kept;
+        }
+        return nullptr;
+    }
+
+    void Keep(T answer) {
+        kept_[next_] = std::move(answer);
+        next_ = (next_ + 1) % kept_.size();
+    }
+
+    void Clear() { kept_ = {}; }
+
+private:
+    std::array<std::optional<T>, 4> kept_;
+    std::size_t next_ = 0;  ///< The oldest, which the next one replaces.
+};
+
 /// Remembers the attributes that were made lately, so that items with equal values share one boss, also after undo
 /// and in a document that was opened.
 class AttributePool final : public CVoUnknown<IVoUnknown> {
@@ -32,12 +57,14 @@ public:
     Attribute Intern(ClassID attributeClass, AttributeValue value) {
         // Items given a style one at a time are given the same few attributes again and again. Those made last are
         // what their bytes would find, until the remembered ones are let go.
-        for (const Attribute& last : lastInterned_) {
-            if (last && GetClass(last) == attributeClass && HaveSameBits(last->GetValue(), value)) return last;
+        if (const Attribute* last = lastInterned_.Find([&](const Attribute& kept) {
+                return GetClass(kept) == attributeClass && HaveSameBits(kept->GetValue(), value);
+            })) {
+            return *last;
         }
         if (byBytes_.size() >= kCapacity) {
             byBytes_.clear();
-            lastInterned_ = {};
+            lastInterned_.Clear();
         }
         Attribute& attribute = byBytes_[BytesOf(attributeClass, value)];
         if (!attribute) {
@@ -45,8 +72,7 @@ public:
             attribute->SetValue(std::move(value));
             attribute->Share();
         }
-        lastInterned_[nextInterned_] = attribute;
-        nextInterned_ = (nextInterned_ + 1) % lastInterned_.size();
+        lastInterned_.Keep(attribute);
         return attribute;
     }
 
@@ -119,12 +145,13 @@ public:
         // order make the same list. The kept lists hold those objects, so none of them can be another one since. An
         // apply reads each item before its graphic, transparency and fitting attributes are written, and each of them
         // may change the stored list: an item's reads are each met again at the next item alike.
-        for (const std::optional<LastInEffect>& last : lastInEffect_) {
-            if (last && last->defaults == defaults && HoldSameAttributes(last->applied, applied)) return last->inEffect;
+        if (const LastInEffect* last = lastInEffect_.Find([&](const LastInEffect& kept) {
+                return kept.defaults == defaults && HoldSameAttributes(kept.applied, applied);
+            })) {
+            return last->inEffect;
         }
         AttributeBossList inEffect = MakeInEffect(*defaults, applied);
-        lastInEffect_[nextInEffect_] = LastInEffect{defaults, applied, inEffect};
-        nextInEffect_ = (nextInEffect_ + 1) % lastInEffect_.size();
+        lastInEffect_.Keep(LastInEffect{defaults, applied, inEffect});
         return inEffect;
     }
 
@@ -201,14 +228,12 @@ private:
     }
 
     std::unordered_map<std::string, Attribute> byBytes_;
-    std::array<Attribute, 4> lastInterned_;  ///< Of `byBytes_`.
-    std::size_t nextInterned_ = 0;           ///< The oldest, which the next one made replaces.
+    LastFew<Attribute> lastInterned_;  ///< Of `byBytes_`.
     std::map<std::pair<UID, UID>, KeptDefaults> defaults_;
     const std::pair<const std::pair<UID, UID>, KeptDefaults>* lastDefaults_ = nullptr;
     const IDataBase* lastDatabase_ = nullptr;  ///< Whose workspace gave `lastDefaults_`,
     uint64_t lastEdits_ = 0;                   ///< at this count of edits of settings.
-    std::array<std::optional<LastInEffect>, 4> lastInEffect_;
-    std::size_t nextInEffect_ = 0;  ///< The oldest answer, which the next one replaces.
+    LastFew<LastInEffect> lastInEffect_;
     std::optional<AttributeApplication> lastApplication_;
     std::optional<CheckedList> lastChecked_;
 };

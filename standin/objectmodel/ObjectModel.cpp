@@ -75,35 +75,19 @@ struct Classes {
             byID.emplace(id, Merge(id));
             ids.push_back(id);
         }
-        buckets.resize(std::bit_ceil(2 * byID.size() + 1));
-        for (auto& [id, bossClass] : byID) {
-            std::size_t at = BucketOf(id);
-            while (buckets[at].bossClass) at = (at + 1) & (buckets.size() - 1);
-            buckets[at] = {id, &bossClass};
-        }
+        for (auto& [id, bossClass] : byID) table.Add(id, &bossClass);
     }
 
     /// Nil for a class that no table names.
-    const BossClass* Find(ClassID id) const {
-        for (std::size_t at = BucketOf(id);; at = (at + 1) & (buckets.size() - 1)) {
-            if (buckets[at].id == id || !buckets[at].bossClass) return buckets[at].bossClass;
-        }
-    }
+    const BossClass* Find(ClassID id) const { return table.Find(id); }
 
     std::unordered_map<ClassID, BossClass> byID;
     std::vector<ClassID> ids;
 
 private:
-    /// Every object is made by its class, so its class is found through open addressing rather than the map's nodes.
-    /// The classes are all made here, at once, and none is added later.
-    struct Bucket {
-        ClassID id;
-        BossClass* bossClass = nullptr;
-    };
-
-    std::size_t BucketOf(ClassID id) const { return (id.Get() * 0x9E3779B1u >> 12) & (buckets.size() - 1); }
-
-    std::vector<Bucket> buckets;
+    /// Every object is made by its class, so its class is found in a table of its own rather than through the map's
+    /// nodes. The classes are all made here, at once, and none is added later.
+    IDTable<ClassID, const BossClass*, 12> table{Contributed().entries.size(), 2, nullptr};
 };
 
 /// Set once the classes are made, so that finding a class, which every new object does, passes no guard.
@@ -172,15 +156,9 @@ BossTable::BossTable(std::initializer_list<BossEntry> entries) {
 }
 
 BossClass::BossClass(ClassID base, std::vector<Row> rows, std::vector<ServiceID> services)
-    : buckets_(std::bit_ceil(4 * rows.size() + 1)),
-      mask_(static_cast<uint32_t>(buckets_.size() - 1)),
-      rows_(std::move(rows)),
-      services_(std::move(services)),
-      base_(base) {
+    : rowOf_(rows.size(), 4, -1), rows_(std::move(rows)), services_(std::move(services)), base_(base) {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        uint32_t at = Hash(rows_[row].iid);
-        while (buckets_[at].iid) at = (at + 1) & mask_;
-        buckets_[at] = {rows_[row].iid, static_cast<int>(row)};
+        rowOf_.Add(rows_[row].iid, static_cast<int>(row));
         rowsByID_.push_back(static_cast<int>(row));
     }
     std::ranges::sort(rowsByID_, {}, [&](int row) { return rows_[row].iid; });

@@ -9,8 +9,9 @@
 
 #include "host/objectmodel/IObjectModelRegistry.h"
 #include "objectmodel/BossTable.h"
+#include "objectmodel/IDTable.h"
 
-/// A boss class with everything that the tables say of it, and a hash table from interface to row.
+/// A boss class with everything that the tables say of it, and a table from interface to row.
 class BossClass {
 public:
     struct Row : InterfaceRow {
@@ -20,11 +21,7 @@ public:
     BossClass(ClassID base, std::vector<Row> rows, std::vector<ServiceID> services);
 
     /// The index of an interface's row, or -1.
-    int FindRow(VoIID iid) const {
-        for (uint32_t at = Hash(iid);; at = (at + 1) & mask_) {
-            if (buckets_[at].iid == iid || !buckets_[at].iid) return buckets_[at].row;
-        }
-    }
+    int FindRow(VoIID iid) const { return rowOf_.Find(iid); }
 
     /// Whether the class has the interface, and its implementation is installed.
     bool Carries(VoIID iid) const {
@@ -42,15 +39,7 @@ public:
     BossFactory factory = nullptr;
 
 private:
-    struct Bucket {
-        VoIID iid;
-        int row = -1;
-    };
-
-    uint32_t Hash(VoIID iid) const { return (iid.Get() * 0x9E3779B1 >> 16) & mask_; }
-
-    std::vector<Bucket> buckets_;
-    uint32_t mask_;
+    IDTable<VoIID, int> rowOf_;
     std::vector<Row> rows_;
     std::vector<int> rowsByID_;
     std::vector<ServiceID> services_;

@@ -90,7 +90,7 @@ UIDList ApplyContainerResults(YGNodeRef node, const UIDRef& container, bool isMo
         const YGNodeRef childNode = YGNodeGetChild(node, index++);
         if (!childNode) continue;
         NodeNote unnoted;
-        NodeNote& note = NoteOf(childNode) ? *NoteOf(childNode) : unnoted;
+        NodeNote& note = NoteOf(childNode, unnoted);
         InterfacePtr<IFlexLayoutContainerAttributes> nested;
         if (!Refresh(note, child, isMoved, nested)) continue;
         const bool isChanged = ApplyChildLayout(childNode, child, note.reading, nested, corner);

@@ -190,7 +190,7 @@ void ApplyChildStyle(YGNodeRef node, const IHierarchy& child, const ChildReader&
         modes = own;
     }
     NodeNote unnoted;
-    NodeNote& note = NoteOf(node) ? *NoteOf(node) : unnoted;
+    NodeNote& note = NoteOf(node, unnoted);
     if (!siblings.ReadPlace(child, note.reading)) return;
     note.reading.isAutoSizingText = text != nullptr;
     note.hasBounds = note.isComplete = true;
