@@ -6,9 +6,9 @@
 #include <vector>
 
 /// A table from IDs to values, made once and never changed, found by open addressing: the object model's hottest
-/// look-ups, an interface of a boss and the class of a new object, then read a bucket or two side by side. ID 0 marks
-/// an empty bucket, whose value is the one given for none. `kShift` picks the bits of the hash that spread the IDs
-/// best: interface IDs are small numbers, class IDs mostly hashes of names.
+/// look-ups, an interface of a boss and the class of a new object, read a bucket or two side by side. ID 0 marks an
+/// empty bucket, whose value is the one given for none. `kShift` picks which bits of the hash choose the bucket: the
+/// class table takes lower bits than the interface table, with which new objects found their class in fewer probes.
 template <class ID, class Value, int kShift = 16>
 class IDTable {
 public:

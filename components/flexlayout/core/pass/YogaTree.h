@@ -60,7 +60,7 @@ private:
 /// The note of a node of a `YogaTree`; nil for a node of no tree.
 inline NodeNote* NoteOf(YGNodeRef node) { return static_cast<NodeNote*>(YGNodeGetContext(node)); }
 
-/// The note of a node of a pass, or `scratch` for a node of no tree.
+/// The note of a node of a `YogaTree`, or `scratch` for a node of no tree.
 inline NodeNote& NoteOf(YGNodeRef node, NodeNote& scratch) {
     NodeNote* const note = NoteOf(node);
     return note ? *note : scratch;
